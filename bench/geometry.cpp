@@ -1,0 +1,49 @@
+// Cost of the hit tests that every Edges-mode mouse move runs.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "GraphLib.h"
+
+namespace {
+
+TGraph RandomPlane(int32_t n, int32_t m)
+{
+  TGraph g;
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> x(0, 1920), y(0, 1080);
+  for (int32_t i = 0; i < n; ++i)
+    g.AddVertex(x(rng), y(rng));
+  std::uniform_int_distribution<int32_t> pick(0, n - 1);
+  for (int32_t i = 0; i < m; ++i)
+    g.edges.Add("", pick(rng), pick(rng));
+  return g;
+}
+
+void BM_FindByDistanceClose(benchmark::State& state)
+{
+  TGraph g = RandomPlane(static_cast<int32_t>(state.range(0)), 0);
+  int32_t x = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(g.vertices.FindByDistanceClose(x % 1920, 500, 50));
+    x += 37;
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FindByDistanceClose)->Arg(200)->Arg(2000);
+
+void BM_FindEdge(benchmark::State& state)
+{
+  TGraph g = RandomPlane(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(0) * 10));
+  double x = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(g.findEdge(x, 500));
+    x += 37;
+    if (x > 1920)
+      x = 0;
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0) * 10);
+}
+BENCHMARK(BM_FindEdge)->Arg(200)->Arg(2000);
+
+}  // namespace

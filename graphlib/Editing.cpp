@@ -1,0 +1,125 @@
+// Editing the graph one element at a time, and the nearest-edge hit test.
+#include <algorithm>
+#include <cmath>
+
+#include "Graph.h"
+
+namespace {
+
+// The vertex index that AddEdge and RemoveEdge use for a vertex object:
+// the nearest vertex to its position truncated toward zero.
+int32_t LocateByPosition(const TVertices& vs, const TVertex& v)
+{
+  return vs.FindByDistance(static_cast<int32_t>(std::trunc(v.x)),
+                           static_cast<int32_t>(std::trunc(v.y)));
+}
+
+}  // namespace
+
+void TGraph::AddVertex(double x, double y)
+{
+  vertices.Add(std::string(), std::make_shared<TVertex>(x, y));
+}
+
+void TGraph::AddEdge(const TVertex& u, const TVertex& v)
+{
+  const int32_t a = LocateByPosition(vertices, u);
+  const int32_t b = LocateByPosition(vertices, v);
+  if (a == b)
+    return;
+  const int32_t lo = std::min(a, b);
+  const int32_t hi = std::max(a, b);
+  if (edges.find(lo, hi) >= 0)
+    return;
+  edges.Add(std::string(), lo, hi);
+}
+
+void TGraph::DeleteEdge(int32_t k)
+{
+  if (k < 0 || k >= edges.size())
+    return;
+  const size_t i = static_cast<size_t>(k);
+  const size_t last = edges.sources.size() - 1;
+  if (i != last) {
+    edges.sources[i] = edges.sources[last];
+    edges.targets[i] = edges.targets[last];
+    edges.ids[i] = std::move(edges.ids[last]);
+  }
+  edges.sources.pop_back();
+  edges.targets.pop_back();
+  edges.ids.pop_back();
+}
+
+void TGraph::RemoveEdge(const TVertex& u, const TVertex& v)
+{
+  const int32_t a = LocateByPosition(vertices, u);
+  const int32_t b = LocateByPosition(vertices, v);
+  if (a == b)
+    return;
+  const int32_t lo = std::min(a, b);
+  const int32_t hi = std::max(a, b);
+  int32_t i = 0;
+  while (i < edges.size()) {
+    if (edges.sources[static_cast<size_t>(i)] == lo && edges.targets[static_cast<size_t>(i)] == hi)
+      DeleteEdge(i);  // slot i now holds the former last edge: test it again
+    else
+      ++i;
+  }
+}
+
+void TGraph::DeleteVertex(int32_t k)
+{
+  // Edges, downward: a removed edge's slot takes the last edge, already visited.
+  for (int32_t i = edges.size() - 1; i >= 0; --i) {
+    const size_t e = static_cast<size_t>(i);
+    if (edges.sources[e] == k || edges.targets[e] == k) {
+      DeleteEdge(i);
+    } else {
+      if (edges.sources[e] > k)
+        --edges.sources[e];
+      if (edges.targets[e] > k)
+        --edges.targets[e];
+    }
+  }
+  // Selection, downward, keeping the order of the others.
+  for (int32_t i = static_cast<int32_t>(vertexSelection.size()) - 1; i >= 0; --i) {
+    const size_t s = static_cast<size_t>(i);
+    if (vertexSelection[s] == k)
+      vertexSelection.erase(vertexSelection.begin() + i);
+    else if (vertexSelection[s] > k)
+      --vertexSelection[s];
+  }
+  // The vertex object lives on while initvertex or finalvertex refers to it.
+  if (vertices.vertices.empty())
+    return;
+  vertices.vertices.erase(vertices.vertices.begin() + k);
+}
+
+int32_t TGraph::findEdge(double x, double y) const
+{
+  const int32_t n = edges.size();
+  if (n == 0)
+    return -1;
+  const auto& vs = vertices.vertices;
+  auto midDistance = [&](int32_t k) {
+    const TVertex& a = *vs[static_cast<size_t>(edges.sources[static_cast<size_t>(k)])];
+    const TVertex& b = *vs[static_cast<size_t>(edges.targets[static_cast<size_t>(k)])];
+    const double mx = (a.x + b.x) / 2 - x;
+    const double my = (a.y + b.y) / 2 - y;
+    return std::sqrt(mx * mx + my * my);
+  };
+  int32_t best = 0;
+  double bestd = 0.0;
+  for (int32_t k = 0; k < n; ++k) {
+    const TVertex& a = *vs[static_cast<size_t>(edges.sources[static_cast<size_t>(k)])];
+    const TVertex& b = *vs[static_cast<size_t>(edges.targets[static_cast<size_t>(k)])];
+    const double d = SegmentDistance(a.x, b.x, x, a.y, b.y, y);
+    if (k == 0 || d < bestd) {
+      best = k;
+      bestd = d;
+    } else if (d == bestd && midDistance(best) > midDistance(k)) {
+      best = k;
+    }
+  }
+  return best;
+}

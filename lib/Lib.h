@@ -1,0 +1,32 @@
+// Small shared routines and types of Nodwright.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// A growable array of vertex indices: the selection and temporary index maps.
+using arrint = std::vector<int32_t>;
+
+// An independent copy of an index array.
+arrint CopyArr(const arrint& a);
+
+// Distance from the point (x, y) to the centre of a vertex (anything with x and y).
+template <class V>
+double Distance(int32_t x, int32_t y, const V& v)
+{
+  const double dx = static_cast<double>(x) - v.x;
+  const double dy = static_cast<double>(y) - v.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// Distance from the point P to the segment A-B; the x coordinates of A, B and P
+// come first, then their y coordinates.
+double SegmentDistance(double x1, double x2, double px, double y1, double y2, double py);
+
+// Splits s at the first occurrence of sep: head before it, tail after it.
+// Without a separator the head is empty and the tail is the whole of s.
+// The results are views into s.
+std::pair<std::string_view, std::string_view> Split(std::string_view s, std::string_view sep);

@@ -1,0 +1,46 @@
+// The exceptions of the platform layer; their messages are shown to the user as they are.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class Exception : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// A text that is not a number of the expected form.
+class EConvertError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// A file that cannot be created or written: "Cannot create file "NAME". REASON".
+class EFCreateError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// A file that cannot be opened or read: "Cannot open file "NAME". REASON".
+class EFOpenError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// A count that would make an array length negative: "Range check error".
+class ERangeError : public Exception {
+public:
+  ERangeError() : Exception("Range check error") {}
+};
+
+// "Floating point division by zero".
+class EZeroDivide : public Exception {
+public:
+  EZeroDivide() : Exception("Floating point division by zero") {}
+};
+
+// A request too large for memory or for 32-bit indices: "Out of memory".
+class EOutOfMemory : public Exception {
+public:
+  EOutOfMemory() : Exception("Out of memory") {}
+};

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: plain, then under
+# AddressSanitizer and UndefinedBehaviorSanitizer (a sanitizer report fails the run).
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps
+
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+scripts/build build
+scripts/build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNODWRIGHT_SANITIZE=ON -DNODWRIGHT_BENCH=OFF
+
+# Checks outside ctest, each run when its script and tools are present.
+if [[ -x scripts/fuzz ]] && command -v clang++ >/dev/null 2>&1; then
+  scripts/fuzz
+fi
+if [[ -x scripts/smoke-x11 ]] && command -v Xvfb >/dev/null 2>&1; then
+  scripts/smoke-x11
+fi
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+echo "== sanitized tests (build-asan) =="
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
+echo "== tests (build) =="
+ctest --test-dir build --output-on-failure -j "$jobs"

@@ -1,0 +1,93 @@
+// Distances and hit tests: reach, ties and the midpoint rule.
+#include <gtest/gtest.h>
+
+#include "GraphLib.h"
+
+TEST(Geometry, SegmentDistanceClampsToTheEnds)
+{
+  // Segment (0,0)-(10,0).
+  EXPECT_DOUBLE_EQ(SegmentDistance(0, 10, -3, 0, 0, 4), 5.0);   // before the first end
+  EXPECT_DOUBLE_EQ(SegmentDistance(0, 10, 13, 0, 0, 4), 5.0);   // beyond the second end
+  EXPECT_DOUBLE_EQ(SegmentDistance(0, 10, 5, 0, 0, 4), 4.0);    // projection inside
+  EXPECT_DOUBLE_EQ(SegmentDistance(2, 2, 5, 3, 3, 7), 5.0);     // zero-length segment
+}
+
+TEST(Geometry, DistanceConvertsBeforeArithmetic)
+{
+  TVertex v(0, 0);
+  // 2^31-1 squared overflows 32-bit arithmetic; in floating point it does not.
+  EXPECT_DOUBLE_EQ(Distance(2147483647, 0, v), 2147483647.0);
+  EXPECT_DOUBLE_EQ(Distance(3, 4, v), 5.0);
+}
+
+TEST(Geometry, FindByDistance)
+{
+  TVertices vs;
+  EXPECT_EQ(vs.FindByDistance(0, 0), -1);
+  vs.Add("", std::make_shared<TVertex>(100, 100));
+  EXPECT_EQ(vs.FindByDistance(-100000, 500000), 0);
+  vs.Add("", std::make_shared<TVertex>(120, 100));  // 1: tie with 0 at x = 110
+  vs.Add("", std::make_shared<TVertex>(100, 100));  // 2: on top of 0
+  EXPECT_EQ(vs.FindByDistance(110, 100), 0);
+  EXPECT_EQ(vs.FindByDistance(100, 100), 0);
+  EXPECT_EQ(vs.FindByDistance(119, 100), 1);
+  EXPECT_EQ(vs.FindByDistanceClose(110, 100, 50), 0);
+}
+
+TEST(Geometry, FindByDistanceCloseReach)
+{
+  struct Case {
+    double vx;
+    int32_t r;
+    int32_t expect;
+  };
+  const Case cases[] = {
+      {19, 5, 0},     // reach raised to 20
+      {20, 5, -1},    // exactly at the reach: missed
+      {49.9, 50, 0},
+      {50, 50, -1},
+      {19.99, -7, 0},
+  };
+  for (const Case& c : cases) {
+    TVertices vs;
+    vs.Add("", std::make_shared<TVertex>(c.vx, 0));
+    EXPECT_EQ(vs.FindByDistanceClose(0, 0, c.r), c.expect) << "vx=" << c.vx << " r=" << c.r;
+  }
+  TVertices empty;
+  EXPECT_EQ(empty.FindByDistanceClose(0, 0, 1000), -1);
+}
+
+TEST(Geometry, FindEdge)
+{
+  TGraph g;
+  EXPECT_EQ(g.findEdge(0, 0), -1);
+  g.AddVertex(0, 0);
+  g.AddVertex(100, 0);
+  g.edges.Add("", 0, 1);
+  EXPECT_EQ(g.findEdge(5000, -9000), 0);
+  g.AddVertex(0, 100);
+  g.edges.Add("", 0, 2);
+  EXPECT_EQ(g.findEdge(10, 80), 1);
+  EXPECT_EQ(g.findEdge(80, 10), 0);
+}
+
+TEST(Geometry, FindEdgeExactTieUsesMidpoints)
+{
+  // Both edges end at vertex 0 = (0,0); the point (-10,-10) lies beyond it, so
+  // both distances equal the distance to (0,0).
+  TGraph g;
+  g.AddVertex(0, 0);
+  g.AddVertex(100, 0);   // long edge, midpoint (50,0)
+  g.AddVertex(0, 40);    // short edge, midpoint (0,20)
+  g.edges.Add("", 0, 1);
+  g.edges.Add("", 0, 2);
+  EXPECT_EQ(g.findEdge(-10, -10), 1);  // the nearer midpoint wins although later
+  // Equal midpoints: the lower index stays.
+  TGraph h;
+  h.AddVertex(0, 0);
+  h.AddVertex(40, 0);
+  h.AddVertex(0, 40);
+  h.edges.Add("", 0, 1);
+  h.edges.Add("", 0, 2);
+  EXPECT_EQ(h.findEdge(-10, -10), 0);
+}

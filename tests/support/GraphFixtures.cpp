@@ -1,0 +1,18 @@
+#include "GraphFixtures.h"
+
+TGraph Points(const std::vector<std::pair<double, double>>& pts)
+{
+  TGraph g;
+  for (auto [x, y] : pts)
+    g.AddVertex(x, y);
+  return g;
+}
+
+std::vector<std::tuple<int32_t, int32_t, std::string>> EdgeList(const TGraph& g)
+{
+  std::vector<std::tuple<int32_t, int32_t, std::string>> out;
+  for (int32_t i = 0; i < g.edges.size(); ++i)
+    out.emplace_back(g.edges.sources[static_cast<size_t>(i)], g.edges.targets[static_cast<size_t>(i)],
+                     g.edges.ids[static_cast<size_t>(i)]);
+  return out;
+}

@@ -1,0 +1,10 @@
+// The main window.
+#pragma once
+
+#include <QMainWindow>
+
+class TNodwrightMain : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TNodwrightMain(QWidget* parent = nullptr);
+};
