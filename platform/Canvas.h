@@ -1,0 +1,43 @@
+// A drawing canvas over a cairo context: pen, brush, font and current position
+// persist between calls. Colours are 0x00BBGGRR.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+typedef struct _cairo cairo_t;
+
+class TCanvas {
+public:
+  // Draws on cr (not owned; the owner keeps it alive). dpi converts font sizes
+  // in points to pixels: pixels = size * dpi / 72.
+  explicit TCanvas(cairo_t* cr, double dpi = 96.0);
+
+  void PenColor(int32_t color);
+  void PenWidth(int32_t width);  // 0 draws one pixel; negative is ignored
+  void BrushColor(int32_t color);
+  void FontSize(int32_t size);
+
+  int32_t PenColor() const { return penColor; }
+  int32_t PenWidth() const { return penWidth; }
+  int32_t BrushColor() const { return brushColor; }
+  int32_t FontSize() const { return fontSize; }
+
+  void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  void MoveTo(int32_t x, int32_t y);
+  void LineTo(int32_t x, int32_t y);
+  void TextOut(int32_t x, int32_t y, const std::string& text);
+
+  cairo_t* Context() const { return cr; }
+
+private:
+  cairo_t* cr;
+  double dpi;
+  int32_t penColor = 0;
+  int32_t penWidth = 1;
+  int32_t brushColor = 0x00FFFFFF;
+  int32_t fontSize = 8;
+  int32_t posX = 0;
+  int32_t posY = 0;
+};
