@@ -28,6 +28,33 @@ bool SameDouble(double a, double b)
   return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }
 
+// Labels are short: an inline loop beats a library call per label.
+bool SameText(const std::string& a, const std::string& b)
+{
+  const size_t n = a.size();
+  if (n != b.size())
+    return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  for (size_t i = 0; i < n; ++i)
+    if (p[i] != q[i])
+      return false;
+  return true;
+}
+
+bool SameTexts(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+  if (a.size() != b.size())
+    return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].size() != b[i].size())
+      return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (!SameText(a[i], b[i]))
+      return false;
+  return true;
+}
+
 bool SameVertices(const std::vector<PVertex>& g, const std::vector<TVertex>& s)
 {
   if (g.size() != s.size())
@@ -38,7 +65,7 @@ bool SameVertices(const std::vector<PVertex>& g, const std::vector<TVertex>& s)
       return false;
   }
   for (size_t i = 0; i < s.size(); ++i)
-    if (g[i]->id != s[i].id)
+    if (!SameText(g[i]->id, s[i].id))
       return false;
   return true;
 }
@@ -47,7 +74,7 @@ bool SameEdges(const TEdges& g, const TEdges& s)
 {
   return g.sources.size() == s.sources.size() && g.targets.size() == s.targets.size() &&
          g.ids.size() == s.ids.size() && g.sources == s.sources && g.targets == s.targets &&
-         g.ids == s.ids;
+         SameTexts(g.ids, s.ids);
 }
 
 THistory::VertexPart CopyVertices(const std::vector<PVertex>& g)
