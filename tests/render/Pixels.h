@@ -11,9 +11,12 @@
 constexpr int32_t White = 0x00FFFFFF;
 constexpr int32_t Black = 0x00000000;
 
-// The colour at (x, y); the picture is opaque, so premultiplying changes nothing.
+// The colour at (x, y), -1 outside the picture; the picture is opaque, so
+// premultiplying changes nothing.
 inline int32_t Pixel(TImage& img, int32_t x, int32_t y)
 {
+  if (x < 0 || y < 0 || x >= img.PictureWidth() || y >= img.PictureHeight())
+    return -1;
   uint32_t p = 0;
   std::memcpy(&p, img.Data() + static_cast<ptrdiff_t>(y) * img.Stride() + 4 * x, 4);
   const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
