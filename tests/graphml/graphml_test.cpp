@@ -8,6 +8,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -207,6 +208,30 @@ TEST(GraphML, NetworkxReadsBackNodesEdgesLabelsAndPositions)
   }
   // Nothing but the file itself is left in the folder.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  fs::remove_all(dir);
+}
+
+TEST(GraphML, AnyBytesInLabelsStillMakeAFileThatParses)
+{
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<int> len(0, 12), byte(0, 255);
+  TGraph g;
+  for (int i = 0; i < 300; ++i) {
+    g.AddVertex(i, -i);
+    std::string label;
+    for (int k = len(rng); k > 0; --k)
+      label += static_cast<char>(byte(rng));
+    g.vertices.Get(i)->id = label;
+    // Valid text passes through unchanged.
+    const std::string clean = XmlEscape(label);
+    if (label.find_first_of("&<>\"'\t\n\r") == std::string::npos && clean.find(FFFD) == std::string::npos) {
+      EXPECT_EQ(clean, label);
+    }
+  }
+  const fs::path dir = TempDir("bytes");
+  SaveGraphML(g, (dir / "b.graphml").string());
+  const NxGraph nx = ReadWithNetworkx(dir / "b.graphml");
+  EXPECT_EQ(nx.nodes, 300);
   fs::remove_all(dir);
 }
 
