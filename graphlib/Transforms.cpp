@@ -6,6 +6,7 @@
 // not change during one transform, so each is resolved once, and the stored
 // pairs that matter are held in bit sets instead of being scanned for.
 #include <algorithm>
+#include <charconv>
 #include <queue>
 #include <vector>
 
@@ -111,25 +112,43 @@ void MarkStored(const TEdges& edges, const TResolvedSelection& rs, TPairBits& pr
 }
 
 // The pair loop of SelectToQ and step 3 of SelectToC: AddEdge for every pair
-// in pair order, unless skip(i, j) says the pair is left out.
+// in pair order, unless skip(i, j) says the pair is left out. New edges are
+// (lo, hi), labelled "E" + edge count. A first pass counts them so that the
+// edge arrays grow once.
 template <class Skip>
-void AddPairs(TEdges& edges, const TResolvedSelection& rs, TPairBits& present, Skip skip)
+void AddPairs(TEdges& edges, const TResolvedSelection& rs, const TPairBits& stored, Skip skip)
 {
   const size_t k = rs.vertex.size();
-  for (size_t i = 0; i + 1 < k; ++i) {
-    const int32_t a = rs.vertex[i];
-    const int32_t p = rs.local[static_cast<size_t>(a)];
-    for (size_t j = i + 1; j < k; ++j) {
-      const int32_t b = rs.vertex[j];
-      if (a == b || skip(i, j))
-        continue;
-      const int32_t q = rs.local[static_cast<size_t>(b)];
-      if (present.test(p, q))
-        continue;
-      present.set(p, q);
-      edges.Add(std::string(), std::min(a, b), std::max(a, b));
+  auto pass = [&](auto&& add) {
+    TPairBits present = stored;
+    for (size_t i = 0; i + 1 < k; ++i) {
+      const int32_t a = rs.vertex[i];
+      const int32_t p = rs.local[static_cast<size_t>(a)];
+      for (size_t j = i + 1; j < k; ++j) {
+        const int32_t b = rs.vertex[j];
+        if (a == b || skip(i, j))
+          continue;
+        const int32_t q = rs.local[static_cast<size_t>(b)];
+        if (present.test(p, q))
+          continue;
+        present.set(p, q);
+        add(std::min(a, b), std::max(a, b));
+      }
     }
-  }
+  };
+  size_t count = 0;
+  pass([&](int32_t, int32_t) { ++count; });
+  const size_t n = edges.sources.size() + count;
+  edges.sources.reserve(n);
+  edges.targets.reserve(n);
+  edges.ids.reserve(n);
+  char label[16] = {'E'};
+  pass([&](int32_t lo, int32_t hi) {
+    const auto end = std::to_chars(label + 1, label + sizeof label, edges.ids.size()).ptr;
+    edges.ids.emplace_back(label, end);
+    edges.sources.push_back(lo);
+    edges.targets.push_back(hi);
+  });
 }
 
 }  // namespace
