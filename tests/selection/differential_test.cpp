@@ -176,19 +176,37 @@ void RunSequences(uint32_t seed, int32_t graphs, int32_t maxVertices, int32_t st
 
 TEST(SelectionDifferential, SmallGraphs)
 {
-  RunSequences(1000, 4000, 12, 10, false);
+  RunSequences(1000, 20000, 12, 12, false);
 }
 
 TEST(SelectionDifferential, SmallGraphsWithOddCoordinates)
 {
-  RunSequences(90000, 1500, 12, 8, true);
+  RunSequences(200000, 5000, 12, 10, true);
 }
 
 // Enough vertices and lookups for the position grid to take over.
 TEST(SelectionDifferential, GraphsLargeEnoughForTheGrid)
 {
-  RunSequences(50000, 300, 60, 6, false);
-  RunSequences(70000, 150, 60, 6, true);
+  RunSequences(300000, 1500, 60, 8, false);
+  RunSequences(400000, 700, 60, 8, true);
+  RunSequences(500000, 12, 400, 5, true);
+}
+
+// Edge ends that name no vertex (a file may hold them): the group delete
+// still deletes one by one as DeleteVertex would.
+TEST(SelectionDifferential, GroupDeleteWithEdgesNamingNoVertex)
+{
+  for (uint32_t seed = 0; seed < 300; ++seed) {
+    Rng rng(600000 + seed);
+    TGraph fast = RandomGraph(rng, 10, false);
+    const int32_t n = fast.vertices.size();
+    fast.edges.Add("bad", Uniform(rng, -3, n + 3), n + Uniform(rng, 0, 3));
+    fast.edges.Add("neg", -1, Uniform(rng, -1, n));
+    TGraph literal = CopyGraph(fast);
+    fast.SelectToEmpty();
+    ref::SelectToEmpty(literal);
+    ASSERT_TRUE(SameState(fast, literal)) << "seed " << 600000 + seed;
+  }
 }
 
 // The grid alone: same answer as the plain scan for points in and around
