@@ -112,9 +112,10 @@ TEST(Circular, SmallCounts)
     EXPECT_EQ(Pairs(a.g), c.edges);
     EXPECT_EQ(a.g.vertexSelection.size(), c.positions.size());
   }
-  Area a(800, 600);
+  // Around (0, 0) the offset is not lost in the centre's digits: it is stored as computed.
+  Area a(0, 0);
   a.g.Cycle(2, 50);
-  EXPECT_NE(a.g.vertices.Get(1)->y, 300.0);  // the offset is stored, not rounded away
+  EXPECT_EQ(a.g.vertices.Get(1)->y, 50 * sinPi);
 }
 
 TEST(Circular, AppendsAfterAnExistingGraph)
@@ -140,7 +141,8 @@ TEST(Circular, AppendsAfterAnExistingGraph)
             (std::vector<Edge>{{10, 11, "E4"}, {10, 12, "E5"}, {10, 13, "E6"}, {11, 12, "E7"}, {11, 13, "E8"}, {12, 13, "E9"}}));
   // The old part is untouched.
   EXPECT_EQ(std::vector<Edge>(edges.begin(), edges.begin() + 4), before.edges);
-  EXPECT_EQ(std::vector<Pos>(Positions(a.g).begin(), Positions(a.g).begin() + 10), before.positions);
+  const auto p = Positions(a.g);
+  EXPECT_EQ(std::vector<Pos>(p.begin(), p.begin() + 10), before.positions);
   EXPECT_EQ(a.g.SelectedEdge, 2);
   EXPECT_EQ(a.g.initvertex.get(), before.initvertex);
 }
