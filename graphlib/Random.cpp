@@ -57,14 +57,16 @@ double TRandom::Real()
 
 int32_t TRandom::Below(int32_t n)
 {
-  // Lemire's multiply-and-shift with rejection: unbiased, rarely more than one draw.
-  const uint64_t bound = static_cast<uint64_t>(n);
-  const uint64_t threshold = (uint64_t{1} << 32) % bound;
-  for (;;) {
-    const uint64_t product = (Next() >> 32) * bound;
-    if ((product & 0xFFFFFFFFULL) >= threshold)
-      return static_cast<int32_t>(product >> 32);
+  // Lemire's multiply-and-shift: unbiased, and a division only in the rare
+  // case that the low half falls below the bound.
+  const uint32_t bound = static_cast<uint32_t>(n);
+  uint64_t product = (Next() >> 32) * bound;
+  if (static_cast<uint32_t>(product) < bound) {
+    const uint32_t threshold = (0u - bound) % bound;  // 2^32 mod bound
+    while (static_cast<uint32_t>(product) < threshold)
+      product = (Next() >> 32) * bound;
   }
+  return static_cast<int32_t>(product >> 32);
 }
 
 TRandom& TRandom::Program()

@@ -1,6 +1,8 @@
 // n vertices at random in a rectangle around the centre, joined by m distinct
 // random pairs; a dense request draws the pairs to leave out and complements.
 #include <algorithm>
+#include <new>
+#include <optional>
 
 #include "Family.h"
 #include "PairSet.h"
@@ -24,6 +26,14 @@ void TGraph::RandomGraph(int32_t n, int32_t m, double width, double height)
     CheckRoom(*this, n, wanted, setBytes + static_cast<uint64_t>(edges.size() + drawn) * kEdgeBytes);
   }
   TFamily f(*this, n, drawn, setBytes);
+  // Edges from before this call end below b, so only the pairs drawn here can
+  // be found again: the set answers as the edge list's find would.
+  std::optional<TPairSet> joined;
+  try {
+    joined.emplace(n, drawn);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory();
+  }
   f.Build([&] {
     const double left = f.cx - width / 2;
     const double top = f.cy - height / 2;
@@ -32,20 +42,15 @@ void TGraph::RandomGraph(int32_t n, int32_t m, double width, double height)
       const double r2 = rnd.Real();
       f.Vertex(left + r1 * width, top + r2 * height);
     }
-    if (drawn > 0) {
-      // Edges from before this call end below b, so only the pairs drawn here
-      // can be found again: the set answers as the edge list's find would.
-      TPairSet joined(n, drawn);
-      for (int64_t k = 0; k < drawn;) {
-        const int32_t u = rnd.Below(n);
-        const int32_t w = rnd.Below(n);
-        if (u == w)
-          continue;
-        const int32_t lo = std::min(u, w), hi = std::max(u, w);
-        if (joined.Insert(lo, hi)) {
-          f.Edge(f.b + lo, f.b + hi);
-          ++k;
-        }
+    for (int64_t k = 0; k < drawn;) {
+      const int32_t u = rnd.Below(n);
+      const int32_t w = rnd.Below(n);
+      if (u == w)
+        continue;
+      const int32_t lo = std::min(u, w), hi = std::max(u, w);
+      if (joined->Insert(lo, hi)) {
+        f.Edge(f.b + lo, f.b + hi);
+        ++k;
       }
     }
     if (complement)

@@ -1,4 +1,5 @@
 // Random graphs from fixed draws, and the program's random source.
+#include <algorithm>
 #include <cmath>
 
 #include "GeneratorFixtures.h"
@@ -65,14 +66,40 @@ TEST(RandomGraph, RectangleBounds)
   Area b(1000, 700);
   TRandom seeded(42);
   b.g.random = &seeded;
-  b.g.RandomGraph(2000, 3000, 800, 600);
+  b.g.RandomGraph(300, 400, 800, 600);
   for (const auto& [x, y] : Positions(b.g)) {
     EXPECT_GE(x, 100);
     EXPECT_LT(x, 900);
     EXPECT_GE(y, 50);
     EXPECT_LT(y, 650);
   }
-  EXPECT_EQ(b.g.edges.size(), 3000);
+  EXPECT_EQ(b.g.edges.size(), 400);
+}
+
+TEST(RandomGraph, SeededRunsJoinDistinctNewPairs)
+{
+  // Sparse (a hash of pairs) and half dense (a bit per pair), after an existing graph.
+  for (auto [n, m] : {std::pair{2000, 5000}, {60, 885}}) {
+    SCOPED_TRACE(testing::Message() << n << ", " << m);
+    struct {
+      TGraph g;  // no drawing area, so no painting
+    } a;
+    a.g.AddVertex(0, 0);
+    a.g.edges.Add("", 0, 0);
+    TRandom seeded(static_cast<uint64_t>(n));
+    a.g.random = &seeded;
+    a.g.RandomGraph(n, m, 800, 600);
+    ASSERT_EQ(a.g.edges.size(), 1 + m);
+    auto pairs = Pairs(a.g);
+    pairs.erase(pairs.begin());
+    for (auto [lo, hi] : pairs) {
+      EXPECT_GE(lo, 1);
+      EXPECT_LT(lo, hi);
+      EXPECT_LE(hi, n);
+    }
+    std::sort(pairs.begin(), pairs.end());
+    EXPECT_EQ(std::adjacent_find(pairs.begin(), pairs.end()), pairs.end());
+  }
 }
 
 TEST(RandomGraph, DenseRequestDrawsTheMissingPairsAndComplements)
