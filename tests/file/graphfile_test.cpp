@@ -448,12 +448,13 @@ protected:
     cLocale = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
     if (!cLocale) {
       const std::string folder = std::string(NODWRIGHT_BINARY_DIR) + "/locale";
-      const std::string command = "test -d " + folder + "/de_DE.UTF-8 || localedef -i de_DE -f UTF-8 " +
-                                  folder + "/de_DE.UTF-8 >/dev/null 2>&1";
-      if (std::system(command.c_str()) == 0) {
-        ::setenv("LOCPATH", folder.c_str(), 1);
-        cLocale = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-      }
+      // localedef reports warnings in its exit status; setlocale tells.
+      const std::string command = "mkdir -p " + folder + " && (test -d " + folder +
+                                  "/de_DE.UTF-8 || localedef -i de_DE -f UTF-8 " + folder +
+                                  "/de_DE.UTF-8) >/dev/null 2>&1";
+      [[maybe_unused]] const int status = std::system(command.c_str());
+      ::setenv("LOCPATH", folder.c_str(), 1);
+      cLocale = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
     }
     oldCpp = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
   }
