@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "Errors.h"
 
@@ -32,20 +33,27 @@ std::string_view Trim(std::string_view s)
 bool TryStrToInt(std::string_view s, int32_t& value)
 {
   s = Trim(s);
-  // from_chars takes a minus sign but no plus sign.
-  if (!s.empty() && s.front() == '+') {
+  bool negative = false;
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+    negative = s.front() == '-';
     s.remove_prefix(1);
-    if (!s.empty() && s.front() == '-')
-      return false;
   }
   if (s.empty())
     return false;
-  const char* end = s.data() + s.size();
-  int32_t v = 0;
-  const auto r = std::from_chars(s.data(), end, v, 10);
-  if (r.ec != std::errc() || r.ptr != end)
+  // Accumulated in 64 bits; past 2^31 the text is out of range whatever follows.
+  int64_t v = 0;
+  for (const char c : s) {
+    if (!IsDigit(c))
+      return false;
+    v = v * 10 + (c - '0');
+    if (v > int64_t{1} << 31)
+      return false;
+  }
+  if (negative)
+    v = -v;
+  if (v > INT32_MAX)
     return false;
-  value = v;
+  value = static_cast<int32_t>(v);
   return true;
 }
 
@@ -153,33 +161,84 @@ double StrToFloat(std::string_view s, char decimal)
   return v;
 }
 
-void AppendInt(std::string& out, int64_t v)
+namespace {
+
+constexpr char kPairs[] =
+  "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+  "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+  "8081828384858687888990919293949596979899";
+
+// Writes the digits of u at out, two at a time from the right.
+template <class U>
+char* PutDigits(char* out, U u)
 {
-  char buf[24];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
+  int digits = 1;
+  for (U rest = u; rest >= 10; rest /= 10)
+    ++digits;
+  char* q = out + digits;
+  while (u >= 100) {
+    const auto pair = static_cast<size_t>(u % 100) * 2;
+    u /= 100;
+    q -= 2;
+    q[0] = kPairs[pair];
+    q[1] = kPairs[pair + 1];
+  }
+  if (u >= 10) {
+    q[-2] = kPairs[u * 2];
+    q[-1] = kPairs[u * 2 + 1];
+  } else {
+    q[-1] = static_cast<char>('0' + u);
+  }
+  return out + digits;
 }
 
-void AppendFloat(std::string& out, double v, char decimal)
+}  // namespace
+
+char* FormatInt(char* out, int64_t v)
 {
+  uint64_t u = static_cast<uint64_t>(v);
+  if (v < 0) {
+    *out++ = '-';
+    u = 0 - u;
+  }
+  // 32-bit arithmetic is the faster, and nearly every value fits.
+  if (u <= UINT32_MAX)
+    return PutDigits(out, static_cast<uint32_t>(u));
+  return PutDigits(out, u);
+}
+
+void AppendInt(std::string& out, int64_t v)
+{
+  char buf[kIntTextMax];
+  out.append(buf, FormatInt(buf, v));
+}
+
+char* FormatFloat(char* out, double v, char decimal)
+{
+  const auto put = [&](const char* s, size_t n) {
+    std::memcpy(out, s, n);
+    out += n;
+  };
   if (std::isnan(v)) {
-    out += "NAN";
-    return;
+    put("NAN", 3);
+    return out;
   }
   if (std::isinf(v)) {
-    out += v < 0 ? "-INF" : "INF";
-    return;
+    if (v < 0)
+      *out++ = '-';
+    put("INF", 3);
+    return out;
   }
   if (v == 0.0) {
-    out += '0';
-    return;
+    *out++ = '0';
+    return out;
   }
   // Rounded to 15 significant digits: "-d.dddddddddddddde+XX".
   char buf[40];
   const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
   const char* p = buf;
   if (*p == '-') {
-    out += '-';
+    *out++ = '-';
     ++p;
   }
   char digits[16];
@@ -193,29 +252,41 @@ void AppendFloat(std::string& out, double v, char decimal)
     --nd;
 
   if (e10 < -5 || e10 >= 15) {
-    out += digits[0];
+    // At most "-d." + 14 digits + "E-324": 22 characters.
+    *out++ = digits[0];
     if (nd > 1) {
-      out += decimal;
-      out.append(digits + 1, static_cast<size_t>(nd - 1));
+      *out++ = decimal;
+      put(digits + 1, static_cast<size_t>(nd - 1));
     }
-    out += 'E';
-    AppendInt(out, e10);
+    *out++ = 'E';
+    out = FormatInt(out, e10);
   } else if (e10 >= 0) {
+    // At most "-" + 15 digits + ".": 17 characters.
     const int whole = e10 + 1;
     if (nd <= whole) {
-      out.append(digits, static_cast<size_t>(nd));
-      out.append(static_cast<size_t>(whole - nd), '0');
+      put(digits, static_cast<size_t>(nd));
+      std::memset(out, '0', static_cast<size_t>(whole - nd));
+      out += whole - nd;
     } else {
-      out.append(digits, static_cast<size_t>(whole));
-      out += decimal;
-      out.append(digits + whole, static_cast<size_t>(nd - whole));
+      put(digits, static_cast<size_t>(whole));
+      *out++ = decimal;
+      put(digits + whole, static_cast<size_t>(nd - whole));
     }
   } else {
-    out += '0';
-    out += decimal;
-    out.append(static_cast<size_t>(-e10 - 1), '0');
-    out.append(digits, static_cast<size_t>(nd));
+    // At most "-0.0000" + 15 digits: 22 characters.
+    *out++ = '0';
+    *out++ = decimal;
+    std::memset(out, '0', static_cast<size_t>(-e10 - 1));
+    out += -e10 - 1;
+    put(digits, static_cast<size_t>(nd));
   }
+  return out;
+}
+
+void AppendFloat(std::string& out, double v, char decimal)
+{
+  char buf[kFloatTextMax];
+  out.append(buf, FormatFloat(buf, v, decimal));
 }
 
 std::string FloatToStr(double v, char decimal)

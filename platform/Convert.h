@@ -11,6 +11,7 @@
 // value too large for a double is refused; one too small becomes zero.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +30,13 @@ bool TryStrToFloat(std::string_view s, double& value, char decimal = '.');
 // and "-INF".
 std::string FloatToStr(double v, char decimal = '.');
 void AppendFloat(std::string& out, double v, char decimal = '.');
+// Writes the same text at out, which has room for kFloatTextMax characters,
+// and returns its end.
+constexpr size_t kFloatTextMax = 24;
+char* FormatFloat(char* out, double v, char decimal = '.');
 
-// Decimal digits of v with a minus sign when negative.
+// Decimal digits of v with a minus sign when negative; FormatInt needs room
+// for kIntTextMax characters.
+constexpr size_t kIntTextMax = 20;
 void AppendInt(std::string& out, int64_t v);
+char* FormatInt(char* out, int64_t v);

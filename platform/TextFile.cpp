@@ -194,18 +194,22 @@ std::vector<std::string_view> SplitLines(const std::vector<char>& text, size_t b
   std::vector<std::string_view> lines;
   const char* const base = text.data();
   const size_t n = text.size();
+  lines.reserve((n - begin) / 24 + 1);
   size_t start = begin;
-  for (size_t i = begin; i < n; ++i) {
-    const char c = base[i];
-    if (c != '\n' && c != '\r')
-      continue;
-    lines.emplace_back(base + start, i - start);
-    if (c == '\r' && i + 1 < n && base[i + 1] == '\n')
-      ++i;
-    start = i + 1;
+  while (start < n) {
+    // The next LF, and a CR before it, which then ends the line itself.
+    const auto* lf = static_cast<const char*>(std::memchr(base + start, '\n', n - start));
+    const size_t end = lf ? static_cast<size_t>(lf - base) : n;
+    const auto* cr = static_cast<const char*>(std::memchr(base + start, '\r', end - start));
+    if (cr) {
+      const size_t r = static_cast<size_t>(cr - base);
+      lines.emplace_back(base + start, r - start);
+      start = r + 1 < n && base[r + 1] == '\n' ? r + 2 : r + 1;
+    } else {
+      lines.emplace_back(base + start, end - start);
+      start = end + 1;
+    }
   }
-  if (start < n)
-    lines.emplace_back(base + start, n - start);
   return lines;
 }
 
@@ -280,100 +284,100 @@ TTextLines ReadLines(const std::string& filename)
   return DecodeLines(ReadFileBytes(filename));
 }
 
-namespace {
-
-// A temporary file that is removed unless it has been renamed into place.
-class TTempFile {
-public:
-  std::string path;
-  TFd fd;
-  bool kept = false;
-
-  TTempFile(std::string p, int f) : path(std::move(p)), fd(f) {}
-  TTempFile(const TTempFile&) = delete;
-  TTempFile& operator=(const TTempFile&) = delete;
-  ~TTempFile()
-  {
-    if (!kept)
-      ::unlink(path.c_str());
-  }
-};
-
-}  // namespace
-
-void WriteText(const std::string& filename, std::string_view text)
+TSafeFile::TSafeFile(const std::string& filename) : name_(filename)
 {
   // Through a symbolic link the file it names is replaced, not the link.
-  std::string target = filename;
+  target_ = filename;
   struct stat st {};
   if (::lstat(filename.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     if (char* real = ::realpath(filename.c_str(), nullptr)) {
-      target = real;
+      target_ = real;
       std::free(real);
     }
   }
   bool exists = false;
   mode_t mode = 0666;
-  if (::stat(target.c_str(), &st) == 0) {
+  if (::stat(target_.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode))
-      CreateError(filename, EISDIR);
+      CreateError(name_, EISDIR);
     // A file the user may not write stays as it is, although the directory
     // would allow replacing it.
-    if (::access(target.c_str(), W_OK) != 0)
-      CreateError(filename, errno);
+    if (::access(target_.c_str(), W_OK) != 0)
+      CreateError(name_, errno);
     exists = true;
     mode = st.st_mode & 07777;
   }
 
-  const size_t slash = target.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  const std::string prefix = (slash == std::string::npos ? std::string() : dir) + "." + base + ".";
+  const size_t slash = target_.rfind('/');
+  dir_ = slash == std::string::npos ? "." : target_.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+  const std::string prefix = (slash == std::string::npos ? std::string() : dir_) + "." + base + ".";
 
   // A fresh name beside the target, so that the rename stays on one file system.
   auto seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
               (static_cast<uint64_t>(::getpid()) << 32);
-  int fd = -1;
-  std::string temp;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+  for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
     seed = seed * 6364136223846793005ull + 1442695040888963407ull;
     static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    temp = prefix;
+    temp_ = prefix;
     for (int k = 0; k < 6; ++k)
-      temp += kAlphabet[(seed >> (16 + 5 * k)) % 36];
-    temp += ".tmp";
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST)
-      CreateError(filename, errno);
+      temp_ += kAlphabet[(seed >> (16 + 5 * k)) % 36];
+    temp_ += ".tmp";
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0 && errno != EEXIST)
+      CreateError(name_, errno);
   }
-  if (fd < 0)
-    CreateError(filename, EEXIST);
-  TTempFile file(temp, fd);
+  if (fd_ < 0)
+    CreateError(name_, EEXIST);
   if (exists)
-    ::fchmod(fd, mode);
+    ::fchmod(fd_, mode);
+}
 
+TSafeFile::~TSafeFile()
+{
+  if (fd_ >= 0)
+    ::close(fd_);
+  if (!committed_)
+    ::unlink(temp_.c_str());
+}
+
+void TSafeFile::Write(std::string_view text)
+{
   const char* p = text.data();
   size_t left = text.size();
   while (left > 0) {
-    const ssize_t w = ::write(fd, p, left);
+    const ssize_t w = ::write(fd_, p, left);
     if (w < 0) {
       if (errno == EINTR)
         continue;
-      CreateError(filename, errno);
+      CreateError(name_, errno);
     }
     p += w;
     left -= static_cast<size_t>(w);
   }
-  if (::fsync(fd) != 0)
-    CreateError(filename, errno);
-  if (file.fd.close() != 0)
-    CreateError(filename, errno);
-  if (::rename(temp.c_str(), target.c_str()) != 0)
-    CreateError(filename, errno);
-  file.kept = true;
+}
+
+void TSafeFile::Commit()
+{
+  if (::fsync(fd_) != 0)
+    CreateError(name_, errno);
+  const int closed = ::close(fd_);
+  fd_ = -1;
+  if (closed != 0)
+    CreateError(name_, errno);
+  if (::rename(temp_.c_str(), target_.c_str()) != 0)
+    CreateError(name_, errno);
+  committed_ = true;
 
   // Make the rename itself durable; the new file is complete either way.
-  TFd d(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  TFd d(::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (d.get() >= 0)
     ::fsync(d.get());
+}
+
+void WriteText(const std::string& filename, std::string_view text)
+{
+  TSafeFile file(filename);
+  file.Write(text);
+  file.Commit();
 }
