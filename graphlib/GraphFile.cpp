@@ -398,12 +398,12 @@ void TEdges::fromtext(const std::vector<std::string>& list)
 
 namespace {
 
-// Writes the whole file's text, handing it to flush in chunks of about a
-// megabyte, so that a big graph is never held twice in memory.
+// Writes the whole file's text, handing it to flush in chunks of 64 KiB,
+// so that a big graph is never held twice in memory.
 template <class Flush>
 void PutGraphText(const TGraph& g, Flush&& flush)
 {
-  std::vector<char> chunk(size_t{1} << 20);
+  std::vector<char> chunk(size_t{1} << 16);
   size_t used = 0;
   const auto room = [&](size_t n) {
     if (chunk.size() - used < n) {
