@@ -55,7 +55,9 @@ BENCHMARK(BM_RandomGraphQuarter)->Arg(3000)->UseManualTime()->Unit(benchmark::kM
 void BM_RandomGraphNineTenths(benchmark::State& state)
 {
   // Nine tenths of the pairs: the missing tenth is drawn, then complemented.
-  Measure(state, [](TGraph& g, int32_t n) { g.RandomGraph(n, static_cast<int32_t>(Pairs(n) * 9 / 10), 800, 600); },
+  // The complement finds vertices by position; in a wide rectangle no two lie
+  // within a pixel or two, so every wanted pair gets its edge.
+  Measure(state, [](TGraph& g, int32_t n) { g.RandomGraph(n, static_cast<int32_t>(Pairs(n) * 9 / 10), 100000, 100000); },
           static_cast<int32_t>(state.range(0)));
 }
 BENCHMARK(BM_RandomGraphNineTenths)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
