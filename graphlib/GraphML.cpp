@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "AtomicFile.h"
 #include "Graph.h"
+#include "TextFile.h"
 
 namespace {
 
@@ -145,8 +145,5 @@ std::string GraphMLText(const TGraph& g)
 
 void SaveGraphML(const TGraph& g, const std::string& filename)
 {
-  const std::string text = GraphMLText(g);
-  TAtomicFile f(filename);
-  f.Write(text);
-  f.Commit();
+  WriteText(filename, GraphMLText(g));
 }

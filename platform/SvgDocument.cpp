@@ -1,4 +1,4 @@
-// The SVG document: cairo writes through a callback into an atomic file.
+// The SVG document: cairo writes through a callback into a safely replaced file.
 #include "SvgDocument.h"
 
 #include <algorithm>
@@ -7,9 +7,11 @@
 
 #include "CairoPtr.h"
 #include "Errors.h"
+#include "TextFile.h"
 
 struct TSvgDocument::Impl {
-  TAtomicFile file;
+  std::string name;
+  TSafeFile file;
   std::exception_ptr writeError;  // the first failure inside cairo's callback
   SurfacePtr surface;
   CairoPtr cr;
@@ -17,7 +19,7 @@ struct TSvgDocument::Impl {
   bool saved = false;
   bool discarding = false;  // what cairo still writes on the way out is not wanted
 
-  explicit Impl(const std::string& name) : file(name) {}
+  explicit Impl(const std::string& filename) : name(filename), file(filename) {}
 
   static cairo_status_t WriteOut(void* closure, const unsigned char* data, unsigned int length)
   {
@@ -25,7 +27,7 @@ struct TSvgDocument::Impl {
     if (self->writeError || self->discarding)
       return CAIRO_STATUS_WRITE_ERROR;
     try {
-      self->file.Write(data, length);
+      self->file.Write(std::string_view(reinterpret_cast<const char*>(data), length));
       return CAIRO_STATUS_SUCCESS;
     } catch (...) {
       // Exceptions must not cross cairo's C frames: kept for Save to raise.
@@ -40,7 +42,7 @@ struct TSvgDocument::Impl {
       std::rethrow_exception(writeError);
     if (status == CAIRO_STATUS_NO_MEMORY)
       throw EOutOfMemory();
-    throw EFCreateError("Cannot create file \"" + file.FileName() + "\". " + cairo_status_to_string(status));
+    throw EFCreateError("Cannot create file \"" + name + "\". " + cairo_status_to_string(status));
   }
 };
 

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "AtomicFile.h"
 #include "Canvas.h"
 
 typedef struct _cairo_surface cairo_surface_t;
