@@ -54,10 +54,10 @@ void TNodwrightMain::Open1Click()
     return;
   // The whole file is read into a scratch graph first, so that a file that cannot
   // be read or holds a bad line leaves the current graph as it was. The scratch
-  // graph starts from the current settings: those the file lacks are kept.
+  // graph starts from the current settings: those the file lacks are kept. It
+  // has no picture, so nothing is painted until the file has been taken over.
   TGraph loaded;
   loaded.config = G->config;
-  loaded.Image = G->Image;
   loaded.load(LocalName(OpenTextFileDialog1.FileName));
 
   G->SelectAll();
