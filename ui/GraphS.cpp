@@ -83,6 +83,13 @@ TNodwrightMain::TNodwrightMain(QWidget* parent)
     Guard([&] { Image1MouseUp(b, s, x, y); });
   };
 
+  // A picture painted at another size would show stale or blank areas; paint it
+  // anew at the new size (an overlay comes back with the next mouse move).
+  Image1->OnResize = [this] {
+    if (G && Image1->Picture.HasPicture())
+      Guard([this] { G->Draw(); });
+  };
+
   resize(831, 560);
 }
 

@@ -66,6 +66,8 @@ void TImageArea::resizeEvent(QResizeEvent* event)
   Picture.Width = width();
   Picture.Height = height();
   QWidget::resizeEvent(event);
+  if (OnResize)
+    OnResize();
 }
 
 void TImageArea::Press(QMouseEvent* event, TShiftState extra)

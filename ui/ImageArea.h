@@ -20,6 +20,8 @@ public:
   std::function<void(TMouseButton, TShiftState, int32_t X, int32_t Y)> OnMouseDown;
   std::function<void(TShiftState, int32_t X, int32_t Y)> OnMouseMove;
   std::function<void(TMouseButton, TShiftState, int32_t X, int32_t Y)> OnMouseUp;
+  // Runs after the picture has learnt a new size.
+  std::function<void()> OnResize;
 
 protected:
   void paintEvent(QPaintEvent* event) override;

@@ -217,3 +217,14 @@ TEST_F(UiTest, ErrorsAreShownAndTheProgramGoesOn)
   Place({{100, 100}});
   EXPECT_EQ(g().vertices.size(), 1);
 }
+
+TEST_F(UiTest, PictureFollowsTheDrawingAreaWhenTheWindowGrows)
+{
+  Place({{100, 100}});
+  w.resize(1500, 1000);
+  QApplication::processEvents();
+  EXPECT_EQ(w.Image1->Picture.PictureWidth(), w.Image1->width());
+  EXPECT_EQ(w.Image1->Picture.PictureHeight(), w.Image1->height());
+  EXPECT_EQ(Pixel(100, 100), Rgb(g().config.vertexbrushcolor));
+  EXPECT_EQ(Pixel(w.Image1->width() - 5, w.Image1->height() - 5), Rgb(0x00FFFFFF));
+}
