@@ -207,3 +207,17 @@ TEST_F(Commands, CopyWithEmptySelectionPastesNothing)
   EXPECT_EQ(g().vertices.size(), 1);
   EXPECT_TRUE(g().vertexSelection.empty());
 }
+
+TEST_F(Commands, CopyAndSaveDoNotRepaintPasteDoes)
+{
+  Place({{100, 100}});
+  g().vertexSelection = {0};
+  g().AddVertex(500, 400);  // behind the picture's back: only a repaint shows it
+  w.Copy1->trigger();
+  answers.push_back(Path("p"));
+  w.Save1->trigger();
+  EXPECT_EQ(Pixel(500, 400), Rgb(0x00FFFFFF));
+  w.Paste1->trigger();
+  EXPECT_EQ(Pixel(500, 400), Rgb(g().config.vertexbrushcolor));
+  EXPECT_EQ(g().vertices.size(), 3);
+}
