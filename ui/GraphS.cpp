@@ -1,6 +1,7 @@
 #include "GraphS.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QShowEvent>

@@ -228,3 +228,12 @@ TEST_F(UiTest, PictureFollowsTheDrawingAreaWhenTheWindowGrows)
   EXPECT_EQ(Pixel(100, 100), Rgb(g().config.vertexbrushcolor));
   EXPECT_EQ(Pixel(w.Image1->width() - 5, w.Image1->height() - 5), Rgb(0x00FFFFFF));
 }
+
+TEST_F(UiTest, ClosingTheMainWindowEndsTheProgramAlsoWithThePanelsShown)
+{
+  algo.show();
+  config.show();
+  QTimer::singleShot(0, &w, &QWidget::close);
+  QTimer::singleShot(5000, [] { QApplication::exit(99); });
+  EXPECT_EQ(QApplication::exec(), 0);
+}
