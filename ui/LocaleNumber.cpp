@@ -2,18 +2,14 @@
 
 #include <QLocale>
 
-#include "Errors.h"
+#include "Convert.h"
 
 double EditToFloat(const QString& text)
 {
-  // TEMPORARY until the shared conversion lands.
-  const QLocale loc;
-  bool ok = false;
-  const QString t = text.trimmed();
-  double v = 0;
-  if (!t.isEmpty() && !t.contains(loc.groupSeparator()))
-    v = loc.toDouble(t, &ok);
-  if (!ok)
-    throw EConvertError("'" + text.toStdString() + "' is not a valid floating point value");
-  return v;
+  // The locale's separator as one character; a separator outside ASCII
+  // cannot be told to the conversion, which then reads a point.
+  const QString sep = QLocale().decimalPoint();
+  const char decimal =
+      sep.size() == 1 && sep[0].unicode() < 0x80 ? static_cast<char>(sep[0].unicode()) : '.';
+  return StrToFloat(text.toStdString(), decimal);
 }

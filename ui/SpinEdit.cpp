@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <limits>
 
+#include "Convert.h"
+
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
   setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
@@ -12,9 +14,8 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 
 int32_t TSpinEdit::Value() const
 {
-  bool ok = false;
-  const int v = text().toInt(&ok, 10);
-  return ok ? v : 0;
+  int32_t v = 0;
+  return TryStrToInt(text().toStdString(), v) ? v : 0;
 }
 
 void TSpinEdit::SetValue(int32_t v)
