@@ -62,14 +62,15 @@ void BM_SelectModeDragStep(benchmark::State& state)
   TGraph& g = *window->G;
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
   window->RadioGroup1->SetItemIndex(2);
-  // A family just generated is wholly selected; drag it by one of its vertices.
-  window->Image1MouseDown(TMouseButton::mbLeft, ssLeft, static_cast<int32_t>(g.vertices.Get(0)->x),
-                          static_cast<int32_t>(g.vertices.Get(0)->y));
+  // A family just generated is wholly selected; drag it by the vertex nearest
+  // the centre, back and forth, so that the whole graph stays on the picture.
+  const PVertex grab = g.vertices.Get(g.vertices.FindByDistance(960, 540));
+  const int32_t gx = static_cast<int32_t>(grab->x), gy = static_cast<int32_t>(grab->y);
+  window->Image1MouseDown(TMouseButton::mbLeft, ssLeft, gx, gy);
   g.SelectAll();
   int32_t step = 0;
   for (auto _ : state) {
-    // Back and forth, so that the graph stays on the picture.
-    const int32_t X = 960 + (step % 2 ? 40 : -40), Y = 540;
+    const int32_t X = gx + (step % 2 ? 20 : -20), Y = gy;
     ++step;
     window->Image1MouseMove(ssLeft, X, Y);
     window->Image1->repaint();
