@@ -73,15 +73,16 @@ TNodwrightMain::TNodwrightMain(QWidget* parent)
   setCentralWidget(client);
 
   BuildMenu();
+  UndoRedo = std::make_unique<TUndoUnit>(*this);
 
   Image1->OnMouseDown = [this](TMouseButton b, TShiftState s, int32_t x, int32_t y) {
-    Guard([&] { Image1MouseDown(b, s, x, y); });
+    Guard([&] { Image1MouseDown(b, s, x, y); }, TStepKind::Press);
   };
   Image1->OnMouseMove = [this](TShiftState s, int32_t x, int32_t y) {
-    Guard([&] { Image1MouseMove(s, x, y); });
+    Guard([&] { Image1MouseMove(s, x, y); }, TStepKind::Move);
   };
   Image1->OnMouseUp = [this](TMouseButton b, TShiftState s, int32_t x, int32_t y) {
-    Guard([&] { Image1MouseUp(b, s, x, y); });
+    Guard([&] { Image1MouseUp(b, s, x, y); }, TStepKind::Release);
   };
 
   // A picture painted at another size would show stale or blank areas; paint it
@@ -170,9 +171,9 @@ void TNodwrightMain::BuildMenu()
   connect(Algos1, &QAction::triggered, this, [this] { Guard([this] { Algos1Click(); }); });
 }
 
-void TNodwrightMain::Guard(const std::function<void()>& handler)
+void TNodwrightMain::Guard(const std::function<void()>& handler, TStepKind kind)
 {
-  RunGuarded(Dialogs, this, handler);
+  UndoRedo->Run(kind, [&] { RunGuarded(Dialogs, this, handler); });
   Image1->update();
 }
 

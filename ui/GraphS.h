@@ -10,6 +10,7 @@
 #include "Dialogs.h"
 #include "GraphLib.h"
 #include "Shift.h"
+#include "UndoUnit.h"
 
 class QAction;
 class QMenu;
@@ -76,9 +77,13 @@ public:
   TConfigForm* ConfigForm = nullptr;
   TAlgoForm* AlgoForm = nullptr;
 
-  // Runs an event handler inside the error guard, then shows the picture.
-  // Every handler of the program, also those of the secondary windows, goes through it.
-  void Guard(const std::function<void()>& handler);
+  // Undo and redo, and the SVG and GraphML exports.
+  std::unique_ptr<TUndoUnit> UndoRedo;
+
+  // Runs an event handler inside the error guard, as an undo step of the given
+  // kind, then shows the picture. Every handler of the program, also those of
+  // the secondary windows, goes through it.
+  void Guard(const std::function<void()>& handler, TStepKind kind = TStepKind::Action);
 
   // Makes G, drawing into Image1, unless it exists.
   void CreateGraph();

@@ -124,9 +124,12 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
       r << (a->isSeparator() ? "-" : a->text() + "|" + a->shortcut().toString());
     return r;
   };
-  EXPECT_EQ(listing(w.Priject1),
-            QStringList({"Open|F3", "Save|F2", "-", "Save as Image|", "Save as PDF|", "Exit|"}));
-  EXPECT_EQ(listing(w.Edit1), QStringList({"Copy|Ctrl+C", "Paste|Ctrl+V", "-", "Copy as Image|"}));
+  EXPECT_EQ(listing(w.Priject1), QStringList({"Open|F3", "Save|F2", "-", "Save as Image|", "Save as PDF|",
+                                               "Save as SVG|", "Export GraphML|", "Exit|"}));
+  EXPECT_EQ(listing(w.Edit1), QStringList({"Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z", "-", "Copy|Ctrl+C",
+                                           "Paste|Ctrl+V", "-", "Copy as Image|"}));
+  EXPECT_EQ(w.UndoRedo->Redo1->shortcuts(),
+            QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
 }
 
 TEST_F(UiTest, SelectModeAloneShowsTheToolPanel)
