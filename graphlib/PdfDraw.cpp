@@ -1,9 +1,69 @@
-// PLACEHOLDER: replaced by the real operations; each throws until then.
-#include <stdexcept>
+// The graph drawn a second time, onto a PDF page: a title line, the vertices,
+// then the edges over them; none of the interaction colours.
+#include <cmath>
 
 #include "GraphLib.h"
+#include "Image.h"
+#include "PdfDocument.h"
 
-void TGraph::SaveToPdf(TPdfDocument&, const std::string&) const
+namespace {
+
+// A coordinate truncated toward zero; values beyond 32 bits are clamped rather
+// than left to an undefined conversion.
+int32_t Px(double v)
 {
-  throw std::logic_error("not built yet: TGraph::SaveToPdf");
+  if (!(v > -2147483648.0))
+    return v != v ? 0 : INT32_MIN;
+  if (!(v < 2147483648.0))
+    return INT32_MAX;
+  return static_cast<int32_t>(std::trunc(v));
+}
+
+}  // namespace
+
+void TGraph::SaveToPdf(TPdfDocument& pdf, const std::string& name) const
+{
+  if (Image) {
+    pdf.DefaultPageWidth = static_cast<uint32_t>(Image->Width > 0 ? Image->Width : 0);
+    pdf.DefaultPageHeight = static_cast<uint32_t>(Image->Height > 0 ? Image->Height : 0);
+  }
+  pdf.AddPage();
+  TCanvas& c = pdf.VCLCanvas();
+
+  // The title stands on the page canvas's initial white brush.
+  c.FontSize(20);
+  c.TextOut(10, 10, name);
+
+  const int32_t r = config.vertexbrushsize;
+  c.PenWidth(r);
+  c.PenColor(config.vertexpencolor);
+  c.BrushColor(config.vertexbrushcolor);
+  for (const PVertex& v : vertices.vertices) {
+    const int32_t cx = Px(v->x);
+    const int32_t cy = Px(v->y);
+    c.Ellipse(cx - r, cy - r, cx + r, cy + r);
+    if (config.showvertexlabels) {
+      c.FontSize(config.fontsize);
+      c.TextOut(cx + r, cy - r, v->id);
+    }
+  }
+
+  c.PenColor(config.edgecolor);
+  c.BrushColor(config.edgecolor);
+  c.PenWidth(config.edgesize);
+  if (vertices.size() == 0)
+    return;
+  for (int32_t k = 0; k < edges.size(); ++k) {
+    const TVertex& u = *vertices.Get(edges.sources[static_cast<size_t>(k)]);
+    const TVertex& t = *vertices.Get(edges.targets[static_cast<size_t>(k)]);
+    c.PenColor(config.edgecolor);
+    c.PenWidth(config.edgesize);
+    c.MoveTo(Px(t.x), Px(t.y));
+    c.LineTo(Px(u.x), Px(u.y));
+    if (config.showedgelabels) {
+      c.BrushColor(0x00FFFFFF);
+      c.FontSize(config.fontsize);
+      c.TextOut(Px((u.x + t.x) / 2), Px((u.y + t.y) / 2), edges.ids[static_cast<size_t>(k)]);
+    }
+  }
 }
