@@ -1,5 +1,6 @@
 // The graph drawn a second time, onto a PDF page: a title line, the vertices,
 // then the edges over them; none of the interaction colours.
+#include <algorithm>
 #include <cmath>
 
 #include "GraphLib.h"
@@ -19,6 +20,13 @@ int32_t Px(double v)
   return static_cast<int32_t>(std::trunc(v));
 }
 
+// A vertex's box corner; the sum stays within 32 bits for any size setting.
+int32_t Offset(int32_t c, int64_t d)
+{
+  const int64_t v = static_cast<int64_t>(c) + d;
+  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
 }  // namespace
 
 void TGraph::SaveToPdf(TPdfDocument& pdf, const std::string& name) const
@@ -34,17 +42,17 @@ void TGraph::SaveToPdf(TPdfDocument& pdf, const std::string& name) const
   c.FontSize(20);
   c.TextOut(10, 10, name);
 
-  const int32_t r = config.vertexbrushsize;
-  c.PenWidth(r);
+  const int64_t r = config.vertexbrushsize;
+  c.PenWidth(config.vertexbrushsize);
   c.PenColor(config.vertexpencolor);
   c.BrushColor(config.vertexbrushcolor);
   for (const PVertex& v : vertices.vertices) {
     const int32_t cx = Px(v->x);
     const int32_t cy = Px(v->y);
-    c.Ellipse(cx - r, cy - r, cx + r, cy + r);
+    c.Ellipse(Offset(cx, -r), Offset(cy, -r), Offset(cx, r), Offset(cy, r));
     if (config.showvertexlabels) {
       c.FontSize(config.fontsize);
-      c.TextOut(cx + r, cy - r, v->id);
+      c.TextOut(Offset(cx, r), Offset(cy, -r), v->id);
     }
   }
 
