@@ -1,30 +1,162 @@
-// PLACEHOLDER: painting arrives with the canvas; until then these draw nothing.
+// Painting the graph into the drawing area's picture: background, edges with
+// their labels, the highlighted edge, vertices with their labels, the start and
+// end vertices, then the selection on top.
+#include <algorithm>
+#include <cmath>
+
 #include "GraphLib.h"
+#include "Image.h"
+
+namespace {
+
+constexpr int32_t White = 0x00FFFFFF;
+constexpr int32_t Red = 0x000000FF;
+
+// Toward zero, held inside the 32-bit range (NaN paints at 0).
+int32_t Trunc(double v)
+{
+  if (!(v == v))
+    return 0;
+  return static_cast<int32_t>(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
+}
+
+int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+// The circle of radius r around the vertex's truncated centre.
+void VertexCircle(TCanvas& c, const TVertex& v, int32_t r)
+{
+  const int64_t cx = Trunc(v.x), cy = Trunc(v.y);
+  c.Ellipse(Clamp32(cx - r), Clamp32(cy - r), Clamp32(cx + r), Clamp32(cy + r));
+}
+
+}  // namespace
 
 void TGraph::ClearImage()
 {
+  if (!Image)
+    return;
+  // A picture that kept an old size would leave part of a larger window unpainted.
+  Image->FollowControl();
+  TCanvas& c = Image->Canvas();
+  c.BrushColor(White);
+  c.PenColor(White);
+  c.Rectangle(0, 0, Image->Width, Image->Height);
 }
 
-void TGraph::DrawVertices()
+void TGraph::DrawEdge(const TVertex* v, int32_t x, int32_t y)
 {
+  if (!v || !Image)
+    return;
+  TCanvas& c = Image->Canvas();
+  c.PenColor(config.edgecolor);
+  c.PenWidth(config.edgesize);
+  c.MoveTo(Trunc(v->x), Trunc(v->y));
+  c.LineTo(x, y);
 }
 
 void TGraph::DrawEdges()
 {
+  if (!Image)
+    return;
+  TCanvas& c = Image->Canvas();
+  c.PenColor(config.edgecolor);
+  c.BrushColor(config.edgecolor);
+  c.PenWidth(config.edgesize);
+  const auto& vs = vertices.vertices;
+  const int32_t n = vertices.size();
+  const int32_t m = edges.size();
+  for (int32_t k = 0; k < m; ++k) {
+    const int32_t s = edges.sources[static_cast<size_t>(k)], t = edges.targets[static_cast<size_t>(k)];
+    if (s < 0 || s >= n || t < 0 || t >= n)
+      continue;  // an end that names no vertex cannot be drawn
+    const TVertex& u = *vs[static_cast<size_t>(s)];
+    const TVertex& w = *vs[static_cast<size_t>(t)];
+    DrawEdge(&u, Trunc(w.x), Trunc(w.y));
+    if (config.showedgelabels) {
+      c.BrushColor(White);
+      c.FontSize(config.fontsize);
+      c.TextOut(Trunc((u.x + w.x) / 2), Trunc((u.y + w.y) / 2), edges.ids[static_cast<size_t>(k)]);
+    }
+  }
+  if (SelectedEdge >= 0 && SelectedEdge < m) {
+    const int32_t s = edges.sources[static_cast<size_t>(SelectedEdge)];
+    const int32_t t = edges.targets[static_cast<size_t>(SelectedEdge)];
+    if (s >= 0 && s < n && t >= 0 && t < n) {
+      const TVertex& u = *vs[static_cast<size_t>(s)];
+      const TVertex& w = *vs[static_cast<size_t>(t)];
+      c.PenColor(Red);
+      c.PenWidth(Clamp32(int64_t{2} * config.edgesize));
+      c.MoveTo(Trunc(u.x), Trunc(u.y));
+      c.LineTo(Trunc(w.x), Trunc(w.y));
+    }
+  }
+}
+
+void TGraph::DrawVertices()
+{
+  if (!Image)
+    return;
+  TCanvas& c = Image->Canvas();
+  const int32_t r = config.vertexbrushsize;
+  c.PenColor(config.vertexpencolor);
+  c.BrushColor(config.vertexbrushcolor);
+  c.PenWidth(r);
+  for (const PVertex& v : vertices.vertices) {
+    VertexCircle(c, *v, r);
+    if (config.showvertexlabels) {
+      c.FontSize(config.fontsize);
+      c.TextOut(Clamp32(int64_t{Trunc(v->x)} + r), Clamp32(int64_t{Trunc(v->y)} - r), v->id);
+    }
+  }
+  if (initvertex) {
+    c.PenColor(config.initvertexpencolor);
+    c.BrushColor(config.initvertexbrushcolor);
+    VertexCircle(c, *initvertex, r);
+  }
+  if (finalvertex) {
+    c.PenColor(config.finalvertexpencolor);
+    c.BrushColor(config.finalvertexbrushcolor);
+    VertexCircle(c, *finalvertex, r);
+  }
 }
 
 void TGraph::DrawSelection()
 {
+  if (!Image)
+    return;
+  TCanvas& c = Image->Canvas();
+  const int32_t r = config.vertexbrushsize;
+  c.PenColor(config.selectvertexpencolor);
+  c.BrushColor(config.selectvertexbrushcolor);
+  c.PenWidth(r);
+  const int32_t n = vertices.size();
+  for (int32_t k : vertexSelection)
+    if (k >= 0 && k < n)
+      VertexCircle(c, *vertices.vertices[static_cast<size_t>(k)], r);
 }
 
-void TGraph::DrawSelector(int32_t, int32_t, int32_t, int32_t)
+void TGraph::DrawSelector(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
 {
-}
-
-void TGraph::DrawEdge(const TVertex*, int32_t, int32_t)
-{
+  if (!Image)
+    return;
+  TCanvas& c = Image->Canvas();
+  const int32_t left = std::min(X1, X2), right = std::max(X1, X2);
+  const int32_t top = std::min(Y1, Y2), bottom = std::max(Y1, Y2);
+  c.PenColor(config.selectorcolor);
+  c.PenWidth(config.selectorsize);
+  c.MoveTo(left, top);
+  c.LineTo(left, bottom);
+  c.LineTo(right, bottom);
+  c.LineTo(right, top);
+  c.LineTo(left, top);
 }
 
 void TGraph::Draw()
 {
+  if (!Image)
+    return;
+  ClearImage();
+  DrawEdges();
+  DrawVertices();
+  DrawSelection();
 }

@@ -1,15 +1,217 @@
-// PLACEHOLDER: the canvas operations arrive with the cairo canvas; each throws until then.
+// The canvas over cairo. Thin lines stay crisp: strokes of odd width run through
+// pixel centres, so a one-pixel line at integer coordinates lights exactly that
+// row or column; filled shapes cover the pixels that their integer box names.
 #include "Canvas.h"
 
-#include <stdexcept>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "CairoPtr.h"
+
+namespace {
+
+// The label face: fixed, so that text looks the same on every machine.
+constexpr const char* LabelFamily = "DejaVu Sans";
+
+// Cairo keeps device coordinates in 24.8 fixed point; lines are clipped to this
+// box first so that far-away ends neither wrap around nor change a line's direction.
+constexpr double FarLimit = 1 << 21;
+
+void SetColor(cairo_t* cr, int32_t color)
+{
+  const auto c = static_cast<uint32_t>(color);
+  cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0);
+}
+
+// Liang-Barsky: clips the segment to [-FarLimit, FarLimit]^2; false when nothing is left.
+bool ClipFar(double& x1, double& y1, double& x2, double& y2)
+{
+  const double dx = x2 - x1, dy = y2 - y1;
+  double t0 = 0.0, t1 = 1.0;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 + FarLimit, FarLimit - x1, y1 + FarLimit, FarLimit - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0)
+        return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1)
+      return false;
+  }
+  const double ox = x1, oy = y1;
+  x1 = ox + t0 * dx;
+  y1 = oy + t0 * dy;
+  x2 = ox + t1 * dx;
+  y2 = oy + t1 * dy;
+  return true;
+}
+
+bool Far(double v) { return v < -FarLimit || v > FarLimit; }
+
+}  // namespace
+
+struct TCanvas::Text {
+  LayoutPtr layout;
+  FontDescPtr font;
+  int32_t pixels = -1;  // font height the layout has now
+};
 
 TCanvas::TCanvas(cairo_t* c, double d) : cr(c), dpi(d) {}
-void TCanvas::PenColor(int32_t) { throw std::logic_error("not built yet: PenColor"); }
-void TCanvas::PenWidth(int32_t) { throw std::logic_error("not built yet: PenWidth"); }
-void TCanvas::BrushColor(int32_t) { throw std::logic_error("not built yet: BrushColor"); }
-void TCanvas::FontSize(int32_t) { throw std::logic_error("not built yet: FontSize"); }
-void TCanvas::Rectangle(int32_t, int32_t, int32_t, int32_t) { throw std::logic_error("not built yet: Rectangle"); }
-void TCanvas::Ellipse(int32_t, int32_t, int32_t, int32_t) { throw std::logic_error("not built yet: Ellipse"); }
-void TCanvas::MoveTo(int32_t, int32_t) { throw std::logic_error("not built yet: MoveTo"); }
-void TCanvas::LineTo(int32_t, int32_t) { throw std::logic_error("not built yet: LineTo"); }
-void TCanvas::TextOut(int32_t, int32_t, const std::string&) { throw std::logic_error("not built yet: TextOut"); }
+TCanvas::~TCanvas() = default;
+TCanvas::TCanvas(TCanvas&&) noexcept = default;
+TCanvas& TCanvas::operator=(TCanvas&&) noexcept = default;
+
+void TCanvas::Retarget(cairo_t* c)
+{
+  cr = c;
+  text.reset();  // a layout belongs to the context it was made for
+}
+
+void TCanvas::PenColor(int32_t color) { penColor = color; }
+
+void TCanvas::PenWidth(int32_t width)
+{
+  if (width >= 0)
+    penWidth = width;
+}
+
+void TCanvas::BrushColor(int32_t color) { brushColor = color; }
+void TCanvas::FontSize(int32_t size) { fontSize = size; }
+
+void TCanvas::Stroke()
+{
+  SetColor(cr, penColor);
+  cairo_set_line_width(cr, StrokeWidth());
+  cairo_stroke(cr);
+}
+
+void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+  const double l = std::min(x1, x2), r = std::max(x1, x2);
+  const double t = std::min(y1, y2), b = std::max(y1, y2);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, l, t, r - l, b - t);
+  SetColor(cr, brushColor);
+  cairo_fill(cr);
+  // An odd outline runs along the box's border pixels, an even one along its edge.
+  const double w = StrokeWidth();
+  const double in = std::fmod(w, 2.0) == 1.0 ? 0.5 : 0.0;
+  cairo_rectangle(cr, l + in, t + in, std::max(0.0, r - l - 2 * in), std::max(0.0, b - t - 2 * in));
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  Stroke();
+}
+
+void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+  const double l = std::min(x1, x2), r = std::max(x1, x2);
+  const double t = std::min(y1, y2), b = std::max(y1, y2);
+  const double rx = (r - l) / 2, ry = (b - t) / 2, cx = l + rx, cy = t + ry;
+  const double reach = std::max(rx, ry) + StrokeWidth();
+  if (cx + reach < -FarLimit || cx - reach > FarLimit || cy + reach < -FarLimit || cy - reach > FarLimit)
+    return;  // wholly beyond what any picture shows
+  cairo_new_path(cr);
+  if (rx == ry && rx > 0) {
+    cairo_arc(cr, cx, cy, rx, 0, 2 * std::numbers::pi);
+  } else if (rx > 0 && ry > 0) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_restore(cr);
+  } else {
+    // A flat box: only the outline shows, as a line (a dot for an empty box).
+    cairo_move_to(cr, l, t);
+    cairo_line_to(cr, r, b);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  }
+  SetColor(cr, brushColor);
+  cairo_fill_preserve(cr);
+  Stroke();
+}
+
+void TCanvas::MoveTo(int32_t x, int32_t y)
+{
+  posX = x;
+  posY = y;
+}
+
+void TCanvas::LineTo(int32_t x, int32_t y)
+{
+  const double w = StrokeWidth();
+  const double off = std::fmod(w, 2.0) == 1.0 ? 0.5 : 0.0;
+  double ax = posX + off, ay = posY + off, bx = x + off, by = y + off;
+  posX = x;
+  posY = y;
+  if ((Far(ax) || Far(ay) || Far(bx) || Far(by)) && !ClipFar(ax, ay, bx, by))
+    return;
+  cairo_new_path(cr);
+  cairo_move_to(cr, ax, ay);
+  cairo_line_to(cr, bx, by);
+  if (w > 1) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  } else {
+    // Square ends light the end pixels fully.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+  }
+  Stroke();
+}
+
+void TCanvas::TextOut(int32_t x, int32_t y, const std::string& s)
+{
+  if (!text) {
+    text = std::make_unique<Text>();
+    text->layout.reset(pango_cairo_create_layout(cr));
+    // Control characters show as glyphs instead of breaking the line.
+    pango_layout_set_single_paragraph_mode(text->layout.get(), TRUE);
+    cairo_font_options_t* opts = cairo_font_options_create();
+    cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_ON);
+    pango_cairo_context_set_font_options(pango_layout_get_context(text->layout.get()), opts);
+    cairo_font_options_destroy(opts);
+    text->font.reset(pango_font_description_new());
+    pango_font_description_set_family_static(text->font.get(), LabelFamily);
+  } else {
+    // Follows a changed transformation of the context; cheap when nothing changed.
+    pango_cairo_update_layout(cr, text->layout.get());
+  }
+  // Points to pixels, rounded as the platform does (size 20 at 96 dpi is 27 pixels).
+  const double px = std::round(std::abs(static_cast<double>(fontSize)) * dpi / 72.0);
+  const auto pixels = static_cast<int32_t>(std::clamp(px, 1.0, 10000.0));
+  if (pixels != text->pixels) {
+    pango_font_description_set_absolute_size(text->font.get(), static_cast<double>(pixels) * PANGO_SCALE);
+    pango_layout_set_font_description(text->layout.get(), text->font.get());
+    text->pixels = pixels;
+  }
+  PangoLayout* layout = text->layout.get();
+  const auto len = static_cast<gssize>(std::min(s.size(), size_t{1} << 30));
+  if (g_utf8_validate(s.data(), len, nullptr)) {
+    pango_layout_set_text(layout, s.data(), static_cast<int>(len));
+  } else {
+    // Labels should be UTF-8 already; show anything else with replacement marks.
+    std::unique_ptr<gchar, decltype(&g_free)> valid(g_utf8_make_valid(s.data(), len), g_free);
+    pango_layout_set_text(layout, valid.get(), -1);
+  }
+  int w = 0, h = 0;
+  pango_layout_get_pixel_size(layout, &w, &h);
+  cairo_new_path(cr);
+  if (w > 0 && !Far(x) && !Far(y)) {
+    cairo_rectangle(cr, x, y, w, h);
+    SetColor(cr, brushColor);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_move_to(cr, x, y);
+    pango_cairo_show_layout(cr, layout);
+    cairo_new_path(cr);
+  }
+  posX = static_cast<int32_t>(std::clamp<int64_t>(int64_t{x} + w, INT32_MIN, INT32_MAX));
+  posY = y;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 typedef struct _cairo cairo_t;
@@ -12,6 +13,12 @@ public:
   // Draws on cr (not owned; the owner keeps it alive). dpi converts font sizes
   // in points to pixels: pixels = size * dpi / 72.
   explicit TCanvas(cairo_t* cr, double dpi = 96.0);
+  ~TCanvas();
+  TCanvas(TCanvas&&) noexcept;
+  TCanvas& operator=(TCanvas&&) noexcept;
+
+  // Draws on another context from now on, keeping pen, brush, font and position.
+  void Retarget(cairo_t* cr);
 
   void PenColor(int32_t color);
   void PenWidth(int32_t width);  // 0 draws one pixel; negative is ignored
@@ -40,4 +47,13 @@ private:
   int32_t fontSize = 8;
   int32_t posX = 0;
   int32_t posY = 0;
+
+  // The label layout and font, made at the first TextOut and kept, because
+  // making them anew for each of thousands of labels is slow.
+  struct Text;
+  std::unique_ptr<Text> text;
+
+  // Pen width in pixels as stroked: 0 draws one pixel.
+  double StrokeWidth() const { return penWidth == 0 ? 1.0 : static_cast<double>(penWidth); }
+  void Stroke();
 };
