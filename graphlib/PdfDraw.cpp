@@ -5,7 +5,9 @@
 
 #include "GraphLib.h"
 #include "Image.h"
+#include "Errors.h"
 #include "PdfDocument.h"
+#include "PdfExport.h"
 
 namespace {
 
@@ -32,8 +34,8 @@ int32_t Offset(int32_t c, int64_t d)
 void TGraph::SaveToPdf(TPdfDocument& pdf, const std::string& name) const
 {
   if (Image) {
-    pdf.DefaultPageWidth = static_cast<uint32_t>(Image->Width > 0 ? Image->Width : 0);
-    pdf.DefaultPageHeight = static_cast<uint32_t>(Image->Height > 0 ? Image->Height : 0);
+    pdf.DefaultPageWidth = static_cast<uint32_t>(std::max(Image->Width, 0));
+    pdf.DefaultPageHeight = static_cast<uint32_t>(std::max(Image->Height, 0));
   }
   pdf.AddPage();
   TCanvas& c = pdf.VCLCanvas();
@@ -74,4 +76,20 @@ void TGraph::SaveToPdf(TPdfDocument& pdf, const std::string& name) const
       c.TextOut(Px((u.x + t.x) / 2), Px((u.y + t.y) / 2), edges.ids[static_cast<size_t>(k)]);
     }
   }
+}
+
+void ExportPdf(const TGraph& g, const std::string& filename, double dpi)
+{
+  TPdfDocument pdf(dpi);
+  pdf.Info.Author = "Nodwright";
+  pdf.Info.Creator = "Nodwright";
+  pdf.Info.CreationDate = std::chrono::system_clock::now();
+  if (g.Image) {
+    pdf.DefaultPageWidth = static_cast<uint32_t>(std::max(g.Image->Width, 0));
+    pdf.DefaultPageHeight = static_cast<uint32_t>(std::max(g.Image->Height, 0));
+  }
+  g.SaveToPdf(pdf, filename);
+  // A file that cannot be written is reported, not passed over in silence.
+  if (!pdf.SaveToFile(filename))
+    throw EFCreateError(pdf.ErrorMessage());
 }

@@ -3,20 +3,16 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <optional>
 
+#include "CairoPtr.h"
 #include "FileReplace.h"
 
 namespace {
-
-struct TSurfaceFree {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct TContextFree {
-  void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
 
 // "YYYY-MM-DDThh:mm:ss+hh:mm", the form cairo takes for PDF dates.
 std::string Iso8601Local(std::chrono::system_clock::time_point t)
@@ -41,11 +37,12 @@ struct TPdfDocument::Impl {
   // file only at SaveToFile, so a failed save never leaves half a file.
   std::string bytes;
   bool writeFailed = false;
-  std::unique_ptr<cairo_surface_t, TSurfaceFree> surface;
-  std::unique_ptr<cairo_t, TContextFree> cr;
+  SurfacePtr surface;
+  CairoPtr cr;
   std::optional<TCanvas> canvas;
   int32_t pages = 0;
   bool finished = false;
+  std::string error;
 
   static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length)
   {
@@ -110,6 +107,7 @@ int32_t TPdfDocument::PageCount() const
 
 bool TPdfDocument::SaveToFile(const std::string& filename)
 {
+  impl->error.clear();
   try {
     if (!impl->finished) {
       if (!impl->surface)
@@ -127,14 +125,25 @@ bool TPdfDocument::SaveToFile(const std::string& filename)
       cairo_surface_finish(s);
       impl->finished = true;
     }
-    if (impl->writeFailed || cairo_surface_status(impl->surface.get()) != CAIRO_STATUS_SUCCESS)
-      return false;
     TReplacingFile file(filename);
-    if (std::fwrite(impl->bytes.data(), 1, impl->bytes.size(), file.File()) != impl->bytes.size())
+    const cairo_status_t status = cairo_surface_status(impl->surface.get());
+    if (impl->writeFailed || status != CAIRO_STATUS_SUCCESS) {
+      impl->error = file.Message(impl->writeFailed ? "Out of memory" : cairo_status_to_string(status));
       return false;
+    }
+    if (std::fwrite(impl->bytes.data(), 1, impl->bytes.size(), file.File()) != impl->bytes.size()) {
+      impl->error = file.Message(std::strerror(errno));
+      return false;
+    }
     file.Commit();
     return true;
-  } catch (...) {
+  } catch (const std::exception& e) {
+    impl->error = e.what();
     return false;
   }
+}
+
+const std::string& TPdfDocument::ErrorMessage() const
+{
+  return impl->error;
 }

@@ -41,6 +41,8 @@ public:
   // Writes the complete file, creating or replacing it; false on any failure,
   // in which case an existing file of that name is left as it was.
   bool SaveToFile(const std::string& filename);
+  // Why the last SaveToFile failed: "Cannot create file "NAME". REASON".
+  const std::string& ErrorMessage() const;
 
 private:
   struct Impl;
