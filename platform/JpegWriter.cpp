@@ -10,6 +10,7 @@
 
 #include "Errors.h"
 #include "FileReplace.h"
+#include "Image.h"
 
 namespace {
 
@@ -98,4 +99,10 @@ void WriteJpeg(const std::string& filename, const unsigned char* data, int32_t w
   if (!Compress(c, file.File(), data, width, height, stride, quality, row.data()))
     throw EFCreateError(file.Message(c.err.message));
   file.Commit();
+}
+
+void SaveImageJpeg(TImage& image, const std::string& filename)
+{
+  image.Canvas();  // makes the white picture if nothing has been painted yet
+  WriteJpeg(filename, image.Data(), image.PictureWidth(), image.PictureHeight(), image.Stride());
 }
