@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <cstdio>
 #include <sstream>
 
 #include "Errors.h"
@@ -38,9 +38,14 @@ std::string Info(const std::string& pdf)
 
 std::string Field(const std::string& info, const std::string& key)
 {
-  std::smatch m;
-  const std::regex re("(^|\n)" + key + ":[ \t]*([^\n]*)");
-  return std::regex_search(info, m, re) ? m[2].str() : std::string("<missing>");
+  std::istringstream lines(info);
+  std::string line;
+  while (std::getline(lines, line))
+    if (line.rfind(key + ":", 0) == 0) {
+      const size_t start = line.find_first_not_of(" \t", key.size() + 1);
+      return start == std::string::npos ? std::string() : line.substr(start);
+    }
+  return "<missing>";
 }
 
 std::string Text(const std::string& pdf)
@@ -63,14 +68,22 @@ struct TWord {
   std::string text;
 };
 
-// Words with their boxes in points, from pdftotext's bounding-box output.
+// Words with their boxes in points, from pdftotext's bounding-box output:
+// <word xMin="7.50" yMin="8.10" xMax="20.00" yMax="30.00">text</word>
 std::vector<TWord> Words(const std::string& pdf)
 {
   const std::string html = RunCommand("pdftotext -q -bbox " + ShellQuote(pdf) + " -");
   std::vector<TWord> words;
-  const std::regex re(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), re); it != std::sregex_iterator(); ++it)
-    words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5]});
+  for (size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+    TWord w{};
+    if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">", &w.xMin,
+                    &w.yMin, &w.xMax, &w.yMax) != 4)
+      continue;
+    const size_t open = html.find('>', at) + 1;
+    const size_t close = html.find("</word>", open);
+    w.text = html.substr(open, close - open);
+    words.push_back(w);
+  }
   return words;
 }
 
