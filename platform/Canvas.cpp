@@ -14,9 +14,10 @@ namespace {
 // The label face: fixed, so that text looks the same on every machine.
 constexpr const char* LabelFamily = "DejaVu Sans";
 
-// Cairo keeps device coordinates in 24.8 fixed point; lines are clipped to this
-// box first so that far-away ends neither wrap around nor change a line's direction.
-constexpr double FarLimit = 1 << 21;
+// Cairo strokes lines with ends much beyond 100,000 pixels in wrong directions;
+// lines are clipped to this box first (wider than any picture), which keeps
+// their direction, and shapes wholly outside it are left out.
+constexpr double FarLimit = 1 << 16;
 
 void SetColor(cairo_t* cr, int32_t color)
 {

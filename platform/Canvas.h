@@ -29,6 +29,9 @@ public:
   int32_t PenWidth() const { return penWidth; }
   int32_t BrushColor() const { return brushColor; }
   int32_t FontSize() const { return fontSize; }
+  // The current position.
+  int32_t PenPosX() const { return posX; }
+  int32_t PenPosY() const { return posY; }
 
   void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

@@ -1,0 +1,328 @@
+// The graph painted by Draw on an offscreen picture: colours, widths, positions
+// and stacking order of every element.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+
+#include "GraphFixtures.h"
+#include "GraphLib.h"
+#include "Image.h"
+#include "Pixels.h"
+
+namespace {
+
+constexpr int32_t Red = 0x000000FF;
+
+// A graph drawing into its own 400 x 300 picture.
+struct Scene {
+  TImage img;
+  TGraph g;
+  explicit Scene(const std::vector<std::pair<double, double>>& pts = {}) : g(Points(pts))
+  {
+    img.Width = 400;
+    img.Height = 300;
+    g.Image = &img;
+  }
+  int32_t At(int32_t x, int32_t y) { return Pixel(img, x, y); }
+};
+
+TEST(Render, EmptyGraphIsAllWhiteAtTheControlSize)
+{
+  Scene s;
+  s.g.Draw();
+  ASSERT_TRUE(s.img.HasPicture());
+  EXPECT_EQ(s.img.PictureWidth(), 400);
+  EXPECT_EQ(s.img.PictureHeight(), 300);
+  EXPECT_EQ(CountColor(s.img, White), 400 * 300);
+  // Draw wipes what was painted before.
+  s.g.AddVertex(100, 100);
+  s.g.Draw();
+  s.g.DeleteVertex(0);
+  s.g.Draw();
+  EXPECT_EQ(CountColor(s.img, White), 400 * 300);
+}
+
+TEST(Render, VertexIsARingInThePenColourAroundADiscInTheBrushColour)
+{
+  Scene s({{200, 150}});
+  s.g.Draw();
+  const TConfig& c = s.g.config;
+  // Radius 50, outline 50 wide: brush inside 25, pen from 25 to 75.
+  struct Sample {
+    int32_t d;
+    int32_t color;
+  };
+  for (Sample k : {Sample{0, c.vertexbrushcolor}, Sample{23, c.vertexbrushcolor}, Sample{27, c.vertexpencolor},
+                   Sample{50, c.vertexpencolor}, Sample{73, c.vertexpencolor}, Sample{76, White}}) {
+    SCOPED_TRACE(k.d);
+    EXPECT_EQ(s.At(200 + k.d, 150), k.color);
+    EXPECT_EQ(s.At(199 - k.d, 150), k.color);
+    EXPECT_EQ(s.At(200, 150 + k.d), k.color);
+    EXPECT_EQ(s.At(200, 149 - k.d), k.color);
+  }
+}
+
+TEST(Render, VertexCentreIsTruncatedTowardZero)
+{
+  // (10.9, -0.7) is painted around (10, 0): not rounded to 11, not floored to -1.
+  Scene s({{10.9, -0.7}});
+  s.g.config.vertexbrushsize = 20;  // pen from 10 to 30
+  s.g.Draw();
+  const int32_t pen = s.g.config.vertexpencolor, brush = s.g.config.vertexbrushcolor;
+  EXPECT_EQ(s.At(10 + 28, 0), pen);
+  EXPECT_EQ(s.At(10 + 30, 0), White);
+  EXPECT_LT(ColorDistance(s.At(10 + 29, 0), pen), 16);
+  EXPECT_LT(ColorDistance(s.At(10, 29), pen), 16);
+  EXPECT_EQ(s.At(10, 30), White);
+  EXPECT_EQ(s.At(10 + 8, 0), brush);
+  EXPECT_EQ(s.At(9 - 8, 0), brush);
+  EXPECT_EQ(s.At(10 + 11, 0), pen);
+  EXPECT_EQ(s.At(10, 11), pen);
+  EXPECT_EQ(s.At(10, 8), brush);
+}
+
+TEST(Render, VerticesLieOverEdges)
+{
+  Scene s({{100, 150}, {300, 150}});
+  s.g.edges.Add("", 0, 1);
+  s.g.Draw();
+  const TConfig& c = s.g.config;
+  EXPECT_EQ(s.At(100, 150), c.vertexbrushcolor);
+  EXPECT_EQ(s.At(300, 150), c.vertexbrushcolor);
+  EXPECT_EQ(s.At(140, 150), c.vertexpencolor);
+  // The edge is 10 wide around y = 150 between the rings.
+  EXPECT_EQ(s.At(200, 145), c.edgecolor);
+  EXPECT_EQ(s.At(200, 154), c.edgecolor);
+  EXPECT_EQ(s.At(200, 144), White);
+  EXPECT_EQ(s.At(200, 155), White);
+}
+
+TEST(Render, HighlightIsRedAtTwiceTheEdgeWidthOverAllEdgesAndUnderVertices)
+{
+  // Edge 0 is horizontal; edge 1 crosses it later in the list.
+  Scene s({{50, 150}, {350, 150}, {200, 20}, {200, 280}});
+  s.g.config.vertexbrushsize = 10;
+  s.g.edges.Add("", 0, 1);
+  s.g.edges.Add("", 2, 3);
+  for (int32_t sel : {-1, 2, 5}) {
+    s.g.SelectedEdge = sel;
+    s.g.Draw();
+    EXPECT_EQ(CountColor(s.img, Red), 0) << sel;
+    EXPECT_EQ(s.At(200, 150), s.g.config.edgecolor) << sel;
+  }
+  s.g.SelectedEdge = 0;
+  s.g.Draw();
+  EXPECT_EQ(s.At(200, 150), Red);  // over the crossing edge drawn after it
+  EXPECT_EQ(s.At(120, 140), Red);  // 20 wide: rows 140 to 159
+  EXPECT_EQ(s.At(120, 159), Red);
+  EXPECT_EQ(s.At(120, 139), White);
+  EXPECT_EQ(s.At(120, 160), White);
+  EXPECT_EQ(s.At(50, 150), s.g.config.vertexbrushcolor);
+  EXPECT_EQ(s.At(350, 150), s.g.config.vertexbrushcolor);
+}
+
+TEST(Render, StartEndAndSelectedVerticesStackInThatOrder)
+{
+  struct Case {
+    const char* name;
+    bool start, end, selected;
+    int32_t TConfig::*pen;
+    int32_t TConfig::*brush;
+  };
+  const Case cases[] = {
+      {"plain", false, false, false, &TConfig::vertexpencolor, &TConfig::vertexbrushcolor},
+      {"start", true, false, false, &TConfig::initvertexpencolor, &TConfig::initvertexbrushcolor},
+      {"end", false, true, false, &TConfig::finalvertexpencolor, &TConfig::finalvertexbrushcolor},
+      {"start and end", true, true, false, &TConfig::finalvertexpencolor, &TConfig::finalvertexbrushcolor},
+      {"selected", false, false, true, &TConfig::selectvertexpencolor, &TConfig::selectvertexbrushcolor},
+      {"selected start", true, false, true, &TConfig::selectvertexpencolor, &TConfig::selectvertexbrushcolor},
+      {"selected start and end", true, true, true, &TConfig::selectvertexpencolor,
+       &TConfig::selectvertexbrushcolor},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Scene s({{100, 150}, {300, 150}});
+    const PVertex v = s.g.vertices.Get(1);
+    if (k.start)
+      s.g.initvertex = v;
+    if (k.end)
+      s.g.finalvertex = v;
+    if (k.selected)
+      s.g.vertexSelection = {1};
+    s.g.Draw();
+    EXPECT_EQ(s.At(300, 150), s.g.config.*k.brush);
+    EXPECT_EQ(s.At(300 + 50, 150), s.g.config.*k.pen);
+    // The other vertex keeps the ordinary colours.
+    EXPECT_EQ(s.At(100, 150), s.g.config.vertexbrushcolor);
+    EXPECT_EQ(s.At(100 + 50, 150), s.g.config.vertexpencolor);
+  }
+}
+
+TEST(Render, StartVertexNoLongerInTheListIsPaintedWhereItWas)
+{
+  Scene s({{100, 150}, {300, 150}});
+  s.g.initvertex = s.g.vertices.Get(1);
+  s.g.DeleteVertex(1);
+  s.g.Draw();
+  EXPECT_EQ(s.At(300, 150), s.g.config.initvertexbrushcolor);
+}
+
+TEST(Render, VertexLabelSitsAtTheCircleBoxCornerOnTheBrushColour)
+{
+  Scene s({{200, 200}});
+  s.g.config.showvertexlabels = true;
+  s.g.Draw();
+  const TConfig& c = s.g.config;
+  // The label box starts at (250, 150), over the ring that reaches that corner.
+  EXPECT_EQ(s.At(250, 150), c.vertexbrushcolor);
+  EXPECT_EQ(s.At(249, 150), c.vertexpencolor);
+  EXPECT_EQ(s.At(250, 149), c.vertexpencolor);
+  int ink = 0;
+  for (int32_t y = 150; y < 175; ++y)
+    for (int32_t x = 250; x < 280; ++x)
+      ink += s.At(x, y) == Black;
+  EXPECT_GT(ink, 10);
+}
+
+TEST(Render, EachVertexLabelIsCoveredByLaterVertices)
+{
+  Scene s({{100, 150}, {160, 110}});
+  s.g.config.showvertexlabels = true;
+  s.g.Draw();
+  // Label "V0" starts at (150, 100), inside vertex 1's disc, which is painted after it.
+  EXPECT_EQ(s.At(155, 105), s.g.config.vertexbrushcolor);
+  EXPECT_EQ(s.At(152, 102), s.g.config.vertexbrushcolor);
+  int ink = 0;
+  for (int32_t y = 100; y < 120; ++y)
+    for (int32_t x = 150; x < 170; ++x)
+      ink += s.At(x, y) == Black;
+  EXPECT_EQ(ink, 0);
+}
+
+TEST(Render, EdgeLabelSitsAtTheTruncatedMidpointOnWhite)
+{
+  // Midpoint (201.1, 100.5) is truncated to (201, 100); truncating the ends first would give 200.
+  Scene s({{100.6, 100}, {301.6, 101}});
+  s.g.config.vertexbrushsize = 4;
+  s.g.config.showedgelabels = true;
+  s.g.edges.Add("", 0, 1);
+  s.g.Draw();
+  const int32_t edge = s.g.config.edgecolor;
+  EXPECT_EQ(s.At(201, 100), White);
+  EXPECT_EQ(s.At(200, 100), edge);
+  EXPECT_EQ(s.At(201, 98), edge);
+  int ink = 0;
+  for (int32_t y = 100; y < 125; ++y)
+    for (int32_t x = 201; x < 235; ++x)
+      ink += s.At(x, y) == Black;
+  EXPECT_GT(ink, 10);
+}
+
+TEST(Render, LabelsOffWriteNoTextAndLeaveTheFontAlone)
+{
+  Scene s({{100, 150}, {300, 150}});
+  s.g.edges.Add("", 0, 1);
+  s.g.Draw();
+  EXPECT_EQ(CountColor(s.img, Black), 0);
+  s.img.Canvas().FontSize(7);
+  s.g.Draw();
+  EXPECT_EQ(s.img.Canvas().FontSize(), 7);
+  s.g.config.showedgelabels = true;
+  s.g.Draw();
+  EXPECT_EQ(s.img.Canvas().FontSize(), s.g.config.fontsize);
+  EXPECT_GT(CountColor(s.img, Black), 0);
+}
+
+TEST(Render, SelectorIsAnOutlineWhateverTheCornerOrder)
+{
+  Scene a, b;
+  for (Scene* s : {&a, &b})
+    s->g.Draw();
+  a.g.DrawSelector(300, 40, 100, 200);
+  b.g.DrawSelector(100, 200, 300, 40);
+  EXPECT_TRUE(SamePixels(a.img, b.img));
+  // One pixel wide and black by default, not filled.
+  for (auto [x, y] : {std::pair{100, 40}, {100, 120}, {100, 200}, {200, 200}, {300, 200}, {300, 120}, {300, 40},
+                      {200, 40}})
+    EXPECT_EQ(a.At(x, y), Black) << x << "," << y;
+  for (auto [x, y] : {std::pair{99, 120}, {101, 120}, {200, 39}, {200, 41}, {200, 120}, {301, 120}, {200, 201}})
+    EXPECT_EQ(a.At(x, y), White) << x << "," << y;
+  EXPECT_EQ(CountColor(a.img, Black), 2 * 201 + 2 * 159);
+}
+
+TEST(Render, SelectorPenWidthFollowsTheCanvasRules)
+{
+  Scene s;
+  s.g.config.selectorcolor = Red;
+  s.g.config.selectorsize = 4;
+  s.g.Draw();
+  s.g.DrawSelector(100, 40, 300, 200);
+  EXPECT_EQ(s.At(98, 120), Red);
+  EXPECT_EQ(s.At(101, 120), Red);
+  EXPECT_EQ(s.At(97, 120), White);
+  EXPECT_EQ(s.At(102, 120), White);
+  // A negative width keeps the one left by the previous drawing (the vertex size after Draw).
+  s.g.config.selectorsize = -1;
+  s.g.config.vertexbrushsize = 6;
+  s.g.Draw();
+  s.g.DrawSelector(100, 40, 300, 200);
+  EXPECT_EQ(s.At(97, 120), Red);
+  EXPECT_EQ(s.At(102, 120), Red);
+  EXPECT_EQ(s.At(96, 120), White);
+}
+
+TEST(Render, RubberBandFromAVertexAndNothingWithoutOne)
+{
+  Scene s({{100.9, 150.9}});
+  s.g.config.vertexbrushsize = 5;
+  s.g.Draw();
+  s.g.DrawEdge(nullptr, 300, 150);
+  EXPECT_EQ(CountColor(s.img, s.g.config.edgecolor), 0);
+  EXPECT_EQ(s.img.Canvas().PenColor(), s.g.config.selectvertexpencolor);
+  s.g.DrawEdge(s.g.vertices.Get(0).get(), 300, 150);
+  EXPECT_EQ(s.At(200, 145), s.g.config.edgecolor);
+  EXPECT_EQ(s.At(200, 154), s.g.config.edgecolor);
+  EXPECT_EQ(s.At(200, 155), White);
+}
+
+TEST(Render, WithoutAPictureNothingIsPainted)
+{
+  TGraph g = Points({{10, 10}, {50, 50}});
+  g.edges.Add("", 0, 1);
+  g.SelectedEdge = 0;
+  g.vertexSelection = {0};
+  g.Draw();
+  g.DrawSelector(0, 0, 10, 10);
+  g.DrawEdge(g.vertices.Get(0).get(), 5, 5);
+  EXPECT_EQ(g.Image, nullptr);
+}
+
+TEST(Render, ZeroAndNegativeVertexSizesPaintSomethingSmall)
+{
+  for (int32_t r : {0, -3}) {
+    SCOPED_TRACE(r);
+    Scene s({{200, 150}});
+    s.g.config.vertexbrushsize = r;
+    s.g.Draw();
+    EXPECT_NE(s.At(200, 150), White);
+    EXPECT_EQ(s.At(220, 150), White);
+    EXPECT_EQ(cairo_status(s.img.Canvas().Context()), CAIRO_STATUS_SUCCESS);
+  }
+}
+
+TEST(Render, FarAwayVerticesDoNotDisturbThePicture)
+{
+  Scene s({{200, 150}, {1e300, -1e300}, {std::nan(""), 5e9}});
+  s.g.edges.Add("", 0, 1);
+  s.g.config.vertexbrushsize = 10;
+  s.g.config.showvertexlabels = true;
+  s.g.Draw();
+  // The edge to the far vertex leaves towards the upper right.
+  EXPECT_EQ(s.At(250, 100), s.g.config.edgecolor);
+  EXPECT_EQ(s.At(150, 200), White);
+  EXPECT_EQ(s.At(200, 150), s.g.config.vertexbrushcolor);
+}
+
+}  // namespace
