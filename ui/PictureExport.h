@@ -15,3 +15,6 @@ void CopyPictureToClipboard(TImage& image);
 
 // Asks the desktop to show a file in its viewer, without waiting for it.
 void OpenInViewer(const std::string& filename);
+
+// A name without an extension gets ext (".jpg", ".pdf"); any other name is kept.
+std::string WithDefaultExtension(const std::string& name, const std::string& ext);
