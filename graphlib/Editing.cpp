@@ -3,18 +3,7 @@
 #include <cmath>
 
 #include "Graph.h"
-
-namespace {
-
-// The vertex index that AddEdge and RemoveEdge use for a vertex object:
-// the nearest vertex to its position truncated toward zero.
-int32_t LocateByPosition(const TVertices& vs, const TVertex& v)
-{
-  return vs.FindByDistance(static_cast<int32_t>(std::trunc(v.x)),
-                           static_cast<int32_t>(std::trunc(v.y)));
-}
-
-}  // namespace
+#include "PositionIndex.h"
 
 void TGraph::AddVertex(double x, double y)
 {
