@@ -13,6 +13,7 @@
 
 class TImage;
 class TPdfDocument;
+class TRandom;
 
 class TGraph {
 public:
@@ -27,6 +28,7 @@ public:
   int32_t SelectedEdge = -1;
   TEdges edges;
   std::unique_ptr<TEdges> clpEdges;        // null until the first copy
+  TRandom* random = nullptr;  // draws of RandomGraph, not owned; null: the program's source
 
   // Editing
   void AddVertex(double x, double y);
