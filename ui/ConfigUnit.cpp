@@ -1,30 +1,18 @@
 #include "ConfigUnit.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
-#include <QGridLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShowEvent>
 
 #include <algorithm>
 
 #include "GraphLib.h"
+#include "GraphS.h"
+#include "Panels.h"
 #include "IntEdit.h"
-
-QColor ToQColor(int32_t c)
-{
-  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-int32_t FromQColor(const QColor& c)
-{
-  return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
 
 namespace {
 
@@ -35,38 +23,6 @@ int32_t Clamped(int64_t v)
 }
 
 }  // namespace
-
-TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
-    : QGroupBox(caption, parent), buttons(new QButtonGroup(this))
-{
-  auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(6, 2, 6, 2);
-  for (int i = 0; i < items.size(); ++i) {
-    auto* b = new QRadioButton(items[i], this);
-    buttons->addButton(b, i);
-    grid->addWidget(b, i / columns, i % columns);
-  }
-  connect(buttons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-    if (checked && OnClick)
-      OnClick();
-  });
-}
-
-int TRadioGroup::ItemIndex() const
-{
-  return buttons->checkedId();
-}
-
-void TRadioGroup::SetItemIndex(int i)
-{
-  if (QAbstractButton* b = buttons->button(i))
-    b->setChecked(true);
-}
-
-QRadioButton* TRadioGroup::Item(int i) const
-{
-  return static_cast<QRadioButton*>(buttons->button(i));
-}
 
 TPreview::TPreview(int w, int h, QWidget* parent) : QWidget(parent)
 {
@@ -85,15 +41,16 @@ void TPreview::paintEvent(QPaintEvent*)
   p.drawImage(0, 0, shown);
 }
 
-TConfigForm::TConfigForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
+TConfigForm::TConfigForm(TNodwrightMain& main) : QWidget(&main, Qt::Tool), Main(main)
 {
   setObjectName("ConfigForm");
   setWindowTitle("Configuration");
   resize(508, 553);
+  Main.ConfigForm = this;
 
   Panel1 = new QWidget(this);
   Panel1->setGeometry(0, 0, 217, 553);
-  RadioGroup1 = new TRadioGroup("Vertices", {"Standard", "Start", "End"}, 3, Panel1);
+  RadioGroup1 = new TRadioGroup("RadioGroup1", "Vertices", {"Standard", "Start", "End"}, 3, -1, Panel1);
   RadioGroup1->setGeometry(8, 4, 201, 48);
   Image1 = new TPreview(200, 100, Panel1);
   Image1->move(8, 58);
@@ -105,7 +62,7 @@ TConfigForm::TConfigForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Win
   Label1->setGeometry(8, 195, 200, 16);
   SpinEdit1 = new TIntEdit(Panel1);
   SpinEdit1->setGeometry(8, 213, 200, 24);
-  RadioGroup2 = new TRadioGroup("Edges", {"Standard", "Selector"}, 2, Panel1);
+  RadioGroup2 = new TRadioGroup("RadioGroup2", "Edges", {"Standard", "Selector"}, 2, -1, Panel1);
   RadioGroup2->setGeometry(8, 245, 201, 48);
   Image2 = new TPreview(200, 100, Panel1);
   Image2->move(8, 299);
@@ -132,24 +89,26 @@ TConfigForm::TConfigForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Win
 
   RadioGroup1->SetItemIndex(0);
   RadioGroup2->SetItemIndex(0);
-  RadioGroup1->OnClick = [this] { RadioGroup1Click(); };
-  RadioGroup2->OnClick = [this] { RadioGroup1Click(); };
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-  connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-  SpinEdit1->OnChange = [this] { SpinEdit1Change(); };
-  SpinEdit2->OnChange = [this] { SpinEdit2Change(); };
-  SpinEdit3->OnChange = [this] { SpinEdit3Change(); };
-  connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
-  connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
-
-  ColorDialog1 = [this](int32_t initial) -> std::optional<int32_t> {
-    const QColor c = QColorDialog::getColor(ToQColor(initial), this);
-    if (!c.isValid())
-      return std::nullopt;
-    return FromQColor(c);
+  // Every handler runs inside the main window's error guard.
+  auto guarded = [this](void (TConfigForm::*handler)()) {
+    return [this, handler] { Main.Guard([&] { (this->*handler)(); }); };
   };
+  RadioGroup1->OnClick = guarded(&TConfigForm::RadioGroup1Click);
+  RadioGroup2->OnClick = guarded(&TConfigForm::RadioGroup1Click);
+  connect(Button1, &QPushButton::clicked, this, guarded(&TConfigForm::Button1Click));
+  connect(Button2, &QPushButton::clicked, this, guarded(&TConfigForm::Button2Click));
+  connect(Button3, &QPushButton::clicked, this, guarded(&TConfigForm::Button3Click));
+  connect(Button4, &QPushButton::clicked, this, guarded(&TConfigForm::Button4Click));
+  SpinEdit1->OnChange = guarded(&TConfigForm::SpinEdit1Change);
+  SpinEdit2->OnChange = guarded(&TConfigForm::SpinEdit2Change);
+  SpinEdit3->OnChange = guarded(&TConfigForm::SpinEdit3Change);
+  connect(CheckBox1, &QCheckBox::toggled, this, guarded(&TConfigForm::CheckBox1Click));
+  connect(CheckBox2, &QCheckBox::toggled, this, guarded(&TConfigForm::CheckBox2Click));
+}
+
+TGraph* TConfigForm::Graph() const
+{
+  return Main.G.get();
 }
 
 void TConfigForm::showEvent(QShowEvent* event)
@@ -157,12 +116,12 @@ void TConfigForm::showEvent(QShowEvent* event)
   QWidget::showEvent(event);
   // Only the program's own showing counts, not a restore from the task bar.
   if (!event->spontaneous())
-    FormShow();
+    Main.Guard([this] { FormShow(); });
 }
 
 void TConfigForm::FormShow()
 {
-  TGraph* g = Graph ? Graph() : nullptr;
+  TGraph* g = Graph();
   if (!g)
     return;
   SpinEdit1->SetValue(g->config.vertexbrushsize);
@@ -177,19 +136,18 @@ void TConfigForm::RadioGroup1Click()
 
 void TConfigForm::PickInto(int32_t* target)
 {
-  if (!target || !ColorDialog1)
+  // The dialog opens with its own last colour, not with the setting's.
+  int32_t c = ColorDialog1Color;
+  if (!Main.Dialogs.ChooseColor(this, c))
     return;
-  const std::optional<int32_t> c = ColorDialog1(ColorDialog1Color);
-  if (!c)
-    return;
-  ColorDialog1Color = *c;
-  *target = *c;
+  ColorDialog1Color = c;
+  *target = c;
   Draw();
 }
 
 void TConfigForm::Button1Click()
 {
-  TGraph* g = Graph ? Graph() : nullptr;
+  TGraph* g = Graph();
   if (!g)
     return;
   TConfig& c = g->config;
@@ -199,7 +157,7 @@ void TConfigForm::Button1Click()
 
 void TConfigForm::Button2Click()
 {
-  TGraph* g = Graph ? Graph() : nullptr;
+  TGraph* g = Graph();
   if (!g)
     return;
   TConfig& c = g->config;
@@ -209,7 +167,7 @@ void TConfigForm::Button2Click()
 
 void TConfigForm::Button3Click()
 {
-  TGraph* g = Graph ? Graph() : nullptr;
+  TGraph* g = Graph();
   if (!g)
     return;
   TConfig& c = g->config;
@@ -218,17 +176,15 @@ void TConfigForm::Button3Click()
 
 void TConfigForm::Button4Click()
 {
-  TGraph* g = Graph ? Graph() : nullptr;
+  TGraph* g = Graph();
   if (!g)
     return;
-  g->Draw();
-  if (RepaintMain)
-    RepaintMain();
+  g->Draw();  // the guard around this handler shows the new picture
 }
 
 void TConfigForm::SpinEdit1Change()
 {
-  TGraph* g = Graph ? Graph() : nullptr;
+  TGraph* g = Graph();
   if (!g)
     return;
   g->config.vertexbrushsize = SpinEdit1->Value();
@@ -237,7 +193,7 @@ void TConfigForm::SpinEdit1Change()
 
 void TConfigForm::SpinEdit2Change()
 {
-  TGraph* g = Graph ? Graph() : nullptr;
+  TGraph* g = Graph();
   if (!g)
     return;
   (RadioGroup2->ItemIndex() == 0 ? g->config.edgesize : g->config.selectorsize) = SpinEdit2->Value();
@@ -246,19 +202,19 @@ void TConfigForm::SpinEdit2Change()
 
 void TConfigForm::SpinEdit3Change()
 {
-  if (TGraph* g = Graph ? Graph() : nullptr)
+  if (TGraph* g = Graph())
     g->config.fontsize = SpinEdit3->Value();
 }
 
 void TConfigForm::CheckBox1Click()
 {
-  if (TGraph* g = Graph ? Graph() : nullptr)
+  if (TGraph* g = Graph())
     g->config.showvertexlabels = CheckBox1->isChecked();
 }
 
 void TConfigForm::CheckBox2Click()
 {
-  if (TGraph* g = Graph ? Graph() : nullptr)
+  if (TGraph* g = Graph())
     g->config.showedgelabels = CheckBox2->isChecked();
 }
 
@@ -274,7 +230,7 @@ void TConfigForm::Clear()
 
 void TConfigForm::Draw()
 {
-  TGraph* g = Graph ? Graph() : nullptr;
+  TGraph* g = Graph();
   if (!g)
     return;
   Clear();

@@ -2,35 +2,18 @@
 // an edge preview.
 #pragma once
 
-#include <QGroupBox>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
-#include <optional>
 
 #include "Image.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 class TGraph;
 class TIntEdit;
-
-// A captioned group of radio buttons in columns; ItemIndex is the checked one.
-class TRadioGroup : public QGroupBox {
-public:
-  TRadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent);
-  int ItemIndex() const;
-  void SetItemIndex(int i);
-  QRadioButton* Item(int i) const;
-  // Called whenever the checked item changes.
-  std::function<void()> OnClick;
-
-private:
-  QButtonGroup* buttons;
-};
+class TNodwrightMain;
+class TRadioGroup;
 
 // A fixed-size picture painted with our canvas and shown unscaled.
 class TPreview : public QWidget {
@@ -44,7 +27,11 @@ protected:
 
 class TConfigForm : public QWidget {
 public:
-  explicit TConfigForm(QWidget* parent = nullptr);
+  // Made hidden, staying above main; registers itself as main.ConfigForm.
+  explicit TConfigForm(TNodwrightMain& main);
+
+  // The settings edited are those of Main.G; the colour dialog is Main's.
+  TNodwrightMain& Main;
 
   QWidget* Panel1;
   TRadioGroup* RadioGroup1;
@@ -65,12 +52,6 @@ public:
   TIntEdit* SpinEdit3;
   QCheckBox* CheckBox2;
 
-  // The graph whose settings are edited; null until the main window has one.
-  std::function<TGraph*()> Graph;
-  // Shows the main drawing after Apply has repainted it.
-  std::function<void()> RepaintMain;
-  // The colour picker, opened with the given colour; empty when cancelled.
-  std::function<std::optional<int32_t>(int32_t)> ColorDialog1;
   // The colour last confirmed in the picker; black until then.
   int32_t ColorDialog1Color = 0;
 
@@ -92,10 +73,7 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  // Runs the picker; on confirmation stores the colour in *target and repaints.
+  TGraph* Graph() const;
+  // Runs the colour dialog; on confirmation stores the colour in *target and repaints.
   void PickInto(int32_t* target);
 };
-
-// 0x00BBGGRR to and from Qt's colours.
-QColor ToQColor(int32_t c);
-int32_t FromQColor(const QColor& c);

@@ -1,9 +1,7 @@
 #include "PictureExport.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
-#include <QUrl>
 
 #include "Image.h"
 
@@ -19,20 +17,4 @@ QImage PictureImage(TImage& image)
 void CopyPictureToClipboard(TImage& image)
 {
   QGuiApplication::clipboard()->setImage(PictureImage(image));
-}
-
-void OpenInViewer(const std::string& filename)
-{
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(filename)));
-}
-
-std::string WithDefaultExtension(const std::string& name, const std::string& ext)
-{
-  const size_t slash = name.find_last_of('/');
-  const size_t base = slash == std::string::npos ? 0 : slash + 1;
-  const size_t dot = name.find_last_of('.');
-  // A leading dot names a hidden file, not an extension.
-  if (dot != std::string::npos && dot > base)
-    return name;
-  return name + ext;
 }

@@ -1,8 +1,7 @@
-// Handing the drawing area's picture to the system: the clipboard and the viewer.
+// Handing the drawing area's picture to the system clipboard.
 #pragma once
 
 #include <QImage>
-#include <string>
 
 class TImage;
 
@@ -12,9 +11,3 @@ QImage PictureImage(TImage& image);
 
 // Replaces the system clipboard's content with a copy of the picture.
 void CopyPictureToClipboard(TImage& image);
-
-// Asks the desktop to show a file in its viewer, without waiting for it.
-void OpenInViewer(const std::string& filename);
-
-// A name without an extension gets ext (".jpg", ".pdf"); any other name is kept.
-std::string WithDefaultExtension(const std::string& name, const std::string& ext);

@@ -61,12 +61,3 @@ TEST(PictureClipboard, TheLatestCopyWinsAndAnUnpaintedPictureIsWhite)
     for (int x = 0; x < 70; ++x)
       ASSERT_EQ(got.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu);
 }
-
-TEST(PictureExport, DefaultExtension)
-{
-  struct Case { const char* in; const char* out; };
-  for (const Case c : {Case{"/tmp/g", "/tmp/g.jpg"}, Case{"/tmp/g.jpg", "/tmp/g.jpg"}, Case{"/tmp/g.JPG", "/tmp/g.JPG"},
-                       Case{"/tmp/g.png", "/tmp/g.png"}, Case{"/tmp/a.b/g", "/tmp/a.b/g.jpg"},
-                       Case{"/tmp/.hidden", "/tmp/.hidden.jpg"}, Case{"g", "g.jpg"}})
-    EXPECT_EQ(WithDefaultExtension(c.in, ".jpg"), c.out) << c.in;
-}

@@ -5,12 +5,16 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QImage>
 #include <QTest>
 
 #include <cstring>
 #include <deque>
 
 #include "ConfigUnit.h"
+#include "GraphS.h"
+#include "ImageArea.h"
+#include "Panels.h"
 #include "GraphLib.h"
 #include "Image.h"
 #include "IntEdit.h"
@@ -49,32 +53,44 @@ void Retype(TIntEdit* e, const QString& text)
   QTest::keyClicks(e, text);
 }
 
+// Clicks the i-th radio button of a group, as the user would.
+void Choose(TRadioGroup* group, int i)
+{
+  const QList<QRadioButton*> items = group->findChildren<QRadioButton*>();
+  ASSERT_LT(i, items.size());
+  QTest::mouseClick(items[i], Qt::LeftButton);
+  ASSERT_EQ(group->ItemIndex(), i);
+}
+
 class ConfigForm : public ::testing::Test {
 protected:
-  TImage main;
-  TGraph g;
-  TConfigForm form;
+  TNodwrightMain win;
+  TConfigForm form{win};
+  TGraph& g;
+  TImage& main;
   std::deque<std::optional<int32_t>> answers;  // what the colour dialog returns, in turn
   std::vector<int32_t> offered;                // the colours it opened with
-  int repaints = 0;
+  std::vector<QString> errors;
 
-  ConfigForm()
+  ConfigForm() : g((win.CreateGraph(), *win.G)), main(win.Image1->Picture)
   {
     main.Width = 300;
     main.Height = 200;
-    g.Image = &main;
-    form.Graph = [this] { return &g; };
-    form.RepaintMain = [this] { ++repaints; };
-    form.ColorDialog1 = [this](int32_t initial) -> std::optional<int32_t> {
-      offered.push_back(initial);
-      if (answers.empty())
-        return std::nullopt;
-      auto a = answers.front();
+    win.Dialogs.ChooseColor = [this](QWidget*, int32_t& color) {
+      offered.push_back(color);
+      if (answers.empty() || !answers.front()) {
+        if (!answers.empty())
+          answers.pop_front();
+        return false;
+      }
+      color = *answers.front();
       answers.pop_front();
-      return a;
+      return true;
     };
+    win.Dialogs.ShowError = [this](QWidget*, const QString& m) { errors.push_back(m); };
     form.show();
   }
+  ~ConfigForm() override { EXPECT_TRUE(errors.empty()) << errors.front().toStdString(); }
 
   // A mark on both previews, gone after any repaint of them.
   void Mark()
@@ -128,7 +144,7 @@ TEST_F(ConfigForm, ColourButtonsWriteTheSettingOfTheChosenKind)
   };
   for (const Case& c : cases) {
     g.config = TConfig();
-    QTest::mouseClick(c.group->Item(c.choice), Qt::LeftButton);
+    Choose(c.group, c.choice);
     answers = {Olive};
     QTest::mouseClick(c.button, Qt::LeftButton);
     TConfig expect;
@@ -163,7 +179,7 @@ TEST_F(ConfigForm, CancelledColourDialogChangesAndRepaintsNothing)
 TEST_F(ConfigForm, VertexPreviewShowsTheChosenKindAndSize)
 {
   // "Start", "Inner" blue: the preview shows the start vertex's colours.
-  QTest::mouseClick(form.RadioGroup1->Item(1), Qt::LeftButton);
+  Choose(form.RadioGroup1, 1);
   answers = {Blue};
   form.Button1->click();
   EXPECT_EQ(g.config.initvertexbrushcolor, Blue);
@@ -183,7 +199,7 @@ TEST_F(ConfigForm, VertexPreviewShowsTheChosenKindAndSize)
   EXPECT_EQ(Pixel(form.Image1, 100, 50 - 50), 0xFFFFFFu);
 
   // Back to "Standard": the ordinary colours.
-  QTest::mouseClick(form.RadioGroup1->Item(0), Qt::LeftButton);
+  Choose(form.RadioGroup1, 0);
   EXPECT_EQ(Pixel(form.Image1, 100, 50), Rgb(g.config.vertexbrushcolor));
 }
 
@@ -194,7 +210,7 @@ TEST_F(ConfigForm, EdgePreviewAndWidthFollowTheLineKind)
   EXPECT_EQ(Pixel(form.Image2, 10, 50), 0xFFFFFFu);  // the line starts at x = 20
 
   // "Selector", "Esge Color" red, "Edge Width" 3.
-  QTest::mouseClick(form.RadioGroup2->Item(1), Qt::LeftButton);
+  Choose(form.RadioGroup2, 1);
   answers = {Red};
   form.Button3->click();
   Retype(form.SpinEdit2, "3");
@@ -206,7 +222,7 @@ TEST_F(ConfigForm, EdgePreviewAndWidthFollowTheLineKind)
   EXPECT_EQ(Pixel(form.Image2, 100, 50 + 3), 0xFFFFFFu);
 
   // Back to "Standard": the field keeps its number; the next change writes edgesize.
-  QTest::mouseClick(form.RadioGroup2->Item(0), Qt::LeftButton);
+  Choose(form.RadioGroup2, 0);
   EXPECT_EQ(form.SpinEdit2->Text(), "3");
   EXPECT_EQ(g.config.edgesize, 10);
   QTest::keyClick(form.SpinEdit2, Qt::Key_Up);
@@ -216,7 +232,7 @@ TEST_F(ConfigForm, EdgePreviewAndWidthFollowTheLineKind)
 
 TEST_F(ConfigForm, WidthFieldsAfterHideAndShow)
 {
-  QTest::mouseClick(form.RadioGroup2->Item(1), Qt::LeftButton);
+  Choose(form.RadioGroup2, 1);
   Retype(form.SpinEdit2, "7");
   QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
   form.hide();
@@ -274,7 +290,6 @@ TEST_F(ConfigForm, LabelSwitchesAndFontSizeWriteWithoutRepainting)
   EXPECT_EQ(g.config.fontsize, 8);
   EXPECT_TRUE(Marked());
   EXPECT_FALSE(main.HasPicture());
-  EXPECT_EQ(repaints, 0);
 }
 
 TEST_F(ConfigForm, ApplyRepaintsTheMainDrawingWithTheNewSettings)
@@ -284,7 +299,6 @@ TEST_F(ConfigForm, ApplyRepaintsTheMainDrawingWithTheNewSettings)
   form.Button1->click();
   EXPECT_FALSE(main.HasPicture());
   QTest::mouseClick(form.Button4, Qt::LeftButton);
-  EXPECT_EQ(repaints, 1);
   ASSERT_TRUE(main.HasPicture());
   uint32_t v;
   std::memcpy(&v, main.Data() + 100 * static_cast<size_t>(main.Stride()) + 4 * 100, 4);
