@@ -120,11 +120,13 @@ void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
   cairo_new_path(cr);
   if (rx == ry && rx > 0) {
     cairo_arc(cr, cx, cy, rx, 0, 2 * std::numbers::pi);
+    cairo_close_path(cr);  // a joined outline: an open one leaves a seam in PDF viewers
   } else if (rx > 0 && ry > 0) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
     cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_close_path(cr);
     cairo_restore(cr);
   } else {
     // A flat box: only the outline shows, as a line (a dot for an empty box).

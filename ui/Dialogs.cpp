@@ -1,9 +1,11 @@
 #include "Dialogs.h"
 
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QUrl>
 
 #include "Colors.h"
 
@@ -45,6 +47,9 @@ TDialogs::TDialogs()
       return false;
     color = ToBGR(c);
     return true;
+  };
+  OpenDocument = [](const QString& fileName) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
   };
 }
 

@@ -18,6 +18,8 @@ struct TDialogs {
   std::function<void(QWidget* parent, const QString& message)> ShowError;
   // Asks for a colour (0x00BBGGRR); color is proposed and, on confirmation, replaced.
   std::function<bool(QWidget* parent, int32_t& color)> ChooseColor;
+  // Shows a file in the desktop's viewer for it, without waiting.
+  std::function<void(const QString& fileName)> OpenDocument;
 
   // The platform's dialogs.
   TDialogs();

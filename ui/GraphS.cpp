@@ -150,15 +150,15 @@ void TNodwrightMain::BuildMenu()
   Open1 = item(Priject1, "Open", Qt::Key_F3, &TNodwrightMain::Open1Click);
   Save1 = item(Priject1, "Save", Qt::Key_F2, &TNodwrightMain::Save1Click);
   N1 = Priject1->addSeparator();
-  SaveasImage1 = item(Priject1, "Save as Image", {}, nullptr);
-  SaveasPDF1 = item(Priject1, "Save as PDF", {}, nullptr);
+  SaveasImage1 = item(Priject1, "Save as Image", {}, &TNodwrightMain::SaveasImage1Click);
+  SaveasPDF1 = item(Priject1, "Save as PDF", {}, &TNodwrightMain::SaveasPDF1Click);
   Exit1 = item(Priject1, "Exit", {}, &TNodwrightMain::Exit1Click);
 
   Edit1 = MainMenu1->addMenu("Edit");
   Copy1 = item(Edit1, "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), &TNodwrightMain::Copy1Click);
   Paste1 = item(Edit1, "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), &TNodwrightMain::Paste1Click);
   N2 = Edit1->addSeparator();
-  CopyasImage1 = item(Edit1, "Copy as Image", {}, nullptr);
+  CopyasImage1 = item(Edit1, "Copy as Image", {}, &TNodwrightMain::CopyasImage1Click);
 
   // The secondary windows are toggled from wherever the focus is, also from themselves.
   Config1 = MainMenu1->addAction("Config");

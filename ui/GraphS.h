@@ -108,6 +108,9 @@ public:
   void Save1Click();
   void Copy1Click();
   void Paste1Click();
+  void SaveasImage1Click();
+  void SaveasPDF1Click();
+  void CopyasImage1Click();
 
 protected:
   void showEvent(QShowEvent* event) override;
