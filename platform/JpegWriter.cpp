@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -9,7 +10,7 @@
 #include <jpeglib.h>
 
 #include "Errors.h"
-#include "FileReplace.h"
+#include "SafeFile.h"
 #include "Image.h"
 
 namespace {
@@ -37,10 +38,13 @@ struct TCompressor {
   jpeg_compress_struct cinfo;
   TJpegError err;
   bool created = false;
+  unsigned char* out = nullptr;  // the encoded file, allocated by the library
+  unsigned long outSize = 0;
   ~TCompressor()
   {
     if (created)
       jpeg_destroy_compress(&cinfo);
+    std::free(out);
   }
 };
 
@@ -58,7 +62,7 @@ void ToRgb(const unsigned char* src, int32_t width, JSAMPLE* dst)
 }
 
 // The library calls; false with c.err.message set when libjpeg gave up.
-bool Compress(TCompressor& c, FILE* out, const unsigned char* data, int32_t width,
+bool Compress(TCompressor& c, const unsigned char* data, int32_t width,
               int32_t height, int32_t stride, int quality, JSAMPLE* row)
 {
   c.cinfo.err = jpeg_std_error(&c.err.mgr);
@@ -69,7 +73,7 @@ bool Compress(TCompressor& c, FILE* out, const unsigned char* data, int32_t widt
 
   jpeg_create_compress(&c.cinfo);
   c.created = true;
-  jpeg_stdio_dest(&c.cinfo, out);
+  jpeg_mem_dest(&c.cinfo, &c.out, &c.outSize);
   c.cinfo.image_width = static_cast<JDIMENSION>(width);
   c.cinfo.image_height = static_cast<JDIMENSION>(height);
   c.cinfo.input_components = 3;
@@ -91,13 +95,15 @@ bool Compress(TCompressor& c, FILE* out, const unsigned char* data, int32_t widt
 void WriteJpeg(const std::string& filename, const unsigned char* data, int32_t width,
                int32_t height, int32_t stride, int quality)
 {
-  TReplacingFile file(filename);
   if (width <= 0 || height <= 0 || !data || stride < 4 * width)
-    throw EFCreateError(file.Message("Invalid image size"));
+    throw EFCreateError(CreateFileMessage(filename, "Invalid image size"));
+  // Encoded in memory first, so that the file is only touched once all is ready.
   std::vector<JSAMPLE> row(3 * static_cast<size_t>(width));
   TCompressor c;
-  if (!Compress(c, file.File(), data, width, height, stride, quality, row.data()))
-    throw EFCreateError(file.Message(c.err.message));
+  if (!Compress(c, data, width, height, stride, quality, row.data()))
+    throw EFCreateError(CreateFileMessage(filename, c.err.message));
+  TSafeFile file(filename);
+  file.Write(std::string_view(reinterpret_cast<const char*>(c.out), c.outSize));
   file.Commit();
 }
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "CairoPtr.h"
-#include "FileReplace.h"
+#include "SafeFile.h"
 
 namespace {
 
@@ -125,16 +125,13 @@ bool TPdfDocument::SaveToFile(const std::string& filename)
       cairo_surface_finish(s);
       impl->finished = true;
     }
-    TReplacingFile file(filename);
     const cairo_status_t status = cairo_surface_status(impl->surface.get());
     if (impl->writeFailed || status != CAIRO_STATUS_SUCCESS) {
-      impl->error = file.Message(impl->writeFailed ? "Out of memory" : cairo_status_to_string(status));
+      impl->error = CreateFileMessage(filename, impl->writeFailed ? "Out of memory" : cairo_status_to_string(status));
       return false;
     }
-    if (std::fwrite(impl->bytes.data(), 1, impl->bytes.size(), file.File()) != impl->bytes.size()) {
-      impl->error = file.Message(std::strerror(errno));
-      return false;
-    }
+    TSafeFile file(filename);
+    file.Write(impl->bytes);
     file.Commit();
     return true;
   } catch (const std::exception& e) {
