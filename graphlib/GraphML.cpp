@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Graph.h"
-#include "TextFile.h"
+#include "SafeFile.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "CairoPtr.h"
 #include "Errors.h"
-#include "TextFile.h"
+#include "SafeFile.h"
 
 struct TSvgDocument::Impl {
   std::string name;
@@ -42,7 +42,7 @@ struct TSvgDocument::Impl {
       std::rethrow_exception(writeError);
     if (status == CAIRO_STATUS_NO_MEMORY)
       throw EOutOfMemory();
-    throw EFCreateError("Cannot create file \"" + name + "\". " + cairo_status_to_string(status));
+    throw EFCreateError(CreateFileMessage(name, cairo_status_to_string(status)));
   }
 };
 
