@@ -1,16 +1,6 @@
 // The selection tool buttons and the Open, Save, Copy and Paste commands.
-#include <QFile>
 
 #include "GraphS.h"
-
-namespace {
-
-std::string LocalName(const QString& name)
-{
-  return QFile::encodeName(name).toStdString();
-}
-
-}  // namespace
 
 void TNodwrightMain::SpeedButton1Click()
 {
@@ -58,7 +48,7 @@ void TNodwrightMain::Open1Click()
   // has no picture, so nothing is painted until the file has been taken over.
   TGraph loaded;
   loaded.config = G->config;
-  loaded.load(LocalName(OpenTextFileDialog1.FileName));
+  loaded.load(OpenTextFileDialog1.LocalFileName());
 
   G->SelectAll();
   G->SelectToEmpty();
@@ -71,7 +61,7 @@ void TNodwrightMain::Open1Click()
 void TNodwrightMain::Save1Click()
 {
   if (SaveTextFileDialog1.Execute())
-    G->save(LocalName(SaveTextFileDialog1.FileName));
+    G->save(SaveTextFileDialog1.LocalFileName());
 }
 
 void TNodwrightMain::Copy1Click()

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -71,4 +72,9 @@ bool TFileDialog::Execute()
     name += "." + DefaultExt;
   FileName = name;
   return true;
+}
+
+std::string TFileDialog::LocalFileName() const
+{
+  return QFile::encodeName(FileName).toStdString();
 }

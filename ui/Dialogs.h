@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -41,6 +42,8 @@ public:
   // Runs the dialog; true when the user confirmed a name, which is then in
   // FileName (with DefaultExt appended to a name that has no extension).
   bool Execute();
+  // FileName in the form the file system takes.
+  std::string LocalFileName() const;
 
 private:
   TDialogs& dialogs;

@@ -9,17 +9,16 @@ void TNodwrightMain::SaveasImage1Click()
 {
   if (!SavePictureDialog1.Execute())
     return;
-  SaveImageJpeg(Image1->Picture, SavePictureDialog1.FileName.toStdString());
+  SaveImageJpeg(Image1->Picture, SavePictureDialog1.LocalFileName());
 }
 
 void TNodwrightMain::SaveasPDF1Click()
 {
   if (!SavePictureDialog2.Execute() || !G)
     return;
-  const QString name = SavePictureDialog2.FileName;
   // A file that was not written raises, so no viewer is started for it.
-  ExportPdf(*G, name.toStdString(), Image1->logicalDpiX());
-  Dialogs.OpenDocument(name);
+  ExportPdf(*G, SavePictureDialog2.LocalFileName(), Image1->logicalDpiX());
+  Dialogs.OpenDocument(SavePictureDialog2.FileName);
 }
 
 void TNodwrightMain::CopyasImage1Click()

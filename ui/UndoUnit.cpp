@@ -1,7 +1,6 @@
 #include "UndoUnit.h"
 
 #include <QAction>
-#include <QFile>
 #include <QMenu>
 #include <new>
 
@@ -9,15 +8,6 @@
 #include "GraphS.h"
 #include "ImageArea.h"
 #include "SvgDraw.h"
-
-namespace {
-
-std::string LocalName(const QString& name)
-{
-  return QFile::encodeName(name).toStdString();
-}
-
-}  // namespace
 
 TUndoUnit::TUndoUnit(TNodwrightMain& main)
     : QObject(&main),
@@ -137,14 +127,14 @@ void TUndoUnit::SaveasSVG1Click()
 {
   if (!Main.G || !SavePictureDialog3.Execute())
     return;
-  SaveToSvg(*Main.G, LocalName(SavePictureDialog3.FileName), Main.Image1->width(), Main.Image1->height());
+  SaveToSvg(*Main.G, SavePictureDialog3.LocalFileName(), Main.Image1->width(), Main.Image1->height());
 }
 
 void TUndoUnit::ExportGraphML1Click()
 {
   if (!Main.G || !SaveGraphMLDialog1.Execute())
     return;
-  SaveGraphML(*Main.G, LocalName(SaveGraphMLDialog1.FileName));
+  SaveGraphML(*Main.G, SaveGraphMLDialog1.LocalFileName());
 }
 
 void TUndoUnit::UpdateActions()
