@@ -9,6 +9,7 @@
 #include "Config.h"
 #include "Edges.h"
 #include "Lib.h"
+#include "PaintCache.h"
 #include "Vertices.h"
 
 class TImage;
@@ -27,6 +28,10 @@ public:
   int32_t SelectedEdge = -1;
   TEdges edges;
   std::unique_ptr<TEdges> clpEdges;        // null until the first copy
+  // Draw paints every element anew instead of only what changed (the reference
+  // that the cached painting must match).
+  bool FullRepaint = false;
+  TPaintCache paint;                       // cached layers of the picture
 
   // Editing
   void AddVertex(double x, double y);

@@ -134,6 +134,9 @@ void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
   }
   SetColor(cr, brushColor);
   cairo_fill_preserve(cr);
+  // Its own ends and joins: the outline's pixels must not depend on the line drawn before.
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   Stroke();
 }
 
