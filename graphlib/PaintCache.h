@@ -17,6 +17,8 @@ public:
 
   // The painter, made on first use.
   TPainter& Get();
+  // A new painter that paints with this many threads (0: as many as help).
+  void Use(int threads);
   // Drops what the cache knows of the picture: the next Draw paints it whole.
   void Forget();
   // An overlay line painted onto the picture outside Draw, erased by the next one.

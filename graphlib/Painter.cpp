@@ -285,8 +285,10 @@ void TTiles::Boxes(int32_t top, int32_t bottom, std::vector<int32_t>& out) const
   bottom = std::min(bottom, height);
   if (top >= bottom || count == 0)
     return;
+  size_t open = 0;  // boxes from here on end at the previous tile row
   for (int32_t ty = top / Size; ty <= (bottom - 1) / Size; ++ty) {
     const int32_t y0 = std::max(ty * Size, top), y1 = std::min((ty + 1) * Size, bottom);
+    const size_t rowStart = out.size();
     for (int32_t tx = 0; tx < cols;) {
       if (!bits[static_cast<size_t>(ty * cols + tx)]) {
         ++tx;
@@ -296,9 +298,25 @@ void TTiles::Boxes(int32_t top, int32_t bottom, std::vector<int32_t>& out) const
       while (end < cols && bits[static_cast<size_t>(ty * cols + end)])
         ++end;
       const int32_t x0 = tx * Size, x1 = std::min(end * Size, width);
-      out.insert(out.end(), {x0, y0, x1 - x0, y1 - y0});
       tx = end;
+      // The same run as in the row above grows that box instead.
+      bool grown = false;
+      for (size_t i = open; i < rowStart; i += 4)
+        if (out[i] == x0 && out[i + 2] == x1 - x0 && out[i + 1] + out[i + 3] == y0) {
+          out[i + 3] += y1 - y0;
+          grown = true;
+          break;
+        }
+      if (!grown)
+        out.insert(out.end(), {x0, y0, x1 - x0, y1 - y0});
     }
+    // Boxes that did not grow into this row are closed.
+    for (size_t i = open; i < rowStart; i += 4)
+      if (out[i + 1] + out[i + 3] != y1) {
+        std::swap_ranges(out.begin() + static_cast<ptrdiff_t>(i), out.begin() + static_cast<ptrdiff_t>(i + 4),
+                         out.begin() + static_cast<ptrdiff_t>(open));
+        open += 4;
+      }
   }
 }
 
@@ -322,6 +340,8 @@ TPainter& TPaintCache::Get()
     painter = std::make_unique<TPainter>();
   return *painter;
 }
+
+void TPaintCache::Use(int threads) { painter = std::make_unique<TPainter>(threads); }
 
 void TPaintCache::Forget()
 {
@@ -350,8 +370,7 @@ TPainter::~TPainter()
 {
   edgesAll.reset();
   edgesStatic.reset();
-  verticesL.reset();
-  selectionL.reset();
+  scratch.reset();
   picture.reset();
   if (measure)
     g_object_unref(measure);
@@ -380,7 +399,7 @@ void TPainter::Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w
 void TPainter::Layers(int32_t w, int32_t h, cairo_surface_t* pic)
 {
   if (w != lw || h != lh || !edgesAll) {
-    for (auto* l : {&edgesAll, &edgesStatic, &verticesL, &selectionL}) {
+    for (auto* l : {&edgesAll, &edgesStatic, &scratch}) {
       l->reset();
       *l = std::make_unique<TLayer>();
       (*l)->MakeOwn(w, h, bands);
@@ -448,36 +467,71 @@ void TPainter::MeasureLabels(const TGraph& g)
 
 namespace {
 
-// Runs paint(band) for every band of layer that holds some of where, clipped to it.
+// The changed boxes of one band.
+struct TArea {
+  const TTiles& where;
+  const std::vector<int32_t>& boxes;  // x, y, w, h each
+  int32_t top, bottom;                // the band's rows
+  // Whether the box [l, r) x [t, b) touches a changed box.
+  bool Hits(int64_t l, int64_t t, int64_t r, int64_t b) const
+  {
+    return where.Any(l, std::max<int64_t>(t, top), r, std::min<int64_t>(b, bottom));
+  }
+  // Fills the changed boxes with the context's source (whole pixels: exact).
+  void Fill(cairo_t* cr) const
+  {
+    cairo_new_path(cr);
+    for (size_t i = 0; i < boxes.size(); i += 4)
+      cairo_rectangle(cr, boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]);
+    cairo_fill(cr);
+  }
+};
+
+// Runs paint(band, b, area) for every band of the layer that holds changed boxes.
+// Lines and circles clipped at a left or right side get other pixels than
+// unclipped ones (even away from that side), those clipped at a top or bottom
+// side do not: so each band is painted on the scratch layer clipped to its rows
+// only, and then the changed boxes alone are copied over.
 template <class F>
-void ForBands(TBandPool& pool, TLayer& layer, const TTiles& where, F&& paint)
+void ForBands(TBandPool& pool, TLayer& layer, TLayer& scratch, const TTiles& where, F&& paint)
 {
   cairo_surface_flush(layer.surface);
+  const int32_t width = cairo_image_surface_get_width(layer.surface);
   pool.Run(static_cast<int>(layer.bands.size()), [&](int b) {
     TBand& band = *layer.bands[static_cast<size_t>(b)];
+    TBand& work = *scratch.bands[static_cast<size_t>(b)];
     thread_local std::vector<int32_t> boxes;
     where.Boxes(band.top, band.bottom, boxes);
     if (boxes.empty())
       return;
+    int32_t y0 = band.bottom, y1 = band.top;
+    for (size_t i = 0; i < boxes.size(); i += 4) {
+      y0 = std::min(y0, boxes[i + 1]);
+      y1 = std::max(y1, boxes[i + 1] + boxes[i + 3]);
+    }
+    cairo_t* wc = work.cr.get();
+    cairo_save(wc);
+    cairo_new_path(wc);
+    cairo_rectangle(wc, 0, y0, width, y1 - y0);
+    cairo_clip(wc);
+    cairo_new_path(wc);
+    paint(work, b, TArea{where, boxes, y0, y1});
+    cairo_restore(wc);
     cairo_t* cr = band.cr.get();
     cairo_save(cr);
-    cairo_new_path(cr);
-    for (size_t i = 0; i < boxes.size(); i += 4)
-      cairo_rectangle(cr, boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]);
-    cairo_clip(cr);
-    cairo_new_path(cr);
-    paint(band, b);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, work.source.get(), 0, 0);
+    TArea{where, boxes, y0, y1}.Fill(cr);
     cairo_restore(cr);
   });
   cairo_surface_mark_dirty(layer.surface);
 }
 
-// Boxes, limited to a band's rows, that a label at (x, y) of the given size may touch.
-bool LabelHere(const TTiles& where, const TBand& band, int64_t x, int64_t y, std::pair<int32_t, int32_t> size)
+// Whether a label at (x, y) of the given size may touch the box.
+bool LabelHere(const TArea& box, int64_t x, int64_t y, std::pair<int32_t, int32_t> size)
 {
   const int64_t m = size.second / 2 + 2;  // ink may stand out of the text's box
-  return where.Any(x - m, std::max<int64_t>(y - m, band.top), x + size.first + m,
-                   std::min<int64_t>(y + size.second + m, band.bottom));
+  return box.Hits(x - m, y - m, x + size.first + m, y + size.second + m);
 }
 
 }  // namespace
@@ -489,16 +543,16 @@ void TPainter::PaintEdges(const TGraph& g, TLayer& layer, const TTiles& where, b
   const auto& vs = g.vertices.vertices;
   const int32_t n = g.vertices.size(), m = g.edges.size();
   const int64_t reach = Reach(c.edgesize);
-  ForBands(*pool, layer, where, [&](TBand& band, int b) {
+  ForBands(*pool, layer, *scratch, where, [&](TBand& band, int b, const TArea& box) {
     cairo_t* cr = band.cr.get();
     if (fromStatic) {
       cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
       cairo_set_source_surface(cr, edgesStatic->bands[static_cast<size_t>(b)]->source.get(), 0, 0);
-      cairo_paint(cr);
+      box.Fill(cr);
       cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     } else {
       cairo_set_source_rgb(cr, 1, 1, 1);
-      cairo_paint(cr);
+      box.Fill(cr);
     }
     TCanvas& cv = band.canvas;
     auto one = [&](int32_t k) {
@@ -511,9 +565,8 @@ void TPainter::PaintEdges(const TGraph& g, TLayer& layer, const TTiles& where, b
       const TVertex& u = *vs[static_cast<size_t>(s)];
       const TVertex& w = *vs[static_cast<size_t>(t)];
       const Pos a = At(u), z = At(w);
-      if (where.Any(std::min(a.first, z.first) - reach, std::max<int64_t>(std::min(a.second, z.second) - reach, band.top),
-                    int64_t{std::max(a.first, z.first)} + reach + 1,
-                    std::min<int64_t>(int64_t{std::max(a.second, z.second)} + reach + 1, band.bottom))) {
+      if (box.Hits(std::min(a.first, z.first) - reach, std::min(a.second, z.second) - reach,
+                   int64_t{std::max(a.first, z.first)} + reach + 1, int64_t{std::max(a.second, z.second)} + reach + 1)) {
         cv.PenColor(c.edgecolor);
         cv.PenWidth(c.edgesize);
         cv.MoveTo(a.first, a.second);
@@ -521,7 +574,7 @@ void TPainter::PaintEdges(const TGraph& g, TLayer& layer, const TTiles& where, b
       }
       if (c.showedgelabels) {
         const int32_t x = Trunc((u.x + w.x) / 2), y = Trunc((u.y + w.y) / 2);
-        if (LabelHere(where, band, x, y, elabel[static_cast<size_t>(k)])) {
+        if (LabelHere(box, x, y, elabel[static_cast<size_t>(k)])) {
           cv.BrushColor(White);
           cv.FontSize(c.fontsize);
           cv.TextOut(x, y, g.edges.ids[static_cast<size_t>(k)]);
@@ -549,62 +602,44 @@ void TPainter::MarkVertex(TTiles& t, const TGraph& g, int32_t i, Pos p) const
   }
 }
 
-void TPainter::PaintVertices(const TGraph& g, const TTiles& where)
+// Vertices with their labels in list order, then (after what between paints)
+// the selected vertices in selection order, as far as they touch the box.
+template <class F>
+void DrawTop(TCanvas& cv, const TGraph& g, const TArea& box, const std::vector<std::pair<int32_t, int32_t>>& vlabel,
+             F&& between)
 {
   const TConfig& c = g.config;
   const int32_t r = c.vertexbrushsize;
-  const int64_t reach = int64_t{r} + Reach(r);
-  ForBands(*pool, *verticesL, where, [&](TBand& band, int) {
-    cairo_t* cr = band.cr.get();
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    TCanvas& cv = band.canvas;
-    cv.PenColor(c.vertexpencolor);
-    cv.BrushColor(c.vertexbrushcolor);
-    cv.PenWidth(r);
-    const auto& vs = g.vertices.vertices;
-    for (size_t i = 0; i < vs.size(); ++i) {
-      const Pos p = At(*vs[i]);
-      const int64_t lx = Clamp32(int64_t{p.first} + r), ly = Clamp32(int64_t{p.second} - r);
-      const bool circle = where.Any(p.first - reach, std::max<int64_t>(p.second - reach, band.top),
-                                    p.first + reach + 1, std::min<int64_t>(p.second + reach + 1, band.bottom));
-      const bool label = c.showvertexlabels && LabelHere(where, band, lx, ly, vlabel[i]);
-      if (!circle && !label)
-        continue;
-      Circle(cv, p.first, p.second, r);
-      if (c.showvertexlabels) {
-        cv.FontSize(c.fontsize);
-        cv.TextOut(static_cast<int32_t>(lx), static_cast<int32_t>(ly), vs[i]->id);
-      }
+  const int64_t reach = int64_t{r} + int64_t{StrokeWidth(r)} / 2 + 3;
+  auto hits = [&](Pos p) { return box.Hits(p.first - reach, p.second - reach, p.first + reach + 1, p.second + reach + 1); };
+  cv.PenColor(c.vertexpencolor);
+  cv.BrushColor(c.vertexbrushcolor);
+  cv.PenWidth(r);
+  const auto& vs = g.vertices.vertices;
+  for (size_t i = 0; i < vs.size(); ++i) {
+    const Pos p = At(*vs[i]);
+    const int64_t lx = Clamp32(int64_t{p.first} + r), ly = Clamp32(int64_t{p.second} - r);
+    const bool label = c.showvertexlabels && LabelHere(box, lx, ly, vlabel[i]);
+    if (!label && !hits(p))
+      continue;
+    Circle(cv, p.first, p.second, r);
+    if (c.showvertexlabels) {
+      cv.FontSize(c.fontsize);
+      cv.TextOut(static_cast<int32_t>(lx), static_cast<int32_t>(ly), vs[i]->id);
     }
-  });
-}
-
-void TPainter::PaintSelection(const TGraph& g, const TTiles& where)
-{
-  const TConfig& c = g.config;
-  const int32_t r = c.vertexbrushsize;
-  const int64_t reach = int64_t{r} + Reach(r);
+  }
+  between();
+  cv.PenColor(c.selectvertexpencolor);
+  cv.BrushColor(c.selectvertexbrushcolor);
+  cv.PenWidth(r);
   const int32_t n = g.vertices.size();
-  ForBands(*pool, *selectionL, where, [&](TBand& band, int) {
-    cairo_t* cr = band.cr.get();
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    TCanvas& cv = band.canvas;
-    cv.PenColor(c.selectvertexpencolor);
-    cv.BrushColor(c.selectvertexbrushcolor);
-    cv.PenWidth(r);
-    for (int32_t k : g.vertexSelection) {
-      if (k < 0 || k >= n)
-        continue;
-      const Pos p = At(*g.vertices.vertices[static_cast<size_t>(k)]);
-      if (where.Any(p.first - reach, std::max<int64_t>(p.second - reach, band.top), p.first + reach + 1,
-                    std::min<int64_t>(p.second + reach + 1, band.bottom)))
-        Circle(cv, p.first, p.second, r);
-    }
-  });
+  for (int32_t k : g.vertexSelection) {
+    if (k < 0 || k >= n)
+      continue;
+    const Pos p = At(*vs[static_cast<size_t>(k)]);
+    if (hits(p))
+      Circle(cv, p.first, p.second, r);
+  }
 }
 
 void TPainter::Compose(const TGraph& g, const TTiles& where)
@@ -623,11 +658,11 @@ void TPainter::Compose(const TGraph& g, const TTiles& where)
       hw = At(*g.vertices.vertices[static_cast<size_t>(t)]);
     }
   }
-  ForBands(*pool, *picture, where, [&](TBand& band, int b) {
+  ForBands(*pool, *picture, *scratch, where, [&](TBand& band, int b, const TArea& box) {
     cairo_t* cr = band.cr.get();
     auto layer = [&](TLayer& l) {
       cairo_set_source_surface(cr, l.bands[static_cast<size_t>(b)]->source.get(), 0, 0);
-      cairo_paint(cr);
+      box.Fill(cr);
     };
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     layer(*edgesAll);
@@ -639,19 +674,22 @@ void TPainter::Compose(const TGraph& g, const TTiles& where)
       cv.MoveTo(hu.first, hu.second);
       cv.LineTo(hw.first, hw.second);
     }
-    layer(*verticesL);
-    cv.PenWidth(r);
-    if (g.initvertex) {
-      cv.PenColor(c.initvertexpencolor);
-      cv.BrushColor(c.initvertexbrushcolor);
-      VertexCircle(cv, *g.initvertex, r);
-    }
-    if (g.finalvertex) {
-      cv.PenColor(c.finalvertexpencolor);
-      cv.BrushColor(c.finalvertexbrushcolor);
-      VertexCircle(cv, *g.finalvertex, r);
-    }
-    layer(*selectionL);
+    auto ends = [&] {
+      cv.PenWidth(r);
+      if (g.initvertex) {
+        cv.PenColor(c.initvertexpencolor);
+        cv.BrushColor(c.initvertexbrushcolor);
+        VertexCircle(cv, *g.initvertex, r);
+      }
+      if (g.finalvertex) {
+        cv.PenColor(c.finalvertexpencolor);
+        cv.BrushColor(c.finalvertexbrushcolor);
+        VertexCircle(cv, *g.finalvertex, r);
+      }
+    };
+    // Drawn, not laid over as a layer: blending a layer rounds otherwise than
+    // drawing each element onto the picture.
+    DrawTop(cv, g, box, vlabel, ends);
   });
 }
 
@@ -695,8 +733,6 @@ void TPainter::DrawWhole(TGraph& g)
   moving.clear();
   MeasureLabels(g);
   PaintEdges(g, *edgesAll, all, false, nullptr);
-  PaintVertices(g, all);
-  PaintSelection(g, all);
   Compose(g, all);
   last.vids.resize(g.vertices.vertices.size());
   for (size_t i = 0; i < g.vertices.vertices.size(); ++i)
@@ -814,7 +850,6 @@ bool TPainter::Draw(TGraph& g)
         MarkVertex(vertsDirty, g, i, last.pos[static_cast<size_t>(i)]);
         MarkVertex(vertsDirty, g, i, At(*g.vertices.vertices[static_cast<size_t>(i)]));
       }
-      PaintVertices(g, vertsDirty);
     }
   }
   if (whole) {
@@ -832,8 +867,6 @@ bool TPainter::Draw(TGraph& g)
           MarkVertex(selDirty, g, -1, At(*g.vertices.vertices[static_cast<size_t>(k)]));
     }
     selDirty.Add(vertsDirty);
-    if (!selDirty.Empty())
-      PaintSelection(g, selDirty);
     dirty.Add(edgesDirty);
     dirty.Add(selDirty);
     // The highlighted edge, the start and end vertices and the overlays painted since.

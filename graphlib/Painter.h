@@ -1,11 +1,11 @@
 // Draw with cached layers: repaints only where something changed since the
 // last frame, with the picture the full repaint would give.
 //
-// Layers at the picture's size: the edges (background, edges and their labels,
-// in list order), the vertices with their labels on a transparent layer, and the
-// selection on a transparent layer. The picture is put together within the
-// changed tiles: edges, the highlighted edge, vertices, start and end vertex,
-// selection. While vertices are dragged, the edges that do not touch them are
+// The edges are kept on a layer at the picture's size (background, edges and
+// their labels, in list order). Within the changed tiles the picture is put
+// together from it: the layer, the highlighted edge, then the vertices with their
+// labels, the start and end vertices and the selection that touch those tiles,
+// drawn in order (blending a cached layer of them would round otherwise). While vertices are dragged, the edges that do not touch them are
 // kept on a layer of their own and only the touching ones are stroked again.
 // Layers are painted in horizontal bands by a few threads; a band clipped to its
 // rows gives the same pixels as the unclipped drawing.
@@ -96,7 +96,7 @@ private:
   bool overlaysLost = false;
 
   // The layers: all edges; the edges that stay while vertices move; vertices; selection.
-  std::unique_ptr<TLayer> edgesAll, edgesStatic, verticesL, selectionL, picture;
+  std::unique_ptr<TLayer> edgesAll, edgesStatic, scratch, picture;
   int32_t lw = 0, lh = 0;
   // Vertices left out of edgesStatic (empty when there is none).
   std::vector<uint8_t> detached;
@@ -118,8 +118,6 @@ private:
 
   // Painting of layers within tiles, band by band.
   void PaintEdges(const TGraph& g, TLayer& layer, const TTiles& where, bool fromStatic, const std::vector<int32_t>* only);
-  void PaintVertices(const TGraph& g, const TTiles& where);
-  void PaintSelection(const TGraph& g, const TTiles& where);
   void Compose(const TGraph& g, const TTiles& where);
 
   // Box of a vertex circle (and its label) around (cx, cy).
