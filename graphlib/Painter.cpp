@@ -182,23 +182,19 @@ void TTiles::Reset(int32_t w, int32_t h)
   height = std::max(h, 0);
   cols = (width + Size - 1) / Size;
   rows = (height + Size - 1) / Size;
-  bits.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
-  count = 0;
-}
-
-void TTiles::Clear()
-{
-  std::fill(bits.begin(), bits.end(), 0);
+  mark.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), -1);
+  cover.assign(mark.size(), 0);
   count = 0;
 }
 
 void TTiles::All()
 {
-  std::fill(bits.begin(), bits.end(), 1);
-  count = static_cast<int64_t>(bits.size());
+  std::fill(mark.begin(), mark.end(), Top);
+  std::fill(cover.begin(), cover.end(), 0);
+  count = static_cast<int64_t>(mark.size());
 }
 
-void TTiles::Box(int64_t l, int64_t t, int64_t r, int64_t b)
+void TTiles::Box(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level)
 {
   l = std::max<int64_t>(l, 0);
   t = std::max<int64_t>(t, 0);
@@ -208,13 +204,42 @@ void TTiles::Box(int64_t l, int64_t t, int64_t r, int64_t b)
     return;
   for (int64_t ty = t / Size; ty <= (b - 1) / Size; ++ty)
     for (int64_t tx = l / Size; tx <= (r - 1) / Size; ++tx) {
-      uint8_t& bit = bits[static_cast<size_t>(ty * cols + tx)];
-      count += bit == 0;
-      bit = 1;
+      int32_t& m = mark[static_cast<size_t>(ty * cols + tx)];
+      count += m < 0;
+      m = std::max(m, level);
     }
 }
 
-void TTiles::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w)
+void TTiles::Cover(int64_t cx, int64_t cy, int64_t radius, int32_t level)
+{
+  if (radius <= 0 || count == 0)
+    return;
+  const int64_t l = std::max<int64_t>((cx - radius) / Size, 0), r = std::min<int64_t>((cx + radius) / Size, cols - 1);
+  const int64_t t = std::max<int64_t>((cy - radius) / Size, 0), b = std::min<int64_t>((cy + radius) / Size, rows - 1);
+  const int64_t r2 = radius * radius;
+  for (int64_t ty = t; ty <= b; ++ty)
+    for (int64_t tx = l; tx <= r; ++tx) {
+      const size_t i = static_cast<size_t>(ty * cols + tx);
+      if (mark[i] < 0 || cover[i] >= level)
+        continue;
+      // The farthest corner of the tile's pixels, measured from pixel centres.
+      const int64_t dx = std::max(std::abs(tx * Size - cx), std::abs(tx * Size + Size - cx));
+      const int64_t dy = std::max(std::abs(ty * Size - cy), std::abs(ty * Size + Size - cy));
+      if (dx * dx + dy * dy <= r2)
+        cover[i] = level;
+    }
+}
+
+void TTiles::Settle()
+{
+  for (size_t i = 0; i < mark.size(); ++i)
+    if (mark[i] >= 0 && mark[i] < cover[i]) {
+      mark[i] = -1;
+      --count;
+    }
+}
+
+void TTiles::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w, int32_t level)
 {
   const double m = static_cast<double>(Reach(w));
   // Only the part over the picture counts (ends may lie very far away).
@@ -246,22 +271,22 @@ void TTiles::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w)
     const double qx = sx + fb * (ex - sx), qy = sy + fb * (ey - sy);
     Box(static_cast<int64_t>(std::floor(std::min(px, qx) - m)), static_cast<int64_t>(std::floor(std::min(py, qy) - m)),
         static_cast<int64_t>(std::ceil(std::max(px, qx) + m)) + 1,
-        static_cast<int64_t>(std::ceil(std::max(py, qy) + m)) + 1);
+        static_cast<int64_t>(std::ceil(std::max(py, qy) + m)) + 1, level);
   }
 }
 
-void TTiles::Add(const TTiles& o)
+void TTiles::Add(const TTiles& o, int32_t level)
 {
   if (o.count == 0)
     return;
-  count = 0;
-  for (size_t i = 0; i < bits.size(); ++i) {
-    bits[i] |= o.bits[i];
-    count += bits[i];
-  }
+  for (size_t i = 0; i < mark.size(); ++i)
+    if (o.mark[i] >= 0) {
+      count += mark[i] < 0;
+      mark[i] = std::max(mark[i], level == Top ? o.mark[i] : level);
+    }
 }
 
-bool TTiles::Any(int64_t l, int64_t t, int64_t r, int64_t b) const
+bool TTiles::Visible(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level) const
 {
   l = std::max<int64_t>(l, 0);
   t = std::max<int64_t>(t, 0);
@@ -269,12 +294,12 @@ bool TTiles::Any(int64_t l, int64_t t, int64_t r, int64_t b) const
   b = std::min<int64_t>(b, height);
   if (l >= r || t >= b || count == 0)
     return false;
-  if (count == static_cast<int64_t>(bits.size()))
-    return true;
   for (int64_t ty = t / Size; ty <= (b - 1) / Size; ++ty)
-    for (int64_t tx = l / Size; tx <= (r - 1) / Size; ++tx)
-      if (bits[static_cast<size_t>(ty * cols + tx)])
+    for (int64_t tx = l / Size; tx <= (r - 1) / Size; ++tx) {
+      const size_t i = static_cast<size_t>(ty * cols + tx);
+      if (mark[i] >= 0 && cover[i] <= level)
         return true;
+    }
   return false;
 }
 
@@ -290,12 +315,12 @@ void TTiles::Boxes(int32_t top, int32_t bottom, std::vector<int32_t>& out) const
     const int32_t y0 = std::max(ty * Size, top), y1 = std::min((ty + 1) * Size, bottom);
     const size_t rowStart = out.size();
     for (int32_t tx = 0; tx < cols;) {
-      if (!bits[static_cast<size_t>(ty * cols + tx)]) {
+      if (mark[static_cast<size_t>(ty * cols + tx)] < 0) {
         ++tx;
         continue;
       }
       int32_t end = tx;
-      while (end < cols && bits[static_cast<size_t>(ty * cols + end)])
+      while (end < cols && mark[static_cast<size_t>(ty * cols + end)] >= 0)
         ++end;
       const int32_t x0 = tx * Size, x1 = std::min(end * Size, width);
       tx = end;
@@ -363,7 +388,7 @@ TPainter::TPainter(int threads)
     threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   pool = std::make_unique<TBandPool>(threads);
   // Several thin bands per thread share uneven work out.
-  bands = threads == 1 ? 1 : threads * 4;
+  bands = threads == 1 ? 1 : threads * 2;
 }
 
 TPainter::~TPainter()
@@ -473,9 +498,11 @@ struct TArea {
   const std::vector<int32_t>& boxes;  // x, y, w, h each
   int32_t top, bottom;                // the band's rows
   // Whether the box [l, r) x [t, b) touches a changed box.
-  bool Hits(int64_t l, int64_t t, int64_t r, int64_t b) const
+  // Whether an element at this level in the stack, within the box [l, r) x [t, b),
+  // shows in a changed tile (one not covered by a higher element).
+  bool Hits(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level = TTiles::Top) const
   {
-    return where.Any(l, std::max<int64_t>(t, top), r, std::min<int64_t>(b, bottom));
+    return where.Visible(l, std::max<int64_t>(t, top), r, std::min<int64_t>(b, bottom), level);
   }
   // Fills the changed boxes with the context's source (whole pixels: exact).
   void Fill(cairo_t* cr) const
@@ -528,10 +555,10 @@ void ForBands(TBandPool& pool, TLayer& layer, TLayer& scratch, const TTiles& whe
 }
 
 // Whether a label at (x, y) of the given size may touch the box.
-bool LabelHere(const TArea& box, int64_t x, int64_t y, std::pair<int32_t, int32_t> size)
+bool LabelHere(const TArea& box, int64_t x, int64_t y, std::pair<int32_t, int32_t> size, int32_t level = TTiles::Top)
 {
   const int64_t m = size.second / 2 + 2;  // ink may stand out of the text's box
-  return box.Hits(x - m, y - m, x + size.first + m, y + size.second + m);
+  return box.Hits(x - m, y - m, x + size.first + m, y + size.second + m, level);
 }
 
 }  // namespace
@@ -590,15 +617,15 @@ void TPainter::PaintEdges(const TGraph& g, TLayer& layer, const TTiles& where, b
   });
 }
 
-void TPainter::MarkVertex(TTiles& t, const TGraph& g, int32_t i, Pos p) const
+void TPainter::MarkVertex(TTiles& t, const TGraph& g, int32_t i, Pos p, int32_t level) const
 {
   const int32_t r = g.config.vertexbrushsize;
   const int64_t reach = int64_t{r} + Reach(r);
-  t.Box(p.first - reach, p.second - reach, p.first + reach + 1, p.second + reach + 1);
+  t.Box(p.first - reach, p.second - reach, p.first + reach + 1, p.second + reach + 1, level);
   if (g.config.showvertexlabels && i >= 0 && static_cast<size_t>(i) < vlabel.size()) {
     const auto size = vlabel[static_cast<size_t>(i)];
     const int64_t m = size.second / 2 + 2, x = Clamp32(int64_t{p.first} + r), y = Clamp32(int64_t{p.second} - r);
-    t.Box(x - m, y - m, x + size.first + m, y + size.second + m);
+    t.Box(x - m, y - m, x + size.first + m, y + size.second + m, level);
   }
 }
 
@@ -611,7 +638,10 @@ void DrawTop(TCanvas& cv, const TGraph& g, const TArea& box, const std::vector<s
   const TConfig& c = g.config;
   const int32_t r = c.vertexbrushsize;
   const int64_t reach = int64_t{r} + int64_t{StrokeWidth(r)} / 2 + 3;
-  auto hits = [&](Pos p) { return box.Hits(p.first - reach, p.second - reach, p.first + reach + 1, p.second + reach + 1); };
+  auto hits = [&](Pos p, int32_t level) {
+    return box.Hits(p.first - reach, p.second - reach, p.first + reach + 1, p.second + reach + 1, level);
+  };
+  const int32_t n = g.vertices.size();
   cv.PenColor(c.vertexpencolor);
   cv.BrushColor(c.vertexbrushcolor);
   cv.PenWidth(r);
@@ -619,8 +649,9 @@ void DrawTop(TCanvas& cv, const TGraph& g, const TArea& box, const std::vector<s
   for (size_t i = 0; i < vs.size(); ++i) {
     const Pos p = At(*vs[i]);
     const int64_t lx = Clamp32(int64_t{p.first} + r), ly = Clamp32(int64_t{p.second} - r);
-    const bool label = c.showvertexlabels && LabelHere(box, lx, ly, vlabel[i]);
-    if (!label && !hits(p))
+    const auto level = static_cast<int32_t>(i) + 1;
+    const bool label = c.showvertexlabels && LabelHere(box, lx, ly, vlabel[i], level);
+    if (!label && !hits(p, level))
       continue;
     Circle(cv, p.first, p.second, r);
     if (c.showvertexlabels) {
@@ -628,16 +659,17 @@ void DrawTop(TCanvas& cv, const TGraph& g, const TArea& box, const std::vector<s
       cv.TextOut(static_cast<int32_t>(lx), static_cast<int32_t>(ly), vs[i]->id);
     }
   }
-  between();
+  between(hits);
   cv.PenColor(c.selectvertexpencolor);
   cv.BrushColor(c.selectvertexbrushcolor);
   cv.PenWidth(r);
-  const int32_t n = g.vertices.size();
+  int32_t level = n + 3;
   for (int32_t k : g.vertexSelection) {
+    ++level;
     if (k < 0 || k >= n)
       continue;
     const Pos p = At(*vs[static_cast<size_t>(k)]);
-    if (hits(p))
+    if (hits(p, level - 1))
       Circle(cv, p.first, p.second, r);
   }
 }
@@ -674,14 +706,14 @@ void TPainter::Compose(const TGraph& g, const TTiles& where)
       cv.MoveTo(hu.first, hu.second);
       cv.LineTo(hw.first, hw.second);
     }
-    auto ends = [&] {
+    auto ends = [&](auto&& hits) {
       cv.PenWidth(r);
-      if (g.initvertex) {
+      if (g.initvertex && hits(At(*g.initvertex), n + 1)) {
         cv.PenColor(c.initvertexpencolor);
         cv.BrushColor(c.initvertexbrushcolor);
         VertexCircle(cv, *g.initvertex, r);
       }
-      if (g.finalvertex) {
+      if (g.finalvertex && hits(At(*g.finalvertex), n + 2)) {
         cv.PenColor(c.finalvertexpencolor);
         cv.BrushColor(c.finalvertexbrushcolor);
         VertexCircle(cv, *g.finalvertex, r);
@@ -691,6 +723,35 @@ void TPainter::Compose(const TGraph& g, const TTiles& where)
     // drawing each element onto the picture.
     DrawTop(cv, g, box, vlabel, ends);
   });
+}
+
+void TPainter::Covers(const TGraph& g, TTiles& dirty) const
+{
+  const int32_t r = g.config.vertexbrushsize;
+  // A circle is opaque out to its outline's outer edge but for the antialiased
+  // rim, when the outline is wide enough to hide the fill's rim under it.
+  if (r < 8)
+    return;
+  const int64_t radius = int64_t{r} + r / 2 - 2;
+  const auto& vs = g.vertices.vertices;
+  const auto n = static_cast<int32_t>(vs.size());
+  for (int32_t i = 0; i < n; ++i) {
+    const Pos p = At(*vs[static_cast<size_t>(i)]);
+    dirty.Cover(p.first, p.second, radius, i + 1);
+  }
+  if (g.initvertex)
+    dirty.Cover(Trunc(g.initvertex->x), Trunc(g.initvertex->y), radius, n + 1);
+  if (g.finalvertex)
+    dirty.Cover(Trunc(g.finalvertex->x), Trunc(g.finalvertex->y), radius, n + 2);
+  int32_t level = n + 3;
+  for (int32_t k : g.vertexSelection) {
+    if (k >= 0 && k < n) {
+      const Pos p = At(*vs[static_cast<size_t>(k)]);
+      dirty.Cover(p.first, p.second, radius, level);
+    }
+    ++level;
+  }
+  dirty.Settle();
 }
 
 void TPainter::Record(const TGraph& g)
@@ -840,15 +901,25 @@ bool TPainter::Draw(TGraph& g)
         if (!now[s] && !now[t])
           continue;
         const Pos a = At(*g.vertices.vertices[s]), z = At(*g.vertices.vertices[t]);
-        edgesDirty.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, c.edgesize);
-        edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgesize);
+        edgesDirty.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, c.edgesize, 0);
+        edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgesize, 0);
       }
     }
     if (!whole) {
       PaintEdges(g, *edgesAll, edgesDirty, true, &moving);
+      // A moved vertex changes at its place in the list and, when selected, at
+      // its place in the selection.
+      std::vector<int32_t> level(n);
+      for (size_t i = 0; i < n; ++i)
+        level[i] = static_cast<int32_t>(i) + 1;
+      for (size_t j = 0; j < g.vertexSelection.size(); ++j) {
+        const int32_t k = g.vertexSelection[j];
+        if (k >= 0 && static_cast<size_t>(k) < n)
+          level[static_cast<size_t>(k)] = static_cast<int32_t>(n + 3 + j);
+      }
       for (int32_t i : moved) {
-        MarkVertex(vertsDirty, g, i, last.pos[static_cast<size_t>(i)]);
-        MarkVertex(vertsDirty, g, i, At(*g.vertices.vertices[static_cast<size_t>(i)]));
+        MarkVertex(vertsDirty, g, i, last.pos[static_cast<size_t>(i)], level[static_cast<size_t>(i)]);
+        MarkVertex(vertsDirty, g, i, At(*g.vertices.vertices[static_cast<size_t>(i)]), level[static_cast<size_t>(i)]);
       }
     }
   }
@@ -861,13 +932,13 @@ bool TPainter::Draw(TGraph& g)
     if (g.vertexSelection != last.sel) {
       for (int32_t k : last.sel)
         if (k >= 0 && static_cast<size_t>(k) < n)
-          MarkVertex(selDirty, g, -1, last.pos[static_cast<size_t>(k)]);
+          MarkVertex(selDirty, g, -1, last.pos[static_cast<size_t>(k)], TTiles::Top);
       for (int32_t k : g.vertexSelection)
         if (k >= 0 && static_cast<size_t>(k) < n)
-          MarkVertex(selDirty, g, -1, At(*g.vertices.vertices[static_cast<size_t>(k)]));
+          MarkVertex(selDirty, g, -1, At(*g.vertices.vertices[static_cast<size_t>(k)]), TTiles::Top);
     }
-    selDirty.Add(vertsDirty);
-    dirty.Add(edgesDirty);
+    dirty.Add(edgesDirty, 0);
+    dirty.Add(vertsDirty);
     dirty.Add(selDirty);
     // The highlighted edge, the start and end vertices and the overlays painted since.
     const bool hadH = last.hasH;
@@ -882,24 +953,26 @@ bool TPainter::Draw(TGraph& g)
     if (hadH != last.hasH || (hadH && (oldH.x1 != last.hl.x1 || oldH.y1 != last.hl.y1 || oldH.x2 != last.hl.x2 ||
                                        oldH.y2 != last.hl.y2 || oldH.w != last.hl.w))) {
       if (hadH)
-        dirty.Line(oldH.x1, oldH.y1, oldH.x2, oldH.y2, oldH.w);
+        dirty.Line(oldH.x1, oldH.y1, oldH.x2, oldH.y2, oldH.w, 0);
       if (last.hasH)
-        dirty.Line(last.hl.x1, last.hl.y1, last.hl.x2, last.hl.y2, last.hl.w);
+        dirty.Line(last.hl.x1, last.hl.y1, last.hl.x2, last.hl.y2, last.hl.w, 0);
     }
     if (hadI != last.hasI || oldI != last.ip) {
       if (hadI)
-        MarkVertex(dirty, g, -1, oldI);
+        MarkVertex(dirty, g, -1, oldI, static_cast<int32_t>(n) + 1);
       if (last.hasI)
-        MarkVertex(dirty, g, -1, last.ip);
+        MarkVertex(dirty, g, -1, last.ip, static_cast<int32_t>(n) + 1);
     }
     if (hadF != last.hasF || oldF != last.fp) {
       if (hadF)
-        MarkVertex(dirty, g, -1, oldF);
+        MarkVertex(dirty, g, -1, oldF, static_cast<int32_t>(n) + 2);
       if (last.hasF)
-        MarkVertex(dirty, g, -1, last.fp);
+        MarkVertex(dirty, g, -1, last.fp, static_cast<int32_t>(n) + 2);
     }
-    if (!dirty.Empty())
+    if (!dirty.Empty()) {
+      Covers(g, dirty);
       Compose(g, dirty);
+    }
     LastWork = dirty.Empty() ? 0 : 1;
   }
   if (whole)

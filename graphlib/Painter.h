@@ -11,6 +11,7 @@
 // rows gives the same pixels as the unclipped drawing.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,28 +29,38 @@ struct TLayer;
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _PangoLayout PangoLayout;
 
-// Changed parts of the picture, in square tiles.
+// Changed parts of the picture, in square tiles. Each changed tile keeps the
+// highest stacking level that changed in it, and the highest level of an
+// element that covers the whole tile opaquely: a change under such a cover
+// does not show.
 class TTiles {
 public:
-  static constexpr int32_t Size = 32;
+  static constexpr int32_t Size = 16;
+  static constexpr int32_t Top = INT32_MAX;  // above every element (the overlays)
   void Reset(int32_t width, int32_t height);
-  void Clear();
   void All();
   bool Empty() const { return count == 0; }
-  // Marks the tiles that the box [l, r) x [t, b) touches.
-  void Box(int64_t l, int64_t t, int64_t r, int64_t b);
+  // Marks the tiles that the box [l, r) x [t, b) touches as changed at level.
+  void Box(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level = Top);
   // Marks the tiles within half of the line's width (and a margin) of it.
-  void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width);
-  void Add(const TTiles& o);
-  // Whether any marked tile touches the box, limited to rows [top, bottom).
-  bool Any(int64_t l, int64_t t, int64_t r, int64_t b) const;
-  // The marked parts of rows [top, bottom) as boxes (x, y, w, h).
+  void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t level = Top);
+  // Adds the tiles of o, at level (Top: at o's own levels).
+  void Add(const TTiles& o, int32_t level = Top);
+  // Changed tiles lying wholly within the disc are covered at level.
+  void Cover(int64_t cx, int64_t cy, int64_t radius, int32_t level);
+  // Drops the changed tiles whose changes lie under their cover.
+  void Settle();
+  bool Any(int64_t l, int64_t t, int64_t r, int64_t b) const { return Visible(l, t, r, b, Top); }
+  // Whether a changed tile that an element at level would show in touches the box.
+  bool Visible(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level) const;
+  // The changed parts of rows [top, bottom) as boxes (x, y, w, h).
   void Boxes(int32_t top, int32_t bottom, std::vector<int32_t>& out) const;
 
 private:
   int32_t width = 0, height = 0, cols = 0, rows = 0;
   int64_t count = 0;
-  std::vector<uint8_t> bits;
+  std::vector<int32_t> mark;   // -1: unchanged
+  std::vector<int32_t> cover;  // 0: uncovered
 };
 
 class TPainter {
@@ -119,7 +130,9 @@ private:
   // Painting of layers within tiles, band by band.
   void PaintEdges(const TGraph& g, TLayer& layer, const TTiles& where, bool fromStatic, const std::vector<int32_t>* only);
   void Compose(const TGraph& g, const TTiles& where);
+  // Finds the opaque covers of the changed tiles and drops the hidden changes.
+  void Covers(const TGraph& g, TTiles& dirty) const;
 
   // Box of a vertex circle (and its label) around (cx, cy).
-  void MarkVertex(TTiles& t, const TGraph& g, int32_t i, std::pair<int32_t, int32_t> p) const;
+  void MarkVertex(TTiles& t, const TGraph& g, int32_t i, std::pair<int32_t, int32_t> p, int32_t level) const;
 };

@@ -257,6 +257,40 @@ TEST_P(Exactness, RandomSessions)
   }
 }
 
+// Default sizes on a crowded picture: vertices lie on each other many times over,
+// so most changes lie under some later vertex.
+TEST_P(Exactness, CrowdedPictureAtDefaultSizes)
+{
+  Pair p;
+  Build(p, 41, 90, 260, GetParam());
+  p.Settings("defaults", [](TConfig& c) {
+    const bool labels = c.showvertexlabels;
+    c = TConfig();
+    c.showvertexlabels = c.showedgelabels = labels;
+  });
+  p.Mode(1);
+  for (int i = 0; i < 20; ++i)
+    p.Move(40 + 27 * i, 30 + 21 * i);
+  auto [ax, ay] = p.At(7);
+  p.Down(TButton::Left, ax, ay);
+  for (int i = 0; i < 10; ++i)
+    p.Move(600 - 31 * i, 40 + 17 * i);
+  p.Down(TButton::Right, 0, 0);
+  p.Mode(2);
+  p.Down(TButton::Left, 200, 150);
+  p.Move(330, 260, true);
+  p.Up();
+  for (int32_t k : {3, 50}) {
+    auto [gx, gy] = p.At(k);
+    p.Down(TButton::Left, gx, gy, true);
+    for (int i = 1; i <= 10; ++i)
+      p.Move(gx + 11 * i, gy - 6 * i, true);
+    p.Up();
+  }
+  p.Mode(1);
+  p.Move(320, 240);
+}
+
 INSTANTIATE_TEST_SUITE_P(Labels, Exactness, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "LabelsOn" : "LabelsOff"; });
 
