@@ -3,15 +3,19 @@
 #include <cmath>
 
 #include "Graph.h"
+#include "PositionIndex.h"
 
 namespace {
 
-// The vertex index that AddEdge and RemoveEdge use for a vertex object:
-// the nearest vertex to its position truncated toward zero.
-int32_t LocateByPosition(const TVertices& vs, const TVertex& v)
+// The vertex pair (lo, hi) that AddEdge and RemoveEdge act on, found by the
+// positions of u and v; false when both resolve to one vertex (or none).
+bool ResolvePair(const TVertices& vs, const TVertex& u, const TVertex& v, int32_t& lo, int32_t& hi)
 {
-  return vs.FindByDistance(static_cast<int32_t>(std::trunc(v.x)),
-                           static_cast<int32_t>(std::trunc(v.y)));
+  const int32_t a = LocateByPosition(vs, u);
+  const int32_t b = LocateByPosition(vs, v);
+  lo = std::min(a, b);
+  hi = std::max(a, b);
+  return a != b;
 }
 
 }  // namespace
@@ -23,12 +27,9 @@ void TGraph::AddVertex(double x, double y)
 
 void TGraph::AddEdge(const TVertex& u, const TVertex& v)
 {
-  const int32_t a = LocateByPosition(vertices, u);
-  const int32_t b = LocateByPosition(vertices, v);
-  if (a == b)
+  int32_t lo, hi;
+  if (!ResolvePair(vertices, u, v, lo, hi))
     return;
-  const int32_t lo = std::min(a, b);
-  const int32_t hi = std::max(a, b);
   if (edges.find(lo, hi) >= 0)
     return;
   edges.Add(std::string(), lo, hi);
@@ -52,12 +53,9 @@ void TGraph::DeleteEdge(int32_t k)
 
 void TGraph::RemoveEdge(const TVertex& u, const TVertex& v)
 {
-  const int32_t a = LocateByPosition(vertices, u);
-  const int32_t b = LocateByPosition(vertices, v);
-  if (a == b)
+  int32_t lo, hi;
+  if (!ResolvePair(vertices, u, v, lo, hi))
     return;
-  const int32_t lo = std::min(a, b);
-  const int32_t hi = std::max(a, b);
   int32_t i = 0;
   while (i < edges.size()) {
     if (edges.sources[static_cast<size_t>(i)] == lo && edges.targets[static_cast<size_t>(i)] == hi)

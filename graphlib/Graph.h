@@ -14,6 +14,7 @@
 
 class TImage;
 class TPdfDocument;
+class TRandom;
 
 class TGraph {
 public:
@@ -28,10 +29,11 @@ public:
   int32_t SelectedEdge = -1;
   TEdges edges;
   std::unique_ptr<TEdges> clpEdges;        // null until the first copy
+  TRandom* random = nullptr;  // draws of RandomGraph, not owned; null: the program's source
   // Draw paints every element anew instead of only what changed (the reference
   // that the cached painting must match).
   bool FullRepaint = false;
-  TPaintCache paint;                       // cached layers of the picture
+  TPaintCache paint;          // cached layers of the picture
 
   // Editing
   void AddVertex(double x, double y);

@@ -1,54 +1,495 @@
-// PLACEHOLDER: replaced by the real operations; each throws until then.
+// The graph file: appearance lines "key=value", vertex lines "V:label,x,y"
+// and edge lines "E:label,source,target". Numbers are written and read with
+// a point as decimal separator whatever the locale, so a file reads back as
+// written wherever it is opened.
+#include "GraphFile.h"
+
+#include <cstring>
+#include <iterator>
 #include <stdexcept>
 
+#include "Convert.h"
+#include "Errors.h"
 #include "GraphLib.h"
+#include "TextFile.h"
+
+namespace {
+
+using Lines = std::vector<std::string_view>;
+
+struct TKey {
+  std::string_view name;
+  int32_t TConfig::*field;
+};
+
+// In the order in which they are written.
+constexpr TKey kKeys[] = {
+  {"vertexpencolor", &TConfig::vertexpencolor},
+  {"vertexbrushcolor", &TConfig::vertexbrushcolor},
+  {"vertexbrushsize", &TConfig::vertexbrushsize},
+  {"initvertexpencolor", &TConfig::initvertexpencolor},
+  {"initvertexbrushcolor", &TConfig::initvertexbrushcolor},
+  {"finalvertexpencolor", &TConfig::finalvertexpencolor},
+  {"finalvertexbrushcolor", &TConfig::finalvertexbrushcolor},
+  {"selectvertexpencolor", &TConfig::selectvertexpencolor},
+  {"selectvertexbrushcolor", &TConfig::selectvertexbrushcolor},
+  {"edgecolor", &TConfig::edgecolor},
+  {"edgesize", &TConfig::edgesize},
+};
+
+// The kind of a line: 'V' and 'E' for "V:" and "E:" lines, '=' for a line
+// that may be an appearance line, 0 for any other line with ":" second.
+// A line whose text before the first ":" is not exactly one letter is no
+// vertex or edge line; one with ":" before any "=" names no key.
+char KindOf(std::string_view line, std::string_view& tail)
+{
+  if (line.size() >= 2 && line[1] == ':') {
+    tail = line.substr(2);
+    return line[0] == 'V' || line[0] == 'E' ? line[0] : 0;
+  }
+  return '=';
+}
+
+// The field of the key that the line names, or null.
+int32_t TConfig::*KeyOf(std::string_view line, std::string_view& tail)
+{
+  const auto [head, rest] = Split(line, "=");
+  for (const TKey& key : kKeys)
+    if (head == key.name) {
+      tail = rest;
+      return key.field;
+    }
+  return nullptr;
+}
+
+struct TVertexText {
+  std::string_view id;
+  double x, y;
+};
+
+// "label,x,y": everything after the second comma is the y text. False when
+// a number does not convert.
+bool TryVertex(std::string_view tail, TVertexText& v)
+{
+  const auto [id, rest] = Split(tail, ",");
+  const auto [xs, ys] = Split(rest, ",");
+  v.id = id;
+  return TryStrToFloat(xs, v.x) && TryStrToFloat(ys, v.y);
+}
+
+struct TEdgeText {
+  std::string_view label;
+  int32_t source, target;
+};
+
+// "label,source,target": everything after the second comma is the target text.
+bool TryEdge(std::string_view tail, TEdgeText& e)
+{
+  const auto [label, rest] = Split(tail, ",");
+  const auto [ss, ts] = Split(rest, ",");
+  e.label = label;
+  return TryStrToInt(ss, e.source) && TryStrToInt(ts, e.target);
+}
+
+// Raises the conversion error of a line whose number does not convert, by
+// converting its fields again with the conversions that raise.
+void RaiseForLine(std::string_view line)
+{
+  std::string_view tail;
+  const char kind = KindOf(line, tail);
+  if (kind == '=') {
+    if (KeyOf(line, tail))
+      StrToInt(tail);
+    return;
+  }
+  const auto [head, rest] = Split(tail, ",");
+  const auto [first, second] = Split(rest, ",");
+  if (kind == 'V') {
+    StrToFloat(first);
+    StrToFloat(second);
+  } else if (kind == 'E') {
+    StrToInt(first);
+    StrToInt(second);
+  }
+}
+
+// A line quoted in a message, cut short (at a character boundary) when long.
+std::string Quote(std::string_view line)
+{
+  constexpr size_t kMax = 100;
+  if (line.size() <= kMax)
+    return "\"" + std::string(line) + "\"";
+  size_t n = kMax;
+  while (n > 0 && (static_cast<unsigned char>(line[n]) & 0xC0) == 0x80)
+    --n;
+  return "\"" + std::string(line.substr(0, n)) + "...\"";
+}
+
+void AppendEdge(TEdges& edges, const TEdgeText& e)
+{
+  // As Add labels an edge, without copying the label twice.
+  if (e.label.empty())
+    edges.ids.push_back("E" + std::to_string(edges.ids.size()));
+  else
+    edges.ids.emplace_back(e.label);
+  edges.sources.push_back(e.source);
+  edges.targets.push_back(e.target);
+}
+
+// Takes the edges from position old on back out of the list.
+void TruncateEdges(TEdges& edges, size_t old) noexcept
+{
+  edges.ids.erase(edges.ids.begin() + static_cast<std::ptrdiff_t>(old), edges.ids.end());
+  edges.sources.resize(old);
+  edges.targets.resize(old);
+}
+
+// What one reading of a list of lines found, before anything is applied.
+// The file is read in one pass, but a failure is reported as three passes
+// in turn (appearance, vertices, edges) would meet it: the first bad
+// appearance line, else the first bad vertex line, else the first bad edge
+// line.
+struct TReading {
+  TConfig config;
+  std::vector<TVertexText> vertices;
+  size_t badConfig = kNone, badVertex = kNone, badEdge = kNone;
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  // Appearance lines go into config, vertex lines into vertices, edge lines
+  // straight onto edges (when given), which the caller takes back on failure.
+  void Read(const Lines& lines, TEdges* edges)
+  {
+    if (edges) {
+      size_t count = edges->ids.size();
+      for (const std::string_view line : lines)
+        count += line.size() >= 2 && line[0] == 'E' && line[1] == ':';
+      edges->ids.reserve(count);
+      edges->sources.reserve(count);
+      edges->targets.reserve(count);
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+      std::string_view tail;
+      switch (KindOf(lines[i], tail)) {
+      case '=':
+        if (badConfig == kNone) {
+          int32_t TConfig::*field = KeyOf(lines[i], tail);
+          if (field && !TryStrToInt(tail, config.*field))
+            badConfig = i;
+        }
+        break;
+      case 'V':
+        if (badVertex == kNone) {
+          TVertexText v;
+          if (TryVertex(tail, v))
+            vertices.push_back(v);
+          else
+            badVertex = i;
+        }
+        break;
+      case 'E':
+        if (edges && badEdge == kNone) {
+          TEdgeText e;
+          if (TryEdge(tail, e))
+            AppendEdge(*edges, e);
+          else
+            badEdge = i;
+        }
+        break;
+      }
+    }
+  }
+
+  // Raises the error of the first bad line in the order above, if any.
+  void RaiseFirst(const Lines& lines, size_t bad) const
+  {
+    if (bad != kNone) {
+      RaiseForLine(lines[bad]);
+      throw std::logic_error("the conversions disagree");  // a fault of ours
+    }
+  }
+};
+
+std::vector<TVertexText> ReadVertices(const Lines& lines)
+{
+  TReading r;
+  r.Read(lines, nullptr);
+  r.RaiseFirst(lines, r.badVertex);
+  return std::move(r.vertices);
+}
+
+void AssignConfig(TConfig& to, const TConfig& from) noexcept
+{
+  for (const TKey& key : kKeys)
+    to.*key.field = from.*key.field;
+}
+
+// New vertex objects, labelled as Add labels them, after the list's vertices,
+// with room for them in the list, so that appending them cannot fail.
+std::vector<PVertex> PrepareVertices(TVertices& list, const std::vector<TVertexText>& texts)
+{
+  std::vector<PVertex> made;
+  made.reserve(texts.size());
+  size_t count = list.vertices.size();
+  for (const TVertexText& t : texts) {
+    auto v = std::make_shared<TVertex>(t.x, t.y);
+    v->id = "V" + std::to_string(count++);
+    made.push_back(std::move(v));
+  }
+  list.vertices.reserve(count);
+  return made;
+}
+
+void CommitVertices(TVertices& list, std::vector<PVertex>& made) noexcept
+{
+  for (PVertex& v : made)
+    list.vertices.push_back(std::move(v));
+}
+
+Lines Views(const std::vector<std::string>& list)
+{
+  return Lines(list.begin(), list.end());
+}
+
+// Writing: each line is written at a pointer into a text that has room for
+// the longest form the line can take.
+
+char* Put(char* p, std::string_view s)
+{
+  // Labels are short: two overlapping fixed-size copies beat a call to memcpy.
+  const size_t n = s.size();
+  const char* q = s.data();
+  if (n >= 8 && n <= 16) {
+    std::memcpy(p, q, 8);
+    std::memcpy(p + n - 8, q + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(p, q, 4);
+    std::memcpy(p + n - 4, q + n - 4, 4);
+  } else if (n < 4) {
+    for (size_t i = 0; i < n; ++i)
+      p[i] = q[i];
+  } else {
+    std::memcpy(p, q, n);
+  }
+  return p + n;
+}
+
+constexpr size_t kConfigRoom = 32 + kIntTextMax;
+
+char* PutConfig(char* p, const TConfig& c, const TKey& key)
+{
+  p = Put(p, key.name);
+  *p++ = '=';
+  return FormatInt(p, c.*key.field);
+}
+
+size_t VertexRoom(const TVertex& v)
+{
+  return v.id.size() + 2 + 2 * kFloatTextMax;
+}
+
+// "label,x,y"
+char* PutVertex(char* p, const TVertex& v)
+{
+  p = Put(p, v.id);
+  *p++ = ',';
+  p = FormatFloat(p, v.x);
+  *p++ = ',';
+  return FormatFloat(p, v.y);
+}
+
+constexpr size_t kIndexTextMax = 11;  // "-2147483648"
+
+size_t EdgeRoom(const TEdges& edges, size_t i)
+{
+  return 2 + edges.ids[i].size() + 2 + 2 * kIndexTextMax;
+}
+
+char* PutEdge(char* p, const TEdges& edges, size_t i)
+{
+  p = Put(p, "E:");
+  p = Put(p, edges.ids[i]);
+  *p++ = ',';
+  p = FormatInt(p, edges.sources[i]);
+  *p++ = ',';
+  return FormatInt(p, edges.targets[i]);
+}
+
+// One line as a string, written by put into room characters.
+template <class PutLine>
+std::string LineOf(size_t room, PutLine&& put)
+{
+  std::string line(room, '\0');
+  line.resize(static_cast<size_t>(put(line.data()) - line.data()));
+  return line;
+}
+
+}  // namespace
 
 std::string TVertex::astext() const
 {
-  throw std::logic_error("not built yet: TVertex::astext");
+  return LineOf(VertexRoom(*this), [&](char* p) { return PutVertex(p, *this); });
 }
 
-void TVertex::from(const std::string&)
+void TVertex::from(const std::string& s)
 {
-  throw std::logic_error("not built yet: TVertex::from");
-}
-
-std::vector<std::string> TVertices::astext() const
-{
-  throw std::logic_error("not built yet: TVertices::astext");
-}
-
-void TVertices::fromtext(const std::vector<std::string>&)
-{
-  throw std::logic_error("not built yet: TVertices::fromtext");
-}
-
-std::vector<std::string> TEdges::astext() const
-{
-  throw std::logic_error("not built yet: TEdges::astext");
-}
-
-void TEdges::fromtext(const std::vector<std::string>&)
-{
-  throw std::logic_error("not built yet: TEdges::fromtext");
+  TVertexText t;
+  if (!TryVertex(s, t))
+    RaiseForLine("V:" + s);
+  id = t.id;
+  x = t.x;
+  y = t.y;
 }
 
 std::vector<std::string> TConfig::astext() const
 {
-  throw std::logic_error("not built yet: TConfig::astext");
+  std::vector<std::string> list;
+  for (const TKey& key : kKeys)
+    list.push_back(LineOf(kConfigRoom, [&](char* p) { return PutConfig(p, *this, key); }));
+  return list;
 }
 
-void TConfig::fromtext(const std::vector<std::string>&)
+void TConfig::fromtext(const std::vector<std::string>& list)
 {
-  throw std::logic_error("not built yet: TConfig::fromtext");
+  const Lines lines = Views(list);
+  TReading r;
+  r.config = *this;
+  r.Read(lines, nullptr);
+  r.RaiseFirst(lines, r.badConfig);
+  AssignConfig(*this, r.config);
 }
 
-void TGraph::save(const std::string&) const
+std::vector<std::string> TVertices::astext() const
 {
-  throw std::logic_error("not built yet: TGraph::save");
+  std::vector<std::string> list;
+  for (const PVertex& v : vertices)
+    list.push_back(LineOf(2 + VertexRoom(*v), [&](char* p) { return PutVertex(Put(p, "V:"), *v); }));
+  return list;
 }
 
-void TGraph::load(const std::string&)
+void TVertices::fromtext(const std::vector<std::string>& list)
 {
-  throw std::logic_error("not built yet: TGraph::load");
+  auto made = PrepareVertices(*this, ReadVertices(Views(list)));
+  CommitVertices(*this, made);
+}
+
+std::vector<std::string> TEdges::astext() const
+{
+  std::vector<std::string> list;
+  for (size_t i = 0; i < ids.size(); ++i)
+    list.push_back(LineOf(EdgeRoom(*this, i), [&](char* p) { return PutEdge(p, *this, i); }));
+  return list;
+}
+
+// The ends are stored unchecked: the edge list does not know the vertices.
+// The graph's load is what refuses ends that name no vertex.
+void TEdges::fromtext(const std::vector<std::string>& list)
+{
+  const Lines lines = Views(list);
+  const size_t old = ids.size();
+  TReading r;
+  try {
+    r.Read(lines, this);
+    r.RaiseFirst(lines, r.badEdge);
+  } catch (...) {
+    TruncateEdges(*this, old);
+    throw;
+  }
+}
+
+namespace {
+
+// Writes the whole file's text, handing it to flush in chunks of 64 KiB,
+// so that a big graph is never held twice in memory.
+template <class Flush>
+void PutGraphText(const TGraph& g, Flush&& flush)
+{
+  std::vector<char> chunk(size_t{1} << 16);
+  size_t used = 0;
+  const auto room = [&](size_t n) {
+    if (chunk.size() - used < n) {
+      flush(std::string_view(chunk.data(), used));
+      used = 0;
+      if (chunk.size() < n)
+        chunk.resize(n);
+    }
+    return chunk.data() + used;
+  };
+  const auto done = [&](char* p) {
+    p = Put(p, "\r\n");
+    used = static_cast<size_t>(p - chunk.data());
+  };
+  for (const TKey& key : kKeys)
+    done(PutConfig(room(kConfigRoom + 2), g.config, key));
+  for (const PVertex& v : g.vertices.vertices)
+    done(PutVertex(Put(room(2 + VertexRoom(*v) + 2), "V:"), *v));
+  for (size_t i = 0; i < g.edges.ids.size(); ++i)
+    done(PutEdge(room(EdgeRoom(g.edges, i) + 2), g.edges, i));
+  flush(std::string_view(chunk.data(), used));
+}
+
+}  // namespace
+
+std::string GraphFileText(const TGraph& g)
+{
+  std::string text;
+  PutGraphText(g, [&](std::string_view part) { text += part; });
+  return text;
+}
+
+void LoadLines(TGraph& g, const std::vector<std::string_view>& lines)
+{
+  // Edges go onto the list as they are read and are taken back on failure;
+  // settings and vertices are applied only when every line has passed.
+  const size_t oldEdges = g.edges.ids.size();
+  TReading r;
+  r.config = g.config;
+  std::vector<PVertex> made;
+  try {
+    r.Read(lines, &g.edges);
+    r.RaiseFirst(lines, r.badConfig);
+    r.RaiseFirst(lines, r.badVertex);
+    // Edges were read up to the first bad one, so an end that names no
+    // vertex there lies on an earlier line than that bad edge.
+    const int64_t count = static_cast<int64_t>(g.vertices.vertices.size() + r.vertices.size());
+    for (size_t k = oldEdges; k < g.edges.ids.size(); ++k) {
+      const int32_t s = g.edges.sources[k], t = g.edges.targets[k];
+      if (s >= 0 && s < count && t >= 0 && t < count)
+        continue;
+      // Rare: find the line of the edge by counting edge lines.
+      size_t edge = oldEdges, line = 0;
+      std::string_view tail;
+      for (;; ++line)
+        if (KindOf(lines[line], tail) == 'E' && edge++ == k)
+          break;
+      throw EConvertError("Line " + std::to_string(line + 1) + ": " + Quote(lines[line]) +
+                          " names no vertex");
+    }
+    r.RaiseFirst(lines, r.badEdge);
+    made = PrepareVertices(g.vertices, r.vertices);
+  } catch (...) {
+    TruncateEdges(g.edges, oldEdges);
+    throw;
+  }
+  AssignConfig(g.config, r.config);
+  CommitVertices(g.vertices, made);
+}
+
+void TGraph::save(const std::string& filename) const
+{
+  // Without a "." in the last path component the name gets ".csv"; a name
+  // ending in "." counts as having an extension.
+  std::string name = filename;
+  const size_t slash = name.rfind('/');
+  if (name.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
+    name += ".csv";
+  TSafeFile file(name);
+  PutGraphText(*this, [&](std::string_view part) { file.Write(part); });
+  file.Commit();
+}
+
+void TGraph::load(const std::string& filename)
+{
+  const TTextLines text = ReadLines(filename);
+  LoadLines(*this, text.lines);
+  Draw();
 }

@@ -374,10 +374,10 @@ void TPaintCache::Forget()
     painter->Forget();
 }
 
-void TPaintCache::Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width)
+void TPaintCache::Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t painted)
 {
   if (painter)
-    painter->Overlay(x1, y1, x2, y2, width);
+    painter->Overlay(x1, y1, x2, y2, width, painted);
 }
 
 // ---- The painter
@@ -411,10 +411,11 @@ void TPainter::Forget()
   hasStatic = false;
 }
 
-void TPainter::Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width)
+void TPainter::Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t count)
 {
   if (!last.valid)
     return;
+  painted = count;
   if (overlays.size() >= 1024)
     overlaysLost = true;
   else
@@ -837,7 +838,9 @@ bool TPainter::Draw(TGraph& g)
   Layers(W, H, pic);
   const size_t n = g.vertices.vertices.size();
 
-  bool whole = !last.valid || pic != last.surface || W != last.w || H != last.h || !SameLook(c, last.cfg) ||
+  // Drawing on the picture that went neither through Draw nor the overlays.
+  const bool foreign = img.Canvas().Painted() != painted;
+  bool whole = foreign || !last.valid || pic != last.surface || W != last.w || H != last.h || !SameLook(c, last.cfg) ||
                n != last.pos.size() || g.edges.sources != last.src || g.edges.targets != last.tgt ||
                g.edges.ids != last.eids;
   for (size_t i = 0; i < n && !whole; ++i)
@@ -981,5 +984,6 @@ bool TPainter::Draw(TGraph& g)
   last.w = W;
   last.h = H;
   SyncCanvas(g);
+  painted = img.Canvas().Painted();
   return true;
 }

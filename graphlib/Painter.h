@@ -73,7 +73,7 @@ public:
   // takes from earlier drawing), and the caller then paints in full.
   bool Draw(TGraph& g);
   void Forget();
-  void Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width);
+  void Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t painted);
 
   int Threads() const;
   // What the last Draw did, for tests and benchmarks: 0 nothing, 1 parts, 2 whole.
@@ -105,6 +105,7 @@ private:
   Frame last;
   std::vector<Line> overlays;
   bool overlaysLost = false;
+  uint64_t painted = 0;  // the picture canvas's count when the cache last knew the picture
 
   // The layers: all edges; the edges that stay while vertices move; vertices; selection.
   std::unique_ptr<TLayer> edgesAll, edgesStatic, scratch, picture;

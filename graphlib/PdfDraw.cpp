@@ -1,9 +1,95 @@
-// PLACEHOLDER: replaced by the real operations; each throws until then.
-#include <stdexcept>
+// The graph drawn a second time, onto a PDF page: a title line, the vertices,
+// then the edges over them; none of the interaction colours.
+#include <algorithm>
+#include <cmath>
 
 #include "GraphLib.h"
+#include "Image.h"
+#include "Errors.h"
+#include "PdfDocument.h"
+#include "PdfExport.h"
 
-void TGraph::SaveToPdf(TPdfDocument&, const std::string&) const
+namespace {
+
+// A coordinate truncated toward zero; values beyond 32 bits are clamped rather
+// than left to an undefined conversion.
+int32_t Px(double v)
 {
-  throw std::logic_error("not built yet: TGraph::SaveToPdf");
+  if (!(v > -2147483648.0))
+    return v != v ? 0 : INT32_MIN;
+  if (!(v < 2147483648.0))
+    return INT32_MAX;
+  return static_cast<int32_t>(std::trunc(v));
+}
+
+// A vertex's box corner; the sum stays within 32 bits for any size setting.
+int32_t Offset(int32_t c, int64_t d)
+{
+  const int64_t v = static_cast<int64_t>(c) + d;
+  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+void TGraph::SaveToPdf(TPdfDocument& pdf, const std::string& name) const
+{
+  if (Image) {
+    pdf.DefaultPageWidth = static_cast<uint32_t>(std::max(Image->Width, 0));
+    pdf.DefaultPageHeight = static_cast<uint32_t>(std::max(Image->Height, 0));
+  }
+  pdf.AddPage();
+  TCanvas& c = pdf.VCLCanvas();
+
+  // The title stands on the page canvas's initial white brush.
+  c.FontSize(20);
+  c.TextOut(10, 10, name);
+
+  const int64_t r = config.vertexbrushsize;
+  c.PenWidth(config.vertexbrushsize);
+  c.PenColor(config.vertexpencolor);
+  c.BrushColor(config.vertexbrushcolor);
+  for (const PVertex& v : vertices.vertices) {
+    const int32_t cx = Px(v->x);
+    const int32_t cy = Px(v->y);
+    c.Ellipse(Offset(cx, -r), Offset(cy, -r), Offset(cx, r), Offset(cy, r));
+    if (config.showvertexlabels) {
+      c.FontSize(config.fontsize);
+      c.TextOut(Offset(cx, r), Offset(cy, -r), v->id);
+    }
+  }
+
+  c.PenColor(config.edgecolor);
+  c.BrushColor(config.edgecolor);
+  c.PenWidth(config.edgesize);
+  if (vertices.size() == 0)
+    return;
+  for (int32_t k = 0; k < edges.size(); ++k) {
+    const TVertex& u = *vertices.Get(edges.sources[static_cast<size_t>(k)]);
+    const TVertex& t = *vertices.Get(edges.targets[static_cast<size_t>(k)]);
+    c.PenColor(config.edgecolor);
+    c.PenWidth(config.edgesize);
+    c.MoveTo(Px(t.x), Px(t.y));
+    c.LineTo(Px(u.x), Px(u.y));
+    if (config.showedgelabels) {
+      c.BrushColor(0x00FFFFFF);
+      c.FontSize(config.fontsize);
+      c.TextOut(Px((u.x + t.x) / 2), Px((u.y + t.y) / 2), edges.ids[static_cast<size_t>(k)]);
+    }
+  }
+}
+
+void ExportPdf(const TGraph& g, const std::string& filename, double dpi)
+{
+  TPdfDocument pdf(dpi);
+  pdf.Info.Author = "Nodwright";
+  pdf.Info.Creator = "Nodwright";
+  pdf.Info.CreationDate = std::chrono::system_clock::now();
+  if (g.Image) {
+    pdf.DefaultPageWidth = static_cast<uint32_t>(std::max(g.Image->Width, 0));
+    pdf.DefaultPageHeight = static_cast<uint32_t>(std::max(g.Image->Height, 0));
+  }
+  g.SaveToPdf(pdf, filename);
+  // A file that cannot be written is reported, not passed over in silence.
+  if (!pdf.SaveToFile(filename))
+    throw EFCreateError(pdf.ErrorMessage());
 }

@@ -6,10 +6,55 @@
 
 #include "GraphLib.h"
 #include "Image.h"
+#include "Paint.h"
 #include "Painter.h"
 #include "Painting.h"
 
 using namespace painting;
+
+void PaintEdges(const TGraph& g, TCanvas& c)
+{
+  const TConfig& config = g.config;
+  c.PenColor(config.edgecolor);
+  c.BrushColor(config.edgecolor);
+  c.PenWidth(config.edgesize);
+  const auto& vs = g.vertices.vertices;
+  const int32_t n = g.vertices.size();
+  const int32_t m = g.edges.size();
+  for (int32_t k = 0; k < m; ++k) {
+    const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
+    if (s < 0 || s >= n || t < 0 || t >= n)
+      continue;  // an end that names no vertex cannot be drawn
+    const TVertex& u = *vs[static_cast<size_t>(s)];
+    const TVertex& w = *vs[static_cast<size_t>(t)];
+    // As DrawEdge(&u, trunc(w.x), trunc(w.y)).
+    c.PenColor(config.edgecolor);
+    c.PenWidth(config.edgesize);
+    c.MoveTo(Trunc(u.x), Trunc(u.y));
+    c.LineTo(Trunc(w.x), Trunc(w.y));
+    if (config.showedgelabels) {
+      c.BrushColor(White);
+      c.FontSize(config.fontsize);
+      c.TextOut(Trunc((u.x + w.x) / 2), Trunc((u.y + w.y) / 2), g.edges.ids[static_cast<size_t>(k)]);
+    }
+  }
+}
+
+void PaintVertices(const TGraph& g, TCanvas& c)
+{
+  const TConfig& config = g.config;
+  const int32_t r = config.vertexbrushsize;
+  c.PenColor(config.vertexpencolor);
+  c.BrushColor(config.vertexbrushcolor);
+  c.PenWidth(r);
+  for (const PVertex& v : g.vertices.vertices) {
+    VertexCircle(c, *v, r);
+    if (config.showvertexlabels) {
+      c.FontSize(config.fontsize);
+      c.TextOut(Clamp32(int64_t{Trunc(v->x)} + r), Clamp32(int64_t{Trunc(v->y)} - r), v->id);
+    }
+  }
+}
 
 void TGraph::ClearImage()
 {
@@ -33,7 +78,7 @@ void TGraph::DrawEdge(const TVertex* v, int32_t x, int32_t y)
   c.PenWidth(config.edgesize);
   c.MoveTo(Trunc(v->x), Trunc(v->y));
   c.LineTo(x, y);
-  paint.Overlay(Trunc(v->x), Trunc(v->y), x, y, c.PenWidth());
+  paint.Overlay(Trunc(v->x), Trunc(v->y), x, y, c.PenWidth(), c.Painted());
 }
 
 void TGraph::DrawEdges()
@@ -42,25 +87,10 @@ void TGraph::DrawEdges()
   if (!Image)
     return;
   TCanvas& c = Image->Canvas();
-  c.PenColor(config.edgecolor);
-  c.BrushColor(config.edgecolor);
-  c.PenWidth(config.edgesize);
+  PaintEdges(*this, c);
   const auto& vs = vertices.vertices;
   const int32_t n = vertices.size();
   const int32_t m = edges.size();
-  for (int32_t k = 0; k < m; ++k) {
-    const int32_t s = edges.sources[static_cast<size_t>(k)], t = edges.targets[static_cast<size_t>(k)];
-    if (s < 0 || s >= n || t < 0 || t >= n)
-      continue;  // an end that names no vertex cannot be drawn
-    const TVertex& u = *vs[static_cast<size_t>(s)];
-    const TVertex& w = *vs[static_cast<size_t>(t)];
-    DrawEdge(&u, Trunc(w.x), Trunc(w.y));
-    if (config.showedgelabels) {
-      c.BrushColor(White);
-      c.FontSize(config.fontsize);
-      c.TextOut(Trunc((u.x + w.x) / 2), Trunc((u.y + w.y) / 2), edges.ids[static_cast<size_t>(k)]);
-    }
-  }
   if (SelectedEdge >= 0 && SelectedEdge < m) {
     const int32_t s = edges.sources[static_cast<size_t>(SelectedEdge)];
     const int32_t t = edges.targets[static_cast<size_t>(SelectedEdge)];
@@ -82,16 +112,7 @@ void TGraph::DrawVertices()
     return;
   TCanvas& c = Image->Canvas();
   const int32_t r = config.vertexbrushsize;
-  c.PenColor(config.vertexpencolor);
-  c.BrushColor(config.vertexbrushcolor);
-  c.PenWidth(r);
-  for (const PVertex& v : vertices.vertices) {
-    VertexCircle(c, *v, r);
-    if (config.showvertexlabels) {
-      c.FontSize(config.fontsize);
-      c.TextOut(Clamp32(int64_t{Trunc(v->x)} + r), Clamp32(int64_t{Trunc(v->y)} - r), v->id);
-    }
-  }
+  PaintVertices(*this, c);
   if (initvertex) {
     c.PenColor(config.initvertexpencolor);
     c.BrushColor(config.initvertexbrushcolor);
@@ -135,10 +156,10 @@ void TGraph::DrawSelector(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
   c.LineTo(right, top);
   c.LineTo(left, top);
   const int32_t w = c.PenWidth();
-  paint.Overlay(left, top, left, bottom, w);
-  paint.Overlay(left, bottom, right, bottom, w);
-  paint.Overlay(right, bottom, right, top, w);
-  paint.Overlay(right, top, left, top, w);
+  paint.Overlay(left, top, left, bottom, w, c.Painted());
+  paint.Overlay(left, bottom, right, bottom, w, c.Painted());
+  paint.Overlay(right, bottom, right, top, w, c.Painted());
+  paint.Overlay(right, top, left, top, w, c.Painted());
 }
 
 void TGraph::Draw()

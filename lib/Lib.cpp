@@ -22,11 +22,3 @@ double SegmentDistance(double x1, double x2, double px, double y1, double y2, do
   const double cy = (1.0 - t) * y1 + t * y2;
   return std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy));
 }
-
-std::pair<std::string_view, std::string_view> Split(std::string_view s, std::string_view sep)
-{
-  const auto p = s.find(sep);
-  if (p == std::string_view::npos)
-    return {std::string_view(), s};
-  return {s.substr(0, p), s.substr(p + sep.size())};
-}

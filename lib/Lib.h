@@ -29,4 +29,21 @@ double SegmentDistance(double x1, double x2, double px, double y1, double y2, do
 // Splits s at the first occurrence of sep: head before it, tail after it.
 // Without a separator the head is empty and the tail is the whole of s.
 // The results are views into s.
-std::pair<std::string_view, std::string_view> Split(std::string_view s, std::string_view sep);
+// Inline, with a plain scan for one-character separators: the graph file
+// splits every line of a file with millions of lines this way.
+inline std::pair<std::string_view, std::string_view> Split(std::string_view s, std::string_view sep)
+{
+  size_t p = std::string_view::npos;
+  if (sep.size() == 1) {
+    for (size_t i = 0; i < s.size(); ++i)
+      if (s[i] == sep[0]) {
+        p = i;
+        break;
+      }
+  } else {
+    p = s.find(sep);
+  }
+  if (p == std::string_view::npos)
+    return {std::string_view(), s};
+  return {s.substr(0, p), s.substr(p + sep.size())};
+}

@@ -95,6 +95,7 @@ void TCanvas::Stroke()
 
 void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
+  ++painted;
   const double l = std::min(x1, x2), r = std::max(x1, x2);
   const double t = std::min(y1, y2), b = std::max(y1, y2);
   cairo_new_path(cr);
@@ -111,6 +112,7 @@ void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 
 void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
+  ++painted;
   const double l = std::min(x1, x2), r = std::max(x1, x2);
   const double t = std::min(y1, y2), b = std::max(y1, y2);
   const double rx = (r - l) / 2, ry = (b - t) / 2, cx = l + rx, cy = t + ry;
@@ -120,11 +122,13 @@ void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
   cairo_new_path(cr);
   if (rx == ry && rx > 0) {
     cairo_arc(cr, cx, cy, rx, 0, 2 * std::numbers::pi);
+    cairo_close_path(cr);  // a joined outline: an open one leaves a seam in PDF viewers
   } else if (rx > 0 && ry > 0) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
     cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_close_path(cr);
     cairo_restore(cr);
   } else {
     // A flat box: only the outline shows, as a line (a dot for an empty box).
@@ -148,6 +152,7 @@ void TCanvas::MoveTo(int32_t x, int32_t y)
 
 void TCanvas::LineTo(int32_t x, int32_t y)
 {
+  ++painted;
   const double w = StrokeWidth();
   const double off = std::fmod(w, 2.0) == 1.0 ? 0.5 : 0.0;
   double ax = posX + off, ay = posY + off, bx = x + off, by = y + off;
@@ -170,6 +175,7 @@ void TCanvas::LineTo(int32_t x, int32_t y)
 
 void TCanvas::TextOut(int32_t x, int32_t y, const std::string& s)
 {
+  ++painted;
   if (!text) {
     text = std::make_unique<Text>();
     text->layout.reset(pango_cairo_create_layout(cr));

@@ -1,7 +1,225 @@
 #include "GraphS.h"
 
-TNodwrightMain::TNodwrightMain(QWidget* parent) : QMainWindow(parent)
+#include <QApplication>
+#include <algorithm>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "AlgoUnit.h"
+#include "ConfigUnit.h"
+#include "Fonts.h"
+#include "Guard.h"
+#include "ImageArea.h"
+#include "Panels.h"
+
+namespace {
+
+constexpr int32_t DarkViolet = 0x0077003C;
+constexpr int32_t LightGreen = 0x00B0FFB0;
+constexpr int32_t LightMagenta = 0x00FF80FF;
+constexpr int32_t PaleYellow = 0x00B9FFFF;
+
+// Panel5 keeps its distance to Panel1's right edge as the window grows.
+constexpr int Panel5Left = 338;
+constexpr int Panel5RightGap = 831 - (338 + 487);
+
+}  // namespace
+
+TNodwrightMain::TNodwrightMain(QWidget* parent)
+    : QMainWindow(parent),
+      OpenTextFileDialog1(Dialogs, this, TFileDialog::Open),
+      SaveTextFileDialog1(Dialogs, this, TFileDialog::Save),
+      SavePictureDialog1(Dialogs, this, TFileDialog::Save, "JPEG Image File (*.jpg)", "jpg"),
+      SavePictureDialog2(Dialogs, this, TFileDialog::Save, "PDF (Vector Graphics) File (*.pdf)",
+                         "pdf")
 {
   setObjectName("NodwrightMain");
   setWindowTitle("Nodwright");
+  setFont(UiFont(11));
+
+  auto* client = new QWidget(this);
+  auto* column = new QVBoxLayout(client);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  Panel1 = new TPanel("Panel1", DarkViolet, client);
+  Panel1->setFixedHeight(49);
+  column->addWidget(Panel1);
+  BuildTopBar();
+
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  Panel3 = new TPanel("Panel3", PaleYellow, client);
+  Panel3->setFixedWidth(97);
+  Panel4 = new TPanel("Panel4", PaleYellow, client);
+  Panel4->setFixedWidth(97);
+  TabControl1 = new QTabWidget(client);
+  TabControl1->setObjectName("TabControl1");
+  auto* tab = new QWidget;
+  auto* tabLayout = new QVBoxLayout(tab);
+  tabLayout->setContentsMargins(0, 0, 0, 0);
+  Image1 = new TImageArea(tab);
+  tabLayout->addWidget(Image1);
+  TabControl1->addTab(tab, "G1");
+  row->addWidget(Panel3);
+  row->addWidget(TabControl1, 1);
+  row->addWidget(Panel4);
+  column->addLayout(row, 1);
+  setCentralWidget(client);
+
+  BuildMenu();
+  UndoRedo = std::make_unique<TUndoUnit>(*this);
+
+  Image1->OnMouseDown = [this](TMouseButton b, TShiftState s, int32_t x, int32_t y) {
+    Guard([&] { Image1MouseDown(b, s, x, y); }, TStepKind::Press);
+  };
+  Image1->OnMouseMove = [this](TShiftState s, int32_t x, int32_t y) {
+    Guard([&] { Image1MouseMove(s, x, y); }, TStepKind::Move);
+  };
+  Image1->OnMouseUp = [this](TMouseButton b, TShiftState s, int32_t x, int32_t y) {
+    Guard([&] { Image1MouseUp(b, s, x, y); }, TStepKind::Release);
+  };
+
+  // A picture painted at another size would show stale or blank areas; paint it
+  // anew at the new size (an overlay comes back with the next mouse move).
+  Image1->OnResize = [this] {
+    if (G && Image1->Picture.HasPicture())
+      Guard([this] { G->Draw(); });
+  };
+
+  resize(831, 560);
+}
+
+TNodwrightMain::~TNodwrightMain() = default;
+
+void TNodwrightMain::BuildTopBar()
+{
+  RadioGroup1 = new TRadioGroup("RadioGroup1", "Operations", {"Vertices", "Edges", "Select"}, 4,
+                                LightGreen, Panel1);
+  RadioGroup1->setGeometry(3, 3, 329, 43);
+  RadioGroup1->SetItemIndex(0);
+  RadioGroup1->OnClick = [this] { Guard([this] { RadioGroup1Click(); }); };
+
+  Panel5 = new TPanel("Panel5", LightMagenta, Panel1);
+  Panel5->setGeometry(Panel5Left, 3, 487, 42);
+  Panel5->hide();
+  Panel1->OnResize = [this] {
+    Panel5->resize(std::max(0, Panel1->width() - Panel5Left - Panel5RightGap), Panel5->height());
+  };
+  SpeedButton1 = SpeedButton(8, "*", 16, "Select All", &TNodwrightMain::SpeedButton1Click);
+  SpeedButton2 = SpeedButton(37, "*/-", 13, "Invert Selection", &TNodwrightMain::SpeedButton2Click);
+  SpeedButton3 = SpeedButton(66, "Q", 13, "Build Clique", &TNodwrightMain::SpeedButton3Click);
+  SpeedButton4 = SpeedButton(95, "S", 13, "Build Stable", &TNodwrightMain::SpeedButton4Click);
+  SpeedButton5 = SpeedButton(124, "C", 13, "Build Complement", &TNodwrightMain::SpeedButton5Click);
+  SpeedButton6 = SpeedButton(153, "E", 13, "EmptyGraph", &TNodwrightMain::SpeedButton6Click);
+}
+
+QToolButton* TNodwrightMain::SpeedButton(int x, const QString& caption, int fontHeight,
+                                         const QString& hint, void (TNodwrightMain::*handler)())
+{
+  auto* b = new QToolButton(Panel5);
+  b->setGeometry(x, 8, 23, 22);
+  b->setText(caption);
+  b->setFont(UiFont(fontHeight, true));
+  b->setToolTip(hint);
+  b->setFocusPolicy(Qt::NoFocus);
+  connect(b, &QToolButton::clicked, this, [this, handler] { Guard([&] { (this->*handler)(); }); });
+  return b;
+}
+
+void TNodwrightMain::BuildMenu()
+{
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName("MainMenu1");
+  auto item = [this](QMenu* menu, const QString& caption, const QKeySequence& key,
+                     void (TNodwrightMain::*handler)()) {
+    QAction* a = menu->addAction(caption);
+    if (!key.isEmpty())
+      a->setShortcut(key);
+    if (handler)
+      connect(a, &QAction::triggered, this, [this, handler] { Guard([&] { (this->*handler)(); }); });
+    return a;
+  };
+
+  Priject1 = MainMenu1->addMenu("Project");
+  Open1 = item(Priject1, "Open", Qt::Key_F3, &TNodwrightMain::Open1Click);
+  Save1 = item(Priject1, "Save", Qt::Key_F2, &TNodwrightMain::Save1Click);
+  N1 = Priject1->addSeparator();
+  SaveasImage1 = item(Priject1, "Save as Image", {}, &TNodwrightMain::SaveasImage1Click);
+  SaveasPDF1 = item(Priject1, "Save as PDF", {}, &TNodwrightMain::SaveasPDF1Click);
+  Exit1 = item(Priject1, "Exit", {}, &TNodwrightMain::Exit1Click);
+
+  Edit1 = MainMenu1->addMenu("Edit");
+  Copy1 = item(Edit1, "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), &TNodwrightMain::Copy1Click);
+  Paste1 = item(Edit1, "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), &TNodwrightMain::Paste1Click);
+  N2 = Edit1->addSeparator();
+  CopyasImage1 = item(Edit1, "Copy as Image", {}, &TNodwrightMain::CopyasImage1Click);
+
+  // The secondary windows are toggled from wherever the focus is, also from themselves.
+  Config1 = MainMenu1->addAction("Config");
+  Config1->setShortcut(Qt::Key_F4);
+  Config1->setShortcutContext(Qt::ApplicationShortcut);
+  connect(Config1, &QAction::triggered, this, [this] { Guard([this] { Config1Click(); }); });
+  Algos1 = MainMenu1->addAction("Algos");
+  Algos1->setShortcut(Qt::Key_F5);
+  Algos1->setShortcutContext(Qt::ApplicationShortcut);
+  connect(Algos1, &QAction::triggered, this, [this] { Guard([this] { Algos1Click(); }); });
+}
+
+void TNodwrightMain::Guard(const std::function<void()>& handler, TStepKind kind)
+{
+  UndoRedo->Run(kind, [&] { RunGuarded(Dialogs, this, handler); });
+  Image1->update();
+}
+
+void TNodwrightMain::CreateGraph()
+{
+  if (G)
+    return;
+  G = std::make_unique<TGraph>();
+  G->Image = &Image1->Picture;
+}
+
+void TNodwrightMain::showEvent(QShowEvent* event)
+{
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous())
+    Guard([this] { FormShow(); });
+}
+
+void TNodwrightMain::FormShow()
+{
+  CreateGraph();
+}
+
+void TNodwrightMain::RadioGroup1Click()
+{
+  const int mode = RadioGroup1->ItemIndex();
+  Panel5->setVisible(mode == 2);
+  if (mode != 1 && G) {
+    G->SelectedEdge = -1;
+    G->Draw();
+  }
+}
+
+void TNodwrightMain::Config1Click()
+{
+  if (ConfigForm)
+    ConfigForm->setVisible(!ConfigForm->isVisible());
+}
+
+void TNodwrightMain::Algos1Click()
+{
+  if (AlgoForm)
+    AlgoForm->setVisible(!AlgoForm->isVisible());
+}
+
+void TNodwrightMain::Exit1Click()
+{
+  QApplication::quit();
 }

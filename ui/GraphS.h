@@ -1,10 +1,125 @@
-// The main window.
+// The main window: the drawing area, the mode switch, the selection tools and
+// the menu. It owns the program's one graph G.
 #pragma once
 
 #include <QMainWindow>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "Dialogs.h"
+#include "GraphLib.h"
+#include "Shift.h"
+#include "UndoUnit.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QTabWidget;
+class QToolButton;
+class TImageArea;
+class TPanel;
+class TRadioGroup;
+class TConfigForm;
+class TAlgoForm;
 
 class TNodwrightMain : public QMainWindow {
   Q_OBJECT
 public:
   explicit TNodwrightMain(QWidget* parent = nullptr);
+  ~TNodwrightMain() override;
+
+  // The dialogs of the program; tests replace its members to answer them.
+  TDialogs Dialogs;
+
+  TPanel* Panel1 = nullptr;
+  TPanel* Panel3 = nullptr;
+  TPanel* Panel4 = nullptr;
+  QTabWidget* TabControl1 = nullptr;
+  TImageArea* Image1 = nullptr;
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* Priject1 = nullptr;
+  TRadioGroup* RadioGroup1 = nullptr;
+  TPanel* Panel5 = nullptr;
+  QToolButton* SpeedButton1 = nullptr;
+  QToolButton* SpeedButton2 = nullptr;
+  QToolButton* SpeedButton3 = nullptr;
+  QToolButton* SpeedButton4 = nullptr;
+  QAction* Config1 = nullptr;
+  QToolButton* SpeedButton5 = nullptr;
+  QAction* Save1 = nullptr;
+  TFileDialog OpenTextFileDialog1;
+  TFileDialog SaveTextFileDialog1;
+  QAction* Open1 = nullptr;
+  QAction* N1 = nullptr;
+  QAction* Exit1 = nullptr;
+  QToolButton* SpeedButton6 = nullptr;
+  QAction* Algos1 = nullptr;
+  QMenu* Edit1 = nullptr;
+  QAction* Copy1 = nullptr;
+  QAction* Paste1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* CopyasImage1 = nullptr;
+  QAction* SaveasImage1 = nullptr;
+  TFileDialog SavePictureDialog1;
+  QAction* SaveasPDF1 = nullptr;
+  TFileDialog SavePictureDialog2;
+
+  // Corners of the selection rectangle being drawn in Select mode.
+  int32_t SelectorX1 = 0;
+  int32_t SelectorY1 = 0;
+  int32_t SelectorX2 = 0;
+  int32_t SelectorY2 = 0;
+
+  std::unique_ptr<TGraph> G;
+
+  // The secondary windows, which register themselves here when they are made.
+  TConfigForm* ConfigForm = nullptr;
+  TAlgoForm* AlgoForm = nullptr;
+
+  // Undo and redo, and the SVG and GraphML exports.
+  std::unique_ptr<TUndoUnit> UndoRedo;
+
+  // Runs an event handler inside the error guard, as an undo step of the given
+  // kind, then shows the picture. Every handler of the program, also those of
+  // the secondary windows, goes through it.
+  void Guard(const std::function<void()>& handler, TStepKind kind = TStepKind::Action);
+
+  // Makes G, drawing into Image1, unless it exists.
+  void CreateGraph();
+
+  void FormShow();
+  void RadioGroup1Click();
+  void Config1Click();
+  void Algos1Click();
+  void Exit1Click();
+
+  void Image1MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+  void Image1MouseMove(TShiftState Shift, int32_t X, int32_t Y);
+  void Image1MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void SpeedButton3Click();
+  void SpeedButton4Click();
+  void SpeedButton5Click();
+  void SpeedButton6Click();
+  void Open1Click();
+  void Save1Click();
+  void Copy1Click();
+  void Paste1Click();
+  void SaveasImage1Click();
+  void SaveasPDF1Click();
+  void CopyasImage1Click();
+
+protected:
+  void showEvent(QShowEvent* event) override;
+
+private:
+  void BuildTopBar();
+  void BuildMenu();
+  QToolButton* SpeedButton(int x, const QString& caption, int fontHeight, const QString& hint,
+                           void (TNodwrightMain::*handler)());
+  // Index of the vertex within reach of (X, Y), -1 for none.
+  int32_t WithinReach(int32_t X, int32_t Y) const;
 };

@@ -8,6 +8,8 @@
 #include <random>
 #include <sstream>
 
+#include <cairo.h>
+
 #include "Painter.h"
 #include "Replay.h"
 
@@ -311,6 +313,19 @@ TEST(Painter, PaintsOnlyWhatChanged)
   s.g.config.edgecolor = 0x00123456;
   s.g.Draw();
   EXPECT_EQ(painter.LastWork, 2);
+  // Drawing on the picture past the graph: the next Draw paints it all anew.
+  s.img.Canvas().Rectangle(0, 0, 50, 50);
+  s.g.Draw();
+  EXPECT_EQ(painter.LastWork, 2);
+  TImage cached;
+  cached.Width = W;
+  cached.Height = H;
+  cairo_t* cr = cached.Canvas().Context();
+  cairo_set_source_surface(cr, s.img.Surface(), 0, 0);
+  cairo_paint(cr);
+  s.g.FullRepaint = true;
+  s.g.Draw();
+  EXPECT_LE(Compare(cached, s.img).max, 1);
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+// Cost of the exports: the PDF of a large graph and the JPEG of a full-screen picture.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "GraphLib.h"
+#include "Image.h"
+#include "JpegWriter.h"
+#include "PdfExport.h"
+
+namespace {
+
+TGraph RandomPlane(int32_t n, int32_t m)
+{
+  TGraph g;
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> x(0, 1920), y(0, 1080);
+  for (int32_t i = 0; i < n; ++i)
+    g.AddVertex(x(rng), y(rng));
+  std::uniform_int_distribution<int32_t> pick(0, n - 1);
+  for (int32_t i = 0; i < m; ++i)
+    g.edges.Add("", pick(rng), pick(rng));
+  return g;
+}
+
+std::string TempName(const char* ext)
+{
+  return (std::filesystem::temp_directory_path() / ("nodwright-bench-" + std::to_string(getpid()) + ext)).string();
+}
+
+// Target: under 1 s for 2,000 vertices and 20,000 edges.
+void BM_PdfExport(benchmark::State& state)
+{
+  TImage image;
+  image.Width = 1920;
+  image.Height = 1080;
+  TGraph g = RandomPlane(2000, 20000);
+  g.Image = &image;
+  g.config.showvertexlabels = state.range(0) != 0;
+  g.config.showedgelabels = state.range(0) != 0;
+  const std::string name = TempName(".pdf");
+  for (auto _ : state)
+    ExportPdf(g, name, 96);
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(name));
+  state.counters["of_target"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  std::filesystem::remove(name);
+}
+BENCHMARK(BM_PdfExport)->ArgName("labels")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Target: under 60 ms for a 1920 x 1080 picture.
+void BM_JpegExport(benchmark::State& state)
+{
+  TImage image;
+  image.Width = 1920;
+  image.Height = 1080;
+  TGraph g = RandomPlane(300, 600);
+  g.Image = &image;
+  g.Draw();
+  const std::string name = TempName(".jpg");
+  for (auto _ : state)
+    SaveImageJpeg(image, name);
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(name));
+  state.counters["of_target"] = benchmark::Counter(static_cast<double>(state.iterations()) * 0.060,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  std::filesystem::remove(name);
+}
+BENCHMARK(BM_JpegExport)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,131 @@
+// Saving and loading a graph file of 100,000 vertices and 1,000,000 edges,
+// beside reading the same file's lines without parsing them.
+//
+// "vs_read" is the time of one operation over the time of that reading
+// (targets: load within 5x, save within 3x). Load is measured without the
+// repaint that TGraph::load ends with: that is the picture's cost, not the
+// file's.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "GraphFile.h"
+#include "GraphLib.h"
+#include "TextFile.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+TGraph BigGraph()
+{
+  TGraph g;
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<double> x(0, 1920), y(0, 1080);
+  for (int i = 0; i < 100000; ++i)
+    g.AddVertex(x(rng), y(rng));
+  std::uniform_int_distribution<int32_t> pick(0, 99999);
+  for (int i = 0; i < 1000000; ++i) {
+    const int32_t a = pick(rng), b = pick(rng);
+    g.edges.Add("", std::min(a, b), std::max(a, b));
+  }
+  return g;
+}
+
+// The graph, its file in a scratch folder, and the time to read its lines.
+struct Fixture {
+  std::filesystem::path folder;
+  std::string file;
+  TGraph graph;
+  double bytes = 0;
+  double readSeconds = 0;
+
+  Fixture()
+  {
+    std::string pattern = (std::filesystem::temp_directory_path() / "nodwright-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+      std::abort();
+    folder = pattern;
+    file = (folder / "big.csv").string();
+    graph = BigGraph();
+    graph.save(file);
+    bytes = static_cast<double>(std::filesystem::file_size(file));
+    readSeconds = 1e30;
+    for (int k = 0; k < 5; ++k) {
+      const auto t0 = Clock::now();
+      const TTextLines lines = ReadLines(file);
+      benchmark::DoNotOptimize(lines.lines.data());
+      readSeconds = std::min(readSeconds, std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+  }
+  ~Fixture() { std::filesystem::remove_all(folder); }
+};
+
+Fixture& Big()
+{
+  static Fixture f;
+  return f;
+}
+
+void Report(benchmark::State& state, double seconds)
+{
+  const Fixture& f = Big();
+  const double perRun = seconds / static_cast<double>(state.iterations());
+  state.SetBytesProcessed(static_cast<int64_t>(f.bytes) * state.iterations());
+  state.counters["file_MB"] = f.bytes / 1e6;
+  state.counters["vs_read"] = perRun / f.readSeconds;
+}
+
+void BM_ReadLines(benchmark::State& state)
+{
+  const Fixture& f = Big();
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    const TTextLines lines = ReadLines(f.file);
+    benchmark::DoNotOptimize(lines.lines.data());
+    seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+  }
+  Report(state, seconds);
+}
+BENCHMARK(BM_ReadLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Load(benchmark::State& state)
+{
+  const Fixture& f = Big();
+  double seconds = 0;
+  for (auto _ : state) {
+    auto g = std::make_unique<TGraph>();
+    const auto t0 = Clock::now();
+    const TTextLines lines = ReadLines(f.file);
+    LoadLines(*g, lines.lines);
+    seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    if (g->edges.size() != 1000000)
+      state.SkipWithError("wrong edge count");
+    state.PauseTiming();
+    g.reset();
+    state.ResumeTiming();
+  }
+  Report(state, seconds);
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Save(benchmark::State& state)
+{
+  Fixture& f = Big();
+  const std::string file = (f.folder / "saved.csv").string();
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    f.graph.save(file);
+    seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+  }
+  Report(state, seconds);
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,147 @@
+// Cost of one undo step on a graph of 2,000 vertices and 20,000 edges, next to
+// the cost of one plain copy of that graph ("copies") and a 60 Hz frame ("frame_pct").
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include "GraphLib.h"
+#include "History.h"
+
+namespace {
+
+constexpr int32_t N = 2000;
+constexpr int32_t M = 20000;
+constexpr double FrameNs = 1e9 / 60;
+
+TGraph Big()
+{
+  TGraph g;
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> x(0, 1920), y(0, 1080);
+  for (int32_t i = 0; i < N; ++i)
+    g.AddVertex(x(rng), y(rng));
+  std::uniform_int_distribution<int32_t> pick(0, N - 1);
+  for (int32_t i = 0; i < M; ++i) {
+    const int32_t a = pick(rng), b = pick(rng);
+    g.edges.Add("", std::min(a, b), std::max(a, b));
+  }
+  for (int32_t i = 0; i < N; i += 2)
+    g.vertexSelection.push_back(i);
+  return g;
+}
+
+// Nanoseconds of one copy of the vertices (as values), edges and selection: the
+// least that any snapshot of the whole graph costs.
+double CopyNs(const TGraph& g)
+{
+  double best = 1e300;
+  for (int r = 0; r < 30; ++r) {
+    const auto t0 = std::chrono::steady_clock::now();
+    std::vector<TVertex> vs;
+    vs.reserve(g.vertices.vertices.size());
+    for (const PVertex& v : g.vertices.vertices)
+      vs.push_back(*v);
+    TEdges es = g.edges;
+    arrint sel = g.vertexSelection;
+    benchmark::DoNotOptimize(vs.data());
+    benchmark::DoNotOptimize(es.ids.data());
+    benchmark::DoNotOptimize(sel.data());
+    const auto t1 = std::chrono::steady_clock::now();
+    best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count());
+  }
+  return best;
+}
+
+template <class F>
+void RunSteps(benchmark::State& state, F action)
+{
+  TGraph g = Big();
+  const double copy = CopyNs(g);
+  THistory h;
+  int64_t i = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    h.Begin(g);
+    action(g, i++);
+    benchmark::DoNotOptimize(h.Commit(g));
+  }
+  const auto t1 = std::chrono::steady_clock::now();
+  const double per = std::chrono::duration<double, std::nano>(t1 - t0).count() /
+                     static_cast<double>(state.iterations());
+  state.counters["step_us"] = per / 1000;
+  state.counters["copy_us"] = copy / 1000;
+  state.counters["copies"] = per / copy;
+  state.counters["frame_pct"] = 100 * per / FrameNs;
+  state.counters["history_MB"] = static_cast<double>(h.Bytes()) / (1 << 20);
+}
+
+// A click that changes nothing (Edges mode on empty space with nothing pending).
+void BM_StepUnchanged(benchmark::State& state)
+{
+  RunSteps(state, [](TGraph&, int64_t) {});
+}
+BENCHMARK(BM_StepUnchanged);
+
+// A click in Select mode that adds a vertex to the selection.
+void BM_StepSelect(benchmark::State& state)
+{
+  RunSteps(state, [](TGraph& g, int64_t i) {
+    if (i % 2 == 0)
+      g.vertexSelection.push_back(1);
+    else
+      g.vertexSelection.pop_back();
+  });
+}
+BENCHMARK(BM_StepSelect);
+
+// An edge drawn between two vertices.
+void BM_StepAddEdge(benchmark::State& state)
+{
+  RunSteps(state, [](TGraph& g, int64_t i) { g.edges.Add("", static_cast<int32_t>(i % N), N - 1); });
+}
+BENCHMARK(BM_StepAddEdge);
+
+// A drag of half the vertices.
+void BM_StepDrag(benchmark::State& state)
+{
+  RunSteps(state, [](TGraph& g, int64_t i) {
+    const double d = i % 2 == 0 ? 3 : -3;
+    for (int32_t k : g.vertexSelection)
+      g.vertices.Get(k)->move(d, d);
+  });
+}
+BENCHMARK(BM_StepDrag);
+
+// A vertex placed and its label changed, everything else kept: vertices copied once.
+void BM_StepAddVertex(benchmark::State& state)
+{
+  RunSteps(state, [](TGraph& g, int64_t i) { g.AddVertex(static_cast<double>(i % 1000), 5); });
+}
+BENCHMARK(BM_StepAddVertex);
+
+// Undo and redo of a step that changed the edges.
+void BM_UndoRedo(benchmark::State& state)
+{
+  TGraph g = Big();
+  const double copy = CopyNs(g);
+  THistory h;
+  h.Begin(g);
+  g.edges.Add("", 0, 1);
+  h.Commit(g);
+  const auto t0 = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    h.Undo(g);
+    h.Redo(g);
+  }
+  const auto t1 = std::chrono::steady_clock::now();
+  const double per = std::chrono::duration<double, std::nano>(t1 - t0).count() /
+                     static_cast<double>(state.iterations()) / 2;
+  state.counters["restore_us"] = per / 1000;
+  state.counters["copies"] = per / copy;
+  state.counters["frame_pct"] = 100 * per / FrameNs;
+}
+BENCHMARK(BM_UndoRedo);
+
+}  // namespace

@@ -1,0 +1,118 @@
+// Cost of the mouse paths that repaint everything: one Edges-mode move (nearest
+// edge, vertex within reach, Draw, rubber band, the widget showing the picture)
+// and one Select-mode drag step (selectionmove, Draw, the widget), on a
+// 1920 x 1080 drawing area.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+#include <random>
+
+#include "GraphS.h"
+#include "ImageArea.h"
+#include "Panels.h"
+
+namespace {
+
+TNodwrightMain* window = nullptr;
+
+void Fill(TGraph& g, int32_t n, int32_t m)
+{
+  g.vertices.vertices.clear();
+  g.edges = TEdges();
+  g.vertexSelection.clear();
+  g.initvertex = g.finalvertex = nullptr;
+  g.SelectedEdge = -1;
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> x(0, 1920), y(0, 1080);
+  for (int32_t i = 0; i < n; ++i)
+    g.AddVertex(x(rng), y(rng));
+  std::uniform_int_distribution<int32_t> pick(0, n - 1);
+  while (g.edges.size() < m) {
+    const int32_t a = pick(rng), b = pick(rng);
+    if (a != b)
+      g.edges.Add("", std::min(a, b), std::max(a, b));
+  }
+}
+
+void Report(benchmark::State& state)
+{
+  state.counters["vertices"] = static_cast<double>(state.range(0));
+  state.counters["edges"] = static_cast<double>(state.range(1));
+}
+
+void BM_EdgesModeMove(benchmark::State& state)
+{
+  TGraph& g = *window->G;
+  Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+  window->RadioGroup1->SetItemIndex(1);
+  g.initvertex = g.vertices.Get(0);  // a pending edge: the rubber band is drawn too
+  int32_t step = 0;
+  for (auto _ : state) {
+    const int32_t X = (step * 37) % 1920, Y = (step * 23) % 1080;
+    ++step;
+    window->Image1MouseMove(0, X, Y);
+    window->Image1->repaint();
+  }
+  Report(state);
+}
+
+void BM_SelectModeDragStep(benchmark::State& state)
+{
+  TGraph& g = *window->G;
+  Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+  window->RadioGroup1->SetItemIndex(2);
+  // A family just generated is wholly selected; drag it by the vertex nearest
+  // the centre, back and forth, so that the whole graph stays on the picture.
+  const PVertex grab = g.vertices.Get(g.vertices.FindByDistance(960, 540));
+  const int32_t gx = static_cast<int32_t>(grab->x), gy = static_cast<int32_t>(grab->y);
+  window->Image1MouseDown(TMouseButton::mbLeft, ssLeft, gx, gy);
+  g.SelectAll();
+  int32_t step = 0;
+  for (auto _ : state) {
+    const int32_t X = gx + (step % 2 ? 20 : -20), Y = gy;
+    ++step;
+    window->Image1MouseMove(ssLeft, X, Y);
+    window->Image1->repaint();
+  }
+  Report(state);
+}
+
+// The widget's share alone: showing the finished picture.
+void BM_WidgetShowsPicture(benchmark::State& state)
+{
+  TGraph& g = *window->G;
+  Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+  g.Draw();
+  for (auto _ : state)
+    window->Image1->repaint();
+  Report(state);
+}
+
+BENCHMARK(BM_WidgetShowsPicture)->Args({200, 2000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EdgesModeMove)->ArgsProduct({{200}, {2000}})->Args({2000, 20000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectModeDragStep)->ArgsProduct({{200}, {2000}})->Args({2000, 20000})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  auto w = std::make_unique<TNodwrightMain>();
+  w->show();
+  w->Image1->setFixedSize(1920, 1080);
+  w->adjustSize();
+  QApplication::processEvents();
+  window = w.get();
+  if (w->Image1->Picture.Width != 1920 || w->Image1->Picture.Height != 1080) {
+    fprintf(stderr, "drawing area is %dx%d, not 1920x1080\n", w->Image1->Picture.Width,
+            w->Image1->Picture.Height);
+    return 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

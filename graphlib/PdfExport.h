@@ -1,0 +1,10 @@
+// The graph as a one-page PDF file, titled with the file's own path.
+#pragma once
+
+#include <string>
+
+class TGraph;
+
+// Writes the whole file or nothing; dpi is the screen's logical resolution.
+// Raises EFCreateError "Cannot create file "NAME". REASON" when it cannot be written.
+void ExportPdf(const TGraph& g, const std::string& filename, double dpi);

@@ -1,0 +1,19 @@
+// SVG drawing of the graph: the screen's painting without the interaction.
+#include "SvgDraw.h"
+
+#include "GraphLib.h"
+#include "Paint.h"
+#include "SvgDocument.h"
+
+void DrawSvg(const TGraph& g, TCanvas& c)
+{
+  PaintEdges(g, c);
+  PaintVertices(g, c);
+}
+
+void SaveToSvg(const TGraph& g, const std::string& filename, int32_t width, int32_t height)
+{
+  TSvgDocument doc(filename, width, height);
+  DrawSvg(g, doc.Canvas());
+  doc.Save();
+}

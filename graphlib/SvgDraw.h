@@ -1,0 +1,16 @@
+// The graph as an SVG drawing, painted as the screen paints it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TCanvas;
+class TGraph;
+
+// Edges (with their labels when shown) under vertices (with theirs): no
+// background, selection, start or end vertex, highlighted edge or overlay.
+void DrawSvg(const TGraph& g, TCanvas& c);
+
+// Writes the drawing as an SVG file of width x height pixels; EFCreateError
+// "Cannot create file "NAME". REASON" on failure, leaving any old file as it was.
+void SaveToSvg(const TGraph& g, const std::string& filename, int32_t width, int32_t height);

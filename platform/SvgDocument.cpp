@@ -1,0 +1,90 @@
+// The SVG document: cairo writes through a callback into a safely replaced file.
+#include "SvgDocument.h"
+
+#include <algorithm>
+
+#include <cairo-svg.h>
+
+#include "CairoPtr.h"
+#include "Errors.h"
+#include "SafeFile.h"
+
+struct TSvgDocument::Impl {
+  std::string name;
+  TSafeFile file;
+  std::exception_ptr writeError;  // the first failure inside cairo's callback
+  SurfacePtr surface;
+  CairoPtr cr;
+  TCanvas canvas{nullptr};
+  bool saved = false;
+  bool discarding = false;  // what cairo still writes on the way out is not wanted
+
+  explicit Impl(const std::string& filename) : name(filename), file(filename) {}
+
+  static cairo_status_t WriteOut(void* closure, const unsigned char* data, unsigned int length)
+  {
+    auto* self = static_cast<Impl*>(closure);
+    if (self->writeError || self->discarding)
+      return CAIRO_STATUS_WRITE_ERROR;
+    try {
+      self->file.Write(std::string_view(reinterpret_cast<const char*>(data), length));
+      return CAIRO_STATUS_SUCCESS;
+    } catch (...) {
+      // Exceptions must not cross cairo's C frames: kept for Save to raise.
+      self->writeError = std::current_exception();
+      return CAIRO_STATUS_WRITE_ERROR;
+    }
+  }
+
+  [[noreturn]] void Fail(cairo_status_t status)
+  {
+    if (writeError)
+      std::rethrow_exception(writeError);
+    if (status == CAIRO_STATUS_NO_MEMORY)
+      throw EOutOfMemory();
+    throw EFCreateError(CreateFileMessage(name, cairo_status_to_string(status)));
+  }
+};
+
+TSvgDocument::TSvgDocument(const std::string& filename, int32_t w, int32_t h)
+    : impl(std::make_unique<Impl>(filename)), width(std::max(w, 0)), height(std::max(h, 0))
+{
+  impl->surface.reset(cairo_svg_surface_create_for_stream(&Impl::WriteOut, impl.get(), width, height));
+  if (const cairo_status_t s = cairo_surface_status(impl->surface.get()); s != CAIRO_STATUS_SUCCESS)
+    impl->Fail(s);
+  // Unit-less sizes: user units, one per pixel of the drawing area.
+  cairo_svg_surface_set_document_unit(impl->surface.get(), CAIRO_SVG_UNIT_USER);
+  impl->cr.reset(cairo_create(impl->surface.get()));
+  if (const cairo_status_t s = cairo_status(impl->cr.get()); s != CAIRO_STATUS_SUCCESS)
+    impl->Fail(s);
+  impl->canvas.Retarget(impl->cr.get());
+}
+
+TSvgDocument::~TSvgDocument()
+{
+  if (!impl)
+    return;
+  // The canvas's text layout refers to the context: gone before it.
+  impl->canvas = TCanvas(nullptr);
+  impl->cr.reset();
+  impl->discarding = !impl->saved;
+  impl->surface.reset();  // the temporary file goes with impl->file
+}
+
+TCanvas& TSvgDocument::Canvas()
+{
+  return impl->canvas;
+}
+
+void TSvgDocument::Save()
+{
+  impl->canvas = TCanvas(nullptr);
+  impl->cr.reset();
+  cairo_surface_finish(impl->surface.get());
+  if (const cairo_status_t s = cairo_surface_status(impl->surface.get()); s != CAIRO_STATUS_SUCCESS)
+    impl->Fail(s);
+  if (impl->writeError)
+    std::rethrow_exception(impl->writeError);
+  impl->saved = true;
+  impl->file.Commit();
+}

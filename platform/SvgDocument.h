@@ -1,0 +1,36 @@
+// An SVG file drawn through the canvas: cairo's SVG surface, one user unit per
+// pixel, written in full or not at all.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "Canvas.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+class TSvgDocument {
+public:
+  // A drawing of width x height pixels for filename; EFCreateError "Cannot
+  // create file "NAME". REASON" when the file cannot be made.
+  TSvgDocument(const std::string& filename, int32_t width, int32_t height);
+  ~TSvgDocument();
+  TSvgDocument(const TSvgDocument&) = delete;
+  TSvgDocument& operator=(const TSvgDocument&) = delete;
+
+  TCanvas& Canvas();
+  int32_t Width() const { return width; }
+  int32_t Height() const { return height; }
+
+  // Finishes the drawing and puts the file in place; without Save the target
+  // is left as it was.
+  void Save();
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> impl;
+  int32_t width;
+  int32_t height;
+};

@@ -1,0 +1,113 @@
+// The JPEG of the picture as last painted: its own size, every interaction colour.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "GraphFixtures.h"
+#include "GraphLib.h"
+#include "Image.h"
+#include "JpegWriter.h"
+#include "Oracles.h"
+
+namespace {
+
+uint32_t PicturePixel(TImage& im, int x, int y)
+{
+  uint32_t v;
+  std::memcpy(&v, im.Data() + static_cast<size_t>(y) * static_cast<size_t>(im.Stride()) + 4 * static_cast<size_t>(x), 4);
+  return v & 0xFFFFFF;
+}
+
+int Diff(uint32_t a, uint32_t b)
+{
+  int worst = 0;
+  for (int s = 0; s <= 16; s += 8)
+    worst = std::max(worst, std::abs(static_cast<int>((a >> s) & 255) - static_cast<int>((b >> s) & 255)));
+  return worst;
+}
+
+uint32_t Rgb(int32_t bgr)
+{
+  const auto c = static_cast<uint32_t>(bgr);
+  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+}  // namespace
+
+TEST(PictureJpeg, ThePictureAsLastPaintedAtItsOwnSize)
+{
+  TTempDir dir;
+  TImage image;
+  image.Width = 640;
+  image.Height = 400;
+  TGraph g = Points({{100, 100}, {400, 100}, {250, 300}, {550, 300}});
+  g.Image = &image;
+  g.edges.Add("", 0, 1);
+  g.edges.Add("", 2, 3);
+  g.vertexSelection = {3};
+  g.initvertex = g.vertices.Get(1);
+  g.finalvertex = g.vertices.Get(2);
+  g.SelectedEdge = 1;
+  g.Draw();
+  g.DrawSelector(20, 20, 600, 380);
+  // The control has since grown; the picture keeps the size it was painted at.
+  image.Width = 900;
+  image.Height = 700;
+
+  const std::string name = dir.Path("pic.jpg");
+  SaveImageJpeg(image, name);
+  const TDecodedJpeg j = DecodeJpeg(name);
+  ASSERT_EQ(j.width, image.PictureWidth());
+  ASSERT_EQ(j.height, image.PictureHeight());
+  EXPECT_EQ(j.width, 640);
+  EXPECT_EQ(j.components, 3);
+  EXPECT_TRUE(j.baseline);
+
+  // Close to the picture everywhere on average, and in flat areas closely.
+  double total = 0;
+  for (int y = 0; y < j.height; ++y)
+    for (int x = 0; x < j.width; ++x)
+      total += Diff(j.At(x, y), PicturePixel(image, x, y));
+  EXPECT_LT(total / (j.width * j.height), 3.0);
+  const TConfig& c = g.config;
+  struct Probe { int x, y; uint32_t rgb; };
+  const Probe probes[] = {
+      {100, 100, Rgb(c.vertexbrushcolor)},          // ordinary vertex
+      {100 + 50, 100, Rgb(c.vertexpencolor)},
+      {400, 100, Rgb(c.initvertexbrushcolor)},      // start vertex
+      {400 + 50, 100, Rgb(c.initvertexpencolor)},
+      {250, 300, Rgb(c.finalvertexbrushcolor)},     // end vertex
+      {550, 300, Rgb(c.selectvertexbrushcolor)},    // selected vertex
+      {550, 300 + 50, Rgb(c.selectvertexpencolor)},
+      {400, 300, 0xFF0000},                         // the highlighted edge, 20 wide
+      {250, 100, Rgb(c.edgecolor)},                 // ordinary edge
+  };
+  for (const Probe& p : probes) {
+    EXPECT_EQ(PicturePixel(image, p.x, p.y), p.rgb) << p.x << "," << p.y;
+    EXPECT_LE(Diff(j.At(p.x, p.y), p.rgb), 12) << p.x << "," << p.y;
+  }
+  // The one-pixel black selector outline survives within a loose tolerance.
+  EXPECT_LT(static_cast<int>(j.At(300, 20) & 0xFF), 128);
+}
+
+TEST(PictureJpeg, BeforeAnyPaintingTheWhitePictureAtTheControlsSize)
+{
+  TTempDir dir;
+  TImage image;
+  image.Width = 123;
+  image.Height = 45;
+  const std::string name = dir.Path("white.jpg");
+  SaveImageJpeg(image, name);
+  const TDecodedJpeg j = DecodeJpeg(name);
+  EXPECT_EQ(j.width, 123);
+  EXPECT_EQ(j.height, 45);
+  for (int y = 0; y < j.height; ++y)
+    for (int x = 0; x < j.width; ++x)
+      ASSERT_EQ(j.At(x, y), 0xFFFFFFu);
+
+  // Painting goes on as usual afterwards.
+  TGraph g = Points({{60, 20}});
+  g.Image = &image;
+  g.Draw();
+  EXPECT_EQ(PicturePixel(image, 60, 20), Rgb(g.config.vertexbrushcolor));
+}

@@ -1,0 +1,137 @@
+// A scratch folder and byte-level file access for the file tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include <sys/resource.h>
+
+#include "GraphLib.h"
+
+// A fresh folder, removed with everything in it at the end of the test.
+class TempDir {
+public:
+  std::filesystem::path path;
+
+  TempDir()
+  {
+    std::string pattern = std::string(NODWRIGHT_BINARY_DIR) + "/file-test-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr)
+      throw std::runtime_error("mkdtemp failed");
+    path = pattern;
+  }
+  ~TempDir() { std::filesystem::remove_all(path); }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  std::string operator/(const std::string& name) const { return (path / name).string(); }
+
+  // The names of the entries of the folder.
+  std::set<std::string> Names() const
+  {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(path))
+      names.insert(e.path().filename().string());
+    return names;
+  }
+};
+
+inline void WriteBytes(const std::string& path, const std::string& bytes)
+{
+  std::ofstream f(path, std::ios::binary);
+  f << bytes;
+}
+
+inline std::string ReadBytes(const std::string& path)
+{
+  std::ifstream f(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// Everything of a graph that a load may change or must leave alone.
+struct GraphState {
+  std::vector<int32_t> config;
+  std::string configId;
+  bool showvertexlabels, showedgelabels;
+  std::vector<const TVertex*> objects;
+  std::vector<std::tuple<double, double, std::string>> vertices;
+  std::vector<int32_t> sources, targets;
+  std::vector<std::string> ids;
+  arrint selection;
+  int32_t selectedEdge;
+  const TVertex* initvertex;
+  const TVertex* finalvertex;
+
+  explicit GraphState(const TGraph& g)
+  {
+    const TConfig& c = g.config;
+    config = {c.vertexpencolor, c.vertexbrushcolor, c.vertexbrushsize, c.initvertexpencolor,
+              c.initvertexbrushcolor, c.finalvertexpencolor, c.finalvertexbrushcolor,
+              c.selectvertexpencolor, c.selectvertexbrushcolor, c.edgecolor, c.edgesize,
+              c.selectorcolor, c.selectorsize, c.fontsize};
+    configId = c.id;
+    showvertexlabels = c.showvertexlabels;
+    showedgelabels = c.showedgelabels;
+    for (const PVertex& v : g.vertices.vertices) {
+      objects.push_back(v.get());
+      vertices.emplace_back(v->x, v->y, v->id);
+    }
+    sources = g.edges.sources;
+    targets = g.edges.targets;
+    ids = g.edges.ids;
+    selection = g.vertexSelection;
+    selectedEdge = g.SelectedEdge;
+    initvertex = g.initvertex.get();
+    finalvertex = g.finalvertex.get();
+  }
+  bool operator==(const GraphState&) const = default;
+};
+
+// A graph with something of everything: changed settings, vertices, edges,
+// a selection and the interaction state.
+inline TGraph Busy()
+{
+  TGraph g;
+  g.AddVertex(10, 20);
+  g.AddVertex(30.5, 40.25);
+  g.AddVertex(-5, 7);
+  g.edges.Add("", 0, 1);
+  g.edges.Add("x", 2, 1);
+  g.config.edgesize = 3;
+  g.config.fontsize = 9;
+  g.config.showedgelabels = true;
+  g.vertexSelection = {2, 0};
+  g.SelectedEdge = 1;
+  g.initvertex = g.vertices.Get(1);
+  g.finalvertex = g.vertices.Get(2);
+  return g;
+}
+
+// Runs f with the process's file size limited to bytes, as a full disk
+// would stop a write midway.
+template <class F>
+void WithFileSizeLimit(rlim_t bytes, F&& f)
+{
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = bytes;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  try {
+    f();
+  } catch (...) {
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    throw;
+  }
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+}

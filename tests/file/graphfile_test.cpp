@@ -1,0 +1,503 @@
+// The graph file: the lines written, the lines read, and a failed load or
+// save that changes nothing.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+
+#include "Convert.h"
+#include "Errors.h"
+#include "FileFixtures.h"
+#include "GraphFile.h"
+#include "GraphFixtures.h"
+#include "TextFile.h"
+
+namespace {
+
+using Edge = std::tuple<int32_t, int32_t, std::string>;
+using Vertex = std::tuple<double, double, std::string>;
+
+const char* const kDefaultSettings =
+  "vertexpencolor=7798844\r\n"
+  "vertexbrushcolor=16777088\r\n"
+  "vertexbrushsize=50\r\n"
+  "initvertexpencolor=255\r\n"
+  "initvertexbrushcolor=65535\r\n"
+  "finalvertexpencolor=65535\r\n"
+  "finalvertexbrushcolor=8388736\r\n"
+  "selectvertexpencolor=65280\r\n"
+  "selectvertexbrushcolor=8421504\r\n"
+  "edgecolor=16711680\r\n"
+  "edgesize=10\r\n";
+
+const std::string kWorkedExample = std::string(kDefaultSettings) +
+                                   "V:V0,120,80\r\n"
+                                   "V:V1,300,200\r\n"
+                                   "E:E0,0,1\r\n";
+
+TGraph WorkedExample()
+{
+  TGraph g;
+  g.AddVertex(120, 80);
+  g.AddVertex(300, 200);
+  g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
+  return g;
+}
+
+std::vector<Vertex> VertexList(const TGraph& g)
+{
+  std::vector<Vertex> out;
+  for (const PVertex& v : g.vertices.vertices)
+    out.emplace_back(v->x, v->y, v->id);
+  return out;
+}
+
+// Loads lines given without line ends, as a file of CR LF lines.
+void LoadText(TGraph& g, const std::vector<std::string>& lines)
+{
+  std::string text;
+  for (const std::string& l : lines)
+    text += l + "\r\n";
+  const TTextLines t = DecodeLines(std::string_view(text));
+  LoadLines(g, t.lines);
+}
+
+TEST(GraphFile, WorkedExampleIsWrittenByteForByte)
+{
+  TempDir dir;
+  WorkedExample().save(dir / "example");
+  EXPECT_EQ(ReadBytes(dir / "example.csv"), kWorkedExample);
+  TGraph empty;
+  empty.save(dir / "empty.csv");
+  EXPECT_EQ(ReadBytes(dir / "empty.csv"), kDefaultSettings);
+}
+
+TEST(GraphFile, PartsWriteTheirLines)
+{
+  const TGraph g = WorkedExample();
+  EXPECT_EQ(g.vertices.Get(1)->astext(), "V1,300,200");
+  EXPECT_EQ(g.vertices.astext(), (std::vector<std::string>{"V:V0,120,80", "V:V1,300,200"}));
+  EXPECT_EQ(g.edges.astext(), std::vector<std::string>{"E:E0,0,1"});
+  const auto config = g.config.astext();
+  ASSERT_EQ(config.size(), 11u);
+  EXPECT_EQ(config.front(), "vertexpencolor=7798844");
+  EXPECT_EQ(config.back(), "edgesize=10");
+}
+
+TEST(GraphFile, NameWithoutExtensionGetsCsv)
+{
+  struct Case {
+    const char* given;
+    const char* written;
+  };
+  const Case cases[] = {
+    {"graph", "graph.csv"}, {"graph.txt", "graph.txt"}, {"graph.", "graph."},
+    {"my.folder/graph", "my.folder/graph.csv"}, {"my.folder/.graph", "my.folder/.graph"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "my.folder");
+    WorkedExample().save(dir / c.given);
+    EXPECT_EQ(ReadBytes(dir / c.written), kWorkedExample) << c.given;
+  }
+}
+
+TEST(GraphFile, WorkedExampleLoadsIntoAnEmptyGraph)
+{
+  TempDir dir;
+  WriteBytes(dir / "g.csv",
+             "edgesize=4\r\nvertexpencolor=1\r\nV:V0,120,80\r\nV:V1,300,200\r\nE:E0,0,1\r\n");
+  TGraph g;
+  g.load(dir / "g.csv");
+  EXPECT_EQ(VertexList(g), (std::vector<Vertex>{{120, 80, "V0"}, {300, 200, "V1"}}));
+  EXPECT_EQ(EdgeList(g), (std::vector<Edge>{{0, 1, "E0"}}));
+  EXPECT_EQ(g.config.edgesize, 4);
+  EXPECT_EQ(g.config.vertexpencolor, 1);
+  EXPECT_EQ(g.config.vertexbrushsize, 50);
+}
+
+struct LoadCase {
+  const char* name;
+  std::vector<std::string> lines;
+  std::vector<Vertex> vertices;
+  std::vector<Edge> edges;
+  std::optional<int32_t> edgesize;  // when the file sets it
+};
+
+// Loaded into a graph that holds one vertex "V0" at (1, 1) and edgesize 10.
+TEST(GraphFile, LoadCases)
+{
+  const LoadCase cases[] = {
+    {"edges before vertices", {"E:E0,1,2", "V:V0,120,80", "V:V1,300,200"},
+     {{1, 1, "V0"}, {120, 80, "V1"}, {300, 200, "V2"}}, {{1, 2, "E0"}}, {}},
+    {"vertex labels are not kept, fractions read", {"V:Q7,10.5,20", "V:B,-3.25,1E-6"},
+     {{1, 1, "V0"}, {10.5, 20, "V1"}, {-3.25, 1e-6, "V2"}}, {}, {}},
+    {"empty edge label takes the count",
+     {"V:a,0,0", "E:x,0,1", "E:,1,0"}, {{1, 1, "V0"}, {0, 0, "V1"}}, {{0, 1, "x"}, {1, 0, "E1"}}, {}},
+    {"indices as written; loops and parallel edges kept",
+     {"V:a,0,0", "E:X,1,0", "E:L,1,1", "E:P,1,0"}, {{1, 1, "V0"}, {0, 0, "V1"}},
+     {{1, 0, "X"}, {1, 1, "L"}, {1, 0, "P"}}, {}},
+    {"edge labels keep colons and any characters",
+     {"E:\xC3\xA4:b c,0,0", "E:E:1,0,0"}, {{1, 1, "V0"}}, {{0, 0, "\xC3\xA4:b c"}, {0, 0, "E:1"}}, {}},
+    {"keys match exactly; other lines are skipped",
+     {"EdgeSize=5", "edgesize =5", " edgesize=5", "v:V0,1,2", "", "hello", "V", "E", "V;1,2,3", ":", "=5",
+      "vertex:1,2,3", "e:E0,0,0"},
+     {{1, 1, "V0"}}, {}, {}},
+    {"the last of several lines wins", {"edgesize=3", "edgesize=7"}, {{1, 1, "V0"}}, {}, 7},
+    {"values stored as read, signs and blanks allowed",
+     {"edgesize=+0012", "vertexbrushsize=-5", "edgecolor=2147483647", "edgesize= -4 "}, {{1, 1, "V0"}}, {}, -4},
+  };
+  for (const LoadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TGraph g = Points({{1, 1}});
+    LoadText(g, c.lines);
+    EXPECT_EQ(VertexList(g), c.vertices);
+    EXPECT_EQ(EdgeList(g), c.edges);
+    EXPECT_EQ(g.config.edgesize, c.edgesize.value_or(10));
+  }
+}
+
+TEST(GraphFile, SettingsOutsideTheFileStayAsTheyWere)
+{
+  TGraph g = Busy();
+  const TConfig before = g.config;
+  LoadText(g, {"vertexbrushsize=-5", "edgecolor=2147483647", "V:a,1,2"});
+  EXPECT_EQ(g.config.vertexbrushsize, -5);
+  EXPECT_EQ(g.config.edgecolor, 2147483647);
+  EXPECT_EQ(g.config.edgesize, before.edgesize);
+  EXPECT_EQ(g.config.fontsize, before.fontsize);
+  EXPECT_EQ(g.config.showedgelabels, before.showedgelabels);
+  EXPECT_EQ(g.config.vertexpencolor, before.vertexpencolor);
+  // The interaction state is not touched either.
+  EXPECT_EQ(g.vertexSelection, (arrint{2, 0}));
+  EXPECT_EQ(g.SelectedEdge, 1);
+  EXPECT_EQ(g.initvertex, g.vertices.Get(1));
+  EXPECT_EQ(g.finalvertex, g.vertices.Get(2));
+}
+
+TEST(GraphFile, LoadingTwiceDoublesVerticesAndReusesEdgeIndices)
+{
+  TempDir dir;
+  WorkedExample().save(dir / "g.csv");
+  TGraph g;
+  g.load(dir / "g.csv");
+  g.load(dir / "g.csv");
+  EXPECT_EQ(VertexList(g),
+            (std::vector<Vertex>{{120, 80, "V0"}, {300, 200, "V1"}, {120, 80, "V2"}, {300, 200, "V3"}}));
+  EXPECT_EQ(EdgeList(g), (std::vector<Edge>{{0, 1, "E0"}, {0, 1, "E0"}}));
+}
+
+TEST(GraphFile, CoordinatesInTheGeneralForm)
+{
+  TGraph g;
+  g.AddVertex(0.000001, 100.0 / 3);
+  g.AddVertex(1e15, -412.5);
+  EXPECT_EQ(g.vertices.astext(), (std::vector<std::string>{"V:V0,1E-6,33.3333333333333", "V:V1,1E15,-412.5"}));
+  TGraph back;
+  LoadText(back, g.vertices.astext());
+  EXPECT_EQ(back.vertices.Get(0)->x, 0.000001);
+  // 15 digits read back as that shorter value, not as the value saved.
+  EXPECT_EQ(back.vertices.Get(0)->y, 33.3333333333333);
+  EXPECT_NE(back.vertices.Get(0)->y, 100.0 / 3);
+}
+
+struct FailCase {
+  std::vector<std::string> lines;
+  std::string message;
+};
+
+// Loaded into a busy graph of three vertices; every case leaves it as it was.
+TEST(GraphFile, BadFilesChangeNothing)
+{
+  const std::vector<std::string> good = {"edgesize=1", "vertexpencolor=2", "V:a,5,5", "E:e,0,3"};
+  const auto with = [&](std::vector<std::string> bad) {
+    std::vector<std::string> lines = good;
+    lines.insert(lines.end(), bad.begin(), bad.end());
+    return lines;
+  };
+  const FailCase cases[] = {
+    {with({"edgesize="}), "'' is not a valid integer value"},
+    {with({"edgecolor=blue"}), "'blue' is not a valid integer value"},
+    {with({"edgesize==5"}), "'=5' is not a valid integer value"},
+    {with({"edgecolor=4294967295"}), "'4294967295' is not a valid integer value"},
+    {with({"V:V9,10.5"}), "'' is not a valid floating point value"},
+    {with({"V:V9"}), "'' is not a valid floating point value"},
+    {with({"V:V9,1,2,3"}), "'2,3' is not a valid floating point value"},
+    {with({"V:V9,1,2.5,3"}), "'2.5,3' is not a valid floating point value"},
+    {with({"V:V9,1,2,5"}), "'2,5' is not a valid floating point value"},
+    {with({"V:V9,nan,1"}), "'nan' is not a valid floating point value"},
+    {with({"V:V9,1,1E999"}), "'1E999' is not a valid floating point value"},
+    {with({"E:E0,0"}), "'' is not a valid integer value"},
+    {with({"E:E0,1,2,3"}), "'2,3' is not a valid integer value"},
+    {with({"E:E0,x,1"}), "'x' is not a valid integer value"},
+    // Three vertices in the graph and one in the file: 0 to 3 name a vertex.
+    {with({"E:E9,0,4"}), "Line 5: \"E:E9,0,4\" names no vertex"},
+    {with({"", "E:E9,-1,2"}), "Line 6: \"E:E9,-1,2\" names no vertex"},
+    {with({"E:E9,2147483647,0"}), "Line 5: \"E:E9,2147483647,0\" names no vertex"},
+    // The passes run in the file's reading order: settings, vertices, edges.
+    {with({"E:E9,0,9", "V:V9,x,1", "edgesize=q"}), "'q' is not a valid integer value"},
+    {with({"E:E9,0,9", "V:V9,x,1"}), "'x' is not a valid floating point value"},
+    {with({"E:" + std::string(300, 'a') + ",0,9"}),
+     "Line 5: \"E:" + std::string(98, 'a') + "...\" names no vertex"},
+  };
+  for (const FailCase& c : cases) {
+    SCOPED_TRACE(c.lines.back());
+    TGraph g = Busy();
+    const GraphState before(g);
+    try {
+      LoadText(g, c.lines);
+      ADD_FAILURE() << "loaded";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.what(), c.message);
+    }
+    EXPECT_TRUE(GraphState(g) == before);
+  }
+  // The good lines alone load.
+  TGraph g = Busy();
+  LoadText(g, good);
+  EXPECT_EQ(g.vertices.size(), 4);
+  EXPECT_EQ(EdgeList(g).back(), Edge(0, 3, "e"));
+}
+
+TEST(GraphFile, UnreadableFileChangesNothing)
+{
+  TempDir dir;
+  TGraph g = Busy();
+  const GraphState before(g);
+  const std::string name = dir / "missing.csv";
+  try {
+    g.load(name);
+    ADD_FAILURE();
+  } catch (const EFOpenError& e) {
+    EXPECT_EQ(e.what(), "Cannot open file \"" + name + "\". No such file or directory");
+  }
+  EXPECT_THROW(g.load(dir.path.string()), EFOpenError);
+  EXPECT_TRUE(GraphState(g) == before);
+}
+
+TEST(GraphFile, FailedSaveKeepsTheOldFile)
+{
+  TempDir dir;
+  const std::string name = dir / "g.csv";
+  WorkedExample().save(name);
+  TGraph big = Points({});
+  for (int i = 0; i < 2000; ++i)
+    big.AddVertex(i, i * 0.5);
+  const GraphState before(big);
+  std::string error;
+  WithFileSizeLimit(1024, [&] {
+    try {
+      big.save(name);
+    } catch (const EFCreateError& e) {
+      error = e.what();
+    }
+  });
+  EXPECT_EQ(error, "Cannot create file \"" + name + "\". File too large");
+  EXPECT_EQ(ReadBytes(name), kWorkedExample);
+  EXPECT_EQ(dir.Names(), std::set<std::string>{"g.csv"});
+  EXPECT_TRUE(GraphState(big) == before);
+
+  try {
+    big.save(dir / "none/g");
+    ADD_FAILURE();
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(e.what(), "Cannot create file \"" + (dir / "none/g.csv") + "\". No such file or directory");
+  }
+}
+
+TEST(GraphFile, EncodingsAndLineEndsOfOtherEditors)
+{
+  TempDir dir;
+  // Windows-1252 with CR line ends only; the label "café" becomes UTF-8.
+  WriteBytes(dir / "ansi.csv", "V:a,1,2\rV:b,3,4\rE:caf\xE9,0,1\redgesize=2");
+  // UTF-16 LE with its mark.
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string("V:a,1,2\r\nE:"))
+    utf16 += std::string{c, '\0'};
+  utf16 += std::string("\xAC\x20", 2);
+  for (char c : std::string(",0,0\n"))
+    utf16 += std::string{c, '\0'};
+  WriteBytes(dir / "utf16.csv", utf16);
+
+  TGraph g;
+  g.load(dir / "ansi.csv");
+  EXPECT_EQ(VertexList(g), (std::vector<Vertex>{{1, 2, "V0"}, {3, 4, "V1"}}));
+  EXPECT_EQ(EdgeList(g), (std::vector<Edge>{{0, 1, "caf\xC3\xA9"}}));
+  EXPECT_EQ(g.config.edgesize, 2);
+  TGraph h;
+  h.load(dir / "utf16.csv");
+  EXPECT_EQ(EdgeList(h), (std::vector<Edge>{{0, 0, "\xE2\x82\xAC"}}));
+  // Saved again, the labels are UTF-8.
+  g.save(dir / "again.csv");
+  EXPECT_NE(ReadBytes(dir / "again.csv").find("E:caf\xC3\xA9,0,1\r\n"), std::string::npos);
+}
+
+TEST(GraphFile, PartsReadTheirLines)
+{
+  TVertex v;
+  v.from("Q,1.5,-2");
+  EXPECT_EQ(Vertex(v.x, v.y, v.id), Vertex(1.5, -2, "Q"));
+  EXPECT_THROW(v.from("R,3,x"), EConvertError);
+  EXPECT_EQ(Vertex(v.x, v.y, v.id), Vertex(1.5, -2, "Q"));
+
+  TVertices list;
+  list.fromtext({"V:A,1,2", "E:e,0,1", "V:B,3,4"});
+  EXPECT_EQ(list.size(), 2);
+  EXPECT_EQ(list.Get(1)->id, "V1");
+  EXPECT_THROW(list.fromtext({"V:C,5,6", "V:D,7"}), EConvertError);
+  EXPECT_EQ(list.size(), 2);
+
+  // The edge list alone knows no vertices: ends are stored as written.
+  TEdges edges;
+  edges.fromtext({"E:a,-3,99", "V:x,1,2", "E:,5,5"});
+  EXPECT_EQ(edges.sources, (std::vector<int32_t>{-3, 5}));
+  EXPECT_EQ(edges.targets, (std::vector<int32_t>{99, 5}));
+  EXPECT_EQ(edges.ids, (std::vector<std::string>{"a", "E1"}));
+
+  TConfig c;
+  c.fromtext({"edgesize=3", "fontsize=1", "edgecolor=7"});
+  EXPECT_EQ(c.edgesize, 3);
+  EXPECT_EQ(c.edgecolor, 7);
+  EXPECT_EQ(c.fontsize, 20);
+  EXPECT_THROW(c.fromtext({"edgesize=4", "edgecolor="}), EConvertError);
+  EXPECT_EQ(c.edgesize, 3);
+}
+
+// A random graph whose coordinates have at most 15 significant digits and
+// whose edge labels hold any characters but the comma and line ends.
+TGraph RandomGraph(std::mt19937& rng)
+{
+  TGraph g;
+  std::uniform_int_distribution<int32_t> any(INT32_MIN, INT32_MAX);
+  for (const std::string& line : g.config.astext()) {
+    const std::string key = line.substr(0, line.find('='));
+    g.config.fromtext({key + "=" + std::to_string(any(rng))});
+  }
+  const int n = std::uniform_int_distribution<int>(0, 60)(rng);
+  std::uniform_int_distribution<int> kind(0, 4);
+  std::uniform_real_distribution<double> pixel(-3000, 3000);
+  std::uniform_real_distribution<double> exponent(-320, 300);
+  for (int i = 0; i < n; ++i) {
+    double xy[2];
+    for (double& c : xy) {
+      switch (kind(rng)) {
+      case 0: c = std::trunc(pixel(rng)); break;
+      case 1: c = std::round(pixel(rng) * 4) / 4; break;
+      case 2: c = pixel(rng); break;
+      case 3: c = std::pow(10.0, exponent(rng)) * (pixel(rng) < 0 ? -1 : 1); break;
+      default: c = 100.0 / (1 + kind(rng)); break;
+      }
+      c = StrToFloat(FloatToStr(c));
+    }
+    g.AddVertex(xy[0], xy[1]);
+  }
+  const std::vector<std::string> pieces = {"a", "Z", "0", " ", ":", "=", "V:", "E:", "\xC3\xA9",
+                                           "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\t", "\"", ";"};
+  std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(0, 6);
+  const int m = n == 0 ? 0 : std::uniform_int_distribution<int>(0, 3 * n)(rng);
+  std::uniform_int_distribution<int32_t> end(0, n - 1);
+  for (int i = 0; i < m; ++i) {
+    std::string label;
+    for (int k = length(rng); k > 0; --k)
+      label += pieces[piece(rng)];
+    g.edges.Add(label, end(rng), end(rng));
+  }
+  return g;
+}
+
+void ExpectSameGraph(const TGraph& a, const TGraph& b)
+{
+  EXPECT_EQ(a.config.astext(), b.config.astext());
+  EXPECT_EQ(VertexList(a), VertexList(b));
+  EXPECT_EQ(EdgeList(a), EdgeList(b));
+}
+
+TEST(GraphFile, SaveThenLoadGivesTheSameGraph)
+{
+  TempDir dir;
+  std::mt19937 rng(5);
+  for (int round = 0; round < 60; ++round) {
+    const TGraph g = RandomGraph(rng);
+    g.save(dir / "g.csv");
+    TGraph back;
+    back.load(dir / "g.csv");
+    ExpectSameGraph(g, back);
+    EXPECT_EQ(GraphFileText(back), ReadBytes(dir / "g.csv"));
+  }
+}
+
+// A locale whose numbers use a decimal comma, for the C library and for
+// C++ streams. The C part needs the system's locale data; it is compiled
+// into the build folder when the system has none installed.
+class CommaLocale : public ::testing::Test {
+protected:
+  std::string oldC;
+  std::locale oldCpp;
+  bool cLocale = false;
+
+  struct CommaPoint : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+  };
+
+  void SetUp() override
+  {
+    oldC = std::setlocale(LC_ALL, nullptr);
+    cLocale = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    if (!cLocale) {
+      const std::string folder = std::string(NODWRIGHT_BINARY_DIR) + "/locale";
+      // localedef reports warnings in its exit status; setlocale tells.
+      const std::string command = "mkdir -p " + folder + " && (test -d " + folder +
+                                  "/de_DE.UTF-8 || localedef -i de_DE -f UTF-8 " + folder +
+                                  "/de_DE.UTF-8) >/dev/null 2>&1";
+      [[maybe_unused]] const int status = std::system(command.c_str());
+      ::setenv("LOCPATH", folder.c_str(), 1);
+      cLocale = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    }
+    oldCpp = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+  }
+  void TearDown() override
+  {
+    std::setlocale(LC_ALL, oldC.c_str());
+    std::locale::global(oldCpp);
+  }
+};
+
+TEST_F(CommaLocale, FilesUsePointDecimalsUnderACommaLocale)
+{
+  if (cLocale) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f", 2.5);
+    EXPECT_STREQ(buf, "2,5");
+  } else {
+    std::cout << "no comma locale of the C library; testing the C++ locale only\n";
+  }
+  TempDir dir;
+  WorkedExample().save(dir / "example");
+  EXPECT_EQ(ReadBytes(dir / "example.csv"), kWorkedExample);
+
+  TGraph g;
+  g.AddVertex(412.5, 0.25);
+  g.AddVertex(1.5e-7, -1234567.125);
+  EXPECT_EQ(g.vertices.astext(), (std::vector<std::string>{"V:V0,412.5,0.25", "V:V1,1.5E-7,-1234567.125"}));
+  g.save(dir / "g.csv");
+  TGraph back;
+  back.load(dir / "g.csv");
+  ExpectSameGraph(g, back);
+
+  std::mt19937 rng(8);
+  for (int round = 0; round < 10; ++round) {
+    const TGraph r = RandomGraph(rng);
+    r.save(dir / "r.csv");
+    TGraph rb;
+    rb.load(dir / "r.csv");
+    ExpectSameGraph(r, rb);
+  }
+  // The conversions take the separator they are given, never the locale's.
+  EXPECT_EQ(StrToFloat("2.5"), 2.5);
+  EXPECT_EQ(StrToFloat("2,5", ','), 2.5);
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// libFuzzer target over the reading of graph files and the number conversions.
+//
+// Aborts when a conversion contradicts itself or a plain reference, when a
+// load that failed changed the graph, when a load that succeeded left an
+// edge end that names no vertex, or when a loaded graph does not save and
+// load back to the same text.
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "Convert.h"
+#include "Errors.h"
+#include "GraphFile.h"
+#include "GraphLib.h"
+#include "TextFile.h"
+
+namespace {
+
+void Check(bool ok, const char* what)
+{
+  if (!ok) {
+    std::fprintf(stderr, "fuzz_file: %s\n", what);
+    std::abort();
+  }
+}
+
+bool Blank(char c)
+{
+  return c == ' ' || c == '\t';
+}
+
+// The integer rule spelled out plainly: blanks, a sign, digits, blanks.
+bool ReferenceInt(std::string_view s, int32_t& value)
+{
+  while (!s.empty() && Blank(s.front()))
+    s.remove_prefix(1);
+  while (!s.empty() && Blank(s.back()))
+    s.remove_suffix(1);
+  bool negative = false;
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+    negative = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  if (s.empty())
+    return false;
+  int64_t v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9')
+      return false;
+    v = v * 10 + (c - '0');
+    if (v > 2147483648LL)
+      return false;
+  }
+  if (negative)
+    v = -v;
+  if (v > INT32_MAX || v < INT32_MIN)
+    return false;
+  value = static_cast<int32_t>(v);
+  return true;
+}
+
+// A message as what() shows it: a C string ends at the first NUL.
+bool SameMessage(const char* what, const std::string& expected)
+{
+  return what == expected.substr(0, expected.find('\0'));
+}
+
+void CheckConversions(std::string_view s)
+{
+  int32_t i = 0, ri = 0;
+  const bool isInt = TryStrToInt(s, i);
+  Check(isInt == ReferenceInt(s, ri), "integer differs from the reference");
+  Check(!isInt || i == ri, "integer value differs from the reference");
+  if (!isInt) {
+    try {
+      StrToInt(s);
+      Check(false, "StrToInt accepted what TryStrToInt refused");
+    } catch (const EConvertError& e) {
+      Check(SameMessage(e.what(), "'" + std::string(s) + "' is not a valid integer value"), "integer message");
+    }
+  }
+
+  for (const char sep : {'.', ','}) {
+    double v = 0;
+    if (!TryStrToFloat(s, v, sep)) {
+      try {
+        StrToFloat(s, sep);
+        Check(false, "StrToFloat accepted what TryStrToFloat refused");
+      } catch (const EConvertError& e) {
+        Check(SameMessage(e.what(), "'" + std::string(s) + "' is not a valid floating point value"),
+              "float message");
+      }
+      continue;
+    }
+    Check(std::isfinite(v), "a non-finite value was accepted");
+    if (s.find('\0') == std::string_view::npos) {
+      // strtod of the C locale, which this program never changes, reads a point.
+      std::string text(s);
+      for (char& c : text)
+        if (c == sep)
+          c = '.';
+      char* end = nullptr;
+      const double r = std::strtod(text.c_str(), &end);
+      Check(r == v || (v == 0 && std::abs(r) < 1e-300), "float differs from strtod");
+    }
+    const std::string written = FloatToStr(v, sep);
+    double back = 0;
+    Check(TryStrToFloat(written, back, sep), "written float does not read back");
+    Check(FloatToStr(back, sep) == written, "written float changes on a second round");
+  }
+}
+
+// A graph with something of everything, for a load to leave alone or add to.
+TGraph Busy()
+{
+  TGraph g;
+  g.AddVertex(10, 20);
+  g.AddVertex(30.5, -4);
+  g.AddVertex(7, 7);
+  g.edges.Add("", 0, 1);
+  g.edges.Add("x", 2, 1);
+  g.config.edgesize = 3;
+  g.vertexSelection = {2, 0};
+  g.SelectedEdge = 1;
+  g.initvertex = g.vertices.Get(1);
+  return g;
+}
+
+auto State(const TGraph& g)
+{
+  std::vector<std::tuple<const TVertex*, double, double, std::string>> vertices;
+  for (const PVertex& v : g.vertices.vertices)
+    vertices.emplace_back(v.get(), v->x, v->y, v->id);
+  return std::make_tuple(g.config.astext(), g.config.fontsize, vertices, g.edges.sources, g.edges.targets,
+                         g.edges.ids, g.vertexSelection, g.SelectedEdge, g.initvertex.get(),
+                         g.finalvertex.get());
+}
+
+void CheckLoad(std::string_view bytes)
+{
+  const TTextLines text = DecodeLines(bytes);
+  for (std::string_view line : text.lines)
+    Check(line.find_first_of("\r\n") == std::string_view::npos, "a line holds a line end");
+
+  TGraph g = Busy();
+  const auto before = State(g);
+  try {
+    LoadLines(g, text.lines);
+  } catch (const Exception&) {
+    Check(State(g) == before, "a failed load changed the graph");
+    return;
+  }
+  const int32_t n = g.vertices.size();
+  for (int32_t k = 0; k < g.edges.size(); ++k) {
+    const auto s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
+    Check(s >= 0 && s < n && t >= 0 && t < n, "an edge end names no vertex");
+  }
+
+  const std::string saved = GraphFileText(g);
+  const TTextLines again = DecodeLines(std::string_view(saved));
+  TGraph h;
+  try {
+    LoadLines(h, again.lines);
+  } catch (const Exception&) {
+    Check(false, "a saved graph does not load");
+  }
+  Check(GraphFileText(h) == saved, "a saved graph loads differently");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  // Numbers are short: the conversions get the first line.
+  CheckConversions(bytes.substr(0, bytes.find_first_of("\r\n")));
+  CheckLoad(bytes);
+  return 0;
+}

@@ -1,0 +1,15 @@
+// Deep copies of a graph and a full comparison of two graphs' states.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "GraphLib.h"
+
+// An independent copy: vertices, edges, selection, clipboard, interaction
+// state and the vertex size.
+TGraph CopyGraph(const TGraph& g);
+
+// Vertex list (positions bit for bit, labels), edge list (ends, labels,
+// order), selection and its order, start and end vertex, highlighted edge
+// and clipboard all alike.
+testing::AssertionResult SameState(const TGraph& a, const TGraph& b);

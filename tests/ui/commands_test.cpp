@@ -1,0 +1,223 @@
+// The selection tool buttons and the Open, Save, Copy and Paste commands.
+#include <QFile>
+#include <QTest>
+#include <QToolButton>
+
+#include "GraphFixtures.h"
+#include "UiFixture.h"
+
+using ::testing::ElementsAre;
+using P = std::pair<double, double>;
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& text)
+{
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(text);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class Commands : public UiTest {
+protected:
+  // A path 0-1-2-3-4 along a row, in Select mode.
+  void Path5()
+  {
+    Place({{150, 300}, {300, 300}, {450, 300}, {600, 300}, {750, 300}});
+    SetMode(1);
+    for (int i = 0; i < 4; ++i) {
+      Click(Qt::LeftButton, {150 + 150 * i, 300});
+      Click(Qt::LeftButton, {300 + 150 * i, 300});
+    }
+    SetMode(2);
+  }
+  void Press(QToolButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+};
+
+TEST_F(Commands, SelectAllAndInvert)
+{
+  Place({{100, 100}, {250, 100}, {400, 100}, {550, 100}, {700, 100}, {850, 100}});
+  SetMode(2);
+  Press(w.SpeedButton1);
+  EXPECT_THAT(g().vertexSelection, ElementsAre(0, 1, 2, 3, 4, 5));
+  EXPECT_EQ(Pixel(400, 100), Rgb(g().config.selectvertexbrushcolor));
+  g().vertexSelection = {5, 2};
+  Press(w.SpeedButton2);
+  Press(w.SpeedButton2);
+  EXPECT_THAT(g().vertexSelection, ElementsAre(2, 5));
+  EXPECT_EQ(Pixel(400, 100), Rgb(g().config.selectvertexbrushcolor));
+  EXPECT_EQ(Pixel(250, 100), Rgb(g().config.vertexbrushcolor));
+}
+
+TEST_F(Commands, CliqueStableAndComplementOnTheSelection)
+{
+  Path5();
+  g().vertexSelection = {0, 2, 4};
+  Press(w.SpeedButton3);  // Q
+  EXPECT_EQ(g().edges.size(), 4 + 3);
+  Press(w.SpeedButton4);  // S
+  EXPECT_EQ(g().edges.size(), 4);
+  Press(w.SpeedButton5);  // C: the three pairs among 0, 2, 4 again
+  EXPECT_EQ(g().edges.size(), 7);
+  Press(w.SpeedButton5);
+  EXPECT_EQ(g().edges.size(), 4);
+  EXPECT_THAT(g().vertexSelection, ElementsAre(0, 2, 4));
+}
+
+TEST_F(Commands, EmptyGraphButtonDeletesTheSelection)
+{
+  Path5();
+  g().vertexSelection = {1, 3};
+  Press(w.SpeedButton6);
+  EXPECT_EQ(Positions(), (std::vector<P>{{150, 300}, {450, 300}, {750, 300}}));
+  EXPECT_EQ(g().edges.size(), 0);
+  EXPECT_EQ(Pixel(300, 300), Rgb(0x00FFFFFF));
+  Press(w.SpeedButton1);
+  Press(w.SpeedButton6);
+  EXPECT_EQ(g().vertices.size(), 0);
+  EXPECT_EQ(Pixel(450, 300), Rgb(0x00FFFFFF));
+}
+
+TEST_F(Commands, SaveAppendsCsvOnlyWithoutAnExtension)
+{
+  Place({{120, 80}, {300, 200}});
+  struct Row {
+    const char* typed;
+    const char* written;
+  };
+  for (const Row r : {Row{"net", "net.csv"}, Row{"net.txt", "net.txt"}}) {
+    answers.push_back(Path(r.typed));
+    QTest::keyClick(&w, Qt::Key_F2);
+    const QByteArray text = ReadFile(Path(r.written));
+    EXPECT_TRUE(text.startsWith("vertexpencolor=7798844\r\n")) << r.written;
+    EXPECT_TRUE(text.contains("V:V1,300,200\r\n")) << r.written;
+  }
+  EXPECT_FALSE(QFile::exists(Path("net.txt.csv")));
+  // The dialog proposes the name chosen last time; Cancel writes nothing.
+  answers.push_back(std::nullopt);
+  w.Save1->trigger();
+  EXPECT_EQ(proposals.back(), Path("net.txt"));
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Commands, SaveReplacesWithoutAskingAndReportsAnUnwritableName)
+{
+  WriteFile(Path("old.csv"), "garbage");
+  Place({{120, 80}});
+  answers.push_back(Path("old.csv"));
+  w.Save1->trigger();
+  EXPECT_TRUE(ReadFile(Path("old.csv")).contains("V:V0,120,80"));
+  answers.push_back(Path("missing/dir/x.csv"));
+  w.Save1->trigger();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].startsWith("Cannot create file")) << errors[0].toStdString();
+  EXPECT_EQ(g().vertices.size(), 1);
+}
+
+TEST_F(Commands, OpenReplacesTheGraphAndKeepsTheClipboard)
+{
+  Place({{100, 100}, {200, 500}});
+  SetMode(2);
+  g().vertexSelection = {0};
+  QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+  g().config.fontsize = 33;
+  WriteFile(Path("g.csv"),
+            "vertexbrushsize=30\r\nedgesize=4\r\nV:A,120,80\r\nV:B,300,200\r\nE:E0,0,1\r\n");
+  answers.push_back(Path("g.csv"));
+  QTest::keyClick(&w, Qt::Key_F3);
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(Positions(), (std::vector<P>{{120, 80}, {300, 200}}));
+  EXPECT_EQ(g().vertices.Get(0)->id, "V0");
+  EXPECT_THAT(EdgeList(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
+  EXPECT_TRUE(g().vertexSelection.empty());
+  EXPECT_FALSE(g().initvertex);
+  EXPECT_EQ(g().config.vertexbrushsize, 30);
+  EXPECT_EQ(g().config.edgesize, 4);
+  EXPECT_EQ(g().config.fontsize, 33);  // not carried by files
+  EXPECT_EQ(Pixel(120, 80), Rgb(g().config.vertexbrushcolor));
+  EXPECT_EQ(Pixel(200, 500), Rgb(0x00FFFFFF));
+
+  // The copy made before Open pastes into the loaded graph.
+  QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(g().vertices.size(), 3);
+  EXPECT_THAT(g().vertexSelection, ElementsAre(2));
+}
+
+TEST_F(Commands, OpenWithOnlySettingsLeavesAnEmptyGraph)
+{
+  Place({{100, 100}});
+  WriteFile(Path("s.csv"), "edgecolor=255\r\n");
+  answers.push_back(Path("s.csv"));
+  w.Open1->trigger();
+  EXPECT_EQ(g().vertices.size(), 0);
+  EXPECT_EQ(g().config.edgecolor, 255);
+  EXPECT_EQ(Pixel(100, 100), Rgb(0x00FFFFFF));
+}
+
+TEST_F(Commands, OpenOfABadOrMissingFileChangesNothing)
+{
+  Place({{100, 100}, {400, 100}});
+  SetMode(1);
+  Click(Qt::LeftButton, {100, 100});
+  Click(Qt::LeftButton, {400, 100});
+  SetMode(2);
+  Click(Qt::LeftButton, {400, 100});
+  const TConfig before = g().config;
+  WriteFile(Path("bad.csv"), "vertexbrushsize=10\r\nV:A,1,2\r\nV:B,x,2\r\n");
+  struct Row {
+    QString name;
+    const char* message;
+  };
+  for (const Row& r : {Row{Path("bad.csv"), "'x' is not a valid floating point value"},
+                       Row{Path("nothere.csv"), "Cannot open file"}}) {
+    errors.clear();
+    answers.push_back(r.name);
+    w.Open1->trigger();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].startsWith(r.message)) << errors[0].toStdString();
+    EXPECT_EQ(Positions(), (std::vector<P>{{100, 100}, {400, 100}}));
+    EXPECT_EQ(g().edges.size(), 1);
+    EXPECT_THAT(g().vertexSelection, ElementsAre(1));
+    EXPECT_EQ(g().initvertex, g().vertices.Get(1));
+    EXPECT_EQ(g().config.vertexbrushsize, before.vertexbrushsize);
+    EXPECT_EQ(Pixel(400, 100), Rgb(g().config.selectvertexbrushcolor));
+  }
+  // Cancel changes nothing either.
+  answers.push_back(std::nullopt);
+  w.Open1->trigger();
+  EXPECT_EQ(g().vertices.size(), 2);
+}
+
+TEST_F(Commands, CopyWithEmptySelectionPastesNothing)
+{
+  Place({{100, 100}});
+  SetMode(2);
+  g().vertexSelection.clear();
+  w.Copy1->trigger();
+  g().vertexSelection = {0};
+  w.Paste1->trigger();
+  EXPECT_EQ(g().vertices.size(), 1);
+  EXPECT_TRUE(g().vertexSelection.empty());
+}
+
+TEST_F(Commands, CopyAndSaveDoNotRepaintPasteDoes)
+{
+  Place({{100, 100}});
+  g().vertexSelection = {0};
+  g().AddVertex(500, 400);  // behind the picture's back: only a repaint shows it
+  w.Copy1->trigger();
+  answers.push_back(Path("p"));
+  w.Save1->trigger();
+  EXPECT_EQ(Pixel(500, 400), Rgb(0x00FFFFFF));
+  w.Paste1->trigger();
+  EXPECT_EQ(Pixel(500, 400), Rgb(g().config.vertexbrushcolor));
+  EXPECT_EQ(g().vertices.size(), 3);
+}

@@ -1,0 +1,242 @@
+// Start-up, layout, menu, mode switch and the secondary windows.
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "Colors.h"
+#include "Panels.h"
+#include "UiFixture.h"
+
+namespace {
+
+QColor Face(QWidget* w)
+{
+  return w->palette().color(QPalette::Window);
+}
+
+}  // namespace
+
+TEST_F(UiTest, StartsWithAnEmptyGraphInVerticesMode)
+{
+  EXPECT_EQ(w.objectName(), "NodwrightMain");
+  EXPECT_EQ(w.windowTitle(), "Nodwright");
+  ASSERT_TRUE(w.G);
+  EXPECT_EQ(w.G->Image, &w.Image1->Picture);
+  EXPECT_EQ(g().vertices.size(), 0);
+  EXPECT_EQ(g().edges.size(), 0);
+  EXPECT_EQ(w.RadioGroup1->ItemIndex(), 0);
+  EXPECT_FALSE(w.Panel5->isVisible());
+  EXPECT_FALSE(config.isVisible());
+  EXPECT_FALSE(algo.isVisible());
+  EXPECT_EQ(config.windowTitle(), "Configuration");
+  // The picture knows the drawing area's size.
+  EXPECT_EQ(w.Image1->Picture.Width, w.Image1->width());
+  EXPECT_EQ(w.Image1->Picture.Height, w.Image1->height());
+  EXPECT_GT(w.Image1->width(), 0);
+}
+
+TEST_F(UiTest, ShowingAgainKeepsTheGraph)
+{
+  Place({{100, 100}});
+  TGraph* before = w.G.get();
+  w.hide();
+  w.show();
+  EXPECT_EQ(w.G.get(), before);
+  EXPECT_EQ(g().vertices.size(), 1);
+}
+
+TEST_F(UiTest, LayoutOfTheTopBarAndMargins)
+{
+  EXPECT_EQ(w.Panel1->height(), 49);
+  EXPECT_EQ(Face(w.Panel1), FromBGR(0x0077003C));
+  EXPECT_EQ(w.RadioGroup1->geometry(), QRect(3, 3, 329, 43));
+  EXPECT_EQ(w.RadioGroup1->title(), "Operations");
+  EXPECT_EQ(Face(w.RadioGroup1), FromBGR(0x00B0FFB0));
+  QStringList items;
+  for (auto* b : w.RadioGroup1->findChildren<QRadioButton*>())
+    items << b->text();
+  EXPECT_EQ(items, QStringList({"Vertices", "Edges", "Select"}));
+  EXPECT_EQ(w.Panel5->pos(), QPoint(338, 3));
+  EXPECT_EQ(w.Panel5->height(), 42);
+  // Anchored right: the gap to Panel1's right edge stays as designed.
+  EXPECT_EQ(w.Panel1->width() - w.Panel5->geometry().right() - 1, 6);
+  EXPECT_EQ(Face(w.Panel5), FromBGR(0x00FF80FF));
+  for (TPanel* p : {w.Panel3, w.Panel4}) {
+    EXPECT_EQ(p->width(), 97);
+    EXPECT_EQ(Face(p), FromBGR(0x00B9FFFF));
+  }
+  EXPECT_LT(w.Panel3->x(), w.TabControl1->x());
+  EXPECT_GT(w.Panel4->x(), w.TabControl1->x());
+  ASSERT_EQ(w.TabControl1->count(), 1);
+  EXPECT_EQ(w.TabControl1->tabText(0), "G1");
+  EXPECT_TRUE(w.TabControl1->widget(0)->isAncestorOf(w.Image1));
+}
+
+TEST_F(UiTest, SpeedButtonsCaptionsFontsAndHints)
+{
+  struct Row {
+    QToolButton* b;
+    int x;
+    const char* caption;
+    int height;
+    const char* hint;
+  };
+  const Row rows[] = {
+      {w.SpeedButton1, 8, "*", 16, "Select All"},
+      {w.SpeedButton2, 37, "*/-", 13, "Invert Selection"},
+      {w.SpeedButton3, 66, "Q", 13, "Build Clique"},
+      {w.SpeedButton4, 95, "S", 13, "Build Stable"},
+      {w.SpeedButton5, 124, "C", 13, "Build Complement"},
+      {w.SpeedButton6, 153, "E", 13, "EmptyGraph"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.caption);
+    EXPECT_EQ(r.b->parentWidget(), w.Panel5);
+    EXPECT_EQ(r.b->geometry(), QRect(r.x, 8, 23, 22));
+    EXPECT_EQ(r.b->text(), r.caption);
+    EXPECT_TRUE(r.b->font().bold());
+    EXPECT_EQ(r.b->font().pixelSize(), r.height);
+    EXPECT_EQ(r.b->toolTip(), r.hint);
+  }
+}
+
+TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
+{
+  const QList<QAction*> top = w.MainMenu1->actions();
+  ASSERT_EQ(top.size(), 4);
+  EXPECT_EQ(top[0]->text(), "Project");
+  EXPECT_EQ(top[1]->text(), "Edit");
+  EXPECT_EQ(top[2], w.Config1);
+  EXPECT_EQ(top[3], w.Algos1);
+  EXPECT_EQ(w.Config1->text(), "Config");
+  EXPECT_EQ(w.Config1->shortcut(), QKeySequence(Qt::Key_F4));
+  EXPECT_EQ(w.Algos1->text(), "Algos");
+  EXPECT_EQ(w.Algos1->shortcut(), QKeySequence(Qt::Key_F5));
+
+  auto listing = [](QMenu* m) {
+    QStringList r;
+    for (QAction* a : m->actions())
+      r << (a->isSeparator() ? "-" : a->text() + "|" + a->shortcut().toString());
+    return r;
+  };
+  EXPECT_EQ(listing(w.Priject1), QStringList({"Open|F3", "Save|F2", "-", "Save as Image|", "Save as PDF|",
+                                               "Save as SVG|", "Export GraphML|", "Exit|"}));
+  EXPECT_EQ(listing(w.Edit1), QStringList({"Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z", "-", "Copy|Ctrl+C",
+                                           "Paste|Ctrl+V", "-", "Copy as Image|"}));
+  EXPECT_EQ(w.UndoRedo->Redo1->shortcuts(),
+            QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+}
+
+TEST_F(UiTest, SelectModeAloneShowsTheToolPanel)
+{
+  SetMode(2);
+  EXPECT_TRUE(w.Panel5->isVisible());
+  SetMode(0);
+  EXPECT_FALSE(w.Panel5->isVisible());
+  SetMode(2);
+  SetMode(1);
+  EXPECT_FALSE(w.Panel5->isVisible());
+}
+
+TEST_F(UiTest, LeavingEdgesModeDropsTheHighlightAndRepaints)
+{
+  Place({{100, 100}, {400, 100}});
+  SetMode(1);
+  Click(Qt::LeftButton, {100, 100});
+  Click(Qt::LeftButton, {400, 100});
+  Move({250, 300});
+  EXPECT_EQ(g().SelectedEdge, 0);
+  EXPECT_EQ(Pixel(250, 100), Rgb(0x000000FF));
+
+  SetMode(0);
+  EXPECT_EQ(g().SelectedEdge, -1);
+  EXPECT_EQ(Pixel(250, 100), Rgb(g().config.edgecolor));
+
+  // Back into Edges mode nothing is repainted: a change made behind the
+  // picture's back stays invisible.
+  g().SelectedEdge = 0;
+  SetMode(1);
+  EXPECT_EQ(Pixel(250, 100), Rgb(g().config.edgecolor));
+  SetMode(2);
+  EXPECT_EQ(g().SelectedEdge, -1);
+}
+
+TEST_F(UiTest, ModeSwitchKeepsStartVertexSelectionAndSelector)
+{
+  Place({{100, 100}, {400, 100}});
+  SetMode(2);
+  Press(Qt::LeftButton, {600, 600});
+  Release(Qt::LeftButton, {600, 600});
+  SetMode(1);
+  Click(Qt::LeftButton, {100, 100});
+  ASSERT_TRUE(g().initvertex);
+  SetMode(0);
+  SetMode(2);
+  EXPECT_EQ(g().initvertex, g().vertices.Get(0));
+  EXPECT_EQ(w.SelectorX1, 600);
+  EXPECT_EQ(w.SelectorY1, 600);
+}
+
+TEST_F(UiTest, F4AndF5ToggleTheirWindowsIndependently)
+{
+  w.activateWindow();
+  QTest::keyClick(&w, Qt::Key_F4);
+  EXPECT_TRUE(config.isVisible());
+  EXPECT_FALSE(algo.isVisible());
+  QTest::keyClick(&w, Qt::Key_F5);
+  EXPECT_TRUE(algo.isVisible());
+  QTest::keyClick(&w, Qt::Key_F4);
+  EXPECT_FALSE(config.isVisible());
+  EXPECT_TRUE(algo.isVisible());
+  QTest::keyClick(&w, Qt::Key_F5);
+  EXPECT_FALSE(algo.isVisible());
+  // Both stay above the main window.
+  EXPECT_EQ(config.parentWidget(), &w);
+  EXPECT_TRUE(config.windowFlags() & Qt::Tool);
+  EXPECT_TRUE(algo.windowFlags() & Qt::Tool);
+}
+
+TEST_F(UiTest, ExitEndsTheEventLoop)
+{
+  Place({{100, 100}});
+  QTimer::singleShot(0, w.Exit1, &QAction::trigger);
+  QTimer::singleShot(5000, [] { QApplication::exit(99); });  // a failed exit stops here
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(UiTest, ErrorsAreShownAndTheProgramGoesOn)
+{
+  w.Guard([] { throw EConvertError("'abc' is not a valid floating point value"); });
+  w.Guard([] { throw std::bad_alloc(); });
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0], "'abc' is not a valid floating point value");
+  EXPECT_EQ(errors[1], "Out of memory");
+  Place({{100, 100}});
+  EXPECT_EQ(g().vertices.size(), 1);
+}
+
+TEST_F(UiTest, PictureFollowsTheDrawingAreaWhenTheWindowGrows)
+{
+  Place({{100, 100}});
+  w.resize(1500, 1000);
+  QApplication::processEvents();
+  EXPECT_EQ(w.Image1->Picture.PictureWidth(), w.Image1->width());
+  EXPECT_EQ(w.Image1->Picture.PictureHeight(), w.Image1->height());
+  EXPECT_EQ(Pixel(100, 100), Rgb(g().config.vertexbrushcolor));
+  EXPECT_EQ(Pixel(w.Image1->width() - 5, w.Image1->height() - 5), Rgb(0x00FFFFFF));
+}
+
+TEST_F(UiTest, ClosingTheMainWindowEndsTheProgramAlsoWithThePanelsShown)
+{
+  algo.show();
+  config.show();
+  QTimer::singleShot(0, &w, &QWidget::close);
+  QTimer::singleShot(5000, [] { QApplication::exit(99); });
+  EXPECT_EQ(QApplication::exec(), 0);
+}

@@ -1,0 +1,63 @@
+// The picture on the system clipboard: a copy as last painted, the latest one.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "GraphFixtures.h"
+#include "GraphLib.h"
+#include "Image.h"
+#include "PictureExport.h"
+
+namespace {
+
+uint32_t Rgb(int32_t bgr)
+{
+  const auto c = static_cast<uint32_t>(bgr);
+  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+}  // namespace
+
+TEST(PictureClipboard, HoldsACopyOfThePictureAsLastPainted)
+{
+  TImage image;
+  image.Width = 320;
+  image.Height = 200;
+  TGraph g = Points({{80, 100}, {240, 100}});
+  g.Image = &image;
+  g.edges.Add("", 0, 1);
+  g.vertexSelection = {1};
+  g.SelectedEdge = 0;
+  g.Draw();
+  g.DrawSelector(5, 5, 300, 190);
+
+  CopyPictureToClipboard(image);
+  // Painting afterwards does not reach the clipboard's copy.
+  g.vertexSelection.clear();
+  g.Draw();
+
+  const QImage got = QGuiApplication::clipboard()->image();
+  ASSERT_EQ(got.size(), QSize(320, 200));
+  EXPECT_EQ(got.pixel(80, 100) & 0xFFFFFF, Rgb(g.config.vertexbrushcolor));
+  EXPECT_EQ(got.pixel(240, 100) & 0xFFFFFF, Rgb(g.config.selectvertexbrushcolor));
+  EXPECT_EQ(got.pixel(160, 100) & 0xFFFFFF, 0xFF0000u);  // the highlight
+  EXPECT_EQ(got.pixel(5, 50) & 0xFFFFFF, 0u);            // the selector outline
+  EXPECT_EQ(got.pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST(PictureClipboard, TheLatestCopyWinsAndAnUnpaintedPictureIsWhite)
+{
+  TImage first, second;
+  first.Width = 50;
+  first.Height = 40;
+  second.Width = 70;
+  second.Height = 30;
+  CopyPictureToClipboard(first);
+  CopyPictureToClipboard(second);
+  const QImage got = QGuiApplication::clipboard()->image();
+  ASSERT_EQ(got.size(), QSize(70, 30));
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 70; ++x)
+      ASSERT_EQ(got.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu);
+}

@@ -1,0 +1,137 @@
+// The export commands of the main window, with its dialogs answered by the test.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <cstring>
+#include <filesystem>
+
+#include "GraphS.h"
+#include "ImageArea.h"
+#include "Oracles.h"
+
+namespace {
+
+uint32_t Rgb(int32_t bgr)
+{
+  const auto c = static_cast<uint32_t>(bgr);
+  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+class MainExports : public ::testing::Test {
+protected:
+  TTempDir dir;
+  TNodwrightMain win;
+  QString answer;                 // the name the save dialog returns; empty cancels
+  std::vector<QString> filters;   // the filters it was shown with
+  std::vector<QString> errors;
+  std::vector<QString> opened;    // files handed to the viewer
+
+  MainExports()
+  {
+    win.Dialogs.SaveFile = [this](QWidget*, QString& name, const QString& filter) {
+      filters.push_back(filter);
+      if (answer.isEmpty())
+        return false;
+      name = answer;
+      return true;
+    };
+    win.Dialogs.ShowError = [this](QWidget*, const QString& m) { errors.push_back(m); };
+    win.Dialogs.OpenDocument = [this](const QString& name) { opened.push_back(name); };
+    win.CreateGraph();
+    win.Image1->Picture.Width = 400;
+    win.Image1->Picture.Height = 300;
+  }
+
+  TGraph& G() { return *win.G; }
+  QString Path(const std::string& name) const { return QString::fromStdString(dir.Path(name)); }
+};
+
+}  // namespace
+
+TEST_F(MainExports, SaveAsImageWritesThePictureAsLastPainted)
+{
+  G().AddVertex(100, 100);
+  G().AddVertex(300, 200);
+  G().vertexSelection = {1};
+  G().Draw();
+  answer = Path("drawing");  // typed without an extension
+  win.SaveasImage1->trigger();
+  EXPECT_EQ(filters, std::vector<QString>{"JPEG Image File (*.jpg)"});
+  ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+  EXPECT_EQ(dir.List(), std::vector<std::string>{"drawing.jpg"});
+  const TDecodedJpeg j = DecodeJpeg(dir.Path("drawing.jpg"));
+  EXPECT_EQ(j.width, 400);
+  EXPECT_EQ(j.height, 300);
+  EXPECT_FALSE(j.progressive);
+  EXPECT_EQ(j.quant[0], StandardQuantTable(0, 90));
+  auto near = [](uint32_t a, uint32_t b) {
+    for (int s = 0; s <= 16; s += 8)
+      if (std::abs(static_cast<int>((a >> s) & 255) - static_cast<int>((b >> s) & 255)) > 12)
+        return false;
+    return true;
+  };
+  EXPECT_TRUE(near(j.At(100, 100), Rgb(G().config.vertexbrushcolor)));
+  EXPECT_TRUE(near(j.At(300, 200), Rgb(G().config.selectvertexbrushcolor)));
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(MainExports, SaveAsImageBeforeAnyPaintingGivesTheWhiteControl)
+{
+  answer = Path("white.jpg");
+  win.SaveasImage1->trigger();
+  const TDecodedJpeg j = DecodeJpeg(dir.Path("white.jpg"));
+  EXPECT_EQ(j.width, 400);
+  EXPECT_EQ(j.height, 300);
+  EXPECT_EQ(j.At(200, 150), 0xFFFFFFu);
+}
+
+TEST_F(MainExports, CancelledDialogsWriteNothing)
+{
+  win.SaveasImage1->trigger();
+  win.SaveasPDF1->trigger();
+  EXPECT_EQ(filters.size(), 2u);
+  EXPECT_TRUE(dir.List().empty());
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainExports, SaveAsPdfWritesThePageAndOpensTheViewer)
+{
+  G().AddVertex(200, 100);
+  answer = Path("graph");
+  win.SaveasPDF1->trigger();
+  EXPECT_EQ(filters, std::vector<QString>{"PDF (Vector Graphics) File (*.pdf)"});
+  ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+  const std::string name = dir.Path("graph.pdf");
+  EXPECT_EQ(opened, std::vector<QString>{QString::fromStdString(name)});
+  const std::string info = RunCommand("pdfinfo " + ShellQuote(name));
+  EXPECT_NE(info.find("Page size:       400 x 300 pts"), std::string::npos) << info;
+  EXPECT_NE(RunCommand("pdftotext -q " + ShellQuote(name) + " -").find(name), std::string::npos);
+}
+
+TEST_F(MainExports, WriteFailuresShowTheMessageAndStartNothing)
+{
+  struct Case { QAction* action; const char* name; };
+  for (const Case c : {Case{win.SaveasImage1, "missing/pic.jpg"}, Case{win.SaveasPDF1, "missing/graph.pdf"}}) {
+    errors.clear();
+    answer = Path(c.name);
+    c.action->trigger();
+    ASSERT_EQ(errors.size(), 1u) << c.name;
+    EXPECT_EQ(errors[0], "Cannot create file \"" + answer + "\". No such file or directory");
+  }
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(dir.List().empty());
+}
+
+TEST_F(MainExports, CopyAsImagePutsThePictureOnTheClipboard)
+{
+  G().AddVertex(100, 100);
+  G().Draw();
+  win.CopyasImage1->trigger();
+  const QImage got = QGuiApplication::clipboard()->image();
+  ASSERT_EQ(got.size(), QSize(400, 300));
+  EXPECT_EQ(got.pixel(100, 100) & 0xFFFFFF, Rgb(G().config.vertexbrushcolor));
+}

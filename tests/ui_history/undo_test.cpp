@@ -1,0 +1,352 @@
+// Undo and redo through the real widgets: one step per action of every kind.
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "GraphFixtures.h"
+#include "../ui/UiFixture.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+
+// Everything undo must bring back.
+struct Shot {
+  std::vector<std::tuple<double, double, std::string>> vertices;
+  std::vector<std::tuple<int32_t, int32_t, std::string>> edges;
+  arrint selection;
+  bool operator==(const Shot&) const = default;
+};
+
+}  // namespace
+
+class Undo : public UiTest {
+protected:
+  TUndoUnit& u() { return *w.UndoRedo; }
+  Shot Take()
+  {
+    Shot s;
+    for (const PVertex& v : g().vertices.vertices)
+      s.vertices.emplace_back(v->x, v->y, v->id);
+    s.edges = EdgeList(g());
+    s.selection = g().vertexSelection;
+    return s;
+  }
+  void CtrlZ() { QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier); }
+  void CtrlShiftZ() { QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+  void CtrlY() { QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier); }
+  void Tool(QToolButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+  // Undo, check the state before; redo, check the state after; each exactly one step.
+  void ExpectOneStep(const Shot& before, const Shot& after)
+  {
+    ASSERT_TRUE(u().Undo1->isEnabled());
+    const size_t steps = u().History.UndoSteps();
+    CtrlZ();
+    EXPECT_EQ(Take(), before);
+    EXPECT_EQ(u().History.UndoSteps(), steps - 1);
+    EXPECT_EQ(g().initvertex, nullptr);
+    EXPECT_EQ(g().finalvertex, nullptr);
+    EXPECT_EQ(g().SelectedEdge, -1);
+    EXPECT_TRUE(u().Redo1->isEnabled());
+    CtrlShiftZ();
+    EXPECT_EQ(Take(), after);
+    EXPECT_EQ(u().History.UndoSteps(), steps);
+  }
+  // A triangle 0-1-2 drawn by hand, in Edges mode.
+  void Triangle()
+  {
+    Place({{200, 200}, {500, 200}, {350, 450}});
+    SetMode(1);
+    for (auto [a, b] : {std::pair{QPoint(200, 200), QPoint(500, 200)}, {QPoint(500, 200), QPoint(350, 450)},
+                        {QPoint(350, 450), QPoint(200, 200)}}) {
+      Click(Qt::LeftButton, a);
+      Click(Qt::LeftButton, b);
+    }
+  }
+};
+
+TEST_F(Undo, NothingToUndoAtStartAndTheMenuFollowsTheHistory)
+{
+  EXPECT_FALSE(u().Undo1->isEnabled());
+  EXPECT_FALSE(u().Redo1->isEnabled());
+  Click(Qt::LeftButton, {100, 100});
+  EXPECT_TRUE(u().Undo1->isEnabled());
+  EXPECT_FALSE(u().Redo1->isEnabled());
+  CtrlZ();
+  EXPECT_EQ(g().vertices.size(), 0);
+  EXPECT_FALSE(u().Undo1->isEnabled());
+  EXPECT_TRUE(u().Redo1->isEnabled());
+  CtrlY();  // the second Redo shortcut
+  EXPECT_EQ(g().vertices.size(), 1);
+  // The picture follows: the vertex is painted again.
+  EXPECT_EQ(Pixel(100, 100), Rgb(g().config.vertexbrushcolor));
+  CtrlZ();
+  EXPECT_EQ(Pixel(100, 100), qRgb(255, 255, 255));
+}
+
+TEST_F(Undo, VerticesModeAddAndDelete)
+{
+  Triangle();
+  SetMode(0);
+  Shot before = Take();
+  Click(Qt::LeftButton, {700, 300});
+  ExpectOneStep(before, Take());
+
+  // A right press deletes a vertex with its edges; undo brings back the edge order too.
+  before = Take();
+  Click(Qt::RightButton, {500, 200});
+  ASSERT_EQ(g().vertices.size(), 3);
+  ExpectOneStep(before, Take());
+}
+
+TEST_F(Undo, EdgesModeDrawAndDelete)
+{
+  Place({{200, 200}, {500, 200}, {350, 450}});
+  SetMode(1);
+  const size_t steps = u().History.UndoSteps();
+  Shot before = Take();
+  Click(Qt::LeftButton, {200, 200});  // only a pending start vertex: no step
+  EXPECT_EQ(u().History.UndoSteps(), steps);
+  Click(Qt::LeftButton, {500, 200});
+  ASSERT_EQ(g().edges.size(), 1);
+  ExpectOneStep(before, Take());
+
+  // To empty space: the new vertex and its edge are one step.
+  before = Take();
+  Click(Qt::LeftButton, {350, 450});
+  Click(Qt::LeftButton, {700, 500});
+  ASSERT_EQ(g().vertices.size(), 4);
+  ASSERT_EQ(g().edges.size(), 2);
+  ExpectOneStep(before, Take());
+
+  // A pending start vertex is dropped by undo: the next press starts afresh.
+  Click(Qt::LeftButton, {200, 200});
+  ASSERT_NE(g().initvertex, nullptr);
+  CtrlZ();
+  EXPECT_EQ(g().initvertex, nullptr);
+  CtrlShiftZ();
+
+  // Deleting the edge nearest a right press moves the last edge into its slot.
+  Click(Qt::LeftButton, {350, 450});
+  Click(Qt::LeftButton, {200, 200});
+  before = Take();
+  Move({350, 205});
+  Click(Qt::RightButton, {350, 205});
+  ASSERT_EQ(g().edges.size(), 2);
+  ExpectOneStep(before, Take());
+}
+
+TEST_F(Undo, SelectModeDragIsOneStep)
+{
+  Place({{200, 200}, {500, 200}, {350, 450}});
+  SetMode(2);
+  Click(Qt::LeftButton, {500, 200});  // select vertex 1
+  const Shot before = Take();
+  const size_t steps = u().History.UndoSteps();
+  Press(Qt::LeftButton, {200, 200});
+  for (int i = 1; i <= 10; ++i)
+    Move({200 + 10 * i, 200 + 5 * i});
+  Release(Qt::LeftButton, {300, 250});
+  EXPECT_EQ(u().History.UndoSteps(), steps + 1);
+  EXPECT_THAT(g().vertexSelection, ElementsAre(1, 0));
+  EXPECT_EQ(g().vertices.Get(0)->x, 300);
+  EXPECT_EQ(g().vertices.Get(1)->x, 600);
+  ExpectOneStep(before, Take());
+}
+
+TEST_F(Undo, SelectModeRectangleIsOneStep)
+{
+  Place({{200, 200}, {500, 200}, {350, 450}});
+  SetMode(2);
+  Click(Qt::LeftButton, {350, 450});
+  const Shot before = Take();
+  Press(Qt::LeftButton, {100, 100});  // empties the selection
+  Move({400, 300});
+  Move({600, 300});
+  Release(Qt::LeftButton, {600, 300});
+  EXPECT_THAT(g().vertexSelection, ElementsAre(0, 1));
+  ExpectOneStep(before, Take());
+}
+
+TEST_F(Undo, EachToolButtonIsOneStep)
+{
+  Triangle();
+  SetMode(0);
+  Click(Qt::LeftButton, {700, 450});
+  SetMode(2);
+  const std::vector<QToolButton*> buttons = {w.SpeedButton1, w.SpeedButton2, w.SpeedButton3,
+                                             w.SpeedButton4, w.SpeedButton5, w.SpeedButton6};
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    SCOPED_TRACE(buttons[i]->toolTip().toStdString());
+    // A selection of three of the four vertices for every button.
+    Click(Qt::LeftButton, {200, 200});
+    Click(Qt::LeftButton, {500, 200});
+    Click(Qt::LeftButton, {700, 450});
+    if (i == 1)
+      g().vertexSelection = {0};  // invert something smaller
+    const Shot before = Take();
+    const size_t steps = u().History.UndoSteps();
+    Tool(buttons[i]);
+    const Shot after = Take();
+    ASSERT_NE(before, after);
+    EXPECT_EQ(u().History.UndoSteps(), steps + 1);
+    ExpectOneStep(before, after);
+    CtrlZ();  // back to the triangle for the next button
+    Press(Qt::LeftButton, {1000, 700});  // empty the selection
+    Release(Qt::LeftButton, {1000, 700});
+  }
+}
+
+TEST_F(Undo, GenerateIsOneStep)
+{
+  Place({{100, 100}});
+  const Shot before = Take();
+  const size_t steps = u().History.UndoSteps();
+  QTest::mouseClick(algo.Button3, Qt::LeftButton);  // a cycle
+  ASSERT_GT(g().vertices.size(), 1);
+  EXPECT_EQ(u().History.UndoSteps(), steps + 1);  // the mode switch inside is part of it
+  ExpectOneStep(before, Take());
+}
+
+TEST_F(Undo, PasteIsOneStepAndCopyNone)
+{
+  Triangle();
+  SetMode(2);
+  Click(Qt::LeftButton, {200, 200});
+  Click(Qt::LeftButton, {500, 200});
+  const size_t steps = u().History.UndoSteps();
+  QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(u().History.UndoSteps(), steps);
+  const Shot before = Take();
+  QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(g().vertices.size(), 5);
+  ExpectOneStep(before, Take());
+}
+
+TEST_F(Undo, UndoOfOpenBringsBackThePreviousGraph)
+{
+  Place({{100, 100}, {300, 100}});
+  SetMode(1);
+  Click(Qt::LeftButton, {100, 100});
+  Click(Qt::LeftButton, {300, 100});
+  const QString file = Path("two.csv");
+  g().save(QFile::encodeName(file).toStdString());
+  SetMode(0);
+  Place({{500, 500}, {700, 500}});
+  const Shot before = Take();
+  answers.push_back(file);
+  QTest::keyClick(&w, Qt::Key_F3);
+  ASSERT_EQ(g().vertices.size(), 2);
+  ExpectOneStep(before, Take());
+  // A cancelled Open is no step.
+  const size_t steps = u().History.UndoSteps();
+  answers.push_back(std::nullopt);
+  QTest::keyClick(&w, Qt::Key_F3);
+  EXPECT_EQ(u().History.UndoSteps(), steps);
+}
+
+TEST_F(Undo, ActionsThatChangeNothingLeaveNoStep)
+{
+  Triangle();
+  const size_t steps = u().History.UndoSteps();
+  Click(Qt::LeftButton, {1000, 700});     // Edges mode, nothing pending, empty space
+  Click(Qt::LeftButton, {200, 200});      // a start vertex ...
+  Click(Qt::LeftButton, {500, 200});      // ... joined to a neighbour again: refused
+  for (int i = 0; i < 5; ++i)
+    Move({300 + 20 * i, 300});            // highlights only
+  SetMode(2);
+  SetMode(0);
+  answers.push_back(Path("g.csv"));
+  QTest::keyClick(&w, Qt::Key_F2);        // Save
+  EXPECT_EQ(u().History.UndoSteps(), steps);
+  EXPECT_FALSE(u().Redo1->isEnabled());
+}
+
+TEST_F(Undo, NewActionAfterUndoDropsRedo)
+{
+  Place({{100, 100}, {200, 100}, {300, 100}});
+  CtrlZ();
+  CtrlZ();
+  EXPECT_TRUE(u().Redo1->isEnabled());
+  Click(Qt::LeftButton, {400, 400});
+  EXPECT_FALSE(u().Redo1->isEnabled());
+  CtrlShiftZ();
+  EXPECT_EQ(Positions(), (std::vector<std::pair<double, double>>{{100, 100}, {400, 400}}));
+  CtrlZ();
+  EXPECT_EQ(Positions(), (std::vector<std::pair<double, double>>{{100, 100}}));
+}
+
+TEST_F(Undo, KeepsTheLastHundredSteps)
+{
+  for (int i = 0; i < 105; ++i)
+    Click(Qt::LeftButton, {50 + 10 * i % 1000, 50 + 6 * i});
+  EXPECT_EQ(u().History.Steps(), 100u);
+  int undone = 0;
+  while (u().Undo1->isEnabled()) {
+    CtrlZ();
+    ++undone;
+  }
+  EXPECT_EQ(undone, 100);
+  EXPECT_EQ(g().vertices.size(), 5);
+  EXPECT_LE(u().History.Bytes(), u().History.MaxBytes());
+}
+
+TEST_F(Undo, AppearanceIsNotUndone)
+{
+  Place({{100, 100}});
+  g().config.vertexbrushsize = 12;  // as the appearance dialog does
+  CtrlZ();
+  EXPECT_EQ(g().config.vertexbrushsize, 12);
+  EXPECT_EQ(g().vertices.size(), 0);
+}
+
+TEST_F(Undo, UndoDuringADragTakesBackWhatTheDragDidSoFar)
+{
+  Place({{200, 200}, {500, 200}});
+  SetMode(2);
+  const Shot before = Take();
+  Press(Qt::LeftButton, {200, 200});
+  Move({250, 260});
+  CtrlZ();
+  EXPECT_EQ(Take(), before);
+  Move({300, 300});  // the grab is gone: nothing moves
+  Release(Qt::LeftButton, {300, 300});
+  EXPECT_EQ(Take(), before);
+  EXPECT_TRUE(u().Redo1->isEnabled());
+}
+
+TEST_F(Undo, ExportsWriteTheirFilesThroughTheDialogs)
+{
+  Triangle();
+  answers.push_back(Path("pic"));
+  u().SaveasSVG1->trigger();
+  EXPECT_TRUE(QFile::exists(Path("pic.svg")));
+  answers.push_back(Path("net"));
+  u().ExportGraphML1->trigger();
+  EXPECT_TRUE(QFile::exists(Path("net.graphml")));
+  QFile f(Path("net.graphml"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll().count("<edge "), 3);
+  // Cancel writes nothing; a failure shows the file error.
+  answers.push_back(std::nullopt);
+  u().SaveasSVG1->trigger();
+  EXPECT_TRUE(errors.empty());
+  const QString bad = Path("missing/g.svg");
+  answers.push_back(bad);
+  u().SaveasSVG1->trigger();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Cannot create file \"" + bad + "\". No such file or directory");
+  answers.push_back(Path("missing/g.graphml"));
+  u().ExportGraphML1->trigger();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_TRUE(errors[1].startsWith("Cannot create file \""));
+  // The exports are no undo steps.
+  EXPECT_FALSE(u().Redo1->isEnabled());
+  CtrlZ();
+  EXPECT_EQ(g().edges.size(), 2);
+}

@@ -1,0 +1,80 @@
+#include "Dialogs.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "Colors.h"
+
+namespace {
+
+bool RunFileDialog(QWidget* parent, QString& fileName, bool save, const QString& filter)
+{
+  QFileDialog dlg(parent);
+  dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (save)
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!filter.isEmpty())
+    dlg.setNameFilter(filter);
+  if (!fileName.isEmpty())
+    dlg.selectFile(fileName);
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+    return false;
+  fileName = dlg.selectedFiles().constFirst();
+  return true;
+}
+
+}  // namespace
+
+TDialogs::TDialogs()
+{
+  OpenFile = [](QWidget* parent, QString& fileName) {
+    return RunFileDialog(parent, fileName, false, QString());
+  };
+  SaveFile = [](QWidget* parent, QString& fileName, const QString& filter) {
+    return RunFileDialog(parent, fileName, true, filter);
+  };
+  ShowError = [](QWidget* parent, const QString& message) {
+    QMessageBox::critical(parent, "Nodwright", message);
+  };
+  ChooseColor = [](QWidget* parent, int32_t& color) {
+    const QColor c = QColorDialog::getColor(FromBGR(color), parent);
+    if (!c.isValid())
+      return false;
+    color = ToBGR(c);
+    return true;
+  };
+  OpenDocument = [](const QString& fileName) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+  };
+}
+
+TFileDialog::TFileDialog(TDialogs& dialogs, QWidget* owner, TKind kind, QString filter,
+                         QString defaultExt)
+    : Filter(std::move(filter)), DefaultExt(std::move(defaultExt)), dialogs(dialogs),
+      owner(owner), kind(kind)
+{
+}
+
+bool TFileDialog::Execute()
+{
+  QString name = FileName;
+  const bool ok = kind == Open ? dialogs.OpenFile(owner, name)
+                               : dialogs.SaveFile(owner, name, Filter);
+  if (!ok)
+    return false;
+  if (!DefaultExt.isEmpty() && !QFileInfo(name).fileName().contains('.'))
+    name += "." + DefaultExt;
+  FileName = name;
+  return true;
+}
+
+std::string TFileDialog::LocalFileName() const
+{
+  return QFile::encodeName(FileName).toStdString();
+}

@@ -1,0 +1,52 @@
+// Every modal dialog of the program goes through one TDialogs object, so that
+// tests can answer the dialogs themselves.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+struct TDialogs {
+  // Asks for an existing file; fileName is proposed and, on confirmation, replaced.
+  std::function<bool(QWidget* parent, QString& fileName)> OpenFile;
+  // Asks for a file to write, without asking before replacing one. filter is in
+  // Qt's form ("JPEG Image File (*.jpg)") or empty for all files.
+  std::function<bool(QWidget* parent, QString& fileName, const QString& filter)> SaveFile;
+  // Shows an error message and waits for the user.
+  std::function<void(QWidget* parent, const QString& message)> ShowError;
+  // Asks for a colour (0x00BBGGRR); color is proposed and, on confirmation, replaced.
+  std::function<bool(QWidget* parent, int32_t& color)> ChooseColor;
+  // Shows a file in the desktop's viewer for it, without waiting.
+  std::function<void(const QString& fileName)> OpenDocument;
+
+  // The platform's dialogs.
+  TDialogs();
+};
+
+// A file dialog kept as an object, so that it proposes the last name chosen.
+class TFileDialog {
+public:
+  enum TKind { Open, Save };
+
+  // defaultExt without the dot ("jpg"); empty for none.
+  TFileDialog(TDialogs& dialogs, QWidget* owner, TKind kind, QString filter = {},
+              QString defaultExt = {});
+
+  QString FileName;
+  QString Filter;
+  QString DefaultExt;
+
+  // Runs the dialog; true when the user confirmed a name, which is then in
+  // FileName (with DefaultExt appended to a name that has no extension).
+  bool Execute();
+  // FileName in the form the file system takes.
+  std::string LocalFileName() const;
+
+private:
+  TDialogs& dialogs;
+  QWidget* owner;
+  TKind kind;
+};

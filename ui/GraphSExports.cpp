@@ -1,0 +1,27 @@
+// The main window's exports: the picture as JPEG or on the clipboard, the graph as PDF.
+#include "GraphS.h"
+#include "ImageArea.h"
+#include "JpegWriter.h"
+#include "PdfExport.h"
+#include "PictureExport.h"
+
+void TNodwrightMain::SaveasImage1Click()
+{
+  if (!SavePictureDialog1.Execute())
+    return;
+  SaveImageJpeg(Image1->Picture, SavePictureDialog1.LocalFileName());
+}
+
+void TNodwrightMain::SaveasPDF1Click()
+{
+  if (!SavePictureDialog2.Execute() || !G)
+    return;
+  // A file that was not written raises, so no viewer is started for it.
+  ExportPdf(*G, SavePictureDialog2.LocalFileName(), Image1->logicalDpiX());
+  Dialogs.OpenDocument(SavePictureDialog2.FileName);
+}
+
+void TNodwrightMain::CopyasImage1Click()
+{
+  CopyPictureToClipboard(Image1->Picture);
+}

@@ -1,0 +1,26 @@
+#include "Guard.h"
+
+#include <QString>
+#include <exception>
+#include <new>
+
+#include "Dialogs.h"
+#include "Errors.h"
+
+void RunGuarded(TDialogs& dialogs, QWidget* parent, const std::function<void()>& handler)
+{
+  QString message;
+  try {
+    handler();
+    return;
+  } catch (const Exception& e) {
+    message = QString::fromUtf8(e.what());
+  } catch (const std::bad_alloc&) {
+    message = QString::fromUtf8(EOutOfMemory().what());
+  } catch (const std::exception& e) {
+    // Not one of ours, but Qt cannot carry it either.
+    message = QString::fromUtf8(e.what());
+  }
+  // The message box runs outside the catch, so a failure inside it is not nested.
+  dialogs.ShowError(parent, message);
+}

@@ -1,0 +1,10 @@
+// Runs an event handler so that no exception reaches Qt's event loop: the
+// message of a failure is shown and the program goes on with the state left.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+struct TDialogs;
+
+void RunGuarded(TDialogs& dialogs, QWidget* parent, const std::function<void()>& handler);

@@ -1,0 +1,108 @@
+#include "ImageArea.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+std::optional<TMouseButton> ButtonOf(Qt::MouseButton b)
+{
+  switch (b) {
+  case Qt::LeftButton: return TMouseButton::mbLeft;
+  case Qt::RightButton: return TMouseButton::mbRight;
+  case Qt::MiddleButton: return TMouseButton::mbMiddle;
+  default: return std::nullopt;
+  }
+}
+
+TShiftState ShiftOf(const QMouseEvent* e)
+{
+  TShiftState s = 0;
+  const Qt::KeyboardModifiers m = e->modifiers();
+  if (m & Qt::ShiftModifier) s |= ssShift;
+  if (m & Qt::AltModifier) s |= ssAlt;
+  if (m & Qt::ControlModifier) s |= ssCtrl;
+  const Qt::MouseButtons b = e->buttons();
+  if (b & Qt::LeftButton) s |= ssLeft;
+  if (b & Qt::RightButton) s |= ssRight;
+  if (b & Qt::MiddleButton) s |= ssMiddle;
+  return s;
+}
+
+// The pixel under the pointer, also left of or above the area while a button is held.
+int32_t Pixel(double v)
+{
+  return static_cast<int32_t>(std::floor(v));
+}
+
+}  // namespace
+
+TImageArea::TImageArea(QWidget* parent) : QWidget(parent)
+{
+  setObjectName("Image1");
+  setMouseTracking(true);  // moves without a button held matter in Edges mode
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void TImageArea::paintEvent(QPaintEvent*)
+{
+  if (!Picture.HasPicture())
+    return;
+  const unsigned char* data = Picture.Data();
+  if (data == nullptr)
+    return;
+  // Wraps the picture's pixels; nothing is copied.
+  const QImage img(data, Picture.PictureWidth(), Picture.PictureHeight(), Picture.Stride(),
+                   QImage::Format_ARGB32_Premultiplied);
+  QPainter p(this);
+  p.drawImage(0, 0, img);
+}
+
+void TImageArea::resizeEvent(QResizeEvent* event)
+{
+  Picture.Width = width();
+  Picture.Height = height();
+  QWidget::resizeEvent(event);
+  if (OnResize)
+    OnResize();
+}
+
+void TImageArea::Press(QMouseEvent* event, TShiftState extra)
+{
+  const auto b = ButtonOf(event->button());
+  if (!b || !OnMouseDown)
+    return;
+  const QPointF p = event->position();
+  OnMouseDown(*b, ShiftOf(event) | extra, Pixel(p.x()), Pixel(p.y()));
+}
+
+void TImageArea::mousePressEvent(QMouseEvent* event)
+{
+  Press(event, 0);
+}
+
+void TImageArea::mouseDoubleClickEvent(QMouseEvent* event)
+{
+  // The second press of a double click is a press like any other, flagged.
+  Press(event, ssDouble);
+}
+
+void TImageArea::mouseMoveEvent(QMouseEvent* event)
+{
+  if (!OnMouseMove)
+    return;
+  const QPointF p = event->position();
+  OnMouseMove(ShiftOf(event), Pixel(p.x()), Pixel(p.y()));
+}
+
+void TImageArea::mouseReleaseEvent(QMouseEvent* event)
+{
+  const auto b = ButtonOf(event->button());
+  if (!b || !OnMouseUp)
+    return;
+  const QPointF p = event->position();
+  OnMouseUp(*b, ShiftOf(event), Pixel(p.x()), Pixel(p.y()));
+}

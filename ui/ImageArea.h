@@ -1,0 +1,36 @@
+// The drawing area: shows the graph's picture unscaled at its top-left and
+// reports mouse presses, moves and releases in its own pixels.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "Image.h"
+#include "Shift.h"
+
+class TImageArea : public QWidget {
+  Q_OBJECT
+public:
+  explicit TImageArea(QWidget* parent = nullptr);
+
+  // The picture the graph paints into; it learns the area's size on every resize.
+  TImage Picture;
+
+  std::function<void(TMouseButton, TShiftState, int32_t X, int32_t Y)> OnMouseDown;
+  std::function<void(TShiftState, int32_t X, int32_t Y)> OnMouseMove;
+  std::function<void(TMouseButton, TShiftState, int32_t X, int32_t Y)> OnMouseUp;
+  // Runs after the picture has learnt a new size.
+  std::function<void()> OnResize;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+  void Press(QMouseEvent* event, TShiftState extra);
+};

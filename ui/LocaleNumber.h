@@ -1,0 +1,8 @@
+// Numbers typed by the user, read with the decimal separator of the user's locale.
+#pragma once
+
+#include <QString>
+
+// The text as a floating-point number; EConvertError
+// "'TEXT' is not a valid floating point value" when it is not one.
+double EditToFloat(const QString& text);

@@ -1,0 +1,70 @@
+#include "Panels.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QRadioButton>
+
+#include "Colors.h"
+
+namespace {
+
+void Fill(QWidget* w, int32_t color)
+{
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, FromBGR(color));
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+TPanel::TPanel(const QString& name, int32_t color, QWidget* parent) : QFrame(parent)
+{
+  setObjectName(name);
+  Fill(this, color);
+}
+
+void TPanel::resizeEvent(QResizeEvent* event)
+{
+  QFrame::resizeEvent(event);
+  if (OnResize)
+    OnResize();
+}
+
+TRadioGroup::TRadioGroup(const QString& name, const QString& caption, const QStringList& items,
+                         int columns, int32_t color, QWidget* parent)
+    : QGroupBox(caption, parent), buttons(new QButtonGroup(this))
+{
+  setObjectName(name);
+  Fill(this, color);
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(6, 0, 6, 2);
+  grid->setVerticalSpacing(0);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* b = new QRadioButton(items[i], this);
+    buttons->addButton(b, i);
+    grid->addWidget(b, i / columns, i % columns);
+  }
+  for (int c = 0; c < columns; ++c)
+    grid->setColumnStretch(c, 1);
+  connect(buttons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    if (checked && OnClick)
+      OnClick();
+  });
+}
+
+int TRadioGroup::ItemIndex() const
+{
+  return buttons->checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+  if (QAbstractButton* b = buttons->button(index))
+    b->setChecked(true);
+}
+
+int TRadioGroup::Count() const
+{
+  return static_cast<int>(buttons->buttons().size());
+}

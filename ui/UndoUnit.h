@@ -1,0 +1,60 @@
+// Undo and redo of the main window's graph, and the SVG and GraphML exports.
+//
+// Every handler runs through the main window's Guard, which hands it to Run:
+// an ordinary handler is one step; a mouse press opens a step that the moves
+// of the drag continue and the release closes. Handlers that Guard runs from
+// inside another handler belong to the outer one's step.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "Dialogs.h"
+#include "GraphLib.h"
+#include "History.h"
+
+class QAction;
+class TNodwrightMain;
+
+enum class TStepKind {
+  Action,   // a command, a button, a Generate: one step
+  Press,    // a mouse press: opens a step
+  Move,     // a mouse move: part of the press's step, if any
+  Release,  // a mouse release: closes the press's step
+  None,     // Undo and Redo themselves
+};
+
+class TUndoUnit : public QObject {
+  Q_OBJECT
+public:
+  // Adds its items to the main window's "Edit" and "Project" menus.
+  explicit TUndoUnit(TNodwrightMain& main);
+
+  THistory History;
+
+  QAction* Undo1 = nullptr;
+  QAction* Redo1 = nullptr;
+  QAction* N3 = nullptr;
+  QAction* SaveasSVG1 = nullptr;
+  QAction* ExportGraphML1 = nullptr;
+  TFileDialog SavePictureDialog3;  // SVG
+  TFileDialog SaveGraphMLDialog1;
+
+  // Runs a guarded handler as (part of) a step.
+  void Run(TStepKind kind, const std::function<void()>& guarded);
+
+  void Undo1Click();
+  void Redo1Click();
+  void SaveasSVG1Click();
+  void ExportGraphML1Click();
+
+private:
+  TNodwrightMain& Main;
+  int depth = 0;         // nesting of Run
+  bool gesture = false;  // a press's step is open until the release
+  const TGraph empty;    // the state before the graph exists
+
+  const TGraph& Current() const;
+  void Safely(const std::function<void()>& f);
+  void UpdateActions();
+};
