@@ -9,6 +9,7 @@
 #include "Config.h"
 #include "Edges.h"
 #include "Lib.h"
+#include "PaintCache.h"
 #include "Vertices.h"
 
 class TImage;
@@ -29,6 +30,10 @@ public:
   TEdges edges;
   std::unique_ptr<TEdges> clpEdges;        // null until the first copy
   TRandom* random = nullptr;  // draws of RandomGraph, not owned; null: the program's source
+  // Draw paints every element anew instead of only what changed (the reference
+  // that the cached painting must match).
+  bool FullRepaint = false;
+  TPaintCache paint;          // cached layers of the picture
 
   // Editing
   void AddVertex(double x, double y);

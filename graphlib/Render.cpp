@@ -7,30 +7,10 @@
 #include "GraphLib.h"
 #include "Image.h"
 #include "Paint.h"
+#include "Painter.h"
+#include "Painting.h"
 
-namespace {
-
-constexpr int32_t White = 0x00FFFFFF;
-constexpr int32_t Red = 0x000000FF;
-
-// Toward zero, held inside the 32-bit range (NaN paints at 0).
-int32_t Trunc(double v)
-{
-  if (!(v == v))
-    return 0;
-  return static_cast<int32_t>(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
-}
-
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
-// The circle of radius r around the vertex's truncated centre.
-void VertexCircle(TCanvas& c, const TVertex& v, int32_t r)
-{
-  const int64_t cx = Trunc(v.x), cy = Trunc(v.y);
-  c.Ellipse(Clamp32(cx - r), Clamp32(cy - r), Clamp32(cx + r), Clamp32(cy + r));
-}
-
-}  // namespace
+using namespace painting;
 
 void PaintEdges(const TGraph& g, TCanvas& c)
 {
@@ -78,6 +58,7 @@ void PaintVertices(const TGraph& g, TCanvas& c)
 
 void TGraph::ClearImage()
 {
+  paint.Forget();  // painted from outside the cache
   if (!Image)
     return;
   // A picture that kept an old size would leave part of a larger window unpainted.
@@ -97,10 +78,12 @@ void TGraph::DrawEdge(const TVertex* v, int32_t x, int32_t y)
   c.PenWidth(config.edgesize);
   c.MoveTo(Trunc(v->x), Trunc(v->y));
   c.LineTo(x, y);
+  paint.Overlay(Trunc(v->x), Trunc(v->y), x, y, c.PenWidth(), c.Painted());
 }
 
 void TGraph::DrawEdges()
 {
+  paint.Forget();
   if (!Image)
     return;
   TCanvas& c = Image->Canvas();
@@ -124,6 +107,7 @@ void TGraph::DrawEdges()
 
 void TGraph::DrawVertices()
 {
+  paint.Forget();
   if (!Image)
     return;
   TCanvas& c = Image->Canvas();
@@ -143,6 +127,7 @@ void TGraph::DrawVertices()
 
 void TGraph::DrawSelection()
 {
+  paint.Forget();
   if (!Image)
     return;
   TCanvas& c = Image->Canvas();
@@ -170,11 +155,18 @@ void TGraph::DrawSelector(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
   c.LineTo(right, bottom);
   c.LineTo(right, top);
   c.LineTo(left, top);
+  const int32_t w = c.PenWidth();
+  paint.Overlay(left, top, left, bottom, w, c.Painted());
+  paint.Overlay(left, bottom, right, bottom, w, c.Painted());
+  paint.Overlay(right, bottom, right, top, w, c.Painted());
+  paint.Overlay(right, top, left, top, w, c.Painted());
 }
 
 void TGraph::Draw()
 {
   if (!Image)
+    return;
+  if (!FullRepaint && paint.Get().Draw(*this))
     return;
   ClearImage();
   DrawEdges();

@@ -95,6 +95,7 @@ void TCanvas::Stroke()
 
 void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
+  ++painted;
   const double l = std::min(x1, x2), r = std::max(x1, x2);
   const double t = std::min(y1, y2), b = std::max(y1, y2);
   cairo_new_path(cr);
@@ -111,6 +112,7 @@ void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 
 void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
+  ++painted;
   const double l = std::min(x1, x2), r = std::max(x1, x2);
   const double t = std::min(y1, y2), b = std::max(y1, y2);
   const double rx = (r - l) / 2, ry = (b - t) / 2, cx = l + rx, cy = t + ry;
@@ -136,6 +138,9 @@ void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
   }
   SetColor(cr, brushColor);
   cairo_fill_preserve(cr);
+  // Its own ends and joins: the outline's pixels must not depend on the line drawn before.
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   Stroke();
 }
 
@@ -147,6 +152,7 @@ void TCanvas::MoveTo(int32_t x, int32_t y)
 
 void TCanvas::LineTo(int32_t x, int32_t y)
 {
+  ++painted;
   const double w = StrokeWidth();
   const double off = std::fmod(w, 2.0) == 1.0 ? 0.5 : 0.0;
   double ax = posX + off, ay = posY + off, bx = x + off, by = y + off;
@@ -169,6 +175,7 @@ void TCanvas::LineTo(int32_t x, int32_t y)
 
 void TCanvas::TextOut(int32_t x, int32_t y, const std::string& s)
 {
+  ++painted;
   if (!text) {
     text = std::make_unique<Text>();
     text->layout.reset(pango_cairo_create_layout(cr));

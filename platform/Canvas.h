@@ -40,6 +40,9 @@ public:
   void TextOut(int32_t x, int32_t y, const std::string& text);
 
   cairo_t* Context() const { return cr; }
+  // How many shapes and texts have been drawn so far: lets a cache of the
+  // picture notice drawing that did not go through it.
+  uint64_t Painted() const { return painted; }
 
 private:
   cairo_t* cr;
@@ -50,6 +53,7 @@ private:
   int32_t fontSize = 8;
   int32_t posX = 0;
   int32_t posY = 0;
+  uint64_t painted = 0;
 
   // The label layout and font, made at the first TextOut and kept, because
   // making them anew for each of thousands of labels is slow.

@@ -1,0 +1,193 @@
+// Interactive painting on a 1920 x 1080 drawing area, with the cached Draw:
+// an Edges-mode mouse move, a drag step of a 20-vertex selection, a move of the
+// selection rectangle, and a whole Draw beside the same cairo calls made
+// directly. Each runs at 2,000 vertices / 20,000 edges and 200 / 2,000, labels
+// off and on. The graph is what the random generator makes: vertices uniform
+// over the whole area, distinct random pairs, default appearance (vertex size
+// 50, edge width 10), so the picture is covered by vertices many times over.
+// Counter "ms" is the time of one event, what its handler does included
+// (hit tests, selection move, Draw and overlay).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <set>
+
+#include "DirectDraw.h"
+#include "GraphLib.h"
+#include "Image.h"
+#include "Painter.h"
+
+namespace {
+
+constexpr int32_t W = 1920, H = 1080;
+
+struct Scene {
+  TImage img;
+  TGraph g;
+
+  Scene(int32_t n, int32_t m, bool labels)
+  {
+    img.Width = W;
+    img.Height = H;
+    g.Image = &img;
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int32_t i = 0; i < n; ++i)
+      g.AddVertex(u(rng) * W, u(rng) * H);
+    std::uniform_int_distribution<int32_t> pick(0, n - 1);
+    std::set<std::pair<int32_t, int32_t>> pairs;
+    while (static_cast<int32_t>(pairs.size()) < m) {
+      int32_t a = pick(rng), b = pick(rng);
+      if (a == b)
+        continue;
+      if (a > b)
+        std::swap(a, b);
+      if (pairs.insert({a, b}).second)
+        g.edges.Add("", a, b);
+    }
+    g.config.showvertexlabels = labels;
+    g.config.showedgelabels = labels;
+    // Twenty vertices nearest to a point left of the centre: what a small
+    // rectangle there selects.
+    std::vector<std::pair<double, int32_t>> d;
+    for (int32_t i = 0; i < n; ++i) {
+      const TVertex& v = *g.vertices.vertices[static_cast<size_t>(i)];
+      d.push_back({std::hypot(v.x - 700, v.y - 500), i});
+    }
+    std::sort(d.begin(), d.end());
+    for (size_t k = 0; k < 20 && k < d.size(); ++k)
+      g.vertexSelection.push_back(d[k].second);
+    g.Draw();
+  }
+};
+
+int32_t Vertices(const benchmark::State& s) { return static_cast<int32_t>(s.range(0)); }
+bool Labels(const benchmark::State& s) { return s.range(1) != 0; }
+
+template <class F>
+void Time(benchmark::State& state, F&& event)
+{
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state)
+    event();
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  state.counters["ms"] = spent.count() * 1e3 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
+// A pointer path of small steps back and forth over the area.
+struct Path {
+  int i = 0;
+  std::pair<int32_t, int32_t> Next()
+  {
+    ++i;
+    const int32_t x = 200 + (i * 7) % 1500, y = 150 + (i * 3) % 800;
+    return {x, y};
+  }
+};
+
+void BM_EdgesMove(benchmark::State& state)
+{
+  Scene s(Vertices(state), Vertices(state) * 10, Labels(state));
+  TGraph& g = s.g;
+  Path p;
+  // The window's move handler in Edges mode.
+  Time(state, [&] {
+    auto [X, Y] = p.Next();
+    const int32_t k = g.findEdge(X, Y);
+    g.SelectedEdge = k;
+    if (k >= 0) {
+      const int32_t n = g.vertices.FindByDistanceClose(X, Y, g.config.vertexbrushsize);
+      g.finalvertex = n >= 0 ? g.vertices.Get(n) : nullptr;
+    }
+    g.Draw();
+    g.DrawEdge(g.initvertex.get(), X, Y);
+    benchmark::DoNotOptimize(s.img.Data());
+  });
+}
+
+void BM_DragStep(benchmark::State& state)
+{
+  Scene s(Vertices(state), Vertices(state) * 10, Labels(state));
+  TGraph& g = s.g;
+  g.initvertex = g.vertices.Get(g.vertexSelection[0]);
+  // The window's move handler in Select mode with the left button held.
+  Path p;
+  auto step = [&] {
+    auto [X, Y] = p.Next();
+    X = 500 + (X % 400);
+    Y = 350 + (Y % 300);
+    for (int32_t k : g.vertexSelection)
+      g.vertices.vertices[static_cast<size_t>(k)]->move(X - g.initvertex->x, Y - g.initvertex->y);
+    g.Draw();
+    benchmark::DoNotOptimize(s.img.Data());
+  };
+  step();  // the first step of a drag sets the still edges aside
+  Time(state, step);
+}
+
+void BM_SelectorMove(benchmark::State& state)
+{
+  Scene s(Vertices(state), Vertices(state) * 10, Labels(state));
+  TGraph& g = s.g;
+  Path p;
+  Time(state, [&] {
+    auto [X, Y] = p.Next();
+    g.Draw();
+    g.DrawSelector(100, 80, X, Y);
+    benchmark::DoNotOptimize(s.img.Data());
+  });
+}
+
+// A whole repaint (a setting changes each time, as with Apply in the appearance
+// dialog), beside the same cairo calls made directly and the full-repaint path.
+void BM_WholeDraw(benchmark::State& state)
+{
+  Scene s(Vertices(state), Vertices(state) * 10, Labels(state));
+  TGraph& g = s.g;
+  g.SelectedEdge = 5;
+  const int mode = static_cast<int>(state.range(2));
+  g.FullRepaint = mode == 1;
+  bench::Direct direct(s.img.Canvas().Context(), g);
+  int flip = 0;
+  Time(state, [&] {
+    if (mode == 2) {
+      direct.Draw();
+      cairo_surface_flush(s.img.Surface());
+    } else {
+      g.config.edgecolor = (++flip & 1) ? 0x00FF0000 : 0x00FE0000;
+      g.Draw();
+    }
+    benchmark::DoNotOptimize(s.img.Data());
+  });
+  state.SetLabel(mode == 0 ? "cached Draw" : mode == 1 ? "full-repaint Draw" : "direct cairo");
+  state.counters["threads"] = g.paint.Get().Threads();
+}
+
+void Sizes(benchmark::internal::Benchmark* b)
+{
+  b->ArgNames({"vertices", "labels"});
+  for (int64_t n : {2000, 200})
+    for (int64_t labels : {0, 1})
+      b->Args({n, labels});
+  b->Unit(benchmark::kMillisecond);
+}
+
+void WholeSizes(benchmark::internal::Benchmark* b)
+{
+  b->ArgNames({"vertices", "labels", "kind"});
+  for (int64_t n : {2000, 200})
+    for (int64_t labels : {0, 1})
+      for (int64_t kind : {2, 0, 1})
+        b->Args({n, labels, kind});
+  b->Unit(benchmark::kMillisecond)->MinTime(0.5);
+}
+
+BENCHMARK(BM_EdgesMove)->Apply(Sizes);
+BENCHMARK(BM_DragStep)->Apply(Sizes);
+BENCHMARK(BM_SelectorMove)->Apply(Sizes);
+BENCHMARK(BM_WholeDraw)->Apply(WholeSizes);
+
+}  // namespace

@@ -1,0 +1,139 @@
+// Draw with cached layers: repaints only where something changed since the
+// last frame, with the picture the full repaint would give.
+//
+// The edges are kept on a layer at the picture's size (background, edges and
+// their labels, in list order). Within the changed tiles the picture is put
+// together from it: the layer, the highlighted edge, then the vertices with their
+// labels, the start and end vertices and the selection that touch those tiles,
+// drawn in order (blending a cached layer of them would round otherwise). While vertices are dragged, the edges that do not touch them are
+// kept on a layer of their own and only the touching ones are stroked again.
+// Layers are painted in horizontal bands by a few threads; a band clipped to its
+// rows gives the same pixels as the unclipped drawing.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "Config.h"
+#include "Lib.h"
+
+class TGraph;
+class TImage;
+class TBandPool;
+struct TLayer;
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct _PangoLayout PangoLayout;
+
+// Changed parts of the picture, in square tiles. Each changed tile keeps the
+// highest stacking level that changed in it, and the highest level of an
+// element that covers the whole tile opaquely: a change under such a cover
+// does not show.
+class TTiles {
+public:
+  static constexpr int32_t Size = 16;
+  static constexpr int32_t Top = INT32_MAX;  // above every element (the overlays)
+  void Reset(int32_t width, int32_t height);
+  void All();
+  bool Empty() const { return count == 0; }
+  // Marks the tiles that the box [l, r) x [t, b) touches as changed at level.
+  void Box(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level = Top);
+  // Marks the tiles within half of the line's width (and a margin) of it.
+  void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t level = Top);
+  // Adds the tiles of o, at level (Top: at o's own levels).
+  void Add(const TTiles& o, int32_t level = Top);
+  // Changed tiles lying wholly within the disc are covered at level.
+  void Cover(int64_t cx, int64_t cy, int64_t radius, int32_t level);
+  // Drops the changed tiles whose changes lie under their cover.
+  void Settle();
+  bool Any(int64_t l, int64_t t, int64_t r, int64_t b) const { return Visible(l, t, r, b, Top); }
+  // Whether a changed tile that an element at level would show in touches the box.
+  bool Visible(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level) const;
+  // The changed parts of rows [top, bottom) as boxes (x, y, w, h).
+  void Boxes(int32_t top, int32_t bottom, std::vector<int32_t>& out) const;
+
+private:
+  int32_t width = 0, height = 0, cols = 0, rows = 0;
+  int64_t count = 0;
+  std::vector<int32_t> mark;   // -1: unchanged
+  std::vector<int32_t> cover;  // 0: uncovered
+};
+
+class TPainter {
+public:
+  // threads: how many bands are painted at once (1 paints in the caller's thread).
+  explicit TPainter(int threads = 0);
+  ~TPainter();
+
+  // Paints g into its picture; false when it cannot (sizes that the canvas
+  // takes from earlier drawing), and the caller then paints in full.
+  bool Draw(TGraph& g);
+  void Forget();
+  void Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t painted);
+
+  int Threads() const;
+  // What the last Draw did, for tests and benchmarks: 0 nothing, 1 parts, 2 whole.
+  int LastWork = 0;
+
+private:
+  struct Line {
+    int32_t x1, y1, x2, y2, w;
+  };
+  // What the last frame showed.
+  struct Frame {
+    bool valid = false;
+    cairo_surface_t* surface = nullptr;
+    int32_t w = 0, h = 0;
+    TConfig cfg;
+    std::vector<std::pair<int32_t, int32_t>> pos;
+    std::vector<std::string> vids;
+    std::vector<int32_t> src, tgt;
+    std::vector<std::string> eids;
+    arrint sel;
+    bool hasH = false;
+    Line hl{};
+    bool hasI = false, hasF = false;
+    std::pair<int32_t, int32_t> ip{}, fp{};
+  };
+
+  std::unique_ptr<TBandPool> pool;
+  int bands = 1;
+  Frame last;
+  std::vector<Line> overlays;
+  bool overlaysLost = false;
+  uint64_t painted = 0;  // the picture canvas's count when the cache last knew the picture
+
+  // The layers: all edges; the edges that stay while vertices move; vertices; selection.
+  std::unique_ptr<TLayer> edgesAll, edgesStatic, scratch, picture;
+  int32_t lw = 0, lh = 0;
+  // Vertices left out of edgesStatic (empty when there is none).
+  std::vector<uint8_t> detached;
+  bool hasStatic = false;
+  std::vector<int32_t> moving;  // edges with a detached end
+
+  // Label sizes by text at the current font size.
+  PangoLayout* measure = nullptr;
+  int32_t measurePixels = -1;
+  std::unordered_map<std::string, std::pair<int32_t, int32_t>> sizes;
+  std::vector<std::pair<int32_t, int32_t>> vlabel, elabel;  // sizes per vertex / edge
+
+  void Layers(int32_t w, int32_t h, cairo_surface_t* pic);
+  void MeasureLabels(const TGraph& g);
+  std::pair<int32_t, int32_t> LabelSize(const std::string& s);
+  void Record(const TGraph& g);
+  void DrawWhole(TGraph& g);
+  void SyncCanvas(TGraph& g) const;
+
+  // Painting of layers within tiles, band by band.
+  void PaintEdges(const TGraph& g, TLayer& layer, const TTiles& where, bool fromStatic, const std::vector<int32_t>* only);
+  void Compose(const TGraph& g, const TTiles& where);
+  // Finds the opaque covers of the changed tiles and drops the hidden changes.
+  void Covers(const TGraph& g, TTiles& dirty) const;
+
+  // Box of a vertex circle (and its label) around (cx, cy).
+  void MarkVertex(TTiles& t, const TGraph& g, int32_t i, std::pair<int32_t, int32_t> p, int32_t level) const;
+};

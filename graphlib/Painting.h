@@ -1,0 +1,34 @@
+// Small routines shared by the full and the cached painting of the graph.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "Canvas.h"
+#include "Vertex.h"
+
+namespace painting {
+
+constexpr int32_t White = 0x00FFFFFF;
+constexpr int32_t Red = 0x000000FF;
+
+// Toward zero, held inside the 32-bit range (NaN paints at 0).
+inline int32_t Trunc(double v)
+{
+  if (!(v == v))
+    return 0;
+  return static_cast<int32_t>(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
+}
+
+inline int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+// The circle of radius r around the truncated centre (cx, cy).
+inline void Circle(TCanvas& c, int64_t cx, int64_t cy, int32_t r)
+{
+  c.Ellipse(Clamp32(cx - r), Clamp32(cy - r), Clamp32(cx + r), Clamp32(cy + r));
+}
+
+inline void VertexCircle(TCanvas& c, const TVertex& v, int32_t r) { Circle(c, Trunc(v.x), Trunc(v.y), r); }
+
+}  // namespace painting

@@ -1,0 +1,331 @@
+// The cached painting against the full repaint: the same recorded events on two
+// copies of a graph, the pictures compared after every event (equal, or within
+// one step per channel on antialiased fringes).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <sstream>
+
+#include <cairo.h>
+
+#include "Painter.h"
+#include "Replay.h"
+
+namespace {
+
+constexpr int32_t W = 640, H = 480;
+
+struct Pair {
+  TScreen full{W, H, true}, cached{W, H, false};
+  int events = 0;
+
+  // Runs the event on both and compares the pictures.
+  void Do(const std::string& what, const std::function<void(TScreen&)>& event)
+  {
+    if (::testing::Test::HasFatalFailure())
+      return;  // the first difference tells; the events after it would repeat it
+    event(full);
+    event(cached);
+    ++events;
+    ASSERT_EQ(full.img.HasPicture(), cached.img.HasPicture()) << what;
+    if (!full.img.HasPicture())
+      return;
+    const TDiff d = Compare(full.img, cached.img);
+    ASSERT_LE(d.max, 1) << "after event " << events << " (" << what << "): " << d.pixels
+                        << " pixels differ, the most at (" << d.x << ", " << d.y << ")";
+  }
+
+  void Draw() { Do("Draw", [](TScreen& s) { s.g.Draw(); }); }
+  void Mode(int m)
+  {
+    Do("mode " + std::to_string(m), [m](TScreen& s) { SwitchMode(s, m); });
+  }
+  void Down(TButton b, int32_t x, int32_t y, bool ctrl = false)
+  {
+    Do("press " + std::to_string(x) + "," + std::to_string(y), [=](TScreen& s) { MouseDown(s, b, ctrl, x, y); });
+  }
+  void Move(int32_t x, int32_t y, bool left = false, bool shift = false)
+  {
+    Do("move " + std::to_string(x) + "," + std::to_string(y), [=](TScreen& s) { MouseMove(s, left, shift, x, y); });
+  }
+  void Up()
+  {
+    Do("release", [](TScreen& s) { MouseUp(s); });
+  }
+  void Settings(const std::string& what, const std::function<void(TConfig&)>& change)
+  {
+    Do(what, [&](TScreen& s) {
+      change(s.g.config);
+      s.g.Draw();
+    });
+  }
+  // The centre of vertex i, as the pointer would find it.
+  std::pair<int32_t, int32_t> At(int32_t i) const
+  {
+    const TVertex& v = *full.g.vertices.vertices[static_cast<size_t>(i)];
+    return {static_cast<int32_t>(v.x), static_cast<int32_t>(v.y)};
+  }
+};
+
+void Build(Pair& p, uint32_t seed, int32_t n, int32_t m, bool labels)
+{
+  if (const char* t = std::getenv("PAINT_THREADS"))
+    p.cached.g.paint.Use(std::atoi(t));
+  for (TScreen* s : {&p.full, &p.cached}) {
+    Populate(s->g, seed, n, m, 20, 20, W - 40, H - 40);
+    s->g.config.vertexbrushsize = 14;  // a readable picture at this size; the defaults are tried below
+    s->g.config.edgesize = 4;
+    s->g.config.fontsize = 9;
+    s->g.config.showvertexlabels = labels;
+    s->g.config.showedgelabels = labels;
+  }
+  p.Draw();
+}
+
+class Exactness : public ::testing::TestWithParam<bool> {};
+
+TEST_P(Exactness, EdgesModeMovesPressesAndTheRubberBand)
+{
+  Pair p;
+  Build(p, 11, 50, 120, GetParam());
+  p.Mode(1);
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<int32_t> x(-30, W + 30), y(-30, H + 30);
+  for (int i = 0; i < 25; ++i)
+    p.Move(x(rng), y(rng));
+  // Pending start vertex, rubber band on every move, then an edge to another vertex.
+  auto [ax, ay] = p.At(3);
+  p.Down(TButton::Left, ax, ay);
+  for (int i = 0; i < 15; ++i)
+    p.Move(x(rng), y(rng));
+  auto [bx, by] = p.At(17);
+  p.Down(TButton::Left, bx, by);
+  p.Move(bx + 3, by + 2);
+  // Pending again, then a new vertex on empty space joined to it.
+  p.Down(TButton::Left, ax, ay);
+  p.Move(5, 5);
+  p.Down(TButton::Middle, 2, 3);
+  // Right presses delete the nearest edge; a pending start vertex is only cancelled.
+  for (int i = 0; i < 6; ++i) {
+    const int32_t px = x(rng), py = y(rng);
+    p.Move(px, py);
+    p.Down(TButton::Right, px, py);
+  }
+  p.Down(TButton::Left, bx, by);
+  p.Down(TButton::Right, bx, by);
+  p.Move(bx, by);
+  p.Mode(2);
+  p.Mode(1);
+  p.Move(100, 100);
+}
+
+TEST_P(Exactness, RectanglesAndDragsOfSmallAndLargeSelections)
+{
+  Pair p;
+  Build(p, 23, 60, 150, GetParam());
+  p.Mode(2);
+  // A rectangle drawn over empty space, then the selection of what it holds.
+  p.Down(TButton::Left, 3, 3);
+  for (int i = 1; i <= 12; ++i)
+    p.Move(3 + 18 * i, 3 + 11 * i, true);
+  p.Up();
+  // The group dragged by one of its vertices, in whole and fractional steps.
+  const int32_t grab = p.full.g.vertexSelection.empty() ? 0 : p.full.g.vertexSelection[0];
+  auto [gx, gy] = p.At(grab);
+  p.Down(TButton::Left, gx, gy);
+  for (int i = 1; i <= 14; ++i)
+    p.Move(gx + 13 * i, gy + 7 * i - (i % 3) * 5, true);
+  p.Move(gx + 400, gy + 500, true, true);  // Shift held: nothing moves
+  p.Move(-200, -200, true);                // out of the picture and back
+  p.Move(gx, gy, true);
+  p.Up();
+  // Ctrl keeps the selection and adds to it; then a large group dragged.
+  p.Down(TButton::Left, W - 2, H - 2, true);
+  for (int i = 1; i <= 6; ++i)
+    p.Move(W - 2 - 100 * i, H - 2 - 75 * i, true);
+  p.Up();
+  const int32_t big = p.full.g.vertexSelection.back();
+  auto [hx, hy] = p.At(big);
+  p.Down(TButton::Left, hx, hy);
+  for (int i = 1; i <= 8; ++i)
+    p.Move(hx - 9 * i, hy + 6 * i, true);
+  p.Up();
+  // A press and release without a move empties the selection.
+  p.Down(TButton::Left, 1, H - 1);
+  p.Up();
+  // The grabbed vertex stays the start vertex in Edges mode.
+  p.Down(TButton::Left, hx, hy);
+  p.Mode(1);
+  p.Move(50, 60);
+  p.Move(400, 300);
+}
+
+TEST_P(Exactness, SettingsSizesAndEditsRepaintInFull)
+{
+  Pair p;
+  Build(p, 31, 40, 90, GetParam());
+  p.Mode(1);
+  p.Move(200, 200);
+  p.Settings("labels", [](TConfig& c) { c.showvertexlabels = !c.showvertexlabels; });
+  p.Move(210, 190);
+  p.Settings("edge labels", [](TConfig& c) { c.showedgelabels = !c.showedgelabels; });
+  p.Move(300, 100);
+  p.Settings("colours", [](TConfig& c) {
+    c.edgecolor = 0x00336699;
+    c.vertexpencolor = 0x00102030;
+    c.selectvertexbrushcolor = 0x00AA00AA;
+  });
+  p.Settings("thin edges", [](TConfig& c) { c.edgesize = 1; });
+  p.Move(320, 120);
+  p.Settings("hairline edges", [](TConfig& c) { c.edgesize = 0; });
+  p.Move(100, 400);
+  p.Settings("default sizes", [](TConfig& c) {
+    c.edgesize = 10;
+    c.vertexbrushsize = 50;
+    c.fontsize = 20;
+  });
+  p.Move(101, 402);
+  p.Settings("negative size", [](TConfig& c) { c.edgesize = -3; });
+  p.Move(10, 10);
+  p.Settings("back", [](TConfig& c) { c.edgesize = 3; c.vertexbrushsize = 9; });
+  p.Settings("selector", [](TConfig& c) { c.selectorsize = 5; c.selectorcolor = 0x000000FF; });
+  // A new control size: the picture follows it.
+  p.Do("resize", [](TScreen& s) {
+    s.img.Width = W - 100;
+    s.img.Height = H + 40;
+    s.g.Draw();
+  });
+  p.Move(500, 500);
+  p.Mode(2);
+  p.Down(TButton::Left, 1, 1);
+  p.Move(300, 250, true);
+  p.Move(200, 260, true);
+  p.Up();
+  // Vertices mode: add on top of others, delete the one within reach.
+  p.Mode(0);
+  p.Down(TButton::Left, 150, 150);
+  auto [vx, vy] = p.At(4);
+  p.Down(TButton::Right, vx, vy);
+  p.Down(TButton::Right, 1, 1);
+  // The model changed outside any handler.
+  p.Do("edits", [](TScreen& s) {
+    s.g.vertices.vertices[2]->id = "renamed";
+    s.g.edges.ids[0] = "e!";
+    s.g.Draw();
+  });
+  p.Do("empty", [](TScreen& s) {
+    while (s.g.vertices.size() > 0)
+      s.g.DeleteVertex(0);
+    s.g.Draw();
+  });
+}
+
+// A long random walk over every kind of event.
+TEST_P(Exactness, RandomSessions)
+{
+  for (uint32_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    Pair p;
+    Build(p, 100 + seed, 45, 110, GetParam());
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int32_t> x(-20, W + 20), y(-20, H + 20), kind(0, 99);
+    bool held = false;
+    for (int i = 0; i < 120; ++i) {
+      const int k = kind(rng);
+      if (k < 4) {
+        p.Mode(static_cast<int>(rng() % 3));
+      } else if (k < 20) {
+        const int32_t n = p.full.g.vertices.size();
+        if (n > 0 && rng() % 2) {
+          auto [vx, vy] = p.At(static_cast<int32_t>(rng() % static_cast<uint32_t>(n)));
+          p.Down(rng() % 4 ? TButton::Left : TButton::Right, vx, vy, rng() % 3 == 0);
+        } else {
+          p.Down(rng() % 4 ? TButton::Left : TButton::Right, x(rng), y(rng), rng() % 3 == 0);
+        }
+        held = true;
+      } else if (k < 26) {
+        p.Up();
+        held = false;
+      } else if (k < 28) {
+        p.Settings("labels", [](TConfig& c) { c.showvertexlabels = !c.showvertexlabels; });
+      } else {
+        p.Move(x(rng), y(rng), held, rng() % 20 == 0);
+      }
+      if (HasFatalFailure())
+        return;
+    }
+  }
+}
+
+// Default sizes on a crowded picture: vertices lie on each other many times over,
+// so most changes lie under some later vertex.
+TEST_P(Exactness, CrowdedPictureAtDefaultSizes)
+{
+  Pair p;
+  Build(p, 41, 90, 260, GetParam());
+  p.Settings("defaults", [](TConfig& c) {
+    const bool labels = c.showvertexlabels;
+    c = TConfig();
+    c.showvertexlabels = c.showedgelabels = labels;
+  });
+  p.Mode(1);
+  for (int i = 0; i < 20; ++i)
+    p.Move(40 + 27 * i, 30 + 21 * i);
+  auto [ax, ay] = p.At(7);
+  p.Down(TButton::Left, ax, ay);
+  for (int i = 0; i < 10; ++i)
+    p.Move(600 - 31 * i, 40 + 17 * i);
+  p.Down(TButton::Right, 0, 0);
+  p.Mode(2);
+  p.Down(TButton::Left, 200, 150);
+  p.Move(330, 260, true);
+  p.Up();
+  for (int32_t k : {3, 50}) {
+    auto [gx, gy] = p.At(k);
+    p.Down(TButton::Left, gx, gy, true);
+    for (int i = 1; i <= 10; ++i)
+      p.Move(gx + 11 * i, gy - 6 * i, true);
+    p.Up();
+  }
+  p.Mode(1);
+  p.Move(320, 240);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, Exactness, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "LabelsOn" : "LabelsOff"; });
+
+TEST(Painter, PaintsOnlyWhatChanged)
+{
+  // The cache does real work only where needed: a repeated Draw paints nothing,
+  // a move paints parts, a new setting paints the whole.
+  TScreen s(W, H, false);
+  Populate(s.g, 3, 30, 60, 0, 0, W, H);
+  s.g.Draw();
+  TPainter& painter = s.g.paint.Get();
+  EXPECT_EQ(painter.LastWork, 2);
+  s.g.Draw();
+  EXPECT_EQ(painter.LastWork, 0);
+  s.mode = 1;
+  MouseMove(s, false, false, 100, 100);
+  EXPECT_LE(painter.LastWork, 1);
+  s.g.config.edgecolor = 0x00123456;
+  s.g.Draw();
+  EXPECT_EQ(painter.LastWork, 2);
+  // Drawing on the picture past the graph: the next Draw paints it all anew.
+  s.img.Canvas().Rectangle(0, 0, 50, 50);
+  s.g.Draw();
+  EXPECT_EQ(painter.LastWork, 2);
+  TImage cached;
+  cached.Width = W;
+  cached.Height = H;
+  cairo_t* cr = cached.Canvas().Context();
+  cairo_set_source_surface(cr, s.img.Surface(), 0, 0);
+  cairo_paint(cr);
+  s.g.FullRepaint = true;
+  s.g.Draw();
+  EXPECT_LE(Compare(cached, s.img).max, 1);
+}
+
+}  // namespace
