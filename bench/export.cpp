@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "BenchGraphs.h"
 #include "GraphLib.h"
 #include "Image.h"
 #include "JpegWriter.h"
@@ -13,18 +14,6 @@
 
 namespace {
 
-TGraph RandomPlane(int32_t n, int32_t m)
-{
-  TGraph g;
-  std::mt19937 rng(7);
-  std::uniform_real_distribution<double> x(0, 1920), y(0, 1080);
-  for (int32_t i = 0; i < n; ++i)
-    g.AddVertex(x(rng), y(rng));
-  std::uniform_int_distribution<int32_t> pick(0, n - 1);
-  for (int32_t i = 0; i < m; ++i)
-    g.edges.Add("", pick(rng), pick(rng));
-  return g;
-}
 
 std::string TempName(const char* ext)
 {

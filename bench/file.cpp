@@ -14,6 +14,7 @@
 #include <random>
 
 #include "GraphFile.h"
+#include "BenchGraphs.h"
 #include "GraphLib.h"
 #include "TextFile.h"
 
@@ -23,17 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 TGraph BigGraph()
 {
-  TGraph g;
-  std::mt19937 rng(3);
-  std::uniform_real_distribution<double> x(0, 1920), y(0, 1080);
-  for (int i = 0; i < 100000; ++i)
-    g.AddVertex(x(rng), y(rng));
-  std::uniform_int_distribution<int32_t> pick(0, 99999);
-  for (int i = 0; i < 1000000; ++i) {
-    const int32_t a = pick(rng), b = pick(rng);
-    g.edges.Add("", std::min(a, b), std::max(a, b));
-  }
-  return g;
+  return RandomPlane(100000, 1000000, 3, true);
 }
 
 // The graph, its file in a scratch folder, and the time to read its lines.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <random>
 
+#include "BenchGraphs.h"
 #include "GraphLib.h"
 #include "History.h"
 
@@ -17,16 +18,7 @@ constexpr double FrameNs = 1e9 / 60;
 
 TGraph Big()
 {
-  TGraph g;
-  std::mt19937 rng(11);
-  std::uniform_real_distribution<double> x(0, 1920), y(0, 1080);
-  for (int32_t i = 0; i < N; ++i)
-    g.AddVertex(x(rng), y(rng));
-  std::uniform_int_distribution<int32_t> pick(0, N - 1);
-  for (int32_t i = 0; i < M; ++i) {
-    const int32_t a = pick(rng), b = pick(rng);
-    g.edges.Add("", std::min(a, b), std::max(a, b));
-  }
+  TGraph g = RandomPlane(N, M, 11, true);
   for (int32_t i = 0; i < N; i += 2)
     g.vertexSelection.push_back(i);
   return g;

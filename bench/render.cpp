@@ -10,6 +10,7 @@
 #include <random>
 
 #include "DirectDraw.h"
+#include "BenchGraphs.h"
 #include "GraphLib.h"
 #include "Image.h"
 
@@ -21,14 +22,7 @@ constexpr int32_t N = 2000, M = 20000;
 
 TGraph Scene(bool labels)
 {
-  TGraph g;
-  std::mt19937 rng(7);
-  std::uniform_real_distribution<double> x(0, 1920), y(0, 1080);
-  for (int32_t i = 0; i < N; ++i)
-    g.AddVertex(x(rng), y(rng));
-  std::uniform_int_distribution<int32_t> pick(0, N - 1);
-  for (int32_t i = 0; i < M; ++i)
-    g.edges.Add("", pick(rng), pick(rng));
+  TGraph g = RandomPlane(N, M);
   g.config.showvertexlabels = labels;
   g.config.showedgelabels = labels;
   g.vertexSelection = {1, 2, 3};
