@@ -474,6 +474,7 @@ void TPainter::MeasureLabels(const TGraph& g)
   const TConfig& c = g.config;
   vlabel.clear();
   elabel.clear();
+  edgeLabelsShow = false;
   if (!c.showvertexlabels && !c.showedgelabels)
     return;
   if (!measure) {
@@ -499,9 +500,12 @@ void TPainter::MeasureLabels(const TGraph& g)
   if (c.showvertexlabels)
     for (const PVertex& v : g.vertices.vertices)
       vlabel.push_back(LabelSize(v->id));
+  edgeLabelsShow = false;
   if (c.showedgelabels)
-    for (const std::string& s : g.edges.ids)
+    for (const std::string& s : g.edges.ids) {
       elabel.push_back(LabelSize(s));
+      edgeLabelsShow = edgeLabelsShow || elabel.back().first > 0;
+    }
 }
 
 namespace {
@@ -951,7 +955,7 @@ bool TPainter::Draw(TGraph& g)
   if (!whole) {
     for (size_t i = 0; i < n; ++i) {
       const TVertex& v = *g.vertices.vertices[i];
-      if (At(v) != last.pos[i] || (c.showedgelabels && std::make_pair(v.x, v.y) != last.exact[i]))
+      if (At(v) != last.pos[i] || (edgeLabelsShow && std::make_pair(v.x, v.y) != last.exact[i]))
         moved.push_back(static_cast<int32_t>(i));
     }
   }
@@ -962,7 +966,7 @@ bool TPainter::Draw(TGraph& g)
     const bool inside = hasStatic && std::all_of(moved.begin(), moved.end(), [&](int32_t i) {
                           return detached[static_cast<size_t>(i)] != 0;
                         });
-    if (c.showedgelabels) {
+    if (edgeLabelsShow) {
       whole = !MarkMovedWithLabels(g, moved, edgesDirty);
     } else if (!inside) {
       // A new group starts to move: the moved vertices, with the whole selection
@@ -1008,7 +1012,7 @@ bool TPainter::Draw(TGraph& g)
         edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgesize, 0);
       }
     }
-    if (!whole && !c.showedgelabels)
+    if (!whole && !edgeLabelsShow)
       PaintEdges(g, *edgesAll, edgesDirty, true, &moving);
     if (!whole) {
       // A moved vertex changes at its place in the list and, when selected, at

@@ -131,6 +131,7 @@ private:
   int32_t measurePixels = -1;
   std::unordered_map<std::string, std::pair<int32_t, int32_t>> sizes;
   std::vector<std::pair<int32_t, int32_t>> vlabel, elabel;  // sizes per vertex / edge
+  bool edgeLabelsShow = false;  // some edge label paints (empty ones paint nothing)
 
   void Layers(int32_t w, int32_t h, cairo_surface_t* pic);
   void MeasureLabels(const TGraph& g);
