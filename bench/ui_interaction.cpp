@@ -1,12 +1,15 @@
 // Cost of the mouse paths that repaint everything: one Edges-mode move (nearest
 // edge, vertex within reach, Draw, rubber band, the widget showing the picture)
-// and one Select-mode drag step (selectionmove, Draw, the widget), on a
-// 1920 x 1080 drawing area.
+// and one Select-mode drag step (selectionmove, Draw, the widget) of the whole
+// graph and of a 20-vertex selection, on a 1920 x 1080 drawing area.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "GraphS.h"
 #include "ImageArea.h"
@@ -78,6 +81,42 @@ void BM_SelectModeDragStep(benchmark::State& state)
   Report(state);
 }
 
+// A drag step of twenty vertices (the nearest to a point left of the centre,
+// what a small rectangle there selects), labels off and on.
+void BM_SelectModeDragOf20(benchmark::State& state)
+{
+  TGraph& g = *window->G;
+  Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+  g.config.showvertexlabels = g.config.showedgelabels = state.range(2) != 0;
+  window->RadioGroup1->SetItemIndex(2);
+  std::vector<std::pair<double, int32_t>> d;
+  for (int32_t i = 0; i < g.vertices.size(); ++i) {
+    const TVertex& v = *g.vertices.vertices[static_cast<size_t>(i)];
+    d.push_back({std::hypot(v.x - 700, v.y - 500), i});
+  }
+  std::sort(d.begin(), d.end());
+  const PVertex grab = g.vertices.Get(d[0].second);
+  const int32_t gx = static_cast<int32_t>(grab->x), gy = static_cast<int32_t>(grab->y);
+  window->Image1MouseDown(TMouseButton::mbLeft, ssLeft, gx, gy);
+  g.vertexSelection.clear();
+  for (size_t k = 0; k < 20 && k < d.size(); ++k)
+    g.vertexSelection.push_back(d[k].second);
+  int32_t step = 0;
+  auto move = [&] {
+    const int32_t X = gx + (step * 7) % 200 - 100, Y = gy + (step * 3) % 120 - 60;
+    ++step;
+    window->Image1MouseMove(ssLeft, X, Y);
+    window->Image1->repaint();
+  };
+  move();  // the first step of a drag sets the still edges aside
+  for (auto _ : state)
+    move();
+  window->Image1MouseUp(TMouseButton::mbLeft, 0, gx, gy);
+  g.config.showvertexlabels = g.config.showedgelabels = false;
+  Report(state);
+  state.counters["labels"] = static_cast<double>(state.range(2));
+}
+
 // The widget's share alone: showing the finished picture.
 void BM_WidgetShowsPicture(benchmark::State& state)
 {
@@ -92,6 +131,10 @@ void BM_WidgetShowsPicture(benchmark::State& state)
 BENCHMARK(BM_WidgetShowsPicture)->Args({200, 2000})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EdgesModeMove)->ArgsProduct({{200}, {2000}})->Args({2000, 20000})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectModeDragStep)->ArgsProduct({{200}, {2000}})->Args({2000, 20000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectModeDragOf20)
+    ->ArgsProduct({{200}, {2000}, {0, 1}})
+    ->ArgsProduct({{2000}, {20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

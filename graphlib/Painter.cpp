@@ -345,6 +345,19 @@ void TTiles::Boxes(int32_t top, int32_t bottom, std::vector<int32_t>& out) const
   }
 }
 
+void TTiles::TakeUncovered(const TTiles& dirty, TTiles& into)
+{
+  if (count == 0 || dirty.count == 0)
+    return;
+  for (size_t i = 0; i < mark.size(); ++i)
+    if (mark[i] >= 0 && dirty.mark[i] >= 0 && dirty.cover[i] == 0) {
+      mark[i] = -1;
+      --count;
+      into.count += into.mark[i] < 0;
+      into.mark[i] = Top;
+    }
+}
+
 // ---- The holder on the graph
 
 TPaintCache::TPaintCache() = default;
@@ -461,6 +474,7 @@ void TPainter::MeasureLabels(const TGraph& g)
   const TConfig& c = g.config;
   vlabel.clear();
   elabel.clear();
+  edgeLabelsShow = false;
   if (!c.showvertexlabels && !c.showedgelabels)
     return;
   if (!measure) {
@@ -486,9 +500,12 @@ void TPainter::MeasureLabels(const TGraph& g)
   if (c.showvertexlabels)
     for (const PVertex& v : g.vertices.vertices)
       vlabel.push_back(LabelSize(v->id));
+  edgeLabelsShow = false;
   if (c.showedgelabels)
-    for (const std::string& s : g.edges.ids)
+    for (const std::string& s : g.edges.ids) {
       elabel.push_back(LabelSize(s));
+      edgeLabelsShow = edgeLabelsShow || elabel.back().first > 0;
+    }
 }
 
 namespace {
@@ -504,6 +521,40 @@ struct TArea {
   bool Hits(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level = TTiles::Top) const
   {
     return where.Visible(l, std::max<int64_t>(t, top), r, std::min<int64_t>(b, bottom), level);
+  }
+  // Whether the segment, widened by reach, touches a changed box (a tighter test
+  // than its bounding box, for long edges).
+  bool HitsLine(int64_t ax, int64_t ay, int64_t zx, int64_t zy, int64_t reach) const
+  {
+    if (std::max(ay, zy) + reach < top || std::min(ay, zy) - reach >= bottom)
+      return false;
+    const double dx = static_cast<double>(zx - ax), dy = static_cast<double>(zy - ay);
+    for (size_t i = 0; i < boxes.size(); i += 4) {
+      const double l = static_cast<double>(boxes[i] - reach), t = static_cast<double>(boxes[i + 1] - reach);
+      const double r = static_cast<double>(int64_t{boxes[i]} + boxes[i + 2] + reach);
+      const double b = static_cast<double>(int64_t{boxes[i + 1]} + boxes[i + 3] + reach);
+      // The segment clipped to the widened box (Liang-Barsky).
+      const double p[4] = {-dx, dx, -dy, dy};
+      const double q[4] = {static_cast<double>(ax) - l, r - static_cast<double>(ax), static_cast<double>(ay) - t,
+                           b - static_cast<double>(ay)};
+      double t0 = 0.0, t1 = 1.0;
+      bool in = true;
+      for (int k = 0; k < 4 && in; ++k) {
+        if (p[k] == 0.0) {
+          in = q[k] >= 0.0;
+          continue;
+        }
+        const double f = q[k] / p[k];
+        if (p[k] < 0.0)
+          t0 = std::max(t0, f);
+        else
+          t1 = std::min(t1, f);
+        in = t0 <= t1;
+      }
+      if (in)
+        return true;
+    }
+    return false;
   }
   // Fills the changed boxes with the context's source (whole pixels: exact).
   void Fill(cairo_t* cr) const
@@ -593,14 +644,13 @@ void TPainter::PaintEdges(const TGraph& g, TLayer& layer, const TTiles& where, b
       const TVertex& u = *vs[static_cast<size_t>(s)];
       const TVertex& w = *vs[static_cast<size_t>(t)];
       const Pos a = At(u), z = At(w);
-      if (box.Hits(std::min(a.first, z.first) - reach, std::min(a.second, z.second) - reach,
-                   int64_t{std::max(a.first, z.first)} + reach + 1, int64_t{std::max(a.second, z.second)} + reach + 1)) {
+      if (box.HitsLine(a.first, a.second, z.first, z.second, reach + 1)) {
         cv.PenColor(c.edgecolor);
         cv.PenWidth(c.edgesize);
         cv.MoveTo(a.first, a.second);
         cv.LineTo(z.first, z.second);
       }
-      if (c.showedgelabels) {
+      if (c.showedgelabels && elabel[static_cast<size_t>(k)].first > 0) {  // an empty label paints nothing
         const int32_t x = Trunc((u.x + w.x) / 2), y = Trunc((u.y + w.y) / 2);
         if (LabelHere(box, x, y, elabel[static_cast<size_t>(k)])) {
           cv.BrushColor(White);
@@ -755,13 +805,66 @@ void TPainter::Covers(const TGraph& g, TTiles& dirty) const
   dirty.Settle();
 }
 
+bool TPainter::MarkMovedWithLabels(const TGraph& g, const std::vector<int32_t>& moved, TTiles& edgesDirty)
+{
+  hasStatic = false;  // the layer of still edges serves only without edge labels
+  const TConfig& c = g.config;
+  const size_t n = g.vertices.vertices.size();
+  const int32_t m = g.edges.size();
+  std::vector<uint8_t> now(n, 0);
+  for (int32_t i : moved)
+    now[static_cast<size_t>(i)] = 1;
+  std::vector<int32_t> touched;
+  for (int32_t k = 0; k < m; ++k) {
+    const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
+    if (s >= 0 && static_cast<size_t>(s) < n && t >= 0 && static_cast<size_t>(t) < n &&
+        (now[static_cast<size_t>(s)] || now[static_cast<size_t>(t)]))
+      touched.push_back(k);
+  }
+  if (touched.size() * 4 > static_cast<size_t>(m) + 4)
+    return false;
+  auto label = [&](int32_t k, std::pair<double, double> u, std::pair<double, double> w) {
+    const auto size = elabel[static_cast<size_t>(k)];
+    if (size.first <= 0)
+      return;
+    const int64_t x = Trunc((u.first + w.first) / 2), y = Trunc((u.second + w.second) / 2), e = size.second / 2 + 2;
+    edgesDirty.Box(x - e, y - e, x + size.first + e, y + size.second + e, 0);
+  };
+  for (int32_t k : touched) {
+    const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
+    const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
+    const TVertex &u = *g.vertices.vertices[s], &w = *g.vertices.vertices[t];
+    const Pos a = At(u), z = At(w);
+    edgesDirty.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, c.edgesize, 0);
+    edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgesize, 0);
+    label(k, last.exact[s], last.exact[t]);
+    label(k, {u.x, u.y}, {w.x, w.y});
+  }
+  stale.Add(edgesDirty);
+  return true;
+}
+
+void TPainter::Refresh(const TGraph& g, const TTiles& dirty)
+{
+  if (stale.Empty())
+    return;
+  TTiles now;
+  now.Reset(lw, lh);
+  stale.TakeUncovered(dirty, now);
+  if (!now.Empty())
+    PaintEdges(g, *edgesAll, now, false, nullptr);
+}
+
 void TPainter::Record(const TGraph& g)
 {
   last.valid = true;
   last.cfg = g.config;
   last.pos.resize(g.vertices.vertices.size());
-  for (size_t i = 0; i < g.vertices.vertices.size(); ++i)
+  last.exact.resize(g.vertices.vertices.size());
+  for (size_t i = 0; i < g.vertices.vertices.size(); ++i) {
     last.pos[i] = At(*g.vertices.vertices[i]);
+    last.exact[i] = {g.vertices.vertices[i]->x, g.vertices.vertices[i]->y};
+  }
   if (last.sel != g.vertexSelection)
     last.sel = g.vertexSelection;
   last.hasH = false;
@@ -793,6 +896,7 @@ void TPainter::DrawWhole(TGraph& g)
   hasStatic = false;
   detached.clear();
   moving.clear();
+  stale.Reset(lw, lh);
   MeasureLabels(g);
   PaintEdges(g, *edgesAll, all, false, nullptr);
   Compose(g, all);
@@ -849,22 +953,22 @@ bool TPainter::Draw(TGraph& g)
   TTiles dirty, edgesDirty, vertsDirty, selDirty;
   std::vector<int32_t> moved;
   if (!whole) {
-    for (size_t i = 0; i < n; ++i)
-      if (At(*g.vertices.vertices[i]) != last.pos[i])
+    for (size_t i = 0; i < n; ++i) {
+      const TVertex& v = *g.vertices.vertices[i];
+      if (At(v) != last.pos[i] || (edgeLabelsShow && std::make_pair(v.x, v.y) != last.exact[i]))
         moved.push_back(static_cast<int32_t>(i));
-    // Edge labels stack with the edges in list order: moving edges cannot be
-    // laid over the others.
-    if (!moved.empty() && c.showedgelabels)
-      whole = true;
+    }
   }
   if (!whole && !moved.empty()) {
-    const bool inside = hasStatic && std::all_of(moved.begin(), moved.end(), [&](int32_t i) {
-                          return detached[static_cast<size_t>(i)] != 0;
-                        });
     for (TTiles* t : {&dirty, &edgesDirty, &vertsDirty, &selDirty})
       t->Reset(W, H);
     const int32_t m = g.edges.size();
-    if (!inside) {
+    const bool inside = hasStatic && std::all_of(moved.begin(), moved.end(), [&](int32_t i) {
+                          return detached[static_cast<size_t>(i)] != 0;
+                        });
+    if (edgeLabelsShow) {
+      whole = !MarkMovedWithLabels(g, moved, edgesDirty);
+    } else if (!inside) {
       // A new group starts to move: the moved vertices, with the whole selection
       // when they belong to it (a drag moves the selection step by step).
       detached.assign(n, 0);
@@ -908,8 +1012,9 @@ bool TPainter::Draw(TGraph& g)
         edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgesize, 0);
       }
     }
-    if (!whole) {
+    if (!whole && !edgeLabelsShow)
       PaintEdges(g, *edgesAll, edgesDirty, true, &moving);
+    if (!whole) {
       // A moved vertex changes at its place in the list and, when selected, at
       // its place in the selection.
       std::vector<int32_t> level(n);
@@ -974,6 +1079,7 @@ bool TPainter::Draw(TGraph& g)
     }
     if (!dirty.Empty()) {
       Covers(g, dirty);
+      Refresh(g, dirty);
       Compose(g, dirty);
     }
     LastWork = dirty.Empty() ? 0 : 1;

@@ -7,6 +7,11 @@
 // labels, the start and end vertices and the selection that touch those tiles,
 // drawn in order (blending a cached layer of them would round otherwise). While vertices are dragged, the edges that do not touch them are
 // kept on a layer of their own and only the touching ones are stroked again.
+// With edge labels on, a label stacks between the edges before and after it, so
+// moved edges cannot be laid over the others: the edges layer is then repainted
+// in full stacking order (every edge and label touching the tile) but only in
+// the changed tiles that no opaque vertex covers; the rest is noted as stale and
+// repainted when it comes to show.
 // Layers are painted in horizontal bands by a few threads; a band clipped to its
 // rows gives the same pixels as the unclipped drawing.
 #pragma once
@@ -55,6 +60,8 @@ public:
   bool Visible(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level) const;
   // The changed parts of rows [top, bottom) as boxes (x, y, w, h).
   void Boxes(int32_t top, int32_t bottom, std::vector<int32_t>& out) const;
+  // Moves the tiles of this set that are changed and uncovered in dirty over to into.
+  void TakeUncovered(const TTiles& dirty, TTiles& into);
 
 private:
   int32_t width = 0, height = 0, cols = 0, rows = 0;
@@ -90,6 +97,7 @@ private:
     int32_t w = 0, h = 0;
     TConfig cfg;
     std::vector<std::pair<int32_t, int32_t>> pos;
+    std::vector<std::pair<double, double>> exact;  // edge labels sit at untruncated midpoints
     std::vector<std::string> vids;
     std::vector<int32_t> src, tgt;
     std::vector<std::string> eids;
@@ -114,12 +122,16 @@ private:
   std::vector<uint8_t> detached;
   bool hasStatic = false;
   std::vector<int32_t> moving;  // edges with a detached end
+  // Tiles where edgesAll is out of date: with edge labels on, moved edges are
+  // painted into it only where no opaque vertex hides them.
+  TTiles stale;
 
   // Label sizes by text at the current font size.
   PangoLayout* measure = nullptr;
   int32_t measurePixels = -1;
   std::unordered_map<std::string, std::pair<int32_t, int32_t>> sizes;
   std::vector<std::pair<int32_t, int32_t>> vlabel, elabel;  // sizes per vertex / edge
+  bool edgeLabelsShow = false;  // some edge label paints (empty ones paint nothing)
 
   void Layers(int32_t w, int32_t h, cairo_surface_t* pic);
   void MeasureLabels(const TGraph& g);
@@ -133,6 +145,11 @@ private:
   void Compose(const TGraph& g, const TTiles& where);
   // Finds the opaque covers of the changed tiles and drops the hidden changes.
   void Covers(const TGraph& g, TTiles& dirty) const;
+  // Repaints edgesAll, in full stacking order, where it is out of date and shows.
+  void Refresh(const TGraph& g, const TTiles& dirty);
+  // The dirty tiles of vertices that moved while edge labels show; false when
+  // so many edges move that the whole repaint costs the same.
+  bool MarkMovedWithLabels(const TGraph& g, const std::vector<int32_t>& moved, TTiles& edgesDirty);
 
   // Box of a vertex circle (and its label) around (cx, cy).
   void MarkVertex(TTiles& t, const TGraph& g, int32_t i, std::pair<int32_t, int32_t> p, int32_t level) const;

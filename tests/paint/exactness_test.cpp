@@ -293,6 +293,63 @@ TEST_P(Exactness, CrowdedPictureAtDefaultSizes)
   p.Move(320, 240);
 }
 
+// Edge labels stack between the edges before and after them in the list, so a
+// drag with labels on repaints the edges in order where they show. Named edges
+// (the generated ones have empty labels), readable and default sizes.
+TEST(LabelledDrags, SmallAndLargeSelectionsWholeAndFractionalSteps)
+{
+  for (bool defaults : {false, true}) {
+    SCOPED_TRACE(defaults ? "default sizes" : "readable sizes");
+    Pair p;
+    Build(p, 57, defaults ? 110 : 60, defaults ? 300 : 150, true);
+    p.Do("names", [defaults](TScreen& s) {
+      for (size_t k = 0; k < s.g.edges.ids.size(); ++k)
+        s.g.edges.ids[k] = (k % 5 == 0 ? "" : "edge ") + std::to_string(k);
+      if (defaults) {
+        s.g.config = TConfig();
+        s.g.config.showvertexlabels = s.g.config.showedgelabels = true;
+      }
+      s.g.Draw();
+    });
+    p.Mode(2);
+    // A small group: two vertices picked, dragged by the first.
+    p.Down(TButton::Left, p.At(5).first, p.At(5).second);
+    p.Up();
+    p.Down(TButton::Left, p.At(9).first, p.At(9).second, true);
+    p.Up();
+    auto [gx, gy] = p.At(9);
+    p.Down(TButton::Left, gx, gy);
+    for (int i = 1; i <= 10; ++i)
+      p.Move(gx + 17 * i - (i % 2) * 40, gy - 9 * i + (i % 3) * 11, true);
+    p.Move(-300, 900, true);  // far out of the picture and back
+    p.Move(gx, gy, true);
+    p.Up();
+    // Steps under a pixel: the vertices keep their pixel, the edge labels at
+    // the midpoints may not.
+    for (int i = 0; i < 6; ++i)
+      p.Do("nudge", [](TScreen& s) {
+        for (int32_t k : s.g.vertexSelection)
+          s.g.vertices.vertices[static_cast<size_t>(k)]->move(0.35, -0.45);
+        s.g.Draw();
+      });
+    // Edges-mode moves over the picture that the drag left.
+    p.Mode(1);
+    for (int i = 0; i < 8; ++i)
+      p.Move(30 + 71 * i, 400 - 43 * i);
+    // A large group from a rectangle over most of the picture.
+    p.Mode(2);
+    p.Down(TButton::Left, 2, 2);
+    p.Move(W / 2, H - 2, true);
+    p.Up();
+    const int32_t big = p.full.g.vertexSelection.empty() ? 0 : p.full.g.vertexSelection.back();
+    auto [hx, hy] = p.At(big);
+    p.Down(TButton::Left, hx, hy, true);
+    for (int i = 1; i <= 6; ++i)
+      p.Move(hx + 23 * i, hy - 14 * i, true);
+    p.Up();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Labels, Exactness, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "LabelsOn" : "LabelsOff"; });
 
@@ -326,6 +383,26 @@ TEST(Painter, PaintsOnlyWhatChanged)
   s.g.FullRepaint = true;
   s.g.Draw();
   EXPECT_LE(Compare(cached, s.img).max, 1);
+}
+
+TEST(Painter, LabelledDragOfAFewVerticesPaintsParts)
+{
+  // A crowded picture at the default sizes, labels on: a drag step of a few
+  // vertices repaints parts of it, not the whole.
+  TScreen s(W, H, false);
+  Populate(s.g, 8, 150, 600, 0, 0, W, H);
+  for (size_t k = 0; k < s.g.edges.ids.size(); ++k)
+    s.g.edges.ids[k] = std::to_string(k);
+  s.g.config.showvertexlabels = s.g.config.showedgelabels = true;
+  s.g.vertexSelection = {3, 4, 5};
+  s.g.Draw();
+  TPainter& painter = s.g.paint.Get();
+  for (int i = 1; i <= 3; ++i) {
+    for (int32_t k : s.g.vertexSelection)
+      s.g.vertices.vertices[static_cast<size_t>(k)]->move(6, 4);
+    s.g.Draw();
+    EXPECT_EQ(painter.LastWork, 1) << "step " << i;
+  }
 }
 
 }  // namespace
