@@ -457,13 +457,7 @@ std::pair<int32_t, int32_t> TPainter::LabelSize(const std::string& s)
   auto it = sizes.find(s);
   if (it != sizes.end())
     return it->second;
-  const auto len = static_cast<gssize>(std::min(s.size(), size_t{1} << 30));
-  if (g_utf8_validate(s.data(), len, nullptr)) {
-    pango_layout_set_text(measure, s.data(), static_cast<int>(len));
-  } else {
-    std::unique_ptr<gchar, decltype(&g_free)> valid(g_utf8_make_valid(s.data(), len), g_free);
-    pango_layout_set_text(measure, valid.get(), -1);
-  }
+  SetLayoutText(measure, s);
   int w = 0, h = 0;
   pango_layout_get_pixel_size(measure, &w, &h);
   return sizes[s] = {w, h};

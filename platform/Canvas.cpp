@@ -202,14 +202,7 @@ void TCanvas::TextOut(int32_t x, int32_t y, const std::string& s)
     text->pixels = pixels;
   }
   PangoLayout* layout = text->layout.get();
-  const auto len = static_cast<gssize>(std::min(s.size(), size_t{1} << 30));
-  if (g_utf8_validate(s.data(), len, nullptr)) {
-    pango_layout_set_text(layout, s.data(), static_cast<int>(len));
-  } else {
-    // Labels should be UTF-8 already; show anything else with replacement marks.
-    std::unique_ptr<gchar, decltype(&g_free)> valid(g_utf8_make_valid(s.data(), len), g_free);
-    pango_layout_set_text(layout, valid.get(), -1);
-  }
+  SetLayoutText(layout, s);
   int w = 0, h = 0;
   pango_layout_get_pixel_size(layout, &w, &h);
   cairo_new_path(cr);
