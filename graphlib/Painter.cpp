@@ -243,26 +243,9 @@ void TTiles::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w, int
 {
   const double m = static_cast<double>(Reach(w));
   // Only the part over the picture counts (ends may lie very far away).
-  double ax = x1, ay = y1, bx = x2, by = y2;
-  const double dx = bx - ax, dy = by - ay;
-  double t0 = 0.0, t1 = 1.0;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {ax + m, width + m - ax, ay + m, height + m - ay};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0)
-        return;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 > t1)
-      return;
-  }
-  const double sx = ax + t0 * dx, sy = ay + t0 * dy, ex = ax + t1 * dx, ey = ay + t1 * dy;
+  double sx = x1, sy = y1, ex = x2, ey = y2;
+  if (!ClipSegment(sx, sy, ex, ey, -m, -m, width + m, height + m))
+    return;
   const double len = std::max(std::abs(ex - sx), std::abs(ey - sy));
   const int steps = std::max(1, static_cast<int>(std::ceil(len / Size)));
   for (int i = 0; i < steps; ++i) {

@@ -26,6 +26,11 @@ double Distance(int32_t x, int32_t y, const V& v)
 // come first, then their y coordinates.
 double SegmentDistance(double x1, double x2, double px, double y1, double y2, double py);
 
+// Clips the segment (x1, y1)-(x2, y2) to the box [left, right] x [top, bottom]
+// (Liang-Barsky); the ends are moved onto the box. False when nothing is left.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top,
+                 double right, double bottom);
+
 // Splits s at the first occurrence of sep: head before it, tail after it.
 // Without a separator the head is empty and the tail is the whole of s.
 // The results are views into s.

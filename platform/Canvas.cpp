@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "CairoPtr.h"
+#include "Lib.h"
 
 namespace {
 
@@ -25,33 +26,10 @@ void SetColor(cairo_t* cr, int32_t color)
   cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0);
 }
 
-// Liang-Barsky: clips the segment to [-FarLimit, FarLimit]^2; false when nothing is left.
+// Clips the segment to [-FarLimit, FarLimit]^2; false when nothing is left.
 bool ClipFar(double& x1, double& y1, double& x2, double& y2)
 {
-  const double dx = x2 - x1, dy = y2 - y1;
-  double t0 = 0.0, t1 = 1.0;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 + FarLimit, FarLimit - x1, y1 + FarLimit, FarLimit - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0)
-        return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 > t1)
-      return false;
-  }
-  const double ox = x1, oy = y1;
-  x1 = ox + t0 * dx;
-  y1 = oy + t0 * dy;
-  x2 = ox + t1 * dx;
-  y2 = oy + t1 * dy;
-  return true;
+  return ClipSegment(x1, y1, x2, y2, -FarLimit, -FarLimit, FarLimit, FarLimit);
 }
 
 bool Far(double v) { return v < -FarLimit || v > FarLimit; }

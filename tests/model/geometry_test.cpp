@@ -91,3 +91,30 @@ TEST(Geometry, FindEdgeExactTieUsesMidpoints)
   h.edges.Add("", 0, 2);
   EXPECT_EQ(h.findEdge(-10, -10), 0);
 }
+
+TEST(Geometry, ClipSegmentToABox)
+{
+  struct Case {
+    double x1, y1, x2, y2;
+    bool kept;
+    double ex1, ey1, ex2, ey2;
+  };
+  const Case cases[] = {
+      {1, 1, 9, 9, true, 1, 1, 9, 9},        // inside: unchanged
+      {-10, 5, 20, 5, true, 0, 5, 10, 5},    // through: cut at both sides
+      {5, -5, 5, 5, true, 5, 0, 5, 5},       // enters from the top
+      {-5, -5, -1, 20, false, 0, 0, 0, 0},   // left of the box
+      {12, 0, 20, 10, false, 0, 0, 0, 0},    // right of the box
+      {3, 3, 3, 3, true, 3, 3, 3, 3},        // a point inside
+  };
+  for (const Case& c : cases) {
+    double x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
+    ASSERT_EQ(ClipSegment(x1, y1, x2, y2, 0, 0, 10, 10), c.kept) << c.x1 << "," << c.y1;
+    if (c.kept) {
+      EXPECT_DOUBLE_EQ(x1, c.ex1);
+      EXPECT_DOUBLE_EQ(y1, c.ey1);
+      EXPECT_DOUBLE_EQ(x2, c.ex2);
+      EXPECT_DOUBLE_EQ(y2, c.ey2);
+    }
+  }
+}
