@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "GraphFixtures.h"
-#include "../ui/UiFixture.h"
+#include "UiFixture.h"
 
 using ::testing::ElementsAre;
 

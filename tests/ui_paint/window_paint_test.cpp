@@ -23,7 +23,7 @@
 #include "ImageArea.h"
 #include "Panels.h"
 #include "Random.h"
-#include "../paint/Replay.h"  // Compare
+#include "Replay.h"  // Compare
 
 namespace {
 

@@ -2,7 +2,6 @@
 // and what it leaves out.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -297,11 +296,4 @@ TEST(Svg, FailureNamesTheFileAndLeavesAnOldFileAlone)
   EXPECT_EQ(ss.str(), "previous");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   fs::remove_all(dir);
-}
-
-int main(int argc, char** argv)
-{
-  QCoreApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
 }
