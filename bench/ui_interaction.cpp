@@ -1,7 +1,8 @@
-// Cost of the mouse paths that repaint everything: one Edges-mode move (nearest
+// Cost of the mouse paths: one Edges-mode move (nearest
 // edge, vertex within reach, Draw, rubber band, the widget showing the picture)
 // and one Select-mode drag step (selectionmove, Draw, the widget) of the whole
-// graph and of a 20-vertex selection, on a 1920 x 1080 drawing area.
+// graph and of a 20-vertex selection, on a 1920 x 1080 drawing area. The widget
+// shows what changed, as after every handler in the window.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -55,7 +56,7 @@ void BM_EdgesModeMove(benchmark::State& state)
     const int32_t X = (step * 37) % 1920, Y = (step * 23) % 1080;
     ++step;
     window->Image1MouseMove(0, X, Y);
-    window->Image1->repaint();
+    window->Image1->ShowChangesNow();
   }
   Report(state);
 }
@@ -76,7 +77,7 @@ void BM_SelectModeDragStep(benchmark::State& state)
     const int32_t X = gx + (step % 2 ? 20 : -20), Y = gy;
     ++step;
     window->Image1MouseMove(ssLeft, X, Y);
-    window->Image1->repaint();
+    window->Image1->ShowChangesNow();
   }
   Report(state);
 }
@@ -106,7 +107,7 @@ void BM_SelectModeDragOf20(benchmark::State& state)
     const int32_t X = gx + (step * 7) % 200 - 100, Y = gy + (step * 3) % 120 - 60;
     ++step;
     window->Image1MouseMove(ssLeft, X, Y);
-    window->Image1->repaint();
+    window->Image1->ShowChangesNow();
   };
   move();  // the first step of a drag sets the still edges aside
   for (auto _ : state)

@@ -1060,9 +1060,15 @@ bool TPainter::Draw(TGraph& g)
       Compose(g, dirty);
     }
     LastWork = dirty.Empty() ? 0 : 1;
+    std::vector<int32_t> boxes;
+    dirty.Boxes(0, H, boxes);
+    for (size_t i = 0; i + 3 < boxes.size(); i += 4)
+      img.Changed(boxes[i], boxes[i + 1], int64_t{boxes[i]} + boxes[i + 2], int64_t{boxes[i + 1]} + boxes[i + 3]);
   }
-  if (whole)
+  if (whole) {
     Record(g);
+    img.Changed(0, 0, W, H);
+  }
   last.surface = pic;
   last.w = W;
   last.h = H;

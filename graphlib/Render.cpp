@@ -74,10 +74,13 @@ void TGraph::DrawEdge(const TVertex* v, int32_t x, int32_t y)
   if (!v || !Image)
     return;
   TCanvas& c = Image->Canvas();
+  const uint64_t before = c.Painted();
   c.PenColor(config.edgecolor);
   c.PenWidth(config.edgesize);
   c.MoveTo(Trunc(v->x), Trunc(v->y));
   c.LineTo(x, y);
+  Image->ChangedLine(Trunc(v->x), Trunc(v->y), x, y, c.PenWidth());
+  Image->Accounted(before);
   paint.Overlay(Trunc(v->x), Trunc(v->y), x, y, c.PenWidth(), c.Painted());
 }
 
@@ -148,6 +151,7 @@ void TGraph::DrawSelector(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
   TCanvas& c = Image->Canvas();
   const int32_t left = std::min(X1, X2), right = std::max(X1, X2);
   const int32_t top = std::min(Y1, Y2), bottom = std::max(Y1, Y2);
+  const uint64_t before = c.Painted();
   c.PenColor(config.selectorcolor);
   c.PenWidth(config.selectorsize);
   c.MoveTo(left, top);
@@ -156,6 +160,11 @@ void TGraph::DrawSelector(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
   c.LineTo(right, top);
   c.LineTo(left, top);
   const int32_t w = c.PenWidth();
+  Image->ChangedLine(left, top, left, bottom, w);
+  Image->ChangedLine(left, bottom, right, bottom, w);
+  Image->ChangedLine(right, bottom, right, top, w);
+  Image->ChangedLine(right, top, left, top, w);
+  Image->Accounted(before);
   paint.Overlay(left, top, left, bottom, w, c.Painted());
   paint.Overlay(left, bottom, right, bottom, w, c.Painted());
   paint.Overlay(right, bottom, right, top, w, c.Painted());

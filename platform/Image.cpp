@@ -2,6 +2,7 @@
 #include "Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "CairoPtr.h"
 #include "Errors.h"
@@ -9,6 +10,8 @@
 namespace {
 // The largest side cairo's image surfaces accept.
 constexpr int32_t MaxSide = 32767;
+// Side of the squares in which changes are noted.
+constexpr int32_t Cell = 32;
 }  // namespace
 
 struct TImage::Impl {
@@ -17,6 +20,11 @@ struct TImage::Impl {
   TCanvas canvas{nullptr};
   int32_t width = 0;
   int32_t height = 0;
+  // Changed cells since last shown; fresh: the picture was made since.
+  int32_t cols = 0, rows = 0;
+  std::vector<uint8_t> changed;
+  bool fresh = true;
+  uint64_t known = 0;  // the canvas's count that the changed cells account for
 
   void Make(int32_t w, int32_t h)
   {
@@ -36,6 +44,10 @@ struct TImage::Impl {
     surface = std::move(s);
     width = w;
     height = h;
+    cols = (w + Cell - 1) / Cell;
+    rows = (h + Cell - 1) / Cell;
+    changed.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
+    fresh = true;
   }
 };
 
@@ -73,3 +85,73 @@ int32_t TImage::Stride() const
 }
 
 cairo_surface_t* TImage::Surface() const { return impl->surface.get(); }
+
+void TImage::Changed(int64_t l, int64_t t, int64_t r, int64_t b)
+{
+  Impl& m = *impl;
+  l = std::max<int64_t>(l, 0);
+  t = std::max<int64_t>(t, 0);
+  r = std::min<int64_t>(r, m.width);
+  b = std::min<int64_t>(b, m.height);
+  if (l >= r || t >= b)
+    return;
+  for (int64_t y = t / Cell; y <= (b - 1) / Cell; ++y)
+    for (int64_t x = l / Cell; x <= (r - 1) / Cell; ++x)
+      m.changed[static_cast<size_t>(y * m.cols + x)] = 1;
+}
+
+void TImage::ChangedLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width)
+{
+  // Pieces no longer than a cell, each marked with its box widened by the pen
+  // (caps and antialiasing included).
+  const int64_t margin = int64_t{std::max(width, 1)} + 2;
+  const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
+  const double len = std::max(std::abs(dx), std::abs(dy));
+  const int64_t steps = std::clamp<int64_t>(static_cast<int64_t>(len / Cell) + 1, 1, 4 * MaxSide);
+  for (int64_t i = 0; i < steps; ++i) {
+    const double a = static_cast<double>(i) / static_cast<double>(steps);
+    const double z = static_cast<double>(i + 1) / static_cast<double>(steps);
+    const double ax = x1 + dx * a, ay = y1 + dy * a, zx = x1 + dx * z, zy = y1 + dy * z;
+    Changed(static_cast<int64_t>(std::floor(std::min(ax, zx))) - margin,
+            static_cast<int64_t>(std::floor(std::min(ay, zy))) - margin,
+            static_cast<int64_t>(std::ceil(std::max(ax, zx))) + margin + 1,
+            static_cast<int64_t>(std::ceil(std::max(ay, zy))) + margin + 1);
+  }
+}
+
+void TImage::Accounted(uint64_t from)
+{
+  if (impl->surface && impl->known == from)
+    impl->known = impl->canvas.Painted();
+}
+
+std::vector<int32_t> TImage::TakeChanged()
+{
+  Impl& m = *impl;
+  std::vector<int32_t> out;
+  if (!m.surface)
+    return out;
+  if (m.fresh || m.canvas.Painted() != m.known) {
+    if (m.width > 0 && m.height > 0)
+      out = {0, 0, m.width, m.height};
+  } else {
+    // Runs of changed cells along each row.
+    for (int32_t y = 0; y < m.rows; ++y)
+      for (int32_t x = 0; x < m.cols;) {
+        if (!m.changed[static_cast<size_t>(y * m.cols + x)]) {
+          ++x;
+          continue;
+        }
+        int32_t end = x;
+        while (end < m.cols && m.changed[static_cast<size_t>(y * m.cols + end)])
+          ++end;
+        const int32_t x0 = x * Cell, y0 = y * Cell;
+        out.insert(out.end(), {x0, y0, std::min(end * Cell, m.width) - x0, std::min(y0 + Cell, m.height) - y0});
+        x = end;
+      }
+  }
+  std::fill(m.changed.begin(), m.changed.end(), 0);
+  m.fresh = false;
+  m.known = m.canvas.Painted();
+  return out;
+}

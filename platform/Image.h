@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Canvas.h"
 
@@ -33,6 +34,16 @@ public:
   const unsigned char* Data();
   int32_t Stride() const;
   cairo_surface_t* Surface() const;
+
+  // What changed since the picture was last shown, so that only that part is
+  // shown again. Boxes are [l, r) x [t, b); lines are marked within their width.
+  void Changed(int64_t l, int64_t t, int64_t r, int64_t b);
+  void ChangedLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width);
+  // The canvas drawing since its count was from lies within what was marked.
+  // Canvas drawing not accounted for makes the whole picture count as changed.
+  void Accounted(uint64_t from);
+  // The changed part as boxes (x, y, w, h), the whole picture when unsure; starts anew.
+  std::vector<int32_t> TakeChanged();
 
 private:
   struct Impl;

@@ -174,7 +174,7 @@ void TNodwrightMain::BuildMenu()
 void TNodwrightMain::Guard(const std::function<void()>& handler, TStepKind kind)
 {
   UndoRedo->Run(kind, [&] { RunGuarded(Dialogs, this, handler); });
-  Image1->update();
+  Image1->ShowChanges();
 }
 
 void TNodwrightMain::CreateGraph()

@@ -3,10 +3,23 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
+#include <QRegion>
 #include <cmath>
 #include <optional>
 
 namespace {
+
+QRegion RegionOf(const std::vector<int32_t>& boxes)
+{
+  std::vector<QRect> rects;
+  rects.reserve(boxes.size() / 4);
+  for (size_t i = 0; i + 3 < boxes.size(); i += 4)
+    rects.emplace_back(boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]);
+  QRegion r;
+  r.setRects(rects.data(), static_cast<int>(rects.size()));
+  return r;
+}
 
 std::optional<TMouseButton> ButtonOf(Qt::MouseButton b)
 {
@@ -47,7 +60,21 @@ TImageArea::TImageArea(QWidget* parent) : QWidget(parent)
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void TImageArea::paintEvent(QPaintEvent*)
+void TImageArea::ShowChanges()
+{
+  const QRegion r = RegionOf(Picture.TakeChanged());
+  if (!r.isEmpty())
+    update(r);
+}
+
+void TImageArea::ShowChangesNow()
+{
+  const QRegion r = RegionOf(Picture.TakeChanged());
+  if (!r.isEmpty())
+    repaint(r);
+}
+
+void TImageArea::paintEvent(QPaintEvent* event)
 {
   if (!Picture.HasPicture())
     return;
@@ -58,7 +85,9 @@ void TImageArea::paintEvent(QPaintEvent*)
   const QImage img(data, Picture.PictureWidth(), Picture.PictureHeight(), Picture.Stride(),
                    QImage::Format_ARGB32_Premultiplied);
   QPainter p(this);
-  p.drawImage(0, 0, img);
+  // Only the asked-for part: most repaints follow a small change.
+  for (const QRect& r : event->region())
+    p.drawImage(r.topLeft(), img, r);
 }
 
 void TImageArea::resizeEvent(QResizeEvent* event)

@@ -23,6 +23,11 @@ public:
   // Runs after the picture has learnt a new size.
   std::function<void()> OnResize;
 
+  // Asks for the part of the picture changed since last shown to be shown
+  // (later, from the event loop; or now).
+  void ShowChanges();
+  void ShowChangesNow();
+
 protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
