@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <set>
+#include <utility>
 
 #include "GraphLib.h"
 
@@ -26,4 +28,27 @@ inline TGraph RandomPlane(int32_t n, int32_t m, uint32_t seed = 7, bool smallerF
       g.edges.Add("", a, b);
   }
   return g;
+}
+
+// Appends n vertices uniform over a 1920 x 1080 picture and m distinct edges
+// (no loops, no parallel edges, smaller index first): what the painting and
+// window benchmarks draw.
+inline void AddSimpleRandomGraph(TGraph& g, int32_t n, int32_t m, uint32_t seed = 7)
+{
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> u(0, 1);
+  const int32_t base = g.vertices.size();
+  for (int32_t i = 0; i < n; ++i)
+    g.AddVertex(u(rng) * 1920, u(rng) * 1080);
+  std::uniform_int_distribution<int32_t> pick(0, n - 1);
+  std::set<std::pair<int32_t, int32_t>> pairs;
+  while (static_cast<int32_t>(pairs.size()) < m) {
+    int32_t a = pick(rng), b = pick(rng);
+    if (a == b)
+      continue;
+    if (a > b)
+      std::swap(a, b);
+    if (pairs.insert({a, b}).second)
+      g.edges.Add("", base + a, base + b);
+  }
 }

@@ -15,6 +15,7 @@
 #include <random>
 #include <set>
 
+#include "BenchGraphs.h"
 #include "DirectDraw.h"
 #include "GraphLib.h"
 #include "Image.h"
@@ -33,21 +34,7 @@ struct Scene {
     img.Width = W;
     img.Height = H;
     g.Image = &img;
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<double> u(0, 1);
-    for (int32_t i = 0; i < n; ++i)
-      g.AddVertex(u(rng) * W, u(rng) * H);
-    std::uniform_int_distribution<int32_t> pick(0, n - 1);
-    std::set<std::pair<int32_t, int32_t>> pairs;
-    while (static_cast<int32_t>(pairs.size()) < m) {
-      int32_t a = pick(rng), b = pick(rng);
-      if (a == b)
-        continue;
-      if (a > b)
-        std::swap(a, b);
-      if (pairs.insert({a, b}).second)
-        g.edges.Add("", a, b);
-    }
+    AddSimpleRandomGraph(g, n, m);
     g.config.showvertexlabels = labels;
     g.config.showedgelabels = labels;
     // Twenty vertices nearest to a point left of the centre: what a small

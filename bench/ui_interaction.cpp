@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchGraphs.h"
 #include "GraphS.h"
 #include "ImageArea.h"
 #include "Panels.h"
@@ -27,16 +28,7 @@ void Fill(TGraph& g, int32_t n, int32_t m)
   g.vertexSelection.clear();
   g.initvertex = g.finalvertex = nullptr;
   g.SelectedEdge = -1;
-  std::mt19937 rng(11);
-  std::uniform_real_distribution<double> x(0, 1920), y(0, 1080);
-  for (int32_t i = 0; i < n; ++i)
-    g.AddVertex(x(rng), y(rng));
-  std::uniform_int_distribution<int32_t> pick(0, n - 1);
-  while (g.edges.size() < m) {
-    const int32_t a = pick(rng), b = pick(rng);
-    if (a != b)
-      g.edges.Add("", std::min(a, b), std::max(a, b));
-  }
+  AddSimpleRandomGraph(g, n, m);  // the graph that bench_paint draws
 }
 
 void Report(benchmark::State& state)
