@@ -13,6 +13,7 @@
 #include "Oracles.h"
 #include "PdfDocument.h"
 #include "PdfExport.h"
+#include "Pixels.h"
 
 namespace {
 
@@ -87,22 +88,6 @@ std::vector<TWord> Words(const std::string& pdf)
   return words;
 }
 
-int Diff(uint32_t a, uint32_t b)
-{
-  int worst = 0;
-  for (int s = 0; s <= 16; s += 8)
-    worst = std::max(worst, std::abs(static_cast<int>((a >> s) & 255) - static_cast<int>((b >> s) & 255)));
-  return worst;
-}
-
-// 0x00BBGGRR to the 0x00RRGGBB of a rendered pixel.
-uint32_t Rgb(int32_t bgr)
-{
-  const auto c = static_cast<uint32_t>(bgr);
-  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-}
-
-constexpr uint32_t White = 0xFFFFFF;
 
 }  // namespace
 
@@ -200,21 +185,21 @@ TEST(Pdf, PageShowsTheDrawingAtThreeQuartersWithEdgesOverVertices)
   const TConfig& c = d.g.config;
   // Vertex 2 at the truncated pixel (400, 100) lands at (300, 75): brush inside
   // radius 25 px, pen ring from 25 to 75 px, all times 0.75.
-  EXPECT_LE(Diff(p.At(300, 75), Rgb(c.vertexbrushcolor)), 6);
-  EXPECT_LE(Diff(p.At(300 + 37, 75), Rgb(c.vertexpencolor)), 6);
-  EXPECT_LE(Diff(p.At(300, 75 - 37), Rgb(c.vertexpencolor)), 6);
-  EXPECT_LE(Diff(p.At(300 + 60, 75), White), 6);
+  EXPECT_LE(ColorDistance(p.At(300, 75), Rgb(c.vertexbrushcolor)), 6);
+  EXPECT_LE(ColorDistance(p.At(300 + 37, 75), Rgb(c.vertexpencolor)), 6);
+  EXPECT_LE(ColorDistance(p.At(300, 75 - 37), Rgb(c.vertexpencolor)), 6);
+  EXPECT_LE(ColorDistance(p.At(300 + 60, 75), White), 6);
   // The ring is closed: no seam where its outline starts, on the right.
   for (int y = 73; y <= 77; ++y)
     for (int x = 300 + 22; x <= 300 + 52; ++x)
-      ASSERT_LE(Diff(p.At(x, y), Rgb(c.vertexpencolor)), 12) << x << "," << y;
+      ASSERT_LE(ColorDistance(p.At(x, y), Rgb(c.vertexpencolor)), 12) << x << "," << y;
   // The edge runs over both vertex centres, 10 px wide: 7.5 points.
-  EXPECT_LE(Diff(p.At(150, 225), Rgb(c.edgecolor)), 6);
-  EXPECT_LE(Diff(p.At(450, 225), Rgb(c.edgecolor)), 6);
-  EXPECT_LE(Diff(p.At(300, 225), Rgb(c.edgecolor)), 6);
-  EXPECT_LE(Diff(p.At(300, 225 + 6), White), 6);
+  EXPECT_LE(ColorDistance(p.At(150, 225), Rgb(c.edgecolor)), 6);
+  EXPECT_LE(ColorDistance(p.At(450, 225), Rgb(c.edgecolor)), 6);
+  EXPECT_LE(ColorDistance(p.At(300, 225), Rgb(c.edgecolor)), 6);
+  EXPECT_LE(ColorDistance(p.At(300, 225 + 6), White), 6);
   // Just off the line, the vertex shows again.
-  EXPECT_LE(Diff(p.At(150, 225 + 10), Rgb(c.vertexbrushcolor)), 6);
+  EXPECT_LE(ColorDistance(p.At(150, 225 + 10), Rgb(c.vertexbrushcolor)), 6);
   // The lower right quarter beyond the drawing stays blank.
   for (int y = 460; y < 600; y += 7)
     for (int x = 610; x < 800; x += 7)
@@ -236,10 +221,10 @@ TEST(Pdf, InteractionStateLeavesNoTrace)
   const TPpm p = Render(name, dir);
   const TConfig& c = d.g.config;
   // Every vertex in the ordinary colours.
-  EXPECT_LE(Diff(p.At(150, 225 - 12), Rgb(c.vertexbrushcolor)), 6);
-  EXPECT_LE(Diff(p.At(450, 225 - 12), Rgb(c.vertexbrushcolor)), 6);
-  EXPECT_LE(Diff(p.At(300, 75 - 12), Rgb(c.vertexbrushcolor)), 6);
-  EXPECT_LE(Diff(p.At(300 - 37, 75), Rgb(c.vertexpencolor)), 6);
+  EXPECT_LE(ColorDistance(p.At(150, 225 - 12), Rgb(c.vertexbrushcolor)), 6);
+  EXPECT_LE(ColorDistance(p.At(450, 225 - 12), Rgb(c.vertexbrushcolor)), 6);
+  EXPECT_LE(ColorDistance(p.At(300, 75 - 12), Rgb(c.vertexbrushcolor)), 6);
+  EXPECT_LE(ColorDistance(p.At(300 - 37, 75), Rgb(c.vertexpencolor)), 6);
   // None of the interaction colours anywhere: selection green and grey, start
   // red and yellow, end purple, the highlight's red.
   const uint32_t banned[] = {Rgb(c.selectvertexpencolor), Rgb(c.initvertexpencolor), Rgb(c.initvertexbrushcolor),
@@ -247,9 +232,9 @@ TEST(Pdf, InteractionStateLeavesNoTrace)
   for (int y = 40; y < 600; ++y)
     for (int x = 0; x < 800; ++x)
       for (uint32_t b : banned)
-        ASSERT_GT(Diff(p.At(x, y), b), 40) << x << "," << y;
+        ASSERT_GT(ColorDistance(p.At(x, y), b), 40) << x << "," << y;
   // Grey only where anti-aliased text could make it: nowhere below the title.
-  EXPECT_GT(Diff(p.At(150, 225 - 12), Rgb(c.selectvertexbrushcolor)), 40);
+  EXPECT_GT(ColorDistance(p.At(150, 225 - 12), Rgb(c.selectvertexbrushcolor)), 40);
 }
 
 TEST(Pdf, EmptyGraphShowsOnlyTheTitle)

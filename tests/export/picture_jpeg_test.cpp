@@ -8,6 +8,7 @@
 #include "Image.h"
 #include "JpegWriter.h"
 #include "Oracles.h"
+#include "Pixels.h"
 
 namespace {
 
@@ -16,20 +17,6 @@ uint32_t PicturePixel(TImage& im, int x, int y)
   uint32_t v;
   std::memcpy(&v, im.Data() + static_cast<size_t>(y) * static_cast<size_t>(im.Stride()) + 4 * static_cast<size_t>(x), 4);
   return v & 0xFFFFFF;
-}
-
-int Diff(uint32_t a, uint32_t b)
-{
-  int worst = 0;
-  for (int s = 0; s <= 16; s += 8)
-    worst = std::max(worst, std::abs(static_cast<int>((a >> s) & 255) - static_cast<int>((b >> s) & 255)));
-  return worst;
-}
-
-uint32_t Rgb(int32_t bgr)
-{
-  const auto c = static_cast<uint32_t>(bgr);
-  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
 
 }  // namespace
@@ -67,7 +54,7 @@ TEST(PictureJpeg, ThePictureAsLastPaintedAtItsOwnSize)
   double total = 0;
   for (int y = 0; y < j.height; ++y)
     for (int x = 0; x < j.width; ++x)
-      total += Diff(j.At(x, y), PicturePixel(image, x, y));
+      total += ColorDistance(j.At(x, y), PicturePixel(image, x, y));
   EXPECT_LT(total / (j.width * j.height), 3.0);
   const TConfig& c = g.config;
   struct Probe { int x, y; uint32_t rgb; };
@@ -84,7 +71,7 @@ TEST(PictureJpeg, ThePictureAsLastPaintedAtItsOwnSize)
   };
   for (const Probe& p : probes) {
     EXPECT_EQ(PicturePixel(image, p.x, p.y), p.rgb) << p.x << "," << p.y;
-    EXPECT_LE(Diff(j.At(p.x, p.y), p.rgb), 12) << p.x << "," << p.y;
+    EXPECT_LE(ColorDistance(j.At(p.x, p.y), p.rgb), 12) << p.x << "," << p.y;
   }
   // The one-pixel black selector outline survives within a loose tolerance.
   EXPECT_LT(static_cast<int>(j.At(300, 20) & 0xFF), 128);

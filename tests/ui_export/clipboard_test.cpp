@@ -8,14 +8,9 @@
 #include "GraphLib.h"
 #include "Image.h"
 #include "PictureExport.h"
+#include "Pixels.h"
 
 namespace {
-
-uint32_t Rgb(int32_t bgr)
-{
-  const auto c = static_cast<uint32_t>(bgr);
-  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-}
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "GraphLib.h"
 #include "Image.h"
 #include "IntEdit.h"
+#include "Pixels.h"
 
 namespace {
 
@@ -36,12 +37,6 @@ uint32_t Pixel(TPreview* p, int x, int y)
   uint32_t v;
   std::memcpy(&v, p->Picture.Data() + static_cast<size_t>(y) * static_cast<size_t>(p->Picture.Stride()) + 4 * static_cast<size_t>(x), 4);
   return v & 0xFFFFFF;
-}
-
-uint32_t Rgb(int32_t bgr)
-{
-  const auto c = static_cast<uint32_t>(bgr);
-  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
 
 constexpr int32_t Blue = 0x00FF0000, Red = 0x000000FF, Olive = 0x00008080;

@@ -11,14 +11,9 @@
 #include "GraphS.h"
 #include "ImageArea.h"
 #include "Oracles.h"
+#include "Pixels.h"
 
 namespace {
-
-uint32_t Rgb(int32_t bgr)
-{
-  const auto c = static_cast<uint32_t>(bgr);
-  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-}
 
 class MainExports : public ::testing::Test {
 protected:

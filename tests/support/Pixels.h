@@ -1,4 +1,4 @@
-// Reading the pixels of an offscreen picture as 0x00BBGGRR colours.
+// Reading and comparing the pixels of pictures.
 #pragma once
 
 #include <algorithm>
@@ -23,7 +23,14 @@ inline int32_t Pixel(TImage& img, int32_t x, int32_t y)
   return static_cast<int32_t>(r | (g << 8) | (b << 16));
 }
 
-// Largest difference of the three channels.
+// A 0x00BBGGRR colour in the 0x00RRGGBB order of decoded and Qt pixels.
+inline uint32_t Rgb(int32_t bgr)
+{
+  const auto c = static_cast<uint32_t>(bgr);
+  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+// Largest difference of the three channels (in either channel order).
 inline int ColorDistance(int32_t a, int32_t b)
 {
   int d = 0;
