@@ -105,26 +105,28 @@ void RemoveLeftovers(int dirfd, const std::string& prefix)
   }
   while (const dirent* e = ::readdir(d.get())) {
     const std::string name = e->d_name;
-    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+    struct stat st {};
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0 ||
+        ::fstatat(dirfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
       continue;
     TFd f(::openat(dirfd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (f.get() < 0)
       f.reset(::openat(dirfd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat st {};
-    if (f.get() < 0 || ::fstat(f.get(), &st) != 0 || !S_ISREG(st.st_mode))
-      continue;
-    if (::flock(f.get(), LOCK_EX | LOCK_NB) == 0 && SameFile(dirfd, name, f.get()))
+    if (f.get() >= 0 && ::flock(f.get(), LOCK_EX | LOCK_NB) == 0 && SameFile(dirfd, name, f.get()))
       ::unlinkat(dirfd, name.c_str(), 0);
   }
 }
 
+uint64_t FreshSeed()
+{
+  return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+         (static_cast<uint64_t>(::getpid()) << 32);
+}
+
 // Six characters for a fresh temporary name.
-std::string RandomTag()
+std::string RandomTag(uint64_t& seed)
 {
   static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  thread_local uint64_t seed =
-      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-      (static_cast<uint64_t>(::getpid()) << 32);
   seed = seed * 6364136223846793005ull + 1442695040888963407ull;
   std::string tag;
   for (int k = 0; k < 6; ++k)
@@ -171,7 +173,7 @@ TSafeFile::TSafeFile(const std::string& filename) : name_(filename)
   const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   base_ = slash == std::string::npos ? target : target.substr(slash + 1);
   if (base_.empty())
-    CreateError(name_, EISDIR);
+    CreateError(name_, ENOENT);
   dir_.reset(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir_.get() < 0)
     CreateError(name_, errno);
@@ -184,8 +186,9 @@ TSafeFile::TSafeFile(const std::string& filename) : name_(filename)
     if (fd_.get() < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
       CreateError(name_, errno);
   }
+  uint64_t seed = FreshSeed();
   for (int attempt = 0; attempt < 100 && fd_.get() < 0; ++attempt) {
-    temp_ = prefix_ + RandomTag();
+    temp_ = prefix_ + RandomTag(seed);
     fd_.reset(::openat(dir_.get(), temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (fd_.get() < 0) {
       if (errno != EEXIST)
@@ -237,8 +240,9 @@ void TSafeFile::Commit()
     // A link cannot replace a name, so the complete file gets a temporary
     // name first, which the rename then puts over the target at once.
     const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
+    uint64_t seed = FreshSeed();
     for (int attempt = 0; attempt < 100 && temp_.empty(); ++attempt) {
-      temp_ = prefix_ + RandomTag();
+      temp_ = prefix_ + RandomTag(seed);
       if (::linkat(AT_FDCWD, self.c_str(), dir_.get(), temp_.c_str(), AT_SYMLINK_FOLLOW) != 0) {
         const int err = errno;
         temp_.clear();
