@@ -195,9 +195,11 @@ TSafeFile::TSafeFile(const std::string& filename) : name_(filename)
         CreateError(name_, errno);
       continue;
     }
-    // Locked while this save lives, so no other save takes it for a leftover;
-    // one that did so just before keeps it from being used.
-    if (::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0 || !SameFile(dir_.get(), temp_, fd_.get()))
+    // Locked while this save lives, so no other save takes it for a leftover.
+    // Another save that took it just before (locked or removed it) wins; a
+    // file system without locks only loses the protection.
+    const bool taken = ::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (taken || !SameFile(dir_.get(), temp_, fd_.get()))
       fd_.reset();
   }
   if (fd_.get() < 0) {
