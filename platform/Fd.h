@@ -3,17 +3,30 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 class TFd {
 public:
   explicit TFd(int fd = -1) : fd_(fd) {}
+  TFd(TFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  TFd& operator=(TFd&& other) noexcept
+  {
+    if (this != &other) {
+      reset();
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
   TFd(const TFd&) = delete;
   TFd& operator=(const TFd&) = delete;
-  ~TFd()
+  ~TFd() { reset(); }
+  int get() const { return fd_; }
+  void reset(int fd = -1)
   {
     if (fd_ >= 0)
       ::close(fd_);
+    fd_ = fd;
   }
-  int get() const { return fd_; }
   // Closes now, so that the caller sees a failure of the close.
   int close()
   {
@@ -25,4 +38,3 @@ public:
 private:
   int fd_;
 };
-

@@ -1,15 +1,23 @@
 // Creating or replacing a file so that a failure never destroys the old one.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
+
+#include "Fd.h"
 
 // "Cannot create file "NAME". REASON", the message of every failed write.
 std::string CreateFileMessage(const std::string& name, const std::string& reason);
 
 // Creates or replaces a file safely: what is written goes into a temporary
-// file beside it, which replaces the file at Commit. Without a Commit (a
-// failure on the way) the temporary file is removed and the old file stays.
+// file in the target's folder, which replaces the file at Commit. Where the
+// file system allows, the temporary file has no name until it is complete,
+// so a killed program leaves nothing; otherwise it has a recognisable name
+// that the next save of the same file removes. Without a Commit (a failure
+// on the way) the temporary file goes and the old file stays. A symbolic
+// link is followed, also to a file it would create.
 // Every failure is "Cannot create file "NAME". REASON".
 class TSafeFile {
 public:
@@ -24,12 +32,19 @@ public:
 
 private:
   std::string name_;    // as given, for messages
-  std::string target_;  // the file replaced, a link followed
-  std::string dir_;
-  std::string temp_;
-  int fd_ = -1;
+  std::string base_;    // the name of the file replaced within dir_
+  std::string prefix_;  // of the temporary names for this file
+  std::string temp_;    // the temporary file's name while it has one
+  TFd dir_;
+  TFd fd_;
   bool committed_ = false;
 };
+
+// Opens an unnamed file in the folder dirfd for writing with mode, or -1
+// with errno set. Tests replace it to see the way of file systems that have
+// no unnamed files; null restores the system's. Returns the one in use.
+using TUnnamedFileOpener = int (*)(int dirfd, mode_t mode);
+TUnnamedFileOpener SetUnnamedFileOpener(TUnnamedFileOpener opener);
 
 // Creates or replaces the file with text (written as it is, so lines carry
 // their own ends); "Cannot create file "NAME". REASON" on any failure, with
