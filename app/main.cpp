@@ -18,14 +18,18 @@ int main(int argc, char** argv)
     return RunCommandLine(args, std::cout, std::cerr);
 
   QApplication app(argc, argv);
+  // Qt has taken out its own options; what is left is at most the file to open.
+  const QStringList rest = QApplication::arguments().mid(1);
+  if (rest.size() > 1 || (rest.size() == 1 && rest[0].startsWith("--"))) {
+    std::cerr << "nodwright: the window takes at most a FILE\n\n" << UsageText();
+    return 2;
+  }
   TRandom::Program();  // the one random source, seeded from the clock before any window
   TNodwrightMain NodwrightMain;
   TConfigForm ConfigForm(NodwrightMain);
   TAlgoForm AlgoForm(NodwrightMain);
   NodwrightMain.showMaximized();
-  // Qt has taken out its own options; what is left is the file to open.
-  const QStringList rest = QApplication::arguments();
-  if (rest.size() > 1)
-    NodwrightMain.OpenAtStart(QFile::encodeName(rest[1]).toStdString());
+  if (!rest.isEmpty())
+    NodwrightMain.OpenAtStart(QFile::encodeName(rest[0]).toStdString());
   return app.exec();
 }
