@@ -53,10 +53,17 @@ TChildResult RunChild(const std::string& program, const std::vector<std::string>
   for (std::string& w : words)
     argv.push_back(w.data());
   argv.push_back(nullptr);
+  // A sanitized build's leak checker would add its report of suppressions to
+  // the error output that the tests compare.
+  std::string leaks = "LSAN_OPTIONS=print_suppressions=0";
   std::vector<char*> envp;
-  for (char** e = environ; *e; ++e)
-    if (!Hidden(*e))
+  for (char** e = environ; *e; ++e) {
+    if (std::strncmp(*e, "LSAN_OPTIONS=", 13) == 0)
+      leaks = std::string(*e) + ":print_suppressions=0";
+    else if (!Hidden(*e))
       envp.push_back(*e);
+  }
+  envp.push_back(leaks.data());
   envp.push_back(nullptr);
 
   TPipe out, err;
