@@ -195,7 +195,11 @@ int Generate(const std::vector<std::string>& args)
   area.Height = a.area.height;
   std::optional<TRandom> seeded;
   TGraph g;
+  CheckPictureRoom(g, a.area);
   g.Image = &area;
+  // Painted once, straight into the picture: the layers kept for a window's
+  // quick repaints would only cost memory here.
+  g.FullRepaint = true;
   if (a.seed)
     g.random = &seeded.emplace(*a.seed);
   GenerateFamily(g, request);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "Family.h"
 #include "GraphLib.h"
 #include "GraphML.h"
 #include "Image.h"
@@ -54,6 +55,12 @@ std::optional<TOutputFormat> FormatOf(const std::string& filename)
   return std::nullopt;
 }
 
+void CheckPictureRoom(const TGraph& g, TDrawingArea area)
+{
+  // Four bytes a pixel; nothing is added to the lists.
+  CheckRoom(g, 0, 0, uint64_t{4} * static_cast<uint64_t>(area.width) * static_cast<uint64_t>(area.height));
+}
+
 void WriteGraph(TGraph& g, const std::string& filename, TOutputFormat format, TDrawingArea area,
                 bool labels)
 {
@@ -82,9 +89,9 @@ void WriteGraph(TGraph& g, const std::string& filename, TOutputFormat format, TD
     return ExportPdf(g, filename, kScreenDpi);
   case TOutputFormat::Svg:
     return SaveToSvg(g, filename, area.width, area.height);
-  case TOutputFormat::Jpeg:
+  case TOutputFormat::Jpeg: {
+    CheckPictureRoom(g, area);
     // The whole picture painted anew, as the window's full repaint paints it.
-  {
     const bool full = g.FullRepaint;
     g.FullRepaint = true;
     g.Draw();

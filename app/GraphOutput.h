@@ -20,6 +20,10 @@ struct TDrawingArea {
   int32_t height = 1080;
 };
 
+// Refuses with EOutOfMemory a picture of the area that the memory the system
+// reports as available cannot hold, as a family too large is refused.
+void CheckPictureRoom(const TGraph& g, TDrawingArea area);
+
 // Writes g to filename. Pictures are drawn on a drawing area of the given size
 // as the window draws it, without selection, start and end vertex or highlighted
 // edge (these are cleared in g); labels switches both label kinds on first.
