@@ -215,7 +215,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out)
       out << UsageText();
       return 0;
     }
-  const std::string& command = args.at(0);
+  if (args.empty())
+    throw TUsageError("no command");
+  const std::string& command = args[0];
   if (command == "--version") {
     if (args.size() > 1)
       throw TUsageError("--version takes nothing more");

@@ -1,9 +1,12 @@
 // The pictures that convert writes are the window's own exports of the same
 // graph at the same drawing-area size, pixel for pixel.
+#include <regex>
+
 #include "CliFixture.h"
 #include "Image.h"
 #include "JpegWriter.h"
 #include "PdfExport.h"
+#include "SvgDraw.h"
 
 namespace {
 
@@ -113,5 +116,31 @@ TEST_F(CliPicture, PdfIsTheWindowsSaveAsPdf)
     // The page is the drawing area's size in points.
     EXPECT_EQ(cli.width, c.width);
     EXPECT_EQ(cli.height, c.height);
+  }
+}
+
+namespace {
+
+// Cairo numbers its surfaces through the life of a process, and a window makes
+// many; the numbers name groups and change nothing drawn.
+std::string WithoutSurfaceNumbers(const std::string& svg)
+{
+  static const std::regex number("surface[0-9]+");
+  return std::regex_replace(svg, number, "surface");
+}
+
+}  // namespace
+
+TEST_F(CliPicture, SvgIsTheWindowsSaveAsSvg)
+{
+  for (const TPictureCase& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << (c.labels ? " labels" : ""));
+    const TChildResult r = Convert("graph.svg", c);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string cli = WithoutSurfaceNumbers(ReadAll(dir.Path("graph.svg")));
+    g = TGraph();
+    OpenInWindow(c);
+    SaveToSvg(g, Full("graph.svg"), c.width, c.height);
+    EXPECT_EQ(cli, WithoutSurfaceNumbers(ReadAll(dir.Path("graph.svg"))));
   }
 }
