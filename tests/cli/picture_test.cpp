@@ -1,6 +1,6 @@
 // The pictures that convert writes are the window's own exports of the same
 // graph at the same drawing-area size, pixel for pixel.
-#include <regex>
+#include <string_view>
 
 #include "CliFixture.h"
 #include "Image.h"
@@ -125,8 +125,19 @@ namespace {
 // many; the numbers name groups and change nothing drawn.
 std::string WithoutSurfaceNumbers(const std::string& svg)
 {
-  static const std::regex number("surface[0-9]+");
-  return std::regex_replace(svg, number, "surface");
+  std::string out;
+  const std::string_view word = "surface";
+  for (size_t i = 0; i < svg.size();) {
+    if (svg.compare(i, word.size(), word) == 0) {
+      out += word;
+      i += word.size();
+      while (i < svg.size() && svg[i] >= '0' && svg[i] <= '9')
+        ++i;
+    } else {
+      out += svg[i++];
+    }
+  }
+  return out;
 }
 
 }  // namespace
