@@ -2,6 +2,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "Image.h"
+
 #include "CliFixture.h"
 
 namespace {
@@ -179,4 +181,16 @@ TEST_F(CliTest, SeededRandomIsReproducibleAndTheSeedMatters)
   EXPECT_NE(a, c);
   // Pictures of the same graph are the same bytes too.
   EXPECT_EQ(random("99", "a.jpg"), random("99", "b.jpg"));
+}
+
+TEST_F(CliTest, GenerateCentresOnTheDefaultDrawingArea)
+{
+  ASSERT_EQ(Run({"generate", "star", "5", "300", "-o", "o.csv"}).status, 0);
+  TImage area;
+  area.Width = 1920;
+  area.Height = 1080;
+  TGraph g;
+  g.Image = &area;
+  g.Star(5, 300);
+  EXPECT_EQ(ReadAll(dir.Path("o.csv")), GraphFileText(g));
 }
