@@ -2,9 +2,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "Image.h"
-
 #include "CliFixture.h"
+#include "Image.h"
 
 namespace {
 
