@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "FamilyRequest.h"
 #include "Fonts.h"
 #include "GraphS.h"
 #include "LocaleNumber.h"
@@ -187,80 +188,70 @@ void TAlgoForm::Generate(const std::function<void(TGraph&)>& generate)
   });
 }
 
+// Each page's controls are read in the order of its family's arguments: the
+// first edit that is not a number is the one reported.
 void TAlgoForm::Button1Click()
 {
   Generate([this](TGraph& g) {
-    const int32_t k = SpinEdit1->Value();
-    g.Clique(k, Number(Edit1));
+    GenerateFamily(g, {TFamilyKind::Clique, {SpinEdit1->Value()}, {Number(Edit1)}, {}});
   });
 }
 
 void TAlgoForm::Button2Click()
 {
   Generate([this](TGraph& g) {
-    const int32_t k = SpinEdit2->Value();
-    g.Stable(k, Number(Edit2));
+    GenerateFamily(g, {TFamilyKind::Stable, {SpinEdit2->Value()}, {Number(Edit2)}, {}});
   });
 }
 
 void TAlgoForm::Button3Click()
 {
   Generate([this](TGraph& g) {
-    const int32_t k = SpinEdit3->Value();
-    g.Cycle(k, Number(Edit3));
+    GenerateFamily(g, {TFamilyKind::Cycle, {SpinEdit3->Value()}, {Number(Edit3)}, {}});
   });
 }
 
 void TAlgoForm::Button4Click()
 {
   Generate([this](TGraph& g) {
-    const int32_t k = SpinEdit4->Value();
-    g.Star(k, Number(Edit4));
+    GenerateFamily(g, {TFamilyKind::Star, {SpinEdit4->Value()}, {Number(Edit4)}, {}});
   });
 }
 
 void TAlgoForm::Button5Click()
 {
   Generate([this](TGraph& g) {
-    const int32_t n = SpinEdit5->Value();
-    const int32_t m = SpinEdit6->Value();
-    const double height = Number(Edit5);
-    const double width = Number(Edit6);
-    g.Biclique(n, m, height, width);
+    // Height before width, as the generator takes them.
+    GenerateFamily(g, {TFamilyKind::Biclique, {SpinEdit5->Value(), SpinEdit6->Value()},
+                       {Number(Edit5), Number(Edit6)}, {}});
   });
 }
 
 void TAlgoForm::Button6Click()
 {
   Generate([this](TGraph& g) {
-    const int32_t m = SpinEdit7->Value();
-    const int32_t n = SpinEdit8->Value();
-    const double width = Number(Edit7);
-    const double height = Number(Edit8);
-    g.grid(m, n, width, height, CheckBox1->isChecked(), CheckBox2->isChecked(),
-           CheckBox3->isChecked(), CheckBox4->isChecked());
+    GenerateFamily(g, {TFamilyKind::Grid, {SpinEdit7->Value(), SpinEdit8->Value()},
+                       {Number(Edit7), Number(Edit8)},
+                       {CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked(),
+                        CheckBox4->isChecked()}});
   });
 }
 
 void TAlgoForm::Button7Click()
 {
   Generate([this](TGraph& g) {
-    const int32_t m = SpinEdit9->Value();
-    const int32_t n = SpinEdit10->Value();
-    const double radius = Number(Edit9);
-    g.Spider(m, n, radius, CheckBox5->isChecked(), CheckBox6->isChecked(), CheckBox7->isChecked(),
-             CheckBox8->isChecked());
+    GenerateFamily(g, {TFamilyKind::Spider, {SpinEdit9->Value(), SpinEdit10->Value()},
+                       {Number(Edit9)},
+                       {CheckBox5->isChecked(), CheckBox6->isChecked(), CheckBox7->isChecked(),
+                        CheckBox8->isChecked()}});
   });
 }
 
 void TAlgoForm::Button8Click()
 {
   Generate([this](TGraph& g) {
-    const int32_t n = SpinEdit11->Value();
-    const int32_t m = SpinEdit12->Value();
-    const double width = Number(Edit11);
-    const double height = Number(Edit12);
-    g.RandomGraph(n, m, width, height);
+    GenerateFamily(g, {TFamilyKind::Random, {SpinEdit11->Value(), SpinEdit12->Value()},
+                       {Number(Edit11), Number(Edit12)}, {}});
   });
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "Dialogs.h"
 #include "GraphLib.h"
@@ -105,6 +106,13 @@ public:
   void SpeedButton5Click();
   void SpeedButton6Click();
   void Open1Click();
+  // Open without the dialog: reads filename, replacing G only when the whole
+  // file is good. Expects G to exist.
+  void OpenFile(const std::string& filename);
+  // The file named when the program starts, opened as Open opens it: a bad file
+  // shows its message and the window keeps its empty graph. The Open dialog
+  // proposes it afterwards.
+  void OpenAtStart(const std::string& filename);
   void Save1Click();
   void Copy1Click();
   void Paste1Click();

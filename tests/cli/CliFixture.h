@@ -1,0 +1,80 @@
+// The program run as a separate process, in a fresh folder that holds a good
+// and a bad graph file.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "GraphFile.h"
+#include "GraphFixtures.h"
+#include "GraphLib.h"
+#include "GraphML.h"
+#include "Oracles.h"
+
+inline std::string ReadAll(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteAll(const std::string& path, const std::string& text)
+{
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// Four vertices, a triangle and a pendant edge, in colours and sizes that are
+// not the defaults, so that a picture drawn with the default appearance differs.
+inline TGraph SampleGraph()
+{
+  TGraph g = Points({{120, 90}, {400, 160}, {260, 330}, {520, 380}});
+  g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
+  g.AddEdge(*g.vertices.Get(1), *g.vertices.Get(2));
+  g.AddEdge(*g.vertices.Get(2), *g.vertices.Get(0));
+  g.AddEdge(*g.vertices.Get(2), *g.vertices.Get(3));
+  g.config.vertexbrushsize = 24;
+  g.config.vertexbrushcolor = 0x0040C0FF;
+  g.config.vertexpencolor = 0x00202080;
+  g.config.edgecolor = 0x00008000;
+  g.config.edgesize = 4;
+  g.config.fontsize = 14;
+  return g;
+}
+
+class CliTest : public ::testing::Test {
+protected:
+  TTempDir dir;
+  // The folder as the program sees it (its working directory, links resolved).
+  std::string Here() const { return std::filesystem::canonical(dir.Dir()).string(); }
+  std::string Full(const std::string& name) const { return Here() + "/" + name; }
+
+  CliTest()
+  {
+    WriteAll(dir.Path("g.csv"), GraphFileText(SampleGraph()));
+    WriteAll(dir.Path("bad.csv"), "vertexbrushsize=20\r\nV:V0,10,10\r\nV:V1,abc,20\r\n");
+  }
+
+  TChildResult Run(const std::vector<std::string>& args)
+  {
+    TChildResult r = RunChild(NodwrightProgram(), args, dir.Dir());
+    EXPECT_TRUE(r.finished) << "still running";
+    return r;
+  }
+
+  // What the window's Open shows for the file, or "" when it opens.
+  static std::string OpenMessage(const std::string& path)
+  {
+    try {
+      TGraph g;
+      g.load(path);
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "";
+  }
+};
