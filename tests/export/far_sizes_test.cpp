@@ -1,0 +1,113 @@
+// PDF and SVG of a graph whose sizes reach far beyond the page: the page shows
+// what they cover, and the file holds nothing much larger than the page.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "GraphFile.h"
+#include "GraphLib.h"
+#include "Image.h"
+#include "Oracles.h"
+#include "PdfExport.h"
+#include "Pixels.h"
+#include "SvgDraw.h"
+
+namespace {
+
+constexpr int32_t W = 400, H = 300;
+
+// Three vertices and two edges on a 400 x 300 drawing area, with the given settings.
+struct TDrawing {
+  TImage image;
+  TGraph g;
+  TDrawing(std::string_view brushSize, std::string_view edgeSize)
+  {
+    LoadLines(g, {brushSize, edgeSize, "V:V0,100,100", "V:V1,300,200", "V:V2,200,250", "E:E0,0,1", "E:E1,1,2"});
+    image.Width = W;
+    image.Height = H;
+    g.Image = &image;
+  }
+};
+
+constexpr std::string_view HugeBrush = "vertexbrushsize=2147483647";
+constexpr std::string_view HugeEdge = "edgesize=2147483647";
+
+// The page draws the vertices, then the edges over them.
+TEST(FarSizes, PdfPageShowsWhatTheSizesCover)
+{
+  struct Case {
+    std::string_view brush, edge;
+    int32_t TConfig::*shown;
+    int others;  // pixels that may show something else
+  };
+  // Two 10-pixel edges about 340 pixels long in all, with their round ends.
+  const int edges = 12 * 340 + 2 * 144;
+  for (const Case& k : {Case{HugeBrush, HugeEdge, &TConfig::edgecolor, 0},
+                        Case{"vertexbrushsize=50", HugeEdge, &TConfig::edgecolor, 0},
+                        Case{HugeBrush, "edgesize=10", &TConfig::vertexbrushcolor, edges}}) {
+    SCOPED_TRACE(std::string(k.brush) + " " + std::string(k.edge));
+    TTempDir dir;
+    TDrawing d(k.brush, k.edge);
+    const std::string name = dir.Path("far.pdf");
+    ExportPdf(d.g, name, 96);
+    int status = 0;
+    RunCommand("pdftoppm -r 72 -singlefile " + ShellQuote(name) + " " + ShellQuote(dir.Path("page")), &status);
+    ASSERT_EQ(status, 0);
+    const TPpm p = ReadPpm(dir.Path("page.ppm"));
+    ASSERT_EQ(p.width, W);
+    ASSERT_EQ(p.height, H);
+    const uint32_t want = Rgb(d.g.config.*k.shown);
+    int shown = 0;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x)
+        shown += ColorDistance(static_cast<int32_t>(p.At(x, y)), static_cast<int32_t>(want)) <= 6;
+    EXPECT_GE(shown, W * H - k.others);
+  }
+}
+
+// Every number of the SVG's shapes: path coordinates, pen widths, boxes.
+std::vector<double> ShapeNumbers(const std::string& svg)
+{
+  std::vector<double> out;
+  static const std::regex attr(R"re(\b(d|x|y|width|height)="([^"]*)"|stroke-width:([^;"]*))re");
+  static const std::regex number(R"([-+]?[0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?)");
+  const auto start = svg.find("<g");  // after the document's own width and height
+  for (auto a = std::sregex_iterator(svg.begin() + static_cast<ptrdiff_t>(start), svg.end(), attr);
+       a != std::sregex_iterator(); ++a) {
+    const std::string value = (*a)[2].matched ? (*a)[2].str() : (*a)[3].str();
+    for (auto n = std::sregex_iterator(value.begin(), value.end(), number); n != std::sregex_iterator(); ++n)
+      out.push_back(std::strtod(n->str().c_str(), nullptr));
+  }
+  return out;
+}
+
+TEST(FarSizes, SvgHoldsNothingFarBeyondThePage)
+{
+  struct Case {
+    std::string_view brush, edge;
+  };
+  for (const Case& k : {Case{HugeBrush, HugeEdge}, Case{"vertexbrushsize=50", HugeEdge},
+                        Case{HugeBrush, "edgesize=10"}, Case{"vertexbrushsize=1000000000", "edgesize=10"}}) {
+    SCOPED_TRACE(std::string(k.brush) + " " + std::string(k.edge));
+    TTempDir dir;
+    TDrawing d(k.brush, k.edge);
+    const std::string name = dir.Path("far.svg");
+    SaveToSvg(d.g, name, W, H);
+    std::ifstream in(name);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::vector<double> numbers = ShapeNumbers(text.str());
+    ASSERT_FALSE(numbers.empty());
+    for (double v : numbers) {
+      EXPECT_GE(v, -2.0 * W);
+      EXPECT_LE(v, 3.0 * W);
+    }
+  }
+}
+
+}  // namespace
