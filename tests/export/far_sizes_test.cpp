@@ -2,6 +2,7 @@
 // what they cover, and the file holds nothing much larger than the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -103,10 +104,9 @@ TEST(FarSizes, SvgHoldsNothingFarBeyondThePage)
     text << in.rdbuf();
     const std::vector<double> numbers = ShapeNumbers(text.str());
     ASSERT_FALSE(numbers.empty());
-    for (double v : numbers) {
-      EXPECT_GE(v, -2.0 * W);
-      EXPECT_LE(v, 3.0 * W);
-    }
+    const auto [least, most] = std::minmax_element(numbers.begin(), numbers.end());
+    EXPECT_GE(*least, -2.0 * W);
+    EXPECT_LE(*most, 3.0 * W);
   }
 }
 
