@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -75,14 +74,22 @@ TEST(FarSizes, PdfPageShowsWhatTheSizesCover)
 std::vector<double> ShapeNumbers(const std::string& svg)
 {
   std::vector<double> out;
-  static const std::regex attr(R"re(\b(d|x|y|width|height)="([^"]*)"|stroke-width:([^;"]*))re");
-  static const std::regex number(R"([-+]?[0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?)");
-  const auto start = svg.find("<g");  // after the document's own width and height
-  for (auto a = std::sregex_iterator(svg.begin() + static_cast<ptrdiff_t>(start), svg.end(), attr);
-       a != std::sregex_iterator(); ++a) {
-    const std::string value = (*a)[2].matched ? (*a)[2].str() : (*a)[3].str();
-    for (auto n = std::sregex_iterator(value.begin(), value.end(), number); n != std::sregex_iterator(); ++n)
-      out.push_back(std::strtod(n->str().c_str(), nullptr));
+  const size_t body = svg.find("<g");  // after the document's own width and height
+  for (std::string_view key : {" d=\"", " x=\"", " y=\"", " width=\"", " height=\"", "stroke-width:"}) {
+    for (size_t at = svg.find(key, body); at != std::string::npos; at = svg.find(key, at + 1)) {
+      const size_t from = at + key.size(), to = svg.find_first_of("\";", from);
+      const std::string value = svg.substr(from, to - from);
+      for (const char* p = value.c_str(); *p;) {
+        char* end = nullptr;
+        const double v = std::strtod(p, &end);
+        if (end == p) {
+          ++p;  // a path command or a separator
+        } else {
+          out.push_back(v);
+          p = end;
+        }
+      }
+    }
   }
   return out;
 }
