@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "CairoPtr.h"
+#include "FarShapes.h"
 #include "Lib.h"
 
 namespace {
@@ -33,6 +35,81 @@ bool ClipFar(double& x1, double& y1, double& x2, double& y2)
 }
 
 bool Far(double v) { return v < -FarLimit || v > FarLimit; }
+
+// Shapes of sizes up to this are left to cairo whatever the surface: cheap,
+// and spares finding the surface's size for every ordinary shape.
+constexpr double PlainSize = 1024;
+
+// The surface in user coordinates, and what is too large to hand to cairo:
+// sizes beyond twice the surface's extent, which no picture shows whole, are
+// drawn as polygons cut to the surface, so their cost is the surface's.
+struct Surface {
+  TBox box;
+  double reach;
+  double tolerance;  // cairo's, in user units
+};
+
+Surface Measure(cairo_t* cr)
+{
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_save(cr);
+  cairo_reset_clip(cr);  // a clip only limits what changes, not how it is drawn
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  cairo_restore(cr);
+  // A margin, so that the cut edges and their antialiasing lie out of sight.
+  constexpr double Margin = 4;
+  const TBox box{std::max(x1, -FarLimit) - Margin, std::max(y1, -FarLimit) - Margin, std::min(x2, FarLimit) + Margin,
+                 std::min(y2, FarLimit) + Margin};
+  double ux = 1, uy = 0, vx = 0, vy = 1;
+  cairo_user_to_device_distance(cr, &ux, &uy);
+  cairo_user_to_device_distance(cr, &vx, &vy);
+  const double scale = std::max({std::hypot(ux, uy), std::hypot(vx, vy), 1e-9});
+  const double extent = std::max({box.right - box.left, box.bottom - box.top, 0.0});
+  return {box, std::max(PlainSize, 2 * extent), cairo_get_tolerance(cr) / scale};
+}
+
+// The surface when size is too large for cairo, nothing otherwise.
+std::optional<Surface> TooLarge(cairo_t* cr, double size)
+{
+  if (!(size > PlainSize))
+    return std::nullopt;
+  Surface s = Measure(cr);
+  if (!(size > s.reach))
+    return std::nullopt;
+  return s;
+}
+
+void AddPolygon(cairo_t* cr, const TPolygon& p)
+{
+  if (p.empty())
+    return;
+  cairo_move_to(cr, p[0].x, p[0].y);
+  for (size_t i = 1; i < p.size(); ++i)
+    cairo_line_to(cr, p[i].x, p[i].y);
+  cairo_close_path(cr);
+}
+
+void FillPolygon(cairo_t* cr, const TPolygon& p, int32_t color)
+{
+  if (p.empty())
+    return;
+  cairo_new_path(cr);
+  AddPolygon(cr, p);
+  SetColor(cr, color);
+  cairo_fill(cr);
+}
+
+// A box's corners held to the surface, as a polygon of rising angle.
+TPolygon Held(double l, double t, double r, double b, const TBox& s)
+{
+  l = std::max(l, s.left);
+  t = std::max(t, s.top);
+  r = std::min(r, s.right);
+  b = std::min(b, s.bottom);
+  if (!(l < r && t < b))
+    return {};
+  return {{l, t}, {r, t}, {r, b}, {l, b}};
+}
 
 }  // namespace
 
@@ -76,13 +153,27 @@ void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
   ++painted;
   const double l = std::min(x1, x2), r = std::max(x1, x2);
   const double t = std::min(y1, y2), b = std::max(y1, y2);
+  // An odd outline runs along the box's border pixels, an even one along its edge.
+  const double w = StrokeWidth();
+  const double in = std::fmod(w, 2.0) == 1.0 ? 0.5 : 0.0;
+  if (auto s = TooLarge(cr, std::max({w, r - l, b - t}))) {
+    // The outline with mitred corners is the box grown by half the pen less
+    // the box shrunk by it.
+    const double h = w / 2;
+    FillPolygon(cr, Held(l, t, r, b, s->box), brushColor);
+    cairo_new_path(cr);
+    AddPolygon(cr, Held(l + in - h, t + in - h, r - in + h, b - in + h, s->box));
+    AddPolygon(cr, Held(l + in + h, t + in + h, r - in - h, b - in - h, s->box));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    SetColor(cr, penColor);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    return;
+  }
   cairo_new_path(cr);
   cairo_rectangle(cr, l, t, r - l, b - t);
   SetColor(cr, brushColor);
   cairo_fill(cr);
-  // An odd outline runs along the box's border pixels, an even one along its edge.
-  const double w = StrokeWidth();
-  const double in = std::fmod(w, 2.0) == 1.0 ? 0.5 : 0.0;
   cairo_rectangle(cr, l + in, t + in, std::max(0.0, r - l - 2 * in), std::max(0.0, b - t - 2 * in));
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
   Stroke();
@@ -97,6 +188,17 @@ void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
   const double reach = std::max(rx, ry) + StrokeWidth();
   if (cx + reach < -FarLimit || cx - reach > FarLimit || cy + reach < -FarLimit || cy - reach > FarLimit)
     return;  // wholly beyond what any picture shows
+  if (auto s = TooLarge(cr, std::max({rx, ry, StrokeWidth()}))) {
+    // The pen's band around the edge, then the brush inside it.
+    const double h = StrokeWidth() / 2;
+    if (rx > 0 && ry > 0) {
+      FillPolygon(cr, EllipseInBox(cx, cy, rx + h, ry + h, s->box, s->tolerance), penColor);
+      FillPolygon(cr, EllipseInBox(cx, cy, rx - h, ry - h, s->box, s->tolerance), brushColor);
+    } else {
+      FillPolygon(cr, CapsuleInBox({l, t}, {r, b}, h, s->box, s->tolerance), penColor);
+    }
+    return;
+  }
   cairo_new_path(cr);
   if (rx == ry && rx > 0) {
     cairo_arc(cr, cx, cy, rx, 0, 2 * std::numbers::pi);
@@ -136,6 +238,10 @@ void TCanvas::LineTo(int32_t x, int32_t y)
   double ax = posX + off, ay = posY + off, bx = x + off, by = y + off;
   posX = x;
   posY = y;
+  if (auto s = TooLarge(cr, w)) {
+    FillPolygon(cr, CapsuleInBox({ax, ay}, {bx, by}, w / 2, s->box, s->tolerance), penColor);
+    return;
+  }
   if ((Far(ax) || Far(ay) || Far(bx) || Far(by)) && !ClipFar(ax, ay, bx, by))
     return;
   cairo_new_path(cr);

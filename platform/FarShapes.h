@@ -1,0 +1,29 @@
+// Shapes far larger than any picture, cut to the box that can be seen. Cairo
+// works in 24.8 fixed point and flattens curves and round pens to the
+// tolerance over their whole length, so a circle or pen billions of pixels
+// wide is both wrong and slow there; these polygons are exact to a tolerance
+// inside the box, cost what the box costs, and are filled instead.
+#pragma once
+
+#include <vector>
+
+struct TBox {
+  double left, top, right, bottom;
+};
+
+struct TPoint {
+  double x, y;
+};
+
+// Convex, with its corners in the order of rising angle; empty when nothing lies in the box.
+using TPolygon = std::vector<TPoint>;
+
+// The ellipse with semi-axes a and b around (cx, cy), within box; tolerance
+// bounds the distance between the polygon's edges and the true outline.
+TPolygon EllipseInBox(double cx, double cy, double a, double b, const TBox& box, double tolerance);
+
+// The line from p to q with round ends, h either side of it, within box.
+TPolygon CapsuleInBox(TPoint p, TPoint q, double h, const TBox& box, double tolerance);
+
+// The part of polygon inside box (the box is convex, so is the result).
+TPolygon ClipToBox(const TPolygon& polygon, const TBox& box);

@@ -1,0 +1,93 @@
+// Draw with sizes from a file that reach far beyond any picture: the picture
+// shows what those sizes cover, drawn at the picture's cost.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "GraphFile.h"
+#include "GraphLib.h"
+#include "Image.h"
+#include "Pixels.h"
+
+namespace {
+
+// Three vertices and two edges inside a 400 x 300 picture, with the given settings.
+std::vector<std::string_view> FileLines(std::string_view brushSize, std::string_view edgeSize)
+{
+  return {brushSize, edgeSize, "V:V0,100,100", "V:V1,300,200", "V:V2,200,250", "E:E0,0,1", "E:E1,1,2"};
+}
+
+struct Scene {
+  TImage img;
+  TGraph g;
+  Scene(std::string_view brushSize, std::string_view edgeSize)
+  {
+    LoadLines(g, FileLines(brushSize, edgeSize));
+    img.Width = 400;
+    img.Height = 300;
+    g.Image = &img;
+  }
+};
+
+constexpr std::string_view HugeBrush = "vertexbrushsize=2147483647";
+constexpr std::string_view HugeEdge = "edgesize=2147483647";
+
+// Every vertex circle, its brush disc (radius half the size) and every edge
+// cover the whole picture: the element painted last shows everywhere.
+TEST(FarSettings, ThePictureShowsTheElementPaintedLast)
+{
+  struct Case {
+    const char* name;
+    std::string_view brush, edge;
+    std::function<void(TGraph&)> set;
+    std::function<int32_t(const TConfig&)> shown;
+  };
+  const Case cases[] = {
+      {"both sizes huge", HugeBrush, HugeEdge, [](TGraph&) {}, [](const TConfig& c) { return c.vertexbrushcolor; }},
+      {"vertex size huge", HugeBrush, "edgesize=10", [](TGraph&) {},
+       [](const TConfig& c) { return c.vertexbrushcolor; }},
+      {"start vertex", HugeBrush, HugeEdge, [](TGraph& g) { g.initvertex = g.vertices.Get(0); },
+       [](const TConfig& c) { return c.initvertexbrushcolor; }},
+      {"end vertex", HugeBrush, HugeEdge,
+       [](TGraph& g) {
+         g.initvertex = g.vertices.Get(0);
+         g.finalvertex = g.vertices.Get(1);
+       },
+       [](const TConfig& c) { return c.finalvertexbrushcolor; }},
+      {"selected vertex", HugeBrush, HugeEdge, [](TGraph& g) { g.vertexSelection = {2}; },
+       [](const TConfig& c) { return c.selectvertexbrushcolor; }},
+      // A vertex size of 0 paints a dot at each vertex, over the edges.
+      {"edge size huge", "vertexbrushsize=0", HugeEdge, [](TGraph&) {}, [](const TConfig& c) { return c.edgecolor; }},
+      {"highlighted edge", "vertexbrushsize=0", "edgesize=1073741824", [](TGraph& g) { g.SelectedEdge = 1; },
+       [](const TConfig&) { return int32_t{0x000000FF}; }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Scene s(k.brush, k.edge);
+    k.set(s.g);
+    s.g.Draw();
+    const int32_t want = k.shown(s.g.config);
+    // A vertex of size 0 is a dot one pixel wide at a pixel corner: four pixels.
+    const int dots = s.g.config.vertexbrushsize == 0 ? 3 * 4 : 0;
+    EXPECT_GE(CountColor(s.img, want), 400 * 300 - dots);
+    // The cached painting above, and every element painted anew.
+    s.g.FullRepaint = true;
+    s.g.Draw();
+    EXPECT_GE(CountColor(s.img, want), 400 * 300 - dots);
+  }
+}
+
+// The selection rectangle's pen, wider than anything, covers the picture.
+TEST(FarSettings, HugeSelectorPenCoversThePicture)
+{
+  Scene s("vertexbrushsize=50", "edgesize=10");
+  s.g.config.selectorcolor = 0x00123456;
+  s.g.config.selectorsize = 2147483647;
+  s.g.Draw();
+  s.g.DrawSelector(150, 100, 250, 200);
+  EXPECT_EQ(CountColor(s.img, s.g.config.selectorcolor), 400 * 300);
+}
+
+}  // namespace
