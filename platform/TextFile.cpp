@@ -13,6 +13,7 @@
 
 #include "Errors.h"
 #include "Fd.h"
+#include "SysInfo.h"
 
 namespace {
 
@@ -240,6 +241,10 @@ std::vector<char> ReadFileBytes(const std::string& filename)
     OpenError(filename, EISDIR);
   if (!S_ISREG(st.st_mode))
     OpenError(filename, "Not a regular file");
+  // The bytes and their decoded text must both fit; refused before reading,
+  // since filling more memory than there is ends in the system's killer.
+  if (static_cast<uint64_t>(st.st_size) > AvailableMemory() / 2)
+    throw EOutOfMemory();
   std::vector<char> bytes;
   // The size is only a hint: read until the end, whatever the file is.
   size_t capacity = st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096;

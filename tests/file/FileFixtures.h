@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "GraphLib.h"
+#include "SysInfo.h"
 
 // A fresh folder, removed with everything in it at the end of the test.
 class TempDir {
@@ -116,6 +117,23 @@ inline TGraph Busy()
   g.finalvertex = g.vertices.Get(2);
   return g;
 }
+
+// Pretends that the system has this much memory available while it lives.
+class SmallMemory {
+public:
+  explicit SmallMemory(uint64_t bytes)
+  {
+    available = bytes;
+    old = SetMemoryProbe([] { return available; });
+  }
+  ~SmallMemory() { SetMemoryProbe(old); }
+  SmallMemory(const SmallMemory&) = delete;
+  SmallMemory& operator=(const SmallMemory&) = delete;
+
+private:
+  static inline uint64_t available = 0;
+  TMemoryProbe old;
+};
 
 // Runs f with the process's file size limited to bytes, as a full disk
 // would stop a write midway.

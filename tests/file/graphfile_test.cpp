@@ -12,7 +12,6 @@
 #include "GraphFile.h"
 #include "GraphFixtures.h"
 #include "GraphML.h"
-#include "SysInfo.h"
 #include "TextFile.h"
 
 namespace {
@@ -355,23 +354,6 @@ TEST(GraphFile, TextWithoutAGraphLineIsRefused)
     EXPECT_EQ(g.vertices.size(), vertices);
   }
 }
-
-// Pretends that the system has this much memory available while it lives.
-class SmallMemory {
-public:
-  explicit SmallMemory(uint64_t bytes)
-  {
-    available = bytes;
-    old = SetMemoryProbe([] { return available; });
-  }
-  ~SmallMemory() { SetMemoryProbe(old); }
-  SmallMemory(const SmallMemory&) = delete;
-  SmallMemory& operator=(const SmallMemory&) = delete;
-
-private:
-  static inline uint64_t available = 0;
-  TMemoryProbe old;
-};
 
 // Lines of a file that appends vertices, edges with labels long enough to
 // be allocated, and settings.

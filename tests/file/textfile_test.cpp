@@ -114,6 +114,18 @@ TEST(TextFile, OnlyRegularFilesAreRead)
   EXPECT_EQ(ReadLines(dir / "link.csv").lines.size(), 1u);
 }
 
+TEST(TextFile, FileLargerThanTheMemoryIsRefusedBeforeReading)
+{
+  TempDir dir;
+  WriteBytes(dir / "a.csv", std::string(10000, 'x'));
+  {
+    const SmallMemory small(19999);
+    EXPECT_THROW(ReadLines(dir / "a.csv"), EOutOfMemory);
+  }
+  const SmallMemory enough(20000);
+  EXPECT_EQ(ReadLines(dir / "a.csv").text.size(), 10000u);
+}
+
 TEST(TextFile, WritesAsGivenAndReplacesTheOldFile)
 {
   TempDir dir;
