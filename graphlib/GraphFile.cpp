@@ -384,6 +384,8 @@ std::vector<std::string> TEdges::astext() const
   return list;
 }
 
+namespace {
+
 bool IsLine(std::string_view line, char kind)
 {
   return line.size() >= 2 && line[0] == kind && line[1] == ':';
@@ -396,6 +398,8 @@ size_t CountEdgeLines(const Lines& lines)
     n += IsLine(line, 'E');
   return n;
 }
+
+}  // namespace
 
 // The ends are stored unchecked: the edge list does not know the vertices.
 // The graph's load is what refuses ends that name no vertex.
@@ -466,7 +470,9 @@ bool IsGraphText(const std::vector<std::string_view>& lines)
   return blank;
 }
 
-void LoadLines(TGraph& g, const std::vector<std::string_view>& lines)
+namespace {
+
+void Load(TGraph& g, const Lines& lines)
 {
   // Refused before anything changes when the lists cannot grow by this much;
   // the labels of the edges are at most as long as their lines.
@@ -509,15 +515,24 @@ void LoadLines(TGraph& g, const std::vector<std::string_view>& lines)
     }
     r.RaiseFirst(lines, r.badEdge);
     made = PrepareVertices(g.vertices, r.vertices);
-  } catch (const std::bad_alloc&) {
-    TruncateEdges(g.edges, oldEdges);
-    throw EOutOfMemory();
   } catch (...) {
     TruncateEdges(g.edges, oldEdges);
     throw;
   }
   AssignConfig(g.config, r.config);
   CommitVertices(g.vertices, made);
+}
+
+}  // namespace
+
+void LoadLines(TGraph& g, const std::vector<std::string_view>& lines)
+{
+  // Running out of memory anywhere here has changed nothing once Load is left.
+  try {
+    Load(g, lines);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory();
+  }
 }
 
 void TGraph::save(const std::string& filename) const

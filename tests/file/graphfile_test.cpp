@@ -391,6 +391,7 @@ TEST(GraphFile, MemoryRunningOutMidwayChangesNothing)
   for (long after = 0;; ++after) {
     SCOPED_TRACE(after);
     TGraph g = Busy();
+    g.config.id = "a name long enough to be allocated";
     const GraphState before(g);
     bool refused = false;
     {
