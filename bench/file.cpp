@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
+#include "Errors.h"
 #include "GraphFile.h"
 #include "BenchGraphs.h"
 #include "GraphLib.h"
@@ -118,5 +120,26 @@ void BM_Save(benchmark::State& state)
   Report(state, seconds);
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A file whose vertex line holds a number of the given size in bytes: the
+// time of the refused load and the size of its message.
+void BM_HugeNumber(benchmark::State& state)
+{
+  const std::string text = "V:a,1,2\r\nV:b," + std::string(static_cast<size_t>(state.range(0)), '9') + ",1\r\n";
+  const TTextLines lines = DecodeLines(std::string_view(text));
+  size_t messageBytes = 0;
+  for (auto _ : state) {
+    TGraph g;
+    try {
+      LoadLines(g, lines.lines);
+      state.SkipWithError("loaded");
+    } catch (const EConvertError& e) {
+      messageBytes = std::strlen(e.what());
+    }
+  }
+  state.counters["number_MB"] = static_cast<double>(state.range(0)) / (1 << 20);
+  state.counters["message_bytes"] = static_cast<double>(messageBytes);
+}
+BENCHMARK(BM_HugeNumber)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

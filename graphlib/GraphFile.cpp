@@ -10,6 +10,7 @@
 
 #include "Convert.h"
 #include "Errors.h"
+#include "Family.h"
 #include "GraphLib.h"
 #include "TextFile.h"
 
@@ -93,7 +94,7 @@ bool TryEdge(std::string_view tail, TEdgeText& e)
 
 // Raises the conversion error of a line whose number does not convert, by
 // converting its fields again with the conversions that raise.
-void RaiseForLine(std::string_view line)
+void RaiseForText(std::string_view line)
 {
   std::string_view tail;
   const char kind = KindOf(line, tail);
@@ -113,16 +114,20 @@ void RaiseForLine(std::string_view line)
   }
 }
 
-// A line quoted in a message, cut short (at a character boundary) when long.
-std::string Quote(std::string_view line)
+std::string LineLabel(size_t index)
 {
-  constexpr size_t kMax = 100;
-  if (line.size() <= kMax)
-    return "\"" + std::string(line) + "\"";
-  size_t n = kMax;
-  while (n > 0 && (static_cast<unsigned char>(line[n]) & 0xC0) == 0x80)
-    --n;
-  return "\"" + std::string(line.substr(0, n)) + "...\"";
+  return "Line " + std::to_string(index + 1) + ": ";
+}
+
+// The same error, with the number of the line (from 0 in the list) before it.
+[[noreturn]] void RaiseForLine(const Lines& lines, size_t index)
+{
+  try {
+    RaiseForText(lines[index]);
+  } catch (const EConvertError& e) {
+    throw EConvertError(LineLabel(index) + e.what());
+  }
+  throw std::logic_error("the conversions disagree");  // a fault of ours
 }
 
 void AppendEdge(TEdges& edges, const TEdgeText& e)
@@ -156,13 +161,12 @@ struct TReading {
   static constexpr size_t kNone = static_cast<size_t>(-1);
 
   // Appearance lines go into config, vertex lines into vertices, edge lines
-  // straight onto edges (when given), which the caller takes back on failure.
-  void Read(const Lines& lines, TEdges* edges)
+  // straight onto edges (when given, with room for edgeLines more), which the
+  // caller takes back on failure.
+  void Read(const Lines& lines, TEdges* edges, size_t edgeLines = 0)
   {
     if (edges) {
-      size_t count = edges->ids.size();
-      for (const std::string_view line : lines)
-        count += line.size() >= 2 && line[0] == 'E' && line[1] == ':';
+      const size_t count = edges->ids.size() + edgeLines;
       edges->ids.reserve(count);
       edges->sources.reserve(count);
       edges->targets.reserve(count);
@@ -202,10 +206,8 @@ struct TReading {
   // Raises the error of the first bad line in the order above, if any.
   void RaiseFirst(const Lines& lines, size_t bad) const
   {
-    if (bad != kNone) {
-      RaiseForLine(lines[bad]);
-      throw std::logic_error("the conversions disagree");  // a fault of ours
-    }
+    if (bad != kNone)
+      RaiseForLine(lines, bad);
   }
 };
 
@@ -333,8 +335,10 @@ std::string TVertex::astext() const
 void TVertex::from(const std::string& s)
 {
   TVertexText t;
-  if (!TryVertex(s, t))
-    RaiseForLine("V:" + s);
+  if (!TryVertex(s, t)) {
+    RaiseForText("V:" + s);
+    throw std::logic_error("the conversions disagree");  // a fault of ours
+  }
   id = t.id;
   x = t.x;
   y = t.y;
@@ -380,6 +384,23 @@ std::vector<std::string> TEdges::astext() const
   return list;
 }
 
+namespace {
+
+bool IsLine(std::string_view line, char kind)
+{
+  return line.size() >= 2 && line[0] == kind && line[1] == ':';
+}
+
+size_t CountEdgeLines(const Lines& lines)
+{
+  size_t n = 0;
+  for (const std::string_view line : lines)
+    n += IsLine(line, 'E');
+  return n;
+}
+
+}  // namespace
+
 // The ends are stored unchecked: the edge list does not know the vertices.
 // The graph's load is what refuses ends that name no vertex.
 void TEdges::fromtext(const std::vector<std::string>& list)
@@ -388,7 +409,7 @@ void TEdges::fromtext(const std::vector<std::string>& list)
   const size_t old = ids.size();
   TReading r;
   try {
-    r.Read(lines, this);
+    r.Read(lines, this, CountEdgeLines(lines));
     r.RaiseFirst(lines, r.badEdge);
   } catch (...) {
     TruncateEdges(*this, old);
@@ -436,8 +457,37 @@ std::string GraphFileText(const TGraph& g)
   return text;
 }
 
-void LoadLines(TGraph& g, const std::vector<std::string_view>& lines)
+bool IsGraphText(const std::vector<std::string_view>& lines)
 {
+  bool blank = true;
+  for (const std::string_view line : lines) {
+    std::string_view tail;
+    const char kind = KindOf(line, tail);
+    if (kind == 'V' || kind == 'E' || (kind == '=' && KeyOf(line, tail)))
+      return true;
+    blank = blank && line.find_first_not_of(" \t") == std::string_view::npos;
+  }
+  return blank;
+}
+
+namespace {
+
+void Load(TGraph& g, const Lines& lines)
+{
+  // Refused before anything changes when the lists cannot grow by this much;
+  // the labels of the edges are at most as long as their lines.
+  size_t vertexLines = 0, edgeLines = 0;
+  uint64_t labelBytes = 0;
+  for (const std::string_view line : lines) {
+    vertexLines += IsLine(line, 'V');
+    if (IsLine(line, 'E')) {
+      ++edgeLines;
+      labelBytes += line.size();
+    }
+  }
+  CheckRoom(g, static_cast<int64_t>(vertexLines), static_cast<int64_t>(edgeLines),
+            vertexLines * sizeof(TVertexText) + labelBytes);
+
   // Edges go onto the list as they are read and are taken back on failure;
   // settings and vertices are applied only when every line has passed.
   const size_t oldEdges = g.edges.ids.size();
@@ -445,7 +495,7 @@ void LoadLines(TGraph& g, const std::vector<std::string_view>& lines)
   r.config = g.config;
   std::vector<PVertex> made;
   try {
-    r.Read(lines, &g.edges);
+    r.Read(lines, &g.edges, edgeLines);
     r.RaiseFirst(lines, r.badConfig);
     r.RaiseFirst(lines, r.badVertex);
     // Edges were read up to the first bad one, so an end that names no
@@ -461,8 +511,7 @@ void LoadLines(TGraph& g, const std::vector<std::string_view>& lines)
       for (;; ++line)
         if (KindOf(lines[line], tail) == 'E' && edge++ == k)
           break;
-      throw EConvertError("Line " + std::to_string(line + 1) + ": " + Quote(lines[line]) +
-                          " names no vertex");
+      throw EConvertError(LineLabel(line) + "\"" + QuoteText(lines[line]) + "\" names no vertex");
     }
     r.RaiseFirst(lines, r.badEdge);
     made = PrepareVertices(g.vertices, r.vertices);
@@ -472,6 +521,18 @@ void LoadLines(TGraph& g, const std::vector<std::string_view>& lines)
   }
   AssignConfig(g.config, r.config);
   CommitVertices(g.vertices, made);
+}
+
+}  // namespace
+
+void LoadLines(TGraph& g, const std::vector<std::string_view>& lines)
+{
+  // Running out of memory anywhere here has changed nothing once Load is left.
+  try {
+    Load(g, lines);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory();
+  }
 }
 
 void TGraph::save(const std::string& filename) const
@@ -489,7 +550,14 @@ void TGraph::save(const std::string& filename) const
 
 void TGraph::load(const std::string& filename)
 {
-  const TTextLines text = ReadLines(filename);
+  TTextLines text;
+  try {
+    text = ReadLines(filename);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory();
+  }
+  if (!IsGraphText(text.lines))
+    throw ENotGraphFile("\"" + filename + "\" is not a graph file");
   LoadLines(*this, text.lines);
   Draw();
 }

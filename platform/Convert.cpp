@@ -30,6 +30,16 @@ std::string_view Trim(std::string_view s)
 
 }  // namespace
 
+std::string QuoteText(std::string_view s)
+{
+  if (s.size() <= kQuoteMax)
+    return std::string(s);
+  size_t n = kQuoteMax;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
+    --n;
+  return std::string(s.substr(0, n)) + "...";
+}
+
 bool TryStrToInt(std::string_view s, int32_t& value)
 {
   s = Trim(s);
@@ -61,7 +71,7 @@ int32_t StrToInt(std::string_view s)
 {
   int32_t v = 0;
   if (!TryStrToInt(s, v))
-    throw EConvertError("'" + std::string(s) + "' is not a valid integer value");
+    throw EConvertError("'" + QuoteText(s) + "' is not a valid integer value");
   return v;
 }
 
@@ -157,7 +167,7 @@ double StrToFloat(std::string_view s, char decimal)
 {
   double v = 0.0;
   if (!TryStrToFloat(s, v, decimal))
-    throw EConvertError("'" + std::string(s) + "' is not a valid floating point value");
+    throw EConvertError("'" + QuoteText(s) + "' is not a valid floating point value");
   return v;
 }
 

@@ -16,7 +16,14 @@
 #include <string>
 #include <string_view>
 
-// "'TEXT' is not a valid integer value" unless s is a 32-bit signed integer.
+// Text from outside as a message quotes it: at most kQuoteMax bytes, cut at a
+// character boundary and ended with "..." when longer, so that a huge field
+// gives a message of a readable size.
+constexpr size_t kQuoteMax = 100;
+std::string QuoteText(std::string_view s);
+
+// "'TEXT' is not a valid integer value" unless s is a 32-bit signed integer;
+// TEXT is s as QuoteText gives it.
 int32_t StrToInt(std::string_view s);
 bool TryStrToInt(std::string_view s, int32_t& value);
 

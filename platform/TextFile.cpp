@@ -13,6 +13,7 @@
 
 #include "Errors.h"
 #include "Fd.h"
+#include "SysInfo.h"
 
 namespace {
 
@@ -22,9 +23,14 @@ std::string Reason(int err)
   return std::generic_category().message(err);
 }
 
+[[noreturn]] void OpenError(const std::string& name, const std::string& reason)
+{
+  throw EFOpenError("Cannot open file \"" + name + "\". " + reason);
+}
+
 [[noreturn]] void OpenError(const std::string& name, int err)
 {
-  throw EFOpenError("Cannot open file \"" + name + "\". " + Reason(err));
+  OpenError(name, Reason(err));
 }
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -222,7 +228,10 @@ TTextLines DecodeLines(std::string_view bytes)
 
 std::vector<char> ReadFileBytes(const std::string& filename)
 {
-  TFd fd(::open(filename.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without blocking, so that opening a FIFO does not wait for a writer;
+  // then only a regular file is read: a FIFO or a device such as /dev/zero
+  // may never end.
+  TFd fd(::open(filename.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0)
     OpenError(filename, errno);
   struct stat st {};
@@ -230,6 +239,12 @@ std::vector<char> ReadFileBytes(const std::string& filename)
     OpenError(filename, errno);
   if (S_ISDIR(st.st_mode))
     OpenError(filename, EISDIR);
+  if (!S_ISREG(st.st_mode))
+    OpenError(filename, "Not a regular file");
+  // The bytes and their decoded text must both fit; refused before reading,
+  // since filling more memory than there is ends in the system's killer.
+  if (static_cast<uint64_t>(st.st_size) > AvailableMemory() / 2)
+    throw EOutOfMemory();
   std::vector<char> bytes;
   // The size is only a hint: read until the end, whatever the file is.
   size_t capacity = st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096;

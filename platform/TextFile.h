@@ -36,6 +36,8 @@ struct TTextLines {
 TTextLines DecodeLines(std::vector<char> bytes);
 TTextLines DecodeLines(std::string_view bytes);
 
-// The whole file; "Cannot open file "NAME". REASON" when it cannot be read.
+// The whole file; "Cannot open file "NAME". REASON" when it cannot be read or
+// is not a regular file (a folder, a FIFO, a device); EOutOfMemory when it
+// is larger than half the memory available.
 std::vector<char> ReadFileBytes(const std::string& filename);
 TTextLines ReadLines(const std::string& filename);

@@ -42,6 +42,9 @@ TDialogs::TDialogs()
   ShowError = [](QWidget* parent, const QString& message) {
     QMessageBox::critical(parent, "Nodwright", message);
   };
+  ShowWarning = [](QWidget* parent, const QString& message) {
+    QMessageBox::warning(parent, "Nodwright", message);
+  };
   ChooseColor = [](QWidget* parent, int32_t& color) {
     const QColor c = QColorDialog::getColor(FromBGR(color), parent);
     if (!c.isValid())
@@ -50,7 +53,7 @@ TDialogs::TDialogs()
     return true;
   };
   OpenDocument = [](const QString& fileName) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
   };
 }
 

@@ -17,10 +17,13 @@ struct TDialogs {
   std::function<bool(QWidget* parent, QString& fileName, const QString& filter)> SaveFile;
   // Shows an error message and waits for the user.
   std::function<void(QWidget* parent, const QString& message)> ShowError;
+  // Shows a warning (something done only in part) and waits for the user.
+  std::function<void(QWidget* parent, const QString& message)> ShowWarning;
   // Asks for a colour (0x00BBGGRR); color is proposed and, on confirmation, replaced.
   std::function<bool(QWidget* parent, int32_t& color)> ChooseColor;
-  // Shows a file in the desktop's viewer for it, without waiting.
-  std::function<void(const QString& fileName)> OpenDocument;
+  // Shows a file in the desktop's viewer for it, without waiting; false when
+  // no viewer could be started.
+  std::function<bool(const QString& fileName)> OpenDocument;
 
   // The platform's dialogs.
   TDialogs();

@@ -1,4 +1,6 @@
 // The main window's exports: the picture as JPEG or on the clipboard, the graph as PDF.
+#include <QFileInfo>
+
 #include "GraphS.h"
 #include "ImageArea.h"
 #include "JpegWriter.h"
@@ -18,7 +20,10 @@ void TNodwrightMain::SaveasPDF1Click()
     return;
   // A file that was not written raises, so no viewer is started for it.
   ExportPdf(*G, SavePictureDialog2.LocalFileName(), Image1->logicalDpiX());
-  Dialogs.OpenDocument(SavePictureDialog2.FileName);
+  // The file is there even when nothing can show it: say where it is.
+  if (!Dialogs.OpenDocument(SavePictureDialog2.FileName))
+    Dialogs.ShowWarning(this, "Saved \"" + QFileInfo(SavePictureDialog2.FileName).absoluteFilePath() +
+                                  "\". No PDF viewer could be started.");
 }
 
 void TNodwrightMain::CopyasImage1Click()

@@ -107,6 +107,43 @@ TEST(Convert, CommaSeparatorReadsCommaAndRefusesPoint)
   EXPECT_EQ(FloatToStr(120, ','), "120");
 }
 
+// Long texts are quoted by their first 100 bytes, cut at a character
+// boundary and marked as cut, so that a message stays readable.
+TEST(Convert, LongTextsAreQuotedCut)
+{
+  const std::string digits(1 << 20, '7');
+  const std::string e = "\xC3\xA9";
+  std::string accents = "a";
+  for (int i = 0; i < 60; ++i)
+    accents += e;
+  struct Case {
+    std::string text, quoted;
+  };
+  const Case cases[] = {
+    {std::string(100, '1') + "x", std::string(100, '1') + "..."},
+    {digits, digits.substr(0, 100) + "..."},
+    {"1" + std::string(98, ' ') + "x", "1" + std::string(98, ' ') + "x"},
+    // Byte 100 is the second byte of an "e acute": the cut comes before it.
+    {accents, accents.substr(0, 99) + "..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 20));
+    EXPECT_EQ(QuoteText(c.text), c.quoted);
+    try {
+      StrToInt(c.text);
+      ADD_FAILURE() << "accepted";
+    } catch (const EConvertError& err) {
+      EXPECT_EQ(err.what(), "'" + c.quoted + "' is not a valid integer value");
+    }
+    try {
+      StrToFloat(c.text);
+      ADD_FAILURE() << "accepted";
+    } catch (const EConvertError& err) {
+      EXPECT_EQ(err.what(), "'" + c.quoted + "' is not a valid floating point value");
+    }
+  }
+}
+
 struct WriteCase {
   double value;
   const char* text;

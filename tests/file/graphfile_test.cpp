@@ -7,9 +7,11 @@
 
 #include "Convert.h"
 #include "Errors.h"
+#include "FailingNew.h"
 #include "FileFixtures.h"
 #include "GraphFile.h"
 #include "GraphFixtures.h"
+#include "GraphML.h"
 #include "TextFile.h"
 
 namespace {
@@ -216,27 +218,27 @@ TEST(GraphFile, BadFilesChangeNothing)
     return lines;
   };
   const FailCase cases[] = {
-    {with({"edgesize="}), "'' is not a valid integer value"},
-    {with({"edgecolor=blue"}), "'blue' is not a valid integer value"},
-    {with({"edgesize==5"}), "'=5' is not a valid integer value"},
-    {with({"edgecolor=4294967295"}), "'4294967295' is not a valid integer value"},
-    {with({"V:V9,10.5"}), "'' is not a valid floating point value"},
-    {with({"V:V9"}), "'' is not a valid floating point value"},
-    {with({"V:V9,1,2,3"}), "'2,3' is not a valid floating point value"},
-    {with({"V:V9,1,2.5,3"}), "'2.5,3' is not a valid floating point value"},
-    {with({"V:V9,1,2,5"}), "'2,5' is not a valid floating point value"},
-    {with({"V:V9,nan,1"}), "'nan' is not a valid floating point value"},
-    {with({"V:V9,1,1E999"}), "'1E999' is not a valid floating point value"},
-    {with({"E:E0,0"}), "'' is not a valid integer value"},
-    {with({"E:E0,1,2,3"}), "'2,3' is not a valid integer value"},
-    {with({"E:E0,x,1"}), "'x' is not a valid integer value"},
+    {with({"edgesize="}), "Line 5: '' is not a valid integer value"},
+    {with({"edgecolor=blue"}), "Line 5: 'blue' is not a valid integer value"},
+    {with({"edgesize==5"}), "Line 5: '=5' is not a valid integer value"},
+    {with({"edgecolor=4294967295"}), "Line 5: '4294967295' is not a valid integer value"},
+    {with({"V:V9,10.5"}), "Line 5: '' is not a valid floating point value"},
+    {with({"V:V9"}), "Line 5: '' is not a valid floating point value"},
+    {with({"V:V9,1,2,3"}), "Line 5: '2,3' is not a valid floating point value"},
+    {with({"V:V9,1,2.5,3"}), "Line 5: '2.5,3' is not a valid floating point value"},
+    {with({"V:V9,1,2,5"}), "Line 5: '2,5' is not a valid floating point value"},
+    {with({"V:V9,nan,1"}), "Line 5: 'nan' is not a valid floating point value"},
+    {with({"V:V9,1,1E999"}), "Line 5: '1E999' is not a valid floating point value"},
+    {with({"E:E0,0"}), "Line 5: '' is not a valid integer value"},
+    {with({"E:E0,1,2,3"}), "Line 5: '2,3' is not a valid integer value"},
+    {with({"E:E0,x,1"}), "Line 5: 'x' is not a valid integer value"},
     // Three vertices in the graph and one in the file: 0 to 3 name a vertex.
     {with({"E:E9,0,4"}), "Line 5: \"E:E9,0,4\" names no vertex"},
     {with({"", "E:E9,-1,2"}), "Line 6: \"E:E9,-1,2\" names no vertex"},
     {with({"E:E9,2147483647,0"}), "Line 5: \"E:E9,2147483647,0\" names no vertex"},
     // The passes run in the file's reading order: settings, vertices, edges.
-    {with({"E:E9,0,9", "V:V9,x,1", "edgesize=q"}), "'q' is not a valid integer value"},
-    {with({"E:E9,0,9", "V:V9,x,1"}), "'x' is not a valid floating point value"},
+    {with({"E:E9,0,9", "V:V9,x,1", "edgesize=q"}), "Line 7: 'q' is not a valid integer value"},
+    {with({"E:E9,0,9", "V:V9,x,1"}), "Line 6: 'x' is not a valid floating point value"},
     {with({"E:" + std::string(300, 'a') + ",0,9"}),
      "Line 5: \"E:" + std::string(98, 'a') + "...\" names no vertex"},
   };
@@ -257,6 +259,160 @@ TEST(GraphFile, BadFilesChangeNothing)
   LoadText(g, good);
   EXPECT_EQ(g.vertices.size(), 4);
   EXPECT_EQ(EdgeList(g).back(), Edge(0, 3, "e"));
+}
+
+// A number of a megabyte is quoted by its first 100 characters, with its line.
+TEST(GraphFile, HugeNumbersAreQuotedCutWithTheirLine)
+{
+  const std::string digits(1 << 20, '9');
+  const std::string cut = "'" + digits.substr(0, 100) + "...' is not a valid ";
+  const FailCase cases[] = {
+    {{"V:a,1,2", "V:b," + digits + ",1"}, "Line 2: " + cut + "floating point value"},
+    {{"V:a,1,2", "V:b,1," + digits}, "Line 2: " + cut + "floating point value"},
+    {{"V:a,1,2", "", "edgesize=" + digits}, "Line 3: " + cut + "integer value"},
+    {{"V:a,1,2", "E:e,0," + digits}, "Line 2: " + cut + "integer value"},
+    {{"V:a,1,2", "E:" + digits + ",0,7"},
+     "Line 2: \"E:" + digits.substr(0, 98) + "...\" names no vertex"},
+  };
+  TempDir dir;
+  for (const FailCase& c : cases) {
+    SCOPED_TRACE(c.message.substr(0, 20));
+    std::string text;
+    for (const std::string& l : c.lines)
+      text += l + "\r\n";
+    WriteBytes(dir / "big.csv", text);
+    TGraph g = Busy();
+    const GraphState before(g);
+    try {
+      g.load(dir / "big.csv");
+      ADD_FAILURE() << "loaded";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.what(), c.message);
+    }
+    EXPECT_TRUE(GraphState(g) == before);
+  }
+}
+
+// Text that holds no line of the graph file is refused, not read as an
+// empty graph; a file with nothing in it, or only settings, still loads.
+TEST(GraphFile, TextWithoutAGraphLineIsRefused)
+{
+  TempDir dir;
+  // Random bytes without ":" hold no vertex or edge line.
+  std::mt19937 rng(3);
+  std::string noise;
+  while (noise.size() < 3000)
+    if (const char c = static_cast<char>(rng()); c != ':')
+      noise += c;
+  std::string le, be;
+  for (const char c : kWorkedExample) {
+    le += std::string{c, '\0'};
+    be += std::string{'\0', c};
+  }
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case refused[] = {
+    {"noise.csv", noise},
+    {"graph.graphml", GraphMLText(WorkedExample())},
+    {"utf16le.csv", le},
+    {"utf16be.csv", be},
+    {"words.txt", "hello\nEdgeSize=5\nv:V0,1,2\n"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(dir / c.name, c.bytes);
+    TGraph g = Busy();
+    const GraphState before(g);
+    try {
+      g.load(dir / c.name);
+      ADD_FAILURE() << "loaded";
+    } catch (const ENotGraphFile& e) {
+      EXPECT_EQ(e.what(), "\"" + (dir / c.name) + "\" is not a graph file");
+    }
+    EXPECT_TRUE(GraphState(g) == before);
+  }
+  struct LoadedCase {
+    const char* name;
+    std::string bytes;
+    int32_t edgesize;
+  };
+  const LoadedCase loaded[] = {
+    {"empty.csv", "", 3},
+    {"blank.csv", "\r\n \n\t\r\n", 3},
+    {"settings.csv", "edgesize=8\r\n", 8},
+    {"one vertex among other text.csv", "hello\nV:a,1,2\n", 3},
+  };
+  for (const LoadedCase& c : loaded) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(dir / c.name, c.bytes);
+    TGraph g = Busy();
+    const int32_t vertices = g.vertices.size() + (c.bytes.find("V:") != std::string::npos);
+    g.load(dir / c.name);
+    EXPECT_EQ(g.config.edgesize, c.edgesize);
+    EXPECT_EQ(g.vertices.size(), vertices);
+  }
+}
+
+// Lines of a file that appends vertices, edges with labels long enough to
+// be allocated, and settings.
+std::vector<std::string> FileOfSize(int n)
+{
+  std::vector<std::string> lines = {"edgesize=2", "vertexpencolor=5"};
+  for (int i = 0; i < n; ++i) {
+    lines.push_back("V:v," + std::to_string(i) + ",1");
+    lines.push_back("E:a label of more than sixteen bytes " + std::to_string(i) + ",0," + std::to_string(i));
+  }
+  return lines;
+}
+
+TEST(GraphFile, LoadThatDoesNotFitInMemoryIsRefused)
+{
+  TGraph g = Busy();
+  const GraphState before(g);
+  {
+    const SmallMemory small(4000);
+    EXPECT_THROW(LoadText(g, FileOfSize(100)), EOutOfMemory);
+  }
+  EXPECT_TRUE(GraphState(g) == before);
+  LoadText(g, FileOfSize(100));
+  EXPECT_EQ(g.vertices.size(), 103);
+}
+
+// Memory running out at any allocation of a load rolls the graph back.
+TEST(GraphFile, MemoryRunningOutMidwayChangesNothing)
+{
+  const std::vector<std::string> lines = FileOfSize(20);
+  std::string text;
+  for (const std::string& l : lines)
+    text += l + "\r\n";
+  const TTextLines t = DecodeLines(std::string_view(text));
+  for (long after = 0;; ++after) {
+    SCOPED_TRACE(after);
+    TGraph g = Busy();
+    g.config.id = "a name long enough to be allocated";
+    const GraphState before(g);
+    bool refused = false;
+    {
+      const FailingNew failing(after);
+      try {
+        LoadLines(g, t.lines);
+      } catch (const EOutOfMemory&) {
+        refused = true;
+      } catch (const std::bad_alloc&) {
+        ADD_FAILURE() << "std::bad_alloc came through";
+        refused = true;
+      }
+      ASSERT_EQ(refused, FailingNew::Failed());
+    }
+    if (!refused) {
+      EXPECT_EQ(g.vertices.size(), 23);
+      EXPECT_EQ(g.config.edgesize, 2);
+      break;
+    }
+    EXPECT_TRUE(GraphState(g) == before);
+  }
 }
 
 TEST(GraphFile, UnreadableFileChangesNothing)

@@ -1,6 +1,7 @@
 // Text files: encodings and line ends on reading, safe replacement on writing.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Errors.h"
@@ -84,6 +85,45 @@ TEST(TextFile, ReadsAFileAndNamesOneItCannotOpen)
   } catch (const EFOpenError& e) {
     EXPECT_EQ(e.what(), "Cannot open file \"" + dir.path.string() + "\". Is a directory");
   }
+}
+
+TEST(TextFile, OnlyRegularFilesAreRead)
+{
+  TempDir dir;
+  const std::string fifo = dir / "pipe.csv";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ::symlink("/dev/zero", (dir / "zero.csv").c_str());
+  struct Case {
+    std::string name;
+    const char* reason;
+  };
+  // A FIFO without a writer would block the open, a device may never end.
+  const Case cases[] = {
+    {fifo, "Not a regular file"},
+    {"/dev/zero", "Not a regular file"},
+    {dir / "zero.csv", "Not a regular file"},
+    {"/dev/null", "Not a regular file"},
+    {dir.path.string(), "Is a directory"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MessageInChild([&] { ReadLines(c.name); }),
+              "Cannot open file \"" + c.name + "\". " + c.reason);
+  // A link to a regular file reads the file.
+  WriteBytes(dir / "a.csv", "one\n");
+  ::symlink((dir / "a.csv").c_str(), (dir / "link.csv").c_str());
+  EXPECT_EQ(ReadLines(dir / "link.csv").lines.size(), 1u);
+}
+
+TEST(TextFile, FileLargerThanTheMemoryIsRefusedBeforeReading)
+{
+  TempDir dir;
+  WriteBytes(dir / "a.csv", std::string(10000, 'x'));
+  {
+    const SmallMemory small(19999);
+    EXPECT_THROW(ReadLines(dir / "a.csv"), EOutOfMemory);
+  }
+  const SmallMemory enough(20000);
+  EXPECT_EQ(ReadLines(dir / "a.csv").text.size(), 10000u);
 }
 
 TEST(TextFile, WritesAsGivenAndReplacesTheOldFile)

@@ -71,6 +71,18 @@ bool SameMessage(const char* what, const std::string& expected)
   return what == expected.substr(0, expected.find('\0'));
 }
 
+// Text as a message quotes it: the first 100 bytes when longer, less the
+// continuation bytes of a character cut there, and "...".
+std::string Quoted(std::string_view s)
+{
+  if (s.size() <= 100)
+    return std::string(s);
+  size_t n = 100;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
+    --n;
+  return std::string(s.substr(0, n)) + "...";
+}
+
 void CheckConversions(std::string_view s)
 {
   int32_t i = 0, ri = 0;
@@ -82,7 +94,7 @@ void CheckConversions(std::string_view s)
       StrToInt(s);
       Check(false, "StrToInt accepted what TryStrToInt refused");
     } catch (const EConvertError& e) {
-      Check(SameMessage(e.what(), "'" + std::string(s) + "' is not a valid integer value"), "integer message");
+      Check(SameMessage(e.what(), "'" + Quoted(s) + "' is not a valid integer value"), "integer message");
     }
   }
 
@@ -93,7 +105,7 @@ void CheckConversions(std::string_view s)
         StrToFloat(s, sep);
         Check(false, "StrToFloat accepted what TryStrToFloat refused");
       } catch (const EConvertError& e) {
-        Check(SameMessage(e.what(), "'" + std::string(s) + "' is not a valid floating point value"),
+        Check(SameMessage(e.what(), "'" + Quoted(s) + "' is not a valid floating point value"),
               "float message");
       }
       continue;

@@ -176,7 +176,7 @@ TEST_F(Commands, OpenOfABadOrMissingFileChangesNothing)
     QString name;
     const char* message;
   };
-  for (const Row& r : {Row{Path("bad.csv"), "'x' is not a valid floating point value"},
+  for (const Row& r : {Row{Path("bad.csv"), "Line 3: 'x' is not a valid floating point value"},
                        Row{Path("nothere.csv"), "Cannot open file"}}) {
     errors.clear();
     answers.push_back(r.name);

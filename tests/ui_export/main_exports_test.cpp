@@ -22,7 +22,9 @@ protected:
   QString answer;                 // the name the save dialog returns; empty cancels
   std::vector<QString> filters;   // the filters it was shown with
   std::vector<QString> errors;
+  std::vector<QString> warnings;
   std::vector<QString> opened;    // files handed to the viewer
+  bool viewer = true;             // whether a viewer can be started
 
   MainExports()
   {
@@ -34,7 +36,11 @@ protected:
       return true;
     };
     win.Dialogs.ShowError = [this](QWidget*, const QString& m) { errors.push_back(m); };
-    win.Dialogs.OpenDocument = [this](const QString& name) { opened.push_back(name); };
+    win.Dialogs.ShowWarning = [this](QWidget*, const QString& m) { warnings.push_back(m); };
+    win.Dialogs.OpenDocument = [this](const QString& name) {
+      opened.push_back(name);
+      return viewer;
+    };
     win.CreateGraph();
     win.Image1->Picture.Width = 400;
     win.Image1->Picture.Height = 300;
@@ -105,6 +111,21 @@ TEST_F(MainExports, SaveAsPdfWritesThePageAndOpensTheViewer)
   const std::string info = RunCommand("pdfinfo " + ShellQuote(name));
   EXPECT_NE(info.find("Page size:       400 x 300 pts"), std::string::npos) << info;
   EXPECT_NE(RunCommand("pdftotext -q " + ShellQuote(name) + " -").find(name), std::string::npos);
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(MainExports, SaveAsPdfWithoutAViewerSaysWhereTheFileIs)
+{
+  G().AddVertex(200, 100);
+  viewer = false;
+  answer = Path("graph");
+  win.SaveasPDF1->trigger();
+  ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+  const QString name = Path("graph.pdf");
+  EXPECT_EQ(opened, std::vector<QString>{name});
+  EXPECT_EQ(warnings, std::vector<QString>{"Saved \"" + name + "\". No PDF viewer could be started."});
+  EXPECT_EQ(dir.List(), std::vector<std::string>{"graph.pdf"});
+  EXPECT_NE(RunCommand("pdfinfo " + ShellQuote(name.toStdString())).find("Page size:       400 x 300 pts"), std::string::npos);
 }
 
 TEST_F(MainExports, WriteFailuresShowTheMessageAndStartNothing)
