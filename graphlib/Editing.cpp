@@ -32,6 +32,13 @@ void TGraph::AddEdge(const TVertex& u, const TVertex& v)
     return;
   if (edges.find(lo, hi) >= 0)
     return;
+  // Room in all three lists first, so that they never disagree in length.
+  const size_t need = edges.sources.size() + 1;
+  for (auto* v : {&edges.sources, &edges.targets})
+    if (v->capacity() < need)
+      v->reserve(2 * need);
+  if (edges.ids.capacity() < need)
+    edges.ids.reserve(2 * need);
   edges.Add(std::string(), lo, hi);
 }
 
