@@ -76,10 +76,11 @@ void TGraph::fromClipboard()
   const size_t ne = clpEdges ? clpEdges->sources.size() : 0;
   // The new selection and all room first; what is appended after that is cut
   // off again if memory runs out, and the old selection comes back.
-  arrint selection(static_cast<size_t>(count));
-  for (int32_t i = 0; i < count; ++i)
-    selection[static_cast<size_t>(i)] = base + i;
+  arrint selection;
   try {
+    selection.resize(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i)
+      selection[static_cast<size_t>(i)] = base + i;
     Grow(vertices.vertices, static_cast<size_t>(count));
     Grow(edges.sources, ne);
     Grow(edges.targets, ne);

@@ -47,7 +47,13 @@ void CheckRoom(const TGraph& g, int64_t newVertices, int64_t newEdges, uint64_t 
   if (ne > 0)
     bytes += GrowthBytes(g.edges.ids, ne, kEdgeBytes) + ne * kEdgePaintBytes +
              (static_cast<uint64_t>(g.edges.size()) + ne) * kEdgeHistoryBytes;
-  if (bytes > AvailableMemory())
+  uint64_t available = 0;
+  try {
+    available = AvailableMemory();
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory();  // not even room to ask
+  }
+  if (bytes > available)
     throw EOutOfMemory();
 }
 

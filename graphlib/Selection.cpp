@@ -23,22 +23,26 @@ std::vector<char> SelectedFlags(const arrint& selection, int32_t count)
 }  // namespace
 
 void TGraph::AddSelection(int32_t k)
-{
+try {
   if (std::find(vertexSelection.begin(), vertexSelection.end(), k) != vertexSelection.end())
     return;
   vertexSelection.push_back(k);
+} catch (const std::bad_alloc&) {
+  throw EOutOfMemory();
 }
 
 void TGraph::SelectAll()
-{
+try {
   const int32_t n = vertices.size();
   vertexSelection.resize(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i)
     vertexSelection[static_cast<size_t>(i)] = i;
+} catch (const std::bad_alloc&) {
+  throw EOutOfMemory();
 }
 
 void TGraph::SelectInv()
-{
+try {
   const int32_t n = vertices.size();
   const std::vector<char> was = SelectedFlags(vertexSelection, n);
   // Built aside: running out of memory midway keeps the old selection.
@@ -48,6 +52,8 @@ void TGraph::SelectInv()
     if (!was[static_cast<size_t>(i)])
       inverse.push_back(i);
   vertexSelection.swap(inverse);
+} catch (const std::bad_alloc&) {
+  throw EOutOfMemory();
 }
 
 void TGraph::selectionmove(double dx, double dy)
@@ -57,7 +63,7 @@ void TGraph::selectionmove(double dx, double dy)
 }
 
 void TGraph::SelectRectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
-{
+try {
   const double left = std::min(X1, X2), right = std::max(X1, X2);
   const double top = std::min(Y1, Y2), bottom = std::max(Y1, Y2);
   const int32_t n = vertices.size();
@@ -72,6 +78,8 @@ void TGraph::SelectRectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
     }
   }
   vertexSelection.swap(grown);
+} catch (const std::bad_alloc&) {
+  throw EOutOfMemory();
 }
 
 // Everything is worked out beside the lists before the first change, so
