@@ -43,9 +43,11 @@ void CheckRoom(const TGraph& g, int64_t newVertices, int64_t newEdges, uint64_t 
   uint64_t bytes = extraBytes;
   if (nv > 0)
     bytes += GrowthBytes(g.vertices.vertices, nv, sizeof(PVertex)) + nv * (kVertexBytes - sizeof(PVertex)) +
-             nv * kVertexPaintBytes + (static_cast<uint64_t>(g.vertices.size()) + nv) * kVertexHistoryBytes;
+             nv * (kVertexPaintBytes + (g.config.showvertexlabels ? kVertexLabelBytes : 0)) +
+             (static_cast<uint64_t>(g.vertices.size()) + nv) * kVertexHistoryBytes;
   if (ne > 0)
-    bytes += GrowthBytes(g.edges.ids, ne, kEdgeBytes) + ne * kEdgePaintBytes +
+    bytes += GrowthBytes(g.edges.ids, ne, kEdgeBytes) +
+             ne * (kEdgePaintBytes + (g.config.showedgelabels ? kEdgeLabelBytes : 0)) +
              (static_cast<uint64_t>(g.edges.size()) + ne) * kEdgeHistoryBytes;
   uint64_t available = 0;
   try {

@@ -25,6 +25,10 @@ constexpr uint64_t kVertexPaintBytes = 64;
 constexpr uint64_t kEdgePaintBytes = 40;
 constexpr uint64_t kVertexHistoryBytes = 52;
 constexpr uint64_t kEdgeHistoryBytes = 40;
+// With labels shown the painter also keeps each label's size, by element and
+// by text (measured 117 more per vertex, 75 more per edge).
+constexpr uint64_t kVertexLabelBytes = 120;
+constexpr uint64_t kEdgeLabelBytes = 80;
 
 // Refuses with EOutOfMemory a request whose vertex or edge count would leave
 // the 32-bit indices, or whose memory exceeds what is available: the list
