@@ -121,7 +121,8 @@ int ChildUnderLimit(const Limit& l)
     return 11;
   }
   try {
-    g.Spider(3000, 3000, 100, true, true, true, true);
+    // Its lists' room fits under the limit, its vertex objects do not.
+    g.Stable(5000000, 100);
     return 12;  // built against the limit
   } catch (const EOutOfMemory&) {
     return g.vertices.size() == 1000 && g.edges.size() == 0 && g.vertexSelection.size() == 1000 ? 0 : 13;
