@@ -83,9 +83,15 @@ void TImageArea::paintEvent(QPaintEvent* event)
     Show(event);
   } catch (...) {
     try {
-      QMetaObject::invokeMethod(this, [this] { if (OnPaintFailed) OnPaintFailed(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (OnPaintFailed)
+              OnPaintFailed();
+          },
+          Qt::QueuedConnection);
     } catch (...) {
-      // Not even the report fits: the next paint event tries again.
+      // Not even the report fits; the next paint event shows the picture again.
     }
   }
 }
