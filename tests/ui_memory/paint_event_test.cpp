@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 
-#include "../memory/FailingAllocation.h"
+#include "FailingAllocation.h"
 #include "UiFixture.h"
 
 TEST_F(UiTest, PaintEventRunningOutReportsAndKeepsTheGraph)
