@@ -484,6 +484,9 @@ struct THistory::TStep {
 namespace {
 
 using TSnapshot = THistory::TSnapshot;
+
+// Made beforehand: with memory gone, even its message could not be.
+const EOutOfMemory outOfMemory;
 using TChange = THistory::TChange;
 
 std::unique_ptr<TSnapshot> Capture(const TGraph& g)
@@ -681,7 +684,7 @@ bool THistory::Undo(TGraph& g)
     Recount();
     st.Install(g);
   } catch (const std::bad_alloc&) {
-    throw EOutOfMemory();
+    throw outOfMemory;
   }
   return true;
 }
@@ -708,7 +711,7 @@ bool THistory::Redo(TGraph& g)
     Recount();
     st.Install(g);
   } catch (const std::bad_alloc&) {
-    throw EOutOfMemory();
+    throw outOfMemory;
   }
   return true;
 }
