@@ -111,6 +111,21 @@ void Reserve(arrint& s, size_t n) { s.reserve(n); }
 
 // Room for n rows, growing by half at least so that steps adding rows one
 // after another do not copy the part each time.
+size_t Capacity(const std::vector<PVertex>& v) { return v.capacity(); }
+void Truncate(std::vector<PVertex>& v, size_t n) { v.erase(v.begin() + static_cast<std::ptrdiff_t>(n), v.end()); }
+void Move(std::vector<PVertex>& to, std::vector<PVertex>& from, size_t i, std::ptrdiff_t)
+{
+  to.push_back(std::move(from[i]));
+}
+void Place(std::vector<PVertex>& to, size_t at, std::vector<PVertex>& from, size_t i) { to[at] = std::move(from[i]); }
+void Place(TEdges& to, size_t at, TEdges& from, size_t i)
+{
+  to.sources[at] = from.sources[i];
+  to.targets[at] = from.targets[i];
+  to.ids[at] = std::move(from.ids[i]);
+}
+void Place(arrint& to, size_t at, arrint& from, size_t i) { to[at] = from[i]; }
+
 size_t Capacity(const TVertexRows& v) { return v.capacity(); }
 size_t Capacity(const TEdges& e) { return std::min({e.sources.capacity(), e.targets.capacity(), e.ids.capacity()}); }
 size_t Capacity(const arrint& s) { return s.capacity(); }
@@ -425,6 +440,58 @@ void Materialize(Out& out, const Part& cur, const TDelta<Part>& d, bool after)
       });
 }
 
+// Brings a graph's part that equals cur to the other side of d where it
+// stands, when no row moves: only the hunks' rows are copied (beforehand, so
+// that Apply cannot fail). Ready() is false when rows move; the part is then
+// built anew instead.
+template <class GPart, class Part>
+class TPatch {
+public:
+  TPatch(GPart& gpIn, const Part& cur, const TDelta<Part>& dIn, bool afterIn) : gp(gpIn), d(dIn), after(afterIn)
+  {
+    const size_t n = Rows(cur);
+    for (size_t k = 0; k < d.hunks.size(); ++k) {
+      const TRange here = Side(d.hunks[k], after), there = Side(d.hunks[k], !after);
+      if (here.len != there.len && !(k + 1 == d.hunks.size() && here.pos + here.len == n))
+        ready = false;
+    }
+    if (!ready)
+      return;
+    Reserve(rows, Rows(d.rows));
+    for (size_t r = 0; r < Rows(d.rows); ++r)
+      Copy(rows, d.rows, r, 0);
+    if (!d.hunks.empty()) {
+      const TRange here = Side(d.hunks.back(), after), there = Side(d.hunks.back(), !after);
+      ReserveGrow(gp, here.pos + there.len);
+    }
+  }
+  bool Ready() const { return ready; }
+
+  void Apply() noexcept
+  {
+    size_t v = 0;
+    for (const THunk& h : d.hunks) {
+      const TRange here = Side(h, after), there = Side(h, !after);
+      if (here.len == there.len) {
+        for (size_t r = 0; r < here.len; ++r)
+          Place(gp, here.pos + r, rows, v + r);
+      } else {
+        Truncate(gp, here.pos);
+        for (size_t r = 0; r < there.len; ++r)
+          Move(gp, rows, v + r, 0);
+      }
+      v += there.len;
+    }
+  }
+
+private:
+  GPart& gp;
+  const TDelta<Part>& d;
+  bool after;
+  bool ready = true;
+  GPart rows;
+};
+
 // The parts of a graph, built before any of them replaces the graph's.
 struct TGraphState {
   std::vector<PVertex> vertices;
@@ -676,13 +743,11 @@ bool THistory::Undo(TGraph& g)
       Recount();
     }
     TStep& s = steps[pos - 1];
-    TGraphState st = Across(*current, s.body, true);
-    Cross(*current, s.body, true);
+    Restore(g, s.body, true);
     s.Count();
     --pos;
     atBefore = s.lead != nullptr;
     Recount();
-    st.Install(g);
   } catch (const std::bad_alloc&) {
     throw outOfMemory;
   }
@@ -703,17 +768,39 @@ bool THistory::Redo(TGraph& g)
       s.Count();
       Recount();
     }
-    TGraphState st = Across(*current, s.body, false);
-    Cross(*current, s.body, false);
+    Restore(g, s.body, false);
     s.Count();
     ++pos;
     atBefore = false;
     Recount();
-    st.Install(g);
   } catch (const std::bad_alloc&) {
     throw outOfMemory;
   }
   return true;
+}
+
+void THistory::Restore(TGraph& g, TChange& c, bool after)
+{
+  // A graph still as the history left it is patched where the step changed
+  // it; else, or when rows move, its parts are built anew.
+  if (SameState(*current, g)) {
+    TPatch<std::vector<PVertex>, TVertexRows> vs(g.vertices.vertices, current->vertices, c.vertices, after);
+    TPatch<TEdges, TEdges> es(g.edges, current->edges, c.edges, after);
+    TPatch<arrint, arrint> sel(g.vertexSelection, current->selection, c.selection, after);
+    if (vs.Ready() && es.Ready() && sel.Ready()) {
+      Cross(*current, c, after);
+      vs.Apply();
+      es.Apply();
+      sel.Apply();
+      g.initvertex.reset();
+      g.finalvertex.reset();
+      g.SelectedEdge = -1;
+      return;
+    }
+  }
+  TGraphState st = Across(*current, c, after);
+  Cross(*current, c, after);
+  st.Install(g);
 }
 
 void THistory::Clear()

@@ -84,6 +84,7 @@ private:
   size_t bytes = 0;
 
   bool Record(const TGraph& g, std::unique_ptr<TSnapshot>& drift);
+  void Restore(TGraph& g, TChange& c, bool after);
   bool DropOldest();
   void Recount();
   void Trim();

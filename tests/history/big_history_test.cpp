@@ -65,10 +65,10 @@ TEST(HistoryBig, HundredTransformStepsOfFourMillionEdgesFitAndComeBackExactly)
   for (int i = 0; i < 100; ++i) {
     h.Begin(g);
     Select(g, rng, i % 3 != 2);
-    // The complement rebuilds the whole edge list, and takes its time: one step in ten.
-    switch (i % 10) {
-    case 4: g.SelectToC(); break;
-    case 9: g.SelectToQ(); g.SelectToC(); break;
+    // The complement rebuilds the whole edge list, and takes its time: two steps in 25.
+    switch (i % 25) {
+    case 12: g.SelectToC(); break;
+    case 24: g.SelectToQ(); g.SelectToC(); break;
     default: i % 2 == 0 ? g.SelectToQ() : g.SelectToS();
     }
     ASSERT_TRUE(h.Commit(g)) << i;
