@@ -706,7 +706,9 @@ bool THistory::Record(const TGraph& g, std::unique_ptr<TSnapshot>& drift)
     if (atBefore) {
       // Back to the state after the step before, which the new lead starts from.
       Cross(*current, *steps[pos].lead, true);
+      steps[pos].Count();
       atBefore = false;
+      Recount();
     }
     if (pos > 0)
       lead = std::make_unique<TChange>(Changes(*current, *drift));
