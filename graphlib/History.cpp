@@ -5,7 +5,6 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <new>
 #include <string>
@@ -87,8 +86,24 @@ struct TSlotLabel {
     text[0] = 'E';
     size = static_cast<size_t>(std::to_chars(text + 1, text + sizeof text, k).ptr - text);
   }
-  bool Is(const std::string& s) const { return s.size() == size && std::memcmp(s.data(), text, size) == 0; }
 };
+
+// Whether s is "E" + k (edge indices have at most ten digits), read without
+// formatting k: this runs for every edge that a step moved.
+bool IsSlotLabel(const std::string& s, size_t k)
+{
+  const size_t n = s.size();
+  if (n < 2 || n > 11 || s[0] != 'E' || (s[1] == '0' && n > 2))
+    return false;
+  uint64_t v = 0;
+  for (size_t i = 1; i < n; ++i) {
+    const unsigned d = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+    if (d > 9)
+      return false;
+    v = v * 10 + d;
+  }
+  return v == k;
+}
 
 // ---- Rows of the three parts -------------------------------------------------
 
@@ -183,7 +198,7 @@ void Move(TEdges& to, TEdges& from, size_t i, std::ptrdiff_t shift)
   to.sources.push_back(from.sources[i]);
   to.targets.push_back(from.targets[i]);
   std::string& id = from.ids[i];
-  if (shift != 0 && TSlotLabel(i).Is(id)) {
+  if (shift != 0 && IsSlotLabel(id, i)) {
     const TSlotLabel moved(static_cast<size_t>(static_cast<std::ptrdiff_t>(i) + shift));
     id.assign(moved.text, moved.size);  // fits the inline buffer: no allocation
   }
@@ -199,7 +214,7 @@ void Copy(arrint& to, const arrint& from, size_t i, std::ptrdiff_t) { to.push_ba
 void Copy(TEdges& to, const TEdges& from, size_t i, std::ptrdiff_t shift)
 {
   const std::string& id = from.ids[i];
-  if (shift != 0 && TSlotLabel(i).Is(id)) {
+  if (shift != 0 && IsSlotLabel(id, i)) {
     const TSlotLabel moved(static_cast<size_t>(static_cast<std::ptrdiff_t>(i) + shift));
     to.ids.emplace_back(moved.text, moved.size);
   } else {
@@ -261,14 +276,14 @@ struct TEdgePair {
     const std::string& y = b.ids[j];
     if (i == j)
       return SameText(x, y);
-    const bool sx = TSlotLabel(i).Is(x), sy = TSlotLabel(j).Is(y);
+    const bool sx = IsSlotLabel(x, i), sy = IsSlotLabel(y, j);
     return sx == sy && (sx || SameText(x, y));
   }
   static uint64_t Hash(const TEdges& e, size_t i)
   {
     const uint64_t ends = (static_cast<uint64_t>(static_cast<uint32_t>(e.sources[i])) << 32) |
                           static_cast<uint32_t>(e.targets[i]);
-    return Mix(ends, TSlotLabel(i).Is(e.ids[i]) ? 0 : TextHash(e.ids[i]));
+    return Mix(ends, IsSlotLabel(e.ids[i], i) ? 0 : TextHash(e.ids[i]));
   }
   uint64_t HashBefore(size_t i) const { return Hash(a, i); }
   uint64_t HashAfter(size_t j) const { return Hash(b, j); }
