@@ -4,52 +4,15 @@
 // and says "Out of memory".
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "Errors.h"
+#include "FailingAllocation.h"
 #include "GraphLib.h"
 #include "History.h"
 #include "Shots.h"
-
-namespace {
-
-// Allocations of this test program fail from a chosen one on, as when memory
-// is exhausted, or only that one; -1: none fail.
-std::atomic<long> allocationsLeft{-1};
-std::atomic<bool> onlyOne{false};
-std::atomic<bool> hit{false};
-
-void* Allocate(std::size_t n)
-{
-  long left = allocationsLeft.load(std::memory_order_relaxed);
-  while (left >= 0) {
-    if (left == 0) {
-      hit = true;
-      if (onlyOne)
-        allocationsLeft = -1;
-      throw std::bad_alloc();
-    }
-    if (allocationsLeft.compare_exchange_weak(left, left - 1, std::memory_order_relaxed))
-      break;
-  }
-  if (void* p = std::malloc(n == 0 ? 1 : n))
-    return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) { return Allocate(n); }
-void* operator new[](std::size_t n) { return Allocate(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -57,17 +20,10 @@ namespace {
 // it too. Returns whether an allocation failed.
 bool FailingFrom(long k, bool exhausted, const std::function<void()>& f)
 {
-  hit = false;
-  onlyOne = !exhausted;
-  allocationsLeft = k;
-  try {
-    f();
-  } catch (...) {
-    allocationsLeft = -1;
-    throw;
-  }
-  allocationsLeft = -1;
-  return hit;
+  using A = TFailingAllocation;
+  const A failing(k, A::Threads::Any, exhausted ? A::After::NoneSucceeds : A::After::OthersSucceed);
+  f();
+  return failing.Failed();
 }
 
 struct Scene {

@@ -10,6 +10,7 @@ namespace {
 
 std::atomic<bool> armed{false};
 std::atomic<bool> othersOnly{false};
+std::atomic<bool> exhausted{false};  // every allocation after the chosen one fails too
 std::atomic<int64_t> countdown{-1};
 std::atomic<bool> failed{false};
 std::atomic<int64_t> held{0};
@@ -18,7 +19,10 @@ thread_local bool arming = false;  // the thread that armed the failure
 void* Allocate(std::size_t size)
 {
   if (armed.load(std::memory_order_relaxed) && !(othersOnly.load() && arming) && countdown.fetch_sub(1) == 0) {
-    armed = false;
+    if (exhausted)
+      countdown = 0;
+    else
+      armed = false;
     failed = true;
     return nullptr;
   }
@@ -45,10 +49,11 @@ void* AllocateOrThrow(std::size_t size)
 
 }  // namespace
 
-TFailingAllocation::TFailingAllocation(int64_t at, Threads who)
+TFailingAllocation::TFailingAllocation(int64_t at, Threads who, After after)
 {
   arming = true;
   othersOnly = who == Threads::Others;
+  exhausted = after == After::NoneSucceeds;
   failed = false;
   countdown = at;
   armed = true;

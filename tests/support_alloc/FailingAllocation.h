@@ -9,8 +9,10 @@ class TFailingAllocation {
 public:
   enum class Threads { Any, Others };  // count every thread's, or only other threads' allocations
 
+  enum class After { OthersSucceed, NoneSucceeds };  // one failure, or memory gone from then on
+
   // The allocation with this number (0: the next one) throws.
-  explicit TFailingAllocation(int64_t at, Threads who = Threads::Any);
+  explicit TFailingAllocation(int64_t at, Threads who = Threads::Any, After after = After::OthersSucceed);
   ~TFailingAllocation();
   TFailingAllocation(const TFailingAllocation&) = delete;
   TFailingAllocation& operator=(const TFailingAllocation&) = delete;
