@@ -116,7 +116,7 @@ void TNodwrightMain::BuildTopBar()
   SpeedButton3 = SpeedButton(66, "Q", 13, "Build Clique", &TNodwrightMain::SpeedButton3Click);
   SpeedButton4 = SpeedButton(95, "S", 13, "Build Stable", &TNodwrightMain::SpeedButton4Click);
   SpeedButton5 = SpeedButton(124, "C", 13, "Build Complement", &TNodwrightMain::SpeedButton5Click);
-  SpeedButton6 = SpeedButton(153, "E", 13, "EmptyGraph", &TNodwrightMain::SpeedButton6Click);
+  SpeedButton6 = SpeedButton(153, "E", 13, "Delete Selected", &TNodwrightMain::SpeedButton6Click);
 }
 
 QToolButton* TNodwrightMain::SpeedButton(int x, const QString& caption, int fontHeight,
