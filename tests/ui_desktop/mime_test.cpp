@@ -1,7 +1,7 @@
 // The type of the graph files as a Qt desktop (file dialogs, file managers)
 // sees it once the MIME package is installed into a prefix of its own, searched
-// before the system's types: the files the program writes are claimed, whatever
-// their name, and ordinary tables in ".csv" files stay text/csv.
+// before the system's types: the files the program writes are claimed, named
+// ".csv" or without an extension, and ordinary tables in ".csv" files stay text/csv.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
