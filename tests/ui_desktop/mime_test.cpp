@@ -45,7 +45,7 @@ QString DeclaredType()
 
 std::string GraphWithTwoVertices()
 {
-  TGraph g;
+  Graph g;
   g.AddVertex(120, 80);
   g.AddVertex(300, 200);
   g.AddEdge(*g.vertices.vertices[0], *g.vertices.vertices[1]);
@@ -64,7 +64,7 @@ protected:
     ASSERT_TRUE(QFile::copy(kSource + "nodwright.xml", data->filePath("mime/packages/nodwright.xml")));
     const QString update = QStandardPaths::findExecutable("update-mime-database");
     if (!update.isEmpty()) {
-      const TChildResult r = RunChild(update.toStdString(), {data->filePath("mime").toStdString()}, "/");
+      const ChildResult r = RunChild(update.toStdString(), {data->filePath("mime").toStdString()}, "/");
       ASSERT_EQ(r.status, 0) << r.err;
     }
     const QByteArray system = qEnvironmentVariableIsEmpty("XDG_DATA_DIRS") ? QByteArray("/usr/local/share:/usr/share")
@@ -117,7 +117,7 @@ TEST_F(Mime, ContentDecidesBetweenAGraphAndATable)
   };
   const Case cases[] = {
       {"net.csv", text, graph},
-      {"empty.csv", GraphFileText(TGraph()), graph},
+      {"empty.csv", GraphFileText(Graph()), graph},
       {"net", text, graph},                       // no extension: the content alone
       {"marked.csv", "\xEF\xBB\xBF" + text, graph},  // a UTF-8 mark before the first line
       {"people.csv", "name,age\r\nAda,36\r\n", "text/csv"},
