@@ -18,6 +18,9 @@ fi
 if [[ -x scripts/smoke-x11 ]] && command -v Xvfb >/dev/null 2>&1; then
   scripts/smoke-x11
 fi
+if [[ -x scripts/check-install ]]; then
+  scripts/check-install build
+fi
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -50,30 +50,31 @@ AppearanceDialog::AppearanceDialog(MainWindow& main) : QWidget(&main, Qt::Tool),
 
   Panel1 = new QWidget(this);
   Panel1->setGeometry(0, 0, 217, 553);
-  RadioGroup1 = new RadioGroup("RadioGroup1", "Vertices", {"Standard", "Start", "End"}, 3, -1, Panel1);
-  RadioGroup1->setGeometry(8, 4, 201, 48);
+  // Two columns, as in "Edges" below: three in one row clip "Standard".
+  RadioGroup1 = new RadioGroup("RadioGroup1", "Vertices", {"Standard", "Start", "End"}, 2, -1, Panel1);
+  RadioGroup1->setGeometry(8, 4, 201, 66);
   Image1 = new Preview(200, 100, Panel1);
-  Image1->move(8, 58);
+  Image1->move(8, 76);
   Button1 = new QPushButton("Inner", Panel1);
-  Button1->setGeometry(8, 164, 97, 25);
+  Button1->setGeometry(8, 182, 97, 25);
   Button2 = new QPushButton("Outer", Panel1);
-  Button2->setGeometry(111, 164, 97, 25);
+  Button2->setGeometry(111, 182, 97, 25);
   Label1 = new QLabel("Contour Width", Panel1);
-  Label1->setGeometry(8, 195, 200, 16);
+  Label1->setGeometry(8, 213, 200, 16);
   SpinEdit1 = new IntEdit(Panel1);
-  SpinEdit1->setGeometry(8, 213, 200, 24);
+  SpinEdit1->setGeometry(8, 231, 200, 24);
   RadioGroup2 = new RadioGroup("RadioGroup2", "Edges", {"Standard", "Selector"}, 2, -1, Panel1);
-  RadioGroup2->setGeometry(8, 245, 201, 48);
+  RadioGroup2->setGeometry(8, 263, 201, 48);
   Image2 = new Preview(200, 100, Panel1);
-  Image2->move(8, 299);
-  Button3 = new QPushButton("Esge Color", Panel1);
-  Button3->setGeometry(8, 405, 200, 25);
+  Image2->move(8, 317);
+  Button3 = new QPushButton("Edge Color", Panel1);
+  Button3->setGeometry(8, 423, 200, 25);
   Label2 = new QLabel("Edge Width", Panel1);
-  Label2->setGeometry(8, 436, 200, 16);
+  Label2->setGeometry(8, 454, 200, 16);
   SpinEdit2 = new IntEdit(Panel1);
-  SpinEdit2->setGeometry(8, 454, 200, 24);
+  SpinEdit2->setGeometry(8, 472, 200, 24);
   Button4 = new QPushButton("Apply", Panel1);
-  Button4->setGeometry(8, 490, 200, 30);
+  Button4->setGeometry(8, 508, 200, 30);
 
   Panel2 = new QWidget(this);
   Panel2->setGeometry(217, 0, 508 - 217, 553);

@@ -119,7 +119,7 @@ void MainWindow::BuildTopBar()
   SpeedButton3 = SpeedButton(66, "Q", 13, "Build Clique", &MainWindow::SpeedButton3Click);
   SpeedButton4 = SpeedButton(95, "S", 13, "Build Stable", &MainWindow::SpeedButton4Click);
   SpeedButton5 = SpeedButton(124, "C", 13, "Build Complement", &MainWindow::SpeedButton5Click);
-  SpeedButton6 = SpeedButton(153, "E", 13, "EmptyGraph", &MainWindow::SpeedButton6Click);
+  SpeedButton6 = SpeedButton(153, "E", 13, "Delete Selected", &MainWindow::SpeedButton6Click);
 }
 
 QToolButton* MainWindow::SpeedButton(int x, const QString& caption, int fontHeight,

@@ -92,7 +92,7 @@ TEST_F(UiTest, SpeedButtonsCaptionsFontsAndHints)
       {w.SpeedButton3, 66, "Q", 13, "Build Clique"},
       {w.SpeedButton4, 95, "S", 13, "Build Stable"},
       {w.SpeedButton5, 124, "C", 13, "Build Complement"},
-      {w.SpeedButton6, 153, "E", 13, "EmptyGraph"},
+      {w.SpeedButton6, 153, "E", 13, "Delete Selected"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.caption);

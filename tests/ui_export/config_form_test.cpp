@@ -109,7 +109,7 @@ TEST_F(ConfigForm, CaptionSizeAndInitialState)
   EXPECT_EQ(form.size(), QSize(508, 553));
   EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0);
   EXPECT_EQ(form.RadioGroup2->ItemIndex(), 0);
-  EXPECT_EQ(form.Button3->text(), "Esge Color");
+  EXPECT_EQ(form.Button3->text(), "Edge Color");
   EXPECT_EQ(form.SpinEdit3->Text(), "20");
   EXPECT_FALSE(form.CheckBox1->isChecked());
   EXPECT_FALSE(form.CheckBox2->isChecked());
@@ -204,7 +204,7 @@ TEST_F(ConfigForm, EdgePreviewAndWidthFollowTheLineKind)
   EXPECT_EQ(Pixel(form.Image2, 100, 50 + 6), 0xFFFFFFu);
   EXPECT_EQ(Pixel(form.Image2, 10, 50), 0xFFFFFFu);  // the line starts at x = 20
 
-  // "Selector", "Esge Color" red, "Edge Width" 3.
+  // "Selector", "Edge Color" red, "Edge Width" 3.
   Choose(form.RadioGroup2, 1);
   answers = {Red};
   form.Button3->click();
