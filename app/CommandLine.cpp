@@ -9,12 +9,15 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "Arrange.h"
 #include "Convert.h"
 #include "Errors.h"
 #include "FamilyRequest.h"
+#include "Families.h"
 #include "GraphLib.h"
 #include "GraphOutput.h"
 #include "Image.h"
+#include "Properties.h"
 #include "Random.h"
 
 #ifndef NODWRIGHT_VERSION
@@ -49,6 +52,22 @@ constexpr TFamilyName kFamilies[] = {
     {"random", TFamilyKind::Random, "N M WIDTH HEIGHT [--seed S]", {}},
 };
 
+// The families built on igraph, drawn in DefaultFamilySize. Their arguments,
+// in order: 'c' a count, 'r' a number with a decimal point, 'n' a name.
+struct TMoreFamily {
+  std::string_view name;
+  std::string_view arguments;  // for the usage
+  std::string_view kinds;
+  bool random;  // takes --seed
+};
+
+constexpr TMoreFamily kMoreFamilies[] = {
+    {"path", "N", "c", false},          {"wheel", "N", "c", false},   {"hypercube", "D", "c", false},
+    {"tree", "K DEPTH", "cc", false},   {"famous", "NAME", "n", false}, {"gnp", "N P [--seed S]", "cr", true},
+    {"ba", "N M [--seed S]", "cc", true}, {"ws", "N K P [--seed S]", "ccr", true},
+    {"regular", "N K [--seed S]", "cc", true}, {"geometric", "N R [--seed S]", "cr", true},
+};
+
 // Cairo's image surfaces go no further.
 constexpr int32_t kMaxSide = 32767;
 
@@ -58,6 +77,7 @@ struct TArguments {
   std::vector<std::string> switches;
   std::optional<std::string> output;
   std::optional<uint64_t> seed;
+  std::optional<std::string> arrange;
   TDrawingArea area;
   bool labels = false;
 };
@@ -98,13 +118,16 @@ TArguments Parse(const std::vector<std::string>& args, bool generate)
       a.words.push_back(t);
       continue;
     }
-    const bool takesValue = t == "--size" || (generate && (t == "-o" || t == "--seed"));
+    const bool takesValue =
+        t == "--size" || (generate && (t == "-o" || t == "--seed")) || (!generate && t == "--arrange");
     if (takesValue && i + 1 == args.size())
       throw TUsageError(t + " needs a value");
     if (t == "--size") {
       a.area = Area(args[++i]);
     } else if (t == "--labels") {
       a.labels = true;
+    } else if (!generate && t == "--arrange") {
+      a.arrange = args[++i];
     } else if (generate && t == "-o") {
       a.output = args[++i];
     } else if (generate && t == "--seed") {
@@ -143,8 +166,19 @@ int Convert(const std::vector<std::string>& args)
     throw TUsageError("convert takes IN and OUT");
   const TOutputFormat format = OutputFormat(a.words[1]);
   // Read as Open reads it: a fresh graph with the settings of a new window.
+  std::optional<TArrangement> arrangement;
+  if (a.arrange) {
+    arrangement = ArrangementNamed(*a.arrange);
+    if (!arrangement)
+      throw TUsageError("--arrange takes fr, kk, circle, grid, tree or bipartite, not \"" + *a.arrange + "\"");
+  }
   TGraph g;
   g.load(FullPath(a.words[0]));
+  if (arrangement) {
+    // The whole graph, into the drawing area.
+    g.vertexSelection.clear();
+    Arrange(g, *arrangement, TRect{0, 0, static_cast<double>(a.area.width), static_cast<double>(a.area.height)});
+  }
   WriteGraph(g, FullPath(a.words[1]), format, a.area, a.labels);
   return 0;
 }
@@ -157,11 +191,83 @@ const TFamilyName& Family(const std::string& name)
   throw TUsageError("unknown family \"" + name + "\"");
 }
 
+const TMoreFamily* MoreFamily(const std::string& name)
+{
+  for (const TMoreFamily& f : kMoreFamilies)
+    if (f.name == name)
+      return &f;
+  return nullptr;
+}
+
+// Builds one of the igraph families from the words after its name.
+void BuildMore(TGraph& g, const TMoreFamily& f, const std::vector<std::string>& words)
+{
+  std::vector<int32_t> c;
+  std::vector<double> r;
+  for (size_t i = 0; i < f.kinds.size(); ++i) {
+    if (f.kinds[i] == 'c')
+      c.push_back(StrToInt(words[1 + i]));
+    else if (f.kinds[i] == 'r')
+      r.push_back(StrToFloat(words[1 + i], '.'));
+  }
+  const double size = DefaultFamilySize(g);
+  const std::string_view n = f.name;
+  if (n == "path")
+    PathFamily(g, c[0], size);
+  else if (n == "wheel")
+    WheelFamily(g, c[0], size);
+  else if (n == "hypercube")
+    HypercubeFamily(g, c[0], size);
+  else if (n == "tree")
+    TreeFamily(g, c[0], c[1], size);
+  else if (n == "famous")
+    FamousFamily(g, words[1], size);
+  else if (n == "gnp")
+    GnpFamily(g, c[0], r[0], size);
+  else if (n == "ba")
+    BarabasiAlbertFamily(g, c[0], c[1], size);
+  else if (n == "ws")
+    WattsStrogatzFamily(g, c[0], c[1], r[0], size);
+  else if (n == "regular")
+    RegularFamily(g, c[0], c[1], size);
+  else
+    GeometricFamily(g, c[0], r[0], size);
+}
+
+int GenerateMore(const TArguments& a, const TMoreFamily& family)
+{
+  if (a.words.size() != 1 + family.kinds.size())
+    throw TUsageError(std::string(family.name) + " takes " + std::string(family.arguments));
+  if (!a.switches.empty())
+    throw TUsageError(std::string(family.name) + " has no option " + a.switches.front());
+  if (a.seed && !family.random)
+    throw TUsageError("only random, gnp, ba, ws, regular and geometric take --seed");
+  if (!a.output)
+    throw TUsageError("generate needs -o OUT");
+  const TOutputFormat format = OutputFormat(*a.output);
+  TImage area;
+  area.Width = a.area.width;
+  area.Height = a.area.height;
+  std::optional<TRandom> seeded;
+  TGraph g;
+  CheckPictureRoom(g, a.area);
+  g.Image = &area;
+  g.FullRepaint = true;
+  if (a.seed)
+    g.random = &seeded.emplace(*a.seed);
+  BuildMore(g, family, a.words);
+  g.Image = nullptr;
+  WriteGraph(g, FullPath(*a.output), format, a.area, a.labels);
+  return 0;
+}
+
 int Generate(const std::vector<std::string>& args)
 {
   const TArguments a = Parse(args, true);
   if (a.words.empty())
     throw TUsageError("generate needs a FAMILY");
+  if (const TMoreFamily* more = MoreFamily(a.words[0]))
+    return GenerateMore(a, *more);
   const TFamilyName& family = Family(a.words[0]);
   const TFamilyShape shape = ShapeOf(family.kind);
   if (static_cast<int>(a.words.size()) != 1 + shape.counts + shape.sizes)
@@ -176,7 +282,7 @@ int Generate(const std::vector<std::string>& args)
     request.switches[k] = true;
   }
   if (a.seed && family.kind != TFamilyKind::Random)
-    throw TUsageError("only random takes --seed");
+    throw TUsageError("only random, gnp, ba, ws, regular and geometric take --seed");
   if (!a.output)
     throw TUsageError("generate needs -o OUT");
   const TOutputFormat format = OutputFormat(*a.output);
@@ -208,6 +314,20 @@ int Generate(const std::vector<std::string>& args)
   return 0;
 }
 
+int Info(const std::vector<std::string>& args, std::ostream& out)
+{
+  const TArguments a = Parse(args, false);
+  if (!a.switches.empty())
+    throw TUsageError("info has no option " + a.switches.front());
+  if (a.words.size() != 1)
+    throw TUsageError("info takes FILE");
+  TGraph g;
+  g.load(FullPath(a.words[0]));
+  for (const std::string& line : PropertyLines(PropertiesOf(g)))
+    out << line << "\n";
+  return 0;
+}
+
 int Run(const std::vector<std::string>& args, std::ostream& out)
 {
   for (const std::string& a : args)
@@ -228,6 +348,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out)
     return Convert(args);
   if (command == "generate")
     return Generate(args);
+  if (command == "info")
+    return Info(args, out);
   throw TUsageError(IsOption(command) ? "unknown option " + command
                                       : "unknown command \"" + command + "\"");
 }
@@ -239,7 +361,7 @@ bool IsCommandLine(const std::vector<std::string>& args)
   if (args.empty())
     return false;
   const std::string& first = args[0];
-  if (first == "convert" || first == "generate" || first == "--help" || first == "-h" ||
+  if (first == "convert" || first == "generate" || first == "info" || first == "--help" || first == "-h" ||
       first == "--version")
     return true;
   return !IsOption(first) && args.size() > 1;
@@ -267,21 +389,31 @@ std::string UsageText()
   std::string families;
   for (const TFamilyName& f : kFamilies)
     families += "      " + std::string(f.name) + " " + std::string(f.arguments) + "\n";
+  std::string more;
+  for (const TMoreFamily& f : kMoreFamilies)
+    more += "      " + std::string(f.name) + " " + std::string(f.arguments) + "\n";
   return "Usage:\n"
          "  nodwright [FILE]\n"
          "      Starts the window, opening the graph file FILE when given.\n"
-         "  nodwright convert IN OUT [--size WxH] [--labels]\n"
+         "  nodwright convert IN OUT [--size WxH] [--labels] [--arrange LAYOUT]\n"
          "      Reads the graph file IN as Open does and writes OUT in the format of\n"
          "      its extension (in any case): .csv (graph file), .graphml, .pdf, .svg\n"
-         "      or .jpg.\n"
+         "      or .jpg. --arrange first lays out the whole graph in the drawing area:\n"
+         "      fr (force-directed), kk (Kamada-Kawai), circle, grid, tree or bipartite.\n"
          "  nodwright generate FAMILY ARG... -o OUT [--size WxH] [--labels]\n"
          "      Builds a family as the generator panel does, on an empty graph with\n"
          "      the default appearance, centred on the drawing area, and writes it as\n"
          "      convert does. The families and their arguments, in the panel's order:\n" +
          families +
+         "      and, drawn in a square of 4/5 of the shorter side of the drawing area:\n" + more +
+         "      (wheel N counts the hub; tree K DEPTH is the complete K-ary tree; famous\n"
+         "      NAME is a named graph such as petersen; ws N K P joins K nearest.)\n"
          "      Counts are whole numbers; sizes are numbers with a decimal point\n"
          "      (\"2.5\", whatever the locale). A check box of the page is on when its\n"
-         "      option is given and off otherwise. --seed S makes random reproducible.\n"
+         "      option is given and off otherwise. --seed S makes the random families\n"
+         "      reproducible.\n"
+         "  nodwright info FILE\n"
+         "      Prints the graph file's properties, one \"key: value\" a line.\n"
          "  nodwright --help      shows this text\n"
          "  nodwright --version   shows the version\n"
          "\n"
