@@ -1,8 +1,6 @@
 #include "ForceLayout.h"
 
-#include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -65,25 +63,17 @@ std::vector<TPoint> KamadaKawai(const igraph_t* graph, const TForceStart* start,
 {
   const igraph_integer_t n = igraph_vcount(graph);
   TIgraphMatrix res = IgraphMatrix(n, 2);
+  const igraph_integer_t iterations = 50 * n;
+  // A check for each vertex's distances, then one an iteration.
+  TIgraphRun run(progress, n + iterations);
   const auto kkconst = static_cast<igraph_real_t>(n > 0 ? n : 1);
-  // igraph 0.10.2 frees stray pointers when Kamada–Kawai is interrupted, so it
-  // runs uninterrupted in parts, each going on from where the last stopped
-  // (the method keeps no state between iterations but the positions), with
-  // the cancel checked between them.
-  constexpr int kParts = 10;
-  const igraph_integer_t part = std::max<igraph_integer_t>(5 * n, 1);
-  TIgraphRun run(nullptr);
-  std::optional<TBounds> b;
-  if (start)
-    b = Prepare(*start, res);
-  for (int i = 0; i < kParts; ++i) {
-    if (progress && progress->Cancelled())
-      throw ECancelled();
-    IgraphCheck(igraph_layout_kamada_kawai(graph, res.get(), start || i > 0, part, 0.0, kkconst, nullptr,
-                                           b ? b->minx.get() : nullptr, b ? b->maxx.get() : nullptr,
-                                           b ? b->miny.get() : nullptr, b ? b->maxy.get() : nullptr));
-    if (progress)
-      progress->Report(static_cast<double>(i + 1) / kParts);
+  if (!start) {
+    IgraphCheck(igraph_layout_kamada_kawai(graph, res.get(), false, iterations, 0.0, kkconst, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr));
+  } else {
+    TBounds b = Prepare(*start, res);
+    IgraphCheck(igraph_layout_kamada_kawai(graph, res.get(), true, iterations, 0.0, kkconst, nullptr,
+                                           b.minx.get(), b.maxx.get(), b.miny.get(), b.maxy.get()));
   }
   return Points(res);
 }

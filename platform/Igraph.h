@@ -30,8 +30,15 @@ struct TRun {
   TProgress* progress = nullptr;
   int64_t ticks = 0;     // interruption checks expected, 0: unknown
   int64_t ticked = 0;
-  int64_t passOver = 0;  // first checks that must not interrupt
 };
+
+// Interrupting: the objects of the interrupted function are freed now, while
+// its frame still holds them; igraph leaves that to the hook.
+inline igraph_error_t Interrupt()
+{
+  IGRAPH_FINALLY_FREE();
+  return IGRAPH_INTERRUPTED;
+}
 inline thread_local TRun* currentRun = nullptr;
 
 // The default handler aborts the process; this one records the message and
@@ -53,7 +60,7 @@ inline igraph_error_t Progress(const char*, igraph_real_t percent, void*)
     return IGRAPH_SUCCESS;
   if (run->ticks == 0)
     run->progress->Report(percent / 100);
-  return run->progress->Cancelled() ? IGRAPH_INTERRUPTED : IGRAPH_SUCCESS;
+  return run->progress->Cancelled() ? Interrupt() : IGRAPH_SUCCESS;
 }
 
 // Layouts check for interruption once an iteration but report no progress: with
@@ -63,13 +70,9 @@ inline igraph_error_t Interruption(void*)
   TRun* run = currentRun;
   if (!run || !run->progress)
     return IGRAPH_SUCCESS;
-  if (run->passOver > 0) {
-    --run->passOver;
-    return IGRAPH_SUCCESS;
-  }
   if (run->ticks > 0 && run->ticked < run->ticks)
     run->progress->Report(static_cast<double>(++run->ticked) / static_cast<double>(run->ticks));
-  return run->progress->Cancelled() ? IGRAPH_INTERRUPTED : IGRAPH_SUCCESS;
+  return run->progress->Cancelled() ? Interrupt() : IGRAPH_SUCCESS;
 }
 
 }  // namespace igraph_detail
@@ -103,17 +106,14 @@ inline void IgraphCheck(igraph_error_t code)
 
 // While it lives, igraph's progress and interruption hooks on this thread go to
 // progress (which may be null). ticks: the interruption checks the run makes,
-// when they stand for its progress (an iteration each), else 0. The first
-// passOver checks neither count nor interrupt.
+// when they stand for its progress (an iteration each), else 0.
 class TIgraphRun {
 public:
-  explicit TIgraphRun(TProgress* progress, int64_t ticks = 0, int64_t passOver = 0)
-      : previous(igraph_detail::currentRun)
+  explicit TIgraphRun(TProgress* progress, int64_t ticks = 0) : previous(igraph_detail::currentRun)
   {
     IgraphSetup();
     run.progress = progress;
     run.ticks = ticks;
-    run.passOver = passOver;
     igraph_detail::currentRun = &run;
   }
   ~TIgraphRun() { igraph_detail::currentRun = previous; }
