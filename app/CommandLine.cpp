@@ -316,13 +316,14 @@ int Generate(const std::vector<std::string>& args)
 
 int Info(const std::vector<std::string>& args, std::ostream& out)
 {
-  const TArguments a = Parse(args, false);
-  if (!a.switches.empty())
-    throw TUsageError("info has no option " + a.switches.front());
-  if (a.words.size() != 1)
+  // It draws nothing: none of the options applies.
+  for (size_t i = 1; i < args.size(); ++i)
+    if (IsOption(args[i]))
+      throw TUsageError("info has no option " + args[i]);
+  if (args.size() != 2)
     throw TUsageError("info takes FILE");
   TGraph g;
-  g.load(FullPath(a.words[0]));
+  g.load(FullPath(args[1]));
   for (const std::string& line : PropertyLines(PropertiesOf(g)))
     out << line << "\n";
   return 0;
