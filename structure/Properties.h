@@ -12,7 +12,7 @@
 
 // Diameter and girth are found for graphs up to this many vertices, the clique
 // number up to the second (its search is exponential).
-constexpr int32_t kMaxDistanceVertices = 2000;
+constexpr int32_t kMaxDistanceVertices = 1000;
 constexpr int32_t kMaxCliqueNumberVertices = 100;
 
 struct TProperties {

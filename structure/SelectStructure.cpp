@@ -65,16 +65,31 @@ TSelectionChange ComponentsOfSelection(const TGraph& g)
 {
   if (g.vertexSelection.empty())
     return {{}, true};
-  TIgraph graph = ToIgraph(g, false);
-  TIgraphIntVector membership = IgraphIntVector(0);
-  igraph_integer_t count = 0;
-  IgraphCheck(igraph_connected_components(graph.get(), membership.get(), nullptr, &count, IGRAPH_WEAK));
-  std::vector<char> touched(static_cast<size_t>(count), 0);
+  // Union-find over the edge list: handing a large graph to igraph alone takes
+  // longer than this whole search.
+  const auto n = static_cast<size_t>(g.vertices.size());
+  std::vector<int32_t> parent(n);
+  for (size_t v = 0; v < n; ++v)
+    parent[v] = static_cast<int32_t>(v);
+  auto root = [&](int32_t v) {
+    while (parent[static_cast<size_t>(v)] != v) {
+      parent[static_cast<size_t>(v)] = parent[static_cast<size_t>(parent[static_cast<size_t>(v)])];
+      v = parent[static_cast<size_t>(v)];
+    }
+    return v;
+  };
+  for (int32_t k = 0; k < g.edges.size(); ++k) {
+    const int32_t a = root(g.edges.sources[static_cast<size_t>(k)]);
+    const int32_t b = root(g.edges.targets[static_cast<size_t>(k)]);
+    if (a != b)
+      parent[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
+  }
+  std::vector<char> touched(n, 0);
   for (int32_t v : g.vertexSelection)
-    touched[static_cast<size_t>(VECTOR(*membership.get())[v])] = 1;
-  std::vector<char> add(static_cast<size_t>(g.vertices.size()), 0);
-  for (size_t v = 0; v < add.size(); ++v)
-    add[v] = touched[static_cast<size_t>(VECTOR(*membership.get())[static_cast<igraph_integer_t>(v)])];
+    touched[static_cast<size_t>(root(v))] = 1;
+  std::vector<char> add(n, 0);
+  for (size_t v = 0; v < n; ++v)
+    add[v] = touched[static_cast<size_t>(root(static_cast<int32_t>(v)))];
   return Extended(g, add);
 }
 
