@@ -30,13 +30,8 @@ void FitInto(std::vector<TPoint>& points, const TRect& box, bool keepAspect)
   const double w = maxx - minx, h = maxy - miny;
   double sx = w > 0 ? box.Width() / w : inf;
   double sy = h > 0 ? box.Height() / h : inf;
-  if (keepAspect) {
+  if (keepAspect)
     sx = sy = std::min(sx, sy);
-  } else {
-    const double ox = sx, oy = sy;
-    sx = std::min(ox, 3 * oy);
-    sy = std::min(oy, 3 * ox);
-  }
   // A zero extent is multiplied by nothing: any factor serves.
   if (sx == inf)
     sx = 0;

@@ -23,6 +23,6 @@ TRect Inset(const TRect& r, double margin);
 
 // Scales and moves the points so that their bounding box is centred in box and
 // fills it: in both directions by one factor when keepAspect, else each
-// direction on its own, but at most three times the other's factor so that a
-// flat layout is not pulled apart. A single point goes to the centre.
+// direction on its own (levels of a tree, rows). A single point goes to the
+// centre.
 void FitInto(std::vector<TPoint>& points, const TRect& box, bool keepAspect);
