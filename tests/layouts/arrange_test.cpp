@@ -236,6 +236,28 @@ TEST(Arrange, RefusalsAndCancelsChangeNothing)
       EXPECT_LT(progress.reported.back(), 1.0);
     }
   }
+  // Too little memory for igraph's copy of the graph.
+  for (TArrangement kind :
+       {TArrangement::ForceDirected, TArrangement::KamadaKawai, TArrangement::Tree, TArrangement::Bipartite}) {
+    SCOPED_TRACE(Name(kind));
+    TGraph g = Scattered();
+    const State before(g);
+    FakeMemory memory(1000);
+    EXPECT_THROW(Arrange(g, kind, kArea), EOutOfMemory);
+    EXPECT_EQ(State(g), before);
+  }
+  // Room for the graph but not for Kamada–Kawai's distances between all pairs.
+  {
+    TGraph g;
+    for (int i = 0; i < 3000; ++i)
+      g.AddVertex(i, i);
+    const State before(g);
+    FakeMemory memory(50 << 20);
+    EXPECT_THROW(Arrange(g, TArrangement::KamadaKawai, kArea), EOutOfMemory);
+    EXPECT_EQ(State(g), before);
+    Arrange(g, TArrangement::Grid, kArea);
+    EXPECT_NE(State(g), before);
+  }
   // An area that is not a rectangle.
   {
     TGraph g = Scattered();
