@@ -18,16 +18,16 @@ namespace {
 constexpr int32_t kVertices = 2000;
 constexpr int32_t kEdges = 20000;
 
-TGraph Hairball()
+Graph Hairball()
 {
-  TGraph g;
+  Graph g;
   AddSimpleRandomGraph(g, kVertices, kEdges);
   return g;
 }
 
 // Seconds that python-igraph takes for one layout of g (the best of three),
 // or a negative number when it cannot run.
-double PythonIgraphSeconds(const TGraph& g)
+double PythonIgraphSeconds(const Graph& g)
 {
   char dir[] = "/tmp/nodwright-bench-XXXXXX";
   if (!mkdtemp(dir))
@@ -59,8 +59,8 @@ double PythonIgraphSeconds(const TGraph& g)
 
 void BM_FruchtermanReingold(benchmark::State& state)
 {
-  TGraph g = Hairball();
-  TRandom rnd(1);
+  Graph g = Hairball();
+  Random rnd(1);
   g.random = &rnd;
   const TRect area{0, 0, 1920, 1080};
   double ours = 1e9;
@@ -79,9 +79,9 @@ BENCHMARK(BM_FruchtermanReingold)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FruchtermanReingoldOfAPart(benchmark::State& state)
 {
-  TGraph g = Hairball();
+  Graph g = Hairball();
   for (int32_t v = 0; v < kVertices / 10; ++v)
-    g.vertexSelection.push_back(v * 10);
+    g.selection.push_back(v * 10);
   const TRect area{0, 0, 1920, 1080};
   for (auto _ : state)
     Arrange(g, TArrangement::ForceDirected, area);

@@ -8,18 +8,18 @@
 
 namespace {
 
-TGraph Large(int32_t n, int32_t m)
+Graph Large(int32_t n, int32_t m)
 {
-  TGraph g;
+  Graph g;
   AddSimpleRandomGraph(g, n, m);
-  g.vertexSelection = {0, n / 2, n - 1};
+  g.selection = {0, n / 2, n - 1};
   return g;
 }
 
 void BM_ComponentsOfSelection(benchmark::State& state)
 {
   // Sparse enough to have many components.
-  const TGraph g = Large(120000, 100000);
+  const Graph g = Large(120000, 100000);
   size_t selected = 0;
   for (auto _ : state)
     selected = ComponentsOfSelection(g).selection.size();
@@ -29,7 +29,7 @@ BENCHMARK(BM_ComponentsOfSelection)->Unit(benchmark::kMillisecond);
 
 void BM_NeighboursOfSelection(benchmark::State& state)
 {
-  const TGraph g = Large(50000, 100000);
+  const Graph g = Large(50000, 100000);
   for (auto _ : state)
     benchmark::DoNotOptimize(NeighboursOfSelection(g));
 }
@@ -37,7 +37,7 @@ BENCHMARK(BM_NeighboursOfSelection)->Unit(benchmark::kMillisecond);
 
 void BM_ShortestPath(benchmark::State& state)
 {
-  const TGraph g = Large(50000, 100000);
+  const Graph g = Large(50000, 100000);
   for (auto _ : state)
     benchmark::DoNotOptimize(ShortestPathOfSelection(g));
 }
@@ -48,7 +48,7 @@ BENCHMARK(BM_ShortestPath)->Unit(benchmark::kMillisecond);
 // without (20,000 vertices).
 void BM_Properties(benchmark::State& state)
 {
-  const TGraph g = Large(static_cast<int32_t>(state.range(0)), 20000);
+  const Graph g = Large(static_cast<int32_t>(state.range(0)), 20000);
   for (auto _ : state)
     benchmark::DoNotOptimize(PropertiesOf(g));
 }

@@ -24,7 +24,7 @@ TIgraph Create(igraph_integer_t n, const TIgraphIntVector& edges, bool simple)
 
 }  // namespace
 
-TIgraph ToIgraph(const TGraph& g, bool simple)
+TIgraph ToIgraph(const Graph& g, bool simple)
 {
   CheckRoom(g, 0, 0, IgraphBytes(g.vertices.size(), g.edges.size()) + static_cast<uint64_t>(g.edges.size()) * 16);
   const int32_t m = g.edges.size();
@@ -36,7 +36,7 @@ TIgraph ToIgraph(const TGraph& g, bool simple)
   return Create(g.vertices.size(), edges, simple);
 }
 
-TIgraphPart InducedIgraph(const TGraph& g, const arrint& vertices)
+TIgraphPart InducedIgraph(const Graph& g, const IndexList& vertices)
 {
   CheckRoom(g, 0, 0, IgraphBytes(static_cast<int64_t>(vertices.size()), g.edges.size()) +
                          static_cast<uint64_t>(g.vertices.size()) * 4);
@@ -55,16 +55,16 @@ TIgraphPart InducedIgraph(const TGraph& g, const arrint& vertices)
   return {vertices, Create(static_cast<igraph_integer_t>(vertices.size()), edges, true)};
 }
 
-arrint SelectedOrAll(const TGraph& g)
+IndexList SelectedOrAll(const Graph& g)
 {
-  if (!g.vertexSelection.empty())
-    return g.vertexSelection;
-  arrint all(static_cast<size_t>(g.vertices.size()));
+  if (!g.selection.empty())
+    return g.selection;
+  IndexList all(static_cast<size_t>(g.vertices.size()));
   std::iota(all.begin(), all.end(), 0);
   return all;
 }
 
-void SeedIgraph(TRandom& rnd)
+void SeedIgraph(Random& rnd)
 {
   IgraphSetup();
   const auto high = static_cast<uint64_t>(rnd.Below(1 << 30));

@@ -22,7 +22,7 @@ constexpr int64_t kMaxCount = std::numeric_limits<int32_t>::max();
 // A family made but not yet added: its edges and its drawing in any units.
 struct TMade {
   TPairs edges;
-  std::vector<TPoint> points;
+  std::vector<Point> points;
   bool keepAspect = true;
 };
 
@@ -53,14 +53,14 @@ uint64_t WorkBytes(int64_t n, int64_t m)
   return static_cast<uint64_t>(std::max<int64_t>(n, 0)) * 64 + static_cast<uint64_t>(std::max<int64_t>(m, 0)) * 72;
 }
 
-void Room(const TGraph& g, int64_t n, int64_t m)
+void Room(const Graph& g, int64_t n, int64_t m)
 {
   CheckRoom(g, n, m, WorkBytes(n, m));
 }
 
-TRandom& Source(TGraph& g)
+Random& Source(Graph& g)
 {
-  return g.random ? *g.random : TRandom::Program();
+  return g.random ? *g.random : Random::Program();
 }
 
 TPairs EdgesOf(const TIgraph& graph)
@@ -73,9 +73,9 @@ TPairs EdgesOf(const TIgraph& graph)
   return out;
 }
 
-std::vector<TPoint> Ring(int32_t k)
+std::vector<Point> Ring(int32_t k)
 {
-  std::vector<TPoint> out;
+  std::vector<Point> out;
   for (int32_t i = 0; i < k; ++i) {
     const double a = 2 * std::numbers::pi * i / k;
     out.push_back({std::cos(a), std::sin(a)});
@@ -84,21 +84,21 @@ std::vector<TPoint> Ring(int32_t k)
 }
 
 // The families without an obvious drawing: the force layout.
-TMade Forced(TGraph& g, const TIgraph& graph)
+TMade Forced(Graph& g, const TIgraph& graph)
 {
   SeedIgraph(Source(g));
   return {EdgesOf(graph), FruchtermanReingold(graph.get(), nullptr, nullptr), true};
 }
 
 // Adds the made family: fitted into the square around the centre, in one step.
-void Add(TGraph& g, TMade made, double size)
+void Add(Graph& g, TMade made, double size)
 {
-  TFamily f(g, static_cast<int64_t>(made.points.size()), static_cast<int64_t>(made.edges.size()));
+  Family f(g, static_cast<int64_t>(made.points.size()), static_cast<int64_t>(made.edges.size()));
   const TRect box{f.cx - size / 2, f.cy - size / 2, f.cx + size / 2, f.cy + size / 2};
   FitInto(made.points, box, made.keepAspect);
   f.Build([&] {
-    for (const TPoint& p : made.points)
-      f.Vertex(p.x, p.y);
+    for (const Point& p : made.points)
+      f.NewVertex(p.x, p.y);
     for (auto [u, v] : made.edges)
       f.Edge(f.b + u, f.b + v);
   });
@@ -106,7 +106,7 @@ void Add(TGraph& g, TMade made, double size)
 
 // Runs make, turning memory running out into EOutOfMemory, then adds.
 template <class F>
-void Make(TGraph& g, double size, F&& make)
+void Make(Graph& g, double size, F&& make)
 {
   CheckSize(size);
   TMade made;
@@ -120,14 +120,14 @@ void Make(TGraph& g, double size, F&& make)
 
 }  // namespace
 
-double DefaultFamilySize(const TGraph& g)
+double DefaultFamilySize(const Graph& g)
 {
   if (!g.Image)
     return 400;
   return 0.8 * std::min(g.Image->Width, g.Image->Height);
 }
 
-void PathFamily(TGraph& g, int32_t n, double size)
+void PathFamily(Graph& g, int32_t n, double size)
 {
   CheckCount(n);
   Room(g, n, n - 1);
@@ -141,7 +141,7 @@ void PathFamily(TGraph& g, int32_t n, double size)
   });
 }
 
-void WheelFamily(TGraph& g, int32_t n, double size)
+void WheelFamily(Graph& g, int32_t n, double size)
 {
   CheckCount(n);
   const int32_t rim = std::max(n - 1, 0);
@@ -152,7 +152,7 @@ void WheelFamily(TGraph& g, int32_t n, double size)
     if (n == 0)
       return m;
     m.points.push_back({0, 0});
-    for (const TPoint& p : Ring(rim))
+    for (const Point& p : Ring(rim))
       m.points.push_back(p);
     for (int32_t i = 1; i <= rim; ++i)
       m.edges.emplace_back(0, i);
@@ -167,7 +167,7 @@ void WheelFamily(TGraph& g, int32_t n, double size)
   });
 }
 
-void HypercubeFamily(TGraph& g, int32_t d, double size)
+void HypercubeFamily(Graph& g, int32_t d, double size)
 {
   CheckCount(d);
   if (d > 30)
@@ -177,7 +177,7 @@ void HypercubeFamily(TGraph& g, int32_t d, double size)
   Make(g, size, [&] {
     TMade m;
     for (int64_t i = 0; i < n; ++i) {
-      TPoint p;
+      Point p;
       for (int32_t b = 0; b < d; ++b)
         if (i >> b & 1) {
           p.x += std::cos(std::numbers::pi * b / d);
@@ -192,7 +192,7 @@ void HypercubeFamily(TGraph& g, int32_t d, double size)
   });
 }
 
-void TreeFamily(TGraph& g, int32_t k, int32_t depth, double size)
+void TreeFamily(Graph& g, int32_t k, int32_t depth, double size)
 {
   CheckCount(k);
   CheckCount(depth);
@@ -237,7 +237,7 @@ const std::vector<std::string>& FamousNames()
   return names;
 }
 
-void FamousFamily(TGraph& g, const std::string& name, double size)
+void FamousFamily(Graph& g, const std::string& name, double size)
 {
   CheckSize(size);
   bool known = false;
@@ -256,7 +256,7 @@ void FamousFamily(TGraph& g, const std::string& name, double size)
   Make(g, size, [&] { return Forced(g, graph); });
 }
 
-void GnpFamily(TGraph& g, int32_t n, double p, double size)
+void GnpFamily(Graph& g, int32_t n, double p, double size)
 {
   CheckCount(n);
   CheckProbability(p);
@@ -272,7 +272,7 @@ void GnpFamily(TGraph& g, int32_t n, double p, double size)
   Make(g, size, [&] { return Forced(g, graph); });
 }
 
-void BarabasiAlbertFamily(TGraph& g, int32_t n, int32_t m, double size)
+void BarabasiAlbertFamily(Graph& g, int32_t n, int32_t m, double size)
 {
   CheckCount(n);
   CheckCount(m);
@@ -287,7 +287,7 @@ void BarabasiAlbertFamily(TGraph& g, int32_t n, int32_t m, double size)
   Make(g, size, [&] { return Forced(g, graph); });
 }
 
-void WattsStrogatzFamily(TGraph& g, int32_t n, int32_t k, double p, double size)
+void WattsStrogatzFamily(Graph& g, int32_t n, int32_t k, double p, double size)
 {
   CheckCount(n);
   CheckCount(k);
@@ -306,7 +306,7 @@ void WattsStrogatzFamily(TGraph& g, int32_t n, int32_t k, double p, double size)
   Make(g, size, [&] { return std::move(made); });
 }
 
-void RegularFamily(TGraph& g, int32_t n, int32_t k, double size)
+void RegularFamily(Graph& g, int32_t n, int32_t k, double size)
 {
   CheckCount(n);
   CheckCount(k);
@@ -319,7 +319,7 @@ void RegularFamily(TGraph& g, int32_t n, int32_t k, double size)
   Make(g, size, [&] { return Forced(g, graph); });
 }
 
-void GeometricFamily(TGraph& g, int32_t n, double r, double size)
+void GeometricFamily(Graph& g, int32_t n, double r, double size)
 {
   CheckCount(n);
   if (!(r >= 0) || !std::isfinite(r))

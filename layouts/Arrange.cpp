@@ -26,11 +26,11 @@ bool Finite(const TRect& r)
          r.left <= r.right && r.top <= r.bottom;
 }
 
-TRect Box(const TGraph& g, const TRect& area)
+TRect Box(const Graph& g, const TRect& area)
 {
   if (!Finite(area))
     throw Exception("The area to arrange in is not a rectangle");
-  return Inset(area, std::max(0, g.config.vertexbrushsize) / 2.0);
+  return Inset(area, std::max(0, g.config.vertexSize) / 2.0);
 }
 
 // std::clamp, but the middle when rounding left the bounds crossed.
@@ -39,15 +39,15 @@ double Within(double v, double lo, double hi)
   return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi);
 }
 
-TPoint At(const TGraph& g, int32_t v)
+Point At(const Graph& g, int32_t v)
 {
-  const TVertex& p = *g.vertices.vertices[static_cast<size_t>(v)];
+  const Vertex& p = *g.vertices.vertices[static_cast<size_t>(v)];
   return {p.x, p.y};
 }
 
-std::vector<TPoint> Circle(size_t k)
+std::vector<Point> Circle(size_t k)
 {
-  std::vector<TPoint> out(k);
+  std::vector<Point> out(k);
   for (size_t i = 0; i < k; ++i) {
     const double a = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(k);
     out[i] = {std::cos(a), std::sin(a)};
@@ -55,24 +55,24 @@ std::vector<TPoint> Circle(size_t k)
   return out;
 }
 
-std::vector<TPoint> Grid(size_t k)
+std::vector<Point> Grid(size_t k)
 {
   const auto columns = static_cast<size_t>(std::ceil(std::sqrt(static_cast<double>(k))));
-  std::vector<TPoint> out(k);
+  std::vector<Point> out(k);
   for (size_t i = 0; i < k; ++i)
     out[i] = {static_cast<double>(i % columns), static_cast<double>(i / columns)};
   return out;
 }
 
-std::vector<TPoint> Rows(const igraph_matrix_t* res)
+std::vector<Point> Rows(const igraph_matrix_t* res)
 {
-  std::vector<TPoint> out(static_cast<size_t>(igraph_matrix_nrow(res)));
+  std::vector<Point> out(static_cast<size_t>(igraph_matrix_nrow(res)));
   for (size_t i = 0; i < out.size(); ++i)
     out[i] = {MATRIX(*res, static_cast<igraph_integer_t>(i), 0), MATRIX(*res, static_cast<igraph_integer_t>(i), 1)};
   return out;
 }
 
-std::vector<TPoint> Tree(const TGraph& g, const arrint& list)
+std::vector<Point> Tree(const Graph& g, const IndexList& list)
 {
   TIgraphPart part = InducedIgraph(g, list);
   const auto k = static_cast<igraph_integer_t>(list.size());
@@ -94,7 +94,7 @@ std::vector<TPoint> Tree(const TGraph& g, const arrint& list)
   return Rows(res.get());
 }
 
-std::vector<TPoint> Bipartite(const TGraph& g, const arrint& list)
+std::vector<Point> Bipartite(const Graph& g, const IndexList& list)
 {
   TIgraphPart part = InducedIgraph(g, list);
   const auto k = static_cast<igraph_integer_t>(list.size());
@@ -102,10 +102,10 @@ std::vector<TPoint> Bipartite(const TGraph& g, const arrint& list)
   igraph_bool_t bipartite = false;
   IgraphCheck(igraph_is_bipartite(part.graph.get(), &bipartite, types.get()));
   if (!bipartite)
-    throw Exception(g.vertexSelection.empty() ? "The graph is not bipartite" : "The selection is not bipartite");
+    throw Exception(g.selection.empty() ? "The graph is not bipartite" : "The selection is not bipartite");
   TIgraphMatrix res = IgraphMatrix(k, 2);
   IgraphCheck(igraph_layout_bipartite(part.graph.get(), types.get(), res.get(), 1.0, 1.0, 100));
-  std::vector<TPoint> out = Rows(res.get());
+  std::vector<Point> out = Rows(res.get());
   const bool firstSide = k > 0 && VECTOR(*types.get())[0];
   for (igraph_integer_t i = 0; i < k; ++i)
     out[static_cast<size_t>(i)].y = VECTOR(*types.get())[i] == firstSide ? 0.0 : 1.0;
@@ -114,14 +114,14 @@ std::vector<TPoint> Bipartite(const TGraph& g, const arrint& list)
 
 // The force layout of the part with its outside neighbours held: igraph works
 // in units of about one edge, so the picture is scaled to sqrt(n) units.
-std::vector<TPoint> AnchoredForce(const TGraph& g, const arrint& list, const TRect& box, bool kk,
+std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const TRect& box, bool kk,
                                   TProgress* progress)
 {
   const int32_t n = g.vertices.size();
   std::vector<char> inPart(static_cast<size_t>(n), 0);
   for (int32_t v : list)
     inPart[static_cast<size_t>(v)] = 1;
-  arrint vertices = list;
+  IndexList vertices = list;
   std::vector<char> anchor(static_cast<size_t>(n), 0);
   for (int32_t k = 0; k < g.edges.size(); ++k) {
     const int32_t u = g.edges.sources[static_cast<size_t>(k)], v = g.edges.targets[static_cast<size_t>(k)];
@@ -138,46 +138,46 @@ std::vector<TPoint> AnchoredForce(const TGraph& g, const arrint& list, const TRe
 
   const double side = std::max({box.Width(), box.Height(), 1.0});
   const double s = std::sqrt(static_cast<double>(vertices.size())) / side;
-  const TPoint middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+  const Point middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
   TForceStart start;
   start.bounds = {0, 0, box.Width() * s, box.Height() * s};
   for (size_t i = 0; i < vertices.size(); ++i) {
-    TPoint p = At(g, vertices[i]);
+    Point p = At(g, vertices[i]);
     if (!std::isfinite(p.x) || !std::isfinite(p.y))
       p = middle;
     start.positions.push_back({(p.x - box.left) * s, (p.y - box.top) * s});
     start.fixed.push_back(i >= list.size() ? 1 : 0);
   }
-  std::vector<TPoint> laid = kk ? KamadaKawai(part.graph.get(), &start, progress)
+  std::vector<Point> laid = kk ? KamadaKawai(part.graph.get(), &start, progress)
                                 : FruchtermanReingold(part.graph.get(), &start, progress);
   laid.resize(list.size());
-  for (TPoint& p : laid)
+  for (Point& p : laid)
     p = {std::clamp(box.left + p.x / s, box.left, box.right), std::clamp(box.top + p.y / s, box.top, box.bottom)};
   return laid;
 }
 
-std::vector<TPoint> Force(TGraph& g, const arrint& list, const TRect& box, bool kk, TProgress* progress)
+std::vector<Point> Force(Graph& g, const IndexList& list, const TRect& box, bool kk, TProgress* progress)
 {
-  const bool part = !g.vertexSelection.empty() && list.size() < static_cast<size_t>(g.vertices.size());
+  const bool part = !g.selection.empty() && list.size() < static_cast<size_t>(g.vertices.size());
   if (part)
     return AnchoredForce(g, list, box, kk, progress);
   if (kk)
     CheckRoom(g, 0, 0, KamadaKawaiBytes(static_cast<int64_t>(list.size())));
   TIgraph graph = ToIgraph(g, true);
-  std::vector<TPoint> laid;
+  std::vector<Point> laid;
   if (kk) {
     laid = KamadaKawai(graph.get(), nullptr, progress);
   } else {
-    SeedIgraph(g.random ? *g.random : TRandom::Program());
+    SeedIgraph(g.random ? *g.random : Random::Program());
     laid = FruchtermanReingold(graph.get(), nullptr, progress);
   }
   FitInto(laid, box, true);
   return laid;
 }
 
-std::vector<TPoint> Layout(TGraph& g, TArrangement kind, const arrint& list, const TRect& box, TProgress* progress)
+std::vector<Point> Layout(Graph& g, TArrangement kind, const IndexList& list, const TRect& box, TProgress* progress)
 {
-  std::vector<TPoint> laid;
+  std::vector<Point> laid;
   switch (kind) {
     case TArrangement::ForceDirected:
     case TArrangement::KamadaKawai:
@@ -199,10 +199,10 @@ std::vector<TPoint> Layout(TGraph& g, TArrangement kind, const arrint& list, con
   return laid;
 }
 
-void Place(TGraph& g, const arrint& list, const std::vector<TPoint>& laid) noexcept
+void Place(Graph& g, const IndexList& list, const std::vector<Point>& laid) noexcept
 {
   for (size_t i = 0; i < list.size(); ++i) {
-    TVertex& v = *g.vertices.vertices[static_cast<size_t>(list[i])];
+    Vertex& v = *g.vertices.vertices[static_cast<size_t>(list[i])];
     v.x = laid[i].x;
     v.y = laid[i].y;
   }
@@ -218,13 +218,13 @@ std::optional<TArrangement> ArrangementNamed(std::string_view name)
   return std::nullopt;
 }
 
-void Arrange(TGraph& g, TArrangement kind, const TRect& area, TProgress* progress)
+void Arrange(Graph& g, TArrangement kind, const TRect& area, TProgress* progress)
 {
   const TRect box = Box(g, area);
-  const arrint list = SelectedOrAll(g);
+  const IndexList list = SelectedOrAll(g);
   if (list.empty())
     return;
-  std::vector<TPoint> laid;
+  std::vector<Point> laid;
   try {
     laid = Layout(g, kind, list, box, progress);
   } catch (const std::bad_alloc&) {
@@ -234,19 +234,19 @@ void Arrange(TGraph& g, TArrangement kind, const TRect& area, TProgress* progres
   g.Draw();
 }
 
-void Spread(TGraph& g, double size, const TRect& area)
+void Spread(Graph& g, double size, const TRect& area)
 {
   if (!(size > 0) || !std::isfinite(size))
     throw Exception("The size must be a positive number");
   const TRect box = Box(g, area);
-  const arrint list = SelectedOrAll(g);
+  const IndexList list = SelectedOrAll(g);
   if (list.empty())
     return;
-  std::vector<TPoint> laid;
+  std::vector<Point> laid;
   for (int32_t v : list)
     laid.push_back(At(g, v));
   double minx = laid[0].x, maxx = minx, miny = laid[0].y, maxy = miny;
-  for (const TPoint& p : laid) {
+  for (const Point& p : laid) {
     minx = std::min(minx, p.x);
     maxx = std::max(maxx, p.x);
     miny = std::min(miny, p.y);
@@ -264,7 +264,7 @@ void Spread(TGraph& g, double size, const TRect& area)
   // The scaled box, shifted back inside where it sticks out.
   const double dx = Within(cx, box.left + w * factor / 2, box.right - w * factor / 2) - cx;
   const double dy = Within(cy, box.top + h * factor / 2, box.bottom - h * factor / 2) - cy;
-  for (TPoint& p : laid)
+  for (Point& p : laid)
     p = {std::clamp(cx + dx + (p.x - cx) * factor, box.left, box.right),
          std::clamp(cy + dy + (p.y - cy) * factor, box.top, box.bottom)};
   Place(g, list, laid);

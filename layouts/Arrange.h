@@ -29,9 +29,9 @@ std::optional<TArrangement> ArrangementNamed(std::string_view name);
 // root it reaches first in selection order. Bipartite refuses a part with an
 // odd cycle with "The selection is not bipartite" ("The graph is not
 // bipartite" when nothing is selected).
-void Arrange(TGraph& g, TArrangement kind, const TRect& area, TProgress* progress = nullptr);
+void Arrange(Graph& g, TArrangement kind, const TRect& area, TProgress* progress = nullptr);
 
 // Scales the vertices about the centre of their bounding box so that its
 // longer side becomes size, then, where that leaves area, shrinks and shifts
 // them to fit. A size that is not a positive number is refused.
-void Spread(TGraph& g, double size, const TRect& area);
+void Spread(Graph& g, double size, const TRect& area);

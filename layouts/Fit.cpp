@@ -15,12 +15,12 @@ TRect Inset(const TRect& r, double margin)
   return out;
 }
 
-void FitInto(std::vector<TPoint>& points, const TRect& box, bool keepAspect)
+void FitInto(std::vector<Point>& points, const TRect& box, bool keepAspect)
 {
   if (points.empty())
     return;
   double minx = points[0].x, maxx = minx, miny = points[0].y, maxy = miny;
-  for (const TPoint& p : points) {
+  for (const Point& p : points) {
     minx = std::min(minx, p.x);
     maxx = std::max(maxx, p.x);
     miny = std::min(miny, p.y);
@@ -39,7 +39,7 @@ void FitInto(std::vector<TPoint>& points, const TRect& box, bool keepAspect)
     sy = 0;
   const double cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
   const double mx = (minx + maxx) / 2, my = (miny + maxy) / 2;
-  for (TPoint& p : points) {
+  for (Point& p : points) {
     p.x = std::clamp(cx + (p.x - mx) * sx, box.left, box.right);
     p.y = std::clamp(cy + (p.y - my) * sy, box.top, box.bottom);
   }

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-struct TPoint {
+struct Point {
   double x = 0.0;
   double y = 0.0;
 };
@@ -25,4 +25,4 @@ TRect Inset(const TRect& r, double margin);
 // fills it: in both directions by one factor when keepAspect, else each
 // direction on its own (levels of a tree, rows). A single point goes to the
 // centre.
-void FitInto(std::vector<TPoint>& points, const TRect& box, bool keepAspect);
+void FitInto(std::vector<Point>& points, const TRect& box, bool keepAspect);

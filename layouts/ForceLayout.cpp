@@ -17,7 +17,7 @@ TBounds Prepare(const TForceStart& start, TIgraphMatrix& res)
   const auto n = static_cast<igraph_integer_t>(start.positions.size());
   TBounds b{IgraphVector(n), IgraphVector(n), IgraphVector(n), IgraphVector(n)};
   for (igraph_integer_t i = 0; i < n; ++i) {
-    const TPoint& p = start.positions[static_cast<size_t>(i)];
+    const Point& p = start.positions[static_cast<size_t>(i)];
     MATRIX(*res.get(), i, 0) = p.x;
     MATRIX(*res.get(), i, 1) = p.y;
     const bool fixed = start.fixed[static_cast<size_t>(i)] != 0;
@@ -29,10 +29,10 @@ TBounds Prepare(const TForceStart& start, TIgraphMatrix& res)
   return b;
 }
 
-std::vector<TPoint> Points(const TIgraphMatrix& res)
+std::vector<Point> Points(const TIgraphMatrix& res)
 {
   const igraph_integer_t n = igraph_matrix_nrow(res.get());
-  std::vector<TPoint> out(static_cast<size_t>(n));
+  std::vector<Point> out(static_cast<size_t>(n));
   for (igraph_integer_t i = 0; i < n; ++i)
     out[static_cast<size_t>(i)] = {MATRIX(*res.get(), i, 0), MATRIX(*res.get(), i, 1)};
   return out;
@@ -40,7 +40,7 @@ std::vector<TPoint> Points(const TIgraphMatrix& res)
 
 }  // namespace
 
-std::vector<TPoint> FruchtermanReingold(const igraph_t* graph, const TForceStart* start, TProgress* progress)
+std::vector<Point> FruchtermanReingold(const igraph_t* graph, const TForceStart* start, TProgress* progress)
 {
   const igraph_integer_t n = igraph_vcount(graph);
   TIgraphMatrix res = IgraphMatrix(n, 2);
@@ -59,7 +59,7 @@ std::vector<TPoint> FruchtermanReingold(const igraph_t* graph, const TForceStart
   return Points(res);
 }
 
-std::vector<TPoint> KamadaKawai(const igraph_t* graph, const TForceStart* start, TProgress* progress)
+std::vector<Point> KamadaKawai(const igraph_t* graph, const TForceStart* start, TProgress* progress)
 {
   const igraph_integer_t n = igraph_vcount(graph);
   TIgraphMatrix res = IgraphMatrix(n, 2);

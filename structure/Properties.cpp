@@ -21,7 +21,7 @@ std::string Optional(const std::optional<int32_t>& v, int32_t limit)
 
 }  // namespace
 
-TProperties PropertiesOf(const TGraph& g)
+TProperties PropertiesOf(const Graph& g)
 {
   TProperties p;
   p.vertices = g.vertices.size();

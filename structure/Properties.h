@@ -31,7 +31,7 @@ struct TProperties {
   std::optional<int32_t> cliqueNumber;
 };
 
-TProperties PropertiesOf(const TGraph& g);
+TProperties PropertiesOf(const Graph& g);
 
 // The properties as "key: value" lines, in the order of TProperties.
 std::vector<std::string> PropertyLines(const TProperties& p);

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<char> Flags(const arrint& list, int32_t n)
+std::vector<char> Flags(const IndexList& list, int32_t n)
 {
   std::vector<char> flags(static_cast<size_t>(n), 0);
   for (int32_t v : list)
@@ -16,10 +16,10 @@ std::vector<char> Flags(const arrint& list, int32_t n)
 }
 
 // The selection followed by the flagged vertices not in it, in index order.
-TSelectionChange Extended(const TGraph& g, const std::vector<char>& add)
+TSelectionChange Extended(const Graph& g, const std::vector<char>& add)
 {
-  const std::vector<char> selected = Flags(g.vertexSelection, g.vertices.size());
-  TSelectionChange change{g.vertexSelection, true};
+  const std::vector<char> selected = Flags(g.selection, g.vertices.size());
+  TSelectionChange change{g.selection, true};
   for (size_t v = 0; v < add.size(); ++v)
     if (add[v] && !selected[v])
       change.selection.push_back(static_cast<int32_t>(v));
@@ -28,23 +28,23 @@ TSelectionChange Extended(const TGraph& g, const std::vector<char>& add)
 
 // The largest cliques of the part (in its numbering) as igraph lists them:
 // the one first in the part's order.
-arrint FirstLargestClique(const igraph_t* graph, const arrint& part, TProgress* progress)
+IndexList FirstLargestClique(const igraph_t* graph, const IndexList& part, TProgress* progress)
 {
   TIgraphIntList cliques = IgraphIntList();
   {
     TIgraphRun run(progress);
     IgraphCheck(igraph_largest_cliques(graph, cliques.get()));
   }
-  std::vector<arrint> found;
+  std::vector<IndexList> found;
   for (igraph_integer_t c = 0; c < igraph_vector_int_list_size(cliques.get()); ++c) {
     const igraph_vector_int_t* members = igraph_vector_int_list_get_ptr(cliques.get(), c);
-    arrint places;
+    IndexList places;
     for (igraph_integer_t i = 0; i < igraph_vector_int_size(members); ++i)
       places.push_back(static_cast<int32_t>(VECTOR(*members)[i]));
     std::sort(places.begin(), places.end());
     found.push_back(std::move(places));
   }
-  arrint out;
+  IndexList out;
   if (found.empty())
     return out;
   for (int32_t i : *std::min_element(found.begin(), found.end()))
@@ -61,9 +61,9 @@ void Limit(size_t count, int32_t most, const char* what)
 
 }  // namespace
 
-TSelectionChange ComponentsOfSelection(const TGraph& g)
+TSelectionChange ComponentsOfSelection(const Graph& g)
 {
-  if (g.vertexSelection.empty())
+  if (g.selection.empty())
     return {{}, true};
   // Union-find over the edge list: handing a large graph to igraph alone takes
   // longer than this whole search.
@@ -85,7 +85,7 @@ TSelectionChange ComponentsOfSelection(const TGraph& g)
       parent[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
   }
   std::vector<char> touched(n, 0);
-  for (int32_t v : g.vertexSelection)
+  for (int32_t v : g.selection)
     touched[static_cast<size_t>(root(v))] = 1;
   std::vector<char> add(n, 0);
   for (size_t v = 0; v < n; ++v)
@@ -93,9 +93,9 @@ TSelectionChange ComponentsOfSelection(const TGraph& g)
   return Extended(g, add);
 }
 
-TSelectionChange NeighboursOfSelection(const TGraph& g)
+TSelectionChange NeighboursOfSelection(const Graph& g)
 {
-  const std::vector<char> selected = Flags(g.vertexSelection, g.vertices.size());
+  const std::vector<char> selected = Flags(g.selection, g.vertices.size());
   std::vector<char> add(selected.size(), 0);
   for (int32_t k = 0; k < g.edges.size(); ++k) {
     const auto u = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
@@ -108,11 +108,11 @@ TSelectionChange NeighboursOfSelection(const TGraph& g)
   return Extended(g, add);
 }
 
-TSelectionChange ShortestPathOfSelection(const TGraph& g)
+TSelectionChange ShortestPathOfSelection(const Graph& g)
 {
-  if (g.vertexSelection.size() < 2)
+  if (g.selection.size() < 2)
     throw Exception("Select two vertices: the path runs from the first selected to the second");
-  const int32_t from = g.vertexSelection[0], to = g.vertexSelection[1];
+  const int32_t from = g.selection[0], to = g.selection[1];
   TIgraph graph = ToIgraph(g, false);
   TIgraphIntVector path = IgraphIntVector(0);
   IgraphCheck(igraph_get_shortest_path(graph.get(), path.get(), nullptr, from, to, IGRAPH_ALL));
@@ -124,9 +124,9 @@ TSelectionChange ShortestPathOfSelection(const TGraph& g)
   return change;
 }
 
-TSelectionChange MaximumClique(const TGraph& g, TProgress* progress)
+TSelectionChange MaximumClique(const Graph& g, TProgress* progress)
 {
-  const arrint part = SelectedOrAll(g);
+  const IndexList part = SelectedOrAll(g);
   Limit(part.size(), kMaxCliqueVertices, "clique");
   if (part.empty())
     return {{}, false};
@@ -134,9 +134,9 @@ TSelectionChange MaximumClique(const TGraph& g, TProgress* progress)
   return {FirstLargestClique(induced.graph.get(), part, progress), false};
 }
 
-TSelectionChange MaximumIndependentSet(const TGraph& g, TProgress* progress)
+TSelectionChange MaximumIndependentSet(const Graph& g, TProgress* progress)
 {
-  const arrint part = SelectedOrAll(g);
+  const IndexList part = SelectedOrAll(g);
   Limit(part.size(), kMaxIndependentVertices, "independent set");
   if (part.empty())
     return {{}, false};
@@ -146,9 +146,9 @@ TSelectionChange MaximumIndependentSet(const TGraph& g, TProgress* progress)
   return {FirstLargestClique(complement.get(), part, progress), false};
 }
 
-TSides SidesOfSelection(const TGraph& g)
+TSides SidesOfSelection(const Graph& g)
 {
-  const arrint& part = g.vertexSelection;
+  const IndexList& part = g.selection;
   if (part.empty())
     throw Exception("Select the vertices to split into two sides");
   TIgraphPart induced = InducedIgraph(g, part);
@@ -172,8 +172,8 @@ TSides SidesOfSelection(const TGraph& g)
   return sides;
 }
 
-void Apply(TGraph& g, TSelectionChange change)
+void Apply(Graph& g, TSelectionChange change)
 {
-  g.vertexSelection = std::move(change.selection);
+  g.selection = std::move(change.selection);
   g.Draw();
 }

@@ -16,27 +16,27 @@ constexpr int32_t kMaxCliqueVertices = 200;
 constexpr int32_t kMaxIndependentVertices = 60;
 
 struct TSelectionChange {
-  arrint selection;  // the whole new selection, in its order
+  IndexList selection;  // the whole new selection, in its order
   bool extends;      // true: the old selection comes first, unchanged
 };
 
 // Extends: the selection, then the other vertices of the components that it
 // touches, in index order.
-TSelectionChange ComponentsOfSelection(const TGraph& g);
+TSelectionChange ComponentsOfSelection(const Graph& g);
 
 // Extends: the selection, then its unselected neighbours, in index order.
-TSelectionChange NeighboursOfSelection(const TGraph& g);
+TSelectionChange NeighboursOfSelection(const Graph& g);
 
 // Replaces: a shortest path from the first selected vertex to the second, in
 // path order. Refused with fewer than two selected or no path between them.
-TSelectionChange ShortestPathOfSelection(const TGraph& g);
+TSelectionChange ShortestPathOfSelection(const Graph& g);
 
 // Replaces: a maximum clique among the selected vertices (all when none is
 // selected), in selection (index) order; of several, the one first in that order.
-TSelectionChange MaximumClique(const TGraph& g, TProgress* progress = nullptr);
+TSelectionChange MaximumClique(const Graph& g, TProgress* progress = nullptr);
 
 // Replaces: a maximum independent set, as MaximumClique.
-TSelectionChange MaximumIndependentSet(const TGraph& g, TProgress* progress = nullptr);
+TSelectionChange MaximumIndependentSet(const Graph& g, TProgress* progress = nullptr);
 
 // Replaces: the side of the first selected vertex, then the other side, each
 // in selection order, component by component coloured from its first
@@ -46,7 +46,7 @@ struct TSides {
   TSelectionChange change;
   int32_t first = 0;
 };
-TSides SidesOfSelection(const TGraph& g);
+TSides SidesOfSelection(const Graph& g);
 
 // Makes the change the graph's selection and repaints.
-void Apply(TGraph& g, TSelectionChange change);
+void Apply(Graph& g, TSelectionChange change);

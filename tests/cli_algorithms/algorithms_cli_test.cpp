@@ -44,7 +44,7 @@ TEST_F(CliTest, GeneratedFamiliesReadBackAsTheirFamily)
     args.insert(args.end(), cases[i].args.begin(), cases[i].args.end());
     const std::string out = "f" + std::to_string(i) + ".graphml";
     args.insert(args.end(), {"-o", out});
-    const TChildResult r = Run(args);
+    const ChildResult r = Run(args);
     EXPECT_EQ(r.status, 0) << cases[i].args[0] << ": " << r.err;
     script += "g = " + ReadBack(Full(out)) + "\nprint(" + std::to_string(i) + ", bool(" + cases[i].check + "))\n";
   }
@@ -78,7 +78,7 @@ TEST_F(CliTest, InfoPrintsNetworkxsProperties)
     GTEST_SKIP() << why;
   ASSERT_EQ(Run({"generate", "famous", "heawood", "-o", "h.graphml"}).status, 0);
   ASSERT_EQ(Run({"generate", "famous", "heawood", "-o", "h.csv"}).status, 0);
-  const TChildResult r = Run({"info", "h.csv"});
+  const ChildResult r = Run({"info", "h.csv"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   const std::vector<std::string> expected = RunNetworkx(
@@ -104,16 +104,16 @@ TEST_F(CliTest, ConvertArrangesTheWholeGraphIntoTheDrawingArea)
   ASSERT_EQ(Run({"generate", "tree", "3", "3", "-o", "t.csv"}).status, 0);
   for (const char* layout : {"fr", "kk", "circle", "grid", "tree", "bipartite"}) {
     SCOPED_TRACE(layout);
-    const TChildResult r = Run({"convert", "t.csv", "o.csv", "--arrange", layout, "--size", "640x480"});
+    const ChildResult r = Run({"convert", "t.csv", "o.csv", "--arrange", layout, "--size", "640x480"});
     ASSERT_EQ(r.status, 0) << r.err;
-    TGraph in, out;
-    in.load(dir.Path("t.csv"));
-    out.load(dir.Path("o.csv"));
+    Graph in, out;
+    ReadGraphFile(in, dir.Path("t.csv"));
+    ReadGraphFile(out, dir.Path("o.csv"));
     ASSERT_EQ(out.vertices.size(), in.vertices.size());
-    EXPECT_EQ(EdgeList(out), EdgeList(in));
+    EXPECT_EQ(EdgesOf(out), EdgesOf(in));
     bool moved = false;
     for (int32_t i = 0; i < out.vertices.size(); ++i) {
-      const TVertex& v = *out.vertices.Get(i);
+      const Vertex& v = *out.vertices.Get(i);
       EXPECT_TRUE(v.x >= 0 && v.x <= 640 && v.y >= 0 && v.y <= 480) << i << ": " << v.x << "," << v.y;
       moved = moved || v.x != in.vertices.Get(i)->x || v.y != in.vertices.Get(i)->y;
     }
@@ -122,8 +122,8 @@ TEST_F(CliTest, ConvertArrangesTheWholeGraphIntoTheDrawingArea)
   // The path drawn as a tree from its first vertex: one column.
   ASSERT_EQ(Run({"generate", "path", "6", "-o", "p.csv"}).status, 0);
   ASSERT_EQ(Run({"convert", "p.csv", "q.csv", "--arrange", "tree"}).status, 0);
-  TGraph q;
-  q.load(dir.Path("q.csv"));
+  Graph q;
+  ReadGraphFile(q, dir.Path("q.csv"));
   for (int32_t i = 1; i < q.vertices.size(); ++i) {
     EXPECT_DOUBLE_EQ(q.vertices.Get(i)->x, q.vertices.Get(0)->x);
     EXPECT_GT(q.vertices.Get(i)->y, q.vertices.Get(i - 1)->y);
@@ -164,7 +164,7 @@ TEST_F(CliTest, BadAlgorithmRequestsSayWhyAndWriteNothing)
     for (const std::string& a : c.args)
       line += a + " ";
     SCOPED_TRACE(line);
-    const TChildResult r = Run(c.args);
+    const ChildResult r = Run(c.args);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
     EXPECT_NE(r.err, "");
@@ -175,7 +175,7 @@ TEST_F(CliTest, BadAlgorithmRequestsSayWhyAndWriteNothing)
 
 TEST_F(CliTest, HelpNamesTheNewFamiliesArrangeAndInfo)
 {
-  const TChildResult help = Run({"--help"});
+  const ChildResult help = Run({"--help"});
   for (const char* word : {"path N", "wheel N", "hypercube D", "tree K DEPTH", "famous NAME", "gnp N P", "ba N M",
                            "ws N K P", "regular N K", "geometric N R", "--arrange", "nodwright info FILE"})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;

@@ -32,10 +32,10 @@ const char* Name(TArrangement a)
 // A seeded random graph: 30 vertices scattered far
 // outside the area, with edges only between even and odd indices (so that
 // every part of it is bipartite).
-TGraph Scattered()
+Graph Scattered()
 {
-  TGraph g;
-  TRandom rnd(5);
+  Graph g;
+  Random rnd(5);
   for (int i = 0; i < 30; ++i)
     g.AddVertex(-3000 + 9000 * rnd.Real(), -2000 + 6000 * rnd.Real());
   for (int i = 0; i < 60; ++i) {
@@ -49,9 +49,9 @@ TGraph Scattered()
 const TRect kArea{100, 50, 700, 450};
 
 // The area less half a vertex: where arranged centres may go.
-bool Inside(const TGraph& g, const TVertex& v)
+bool Inside(const Graph& g, const Vertex& v)
 {
-  const double r = g.config.vertexbrushsize / 2.0;
+  const double r = g.config.vertexSize / 2.0;
   return std::isfinite(v.x) && std::isfinite(v.y) && v.x >= kArea.left + r - 1e-9 &&
          v.x <= kArea.right - r + 1e-9 && v.y >= kArea.top + r - 1e-9 && v.y <= kArea.bottom - r + 1e-9;
 }
@@ -75,24 +75,24 @@ private:
 
 TEST(Arrange, MovesOnlyTheSelectionAndKeepsItFiniteAndInsideTheArea)
 {
-  const std::vector<arrint> selections = {{}, {3, 7, 1, 12, 20, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+  const std::vector<IndexList> selections = {{}, {3, 7, 1, 12, 20, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
   for (TArrangement kind : kAll) {
-    for (const arrint& selection : selections) {
+    for (const IndexList& selection : selections) {
       SCOPED_TRACE(std::string(Name(kind)) + " of " + std::to_string(selection.size()) + " selected");
-      TGraph g = Scattered();
-      g.vertexSelection = selection;
+      Graph g = Scattered();
+      g.selection = selection;
       const std::vector<Pos> before = Positions(g);
       Arrange(g, kind, kArea);
       std::set<int32_t> moved(selection.begin(), selection.end());
       for (int32_t i = 0; i < g.vertices.size(); ++i) {
-        const TVertex& v = *g.vertices.Get(i);
+        const Vertex& v = *g.vertices.Get(i);
         if (selection.empty() || moved.count(i)) {
           EXPECT_TRUE(Inside(g, v)) << i << " at " << v.x << "," << v.y;
         } else {
           EXPECT_EQ(Positions(g)[static_cast<size_t>(i)], before[static_cast<size_t>(i)]) << i;
         }
       }
-      EXPECT_EQ(g.vertexSelection, selection);
+      EXPECT_EQ(g.selection, selection);
       EXPECT_EQ(g.edges.size(), Scattered().edges.size());
     }
   }
@@ -102,9 +102,9 @@ TEST(Arrange, ForceLayoutsSpreadTheVerticesApart)
 {
   for (TArrangement kind : {TArrangement::ForceDirected, TArrangement::KamadaKawai}) {
     SCOPED_TRACE(Name(kind));
-    TGraph g = Scattered();
-    for (const PVertex& v : g.vertices.vertices)
-      *v = TVertex(400, 250);  // all on one spot
+    Graph g = Scattered();
+    for (const VertexPtr& v : g.vertices.vertices)
+      *v = Vertex(400, 250);  // all on one spot
     Arrange(g, kind, kArea);
     std::set<std::pair<double, double>> distinct;
     for (const Pos& p : Positions(g))
@@ -116,19 +116,19 @@ TEST(Arrange, ForceLayoutsSpreadTheVerticesApart)
 TEST(Arrange, APathAsATreeRootedAtAnEndIsAStraightChain)
 {
   // The path's order differs from the index order: 4-0-3-1-5-2, rooted at 4.
-  const arrint order = {4, 0, 3, 1, 5, 2};
-  TGraph g;
-  TRandom rnd(2);
+  const IndexList order = {4, 0, 3, 1, 5, 2};
+  Graph g;
+  Random rnd(2);
   for (int i = 0; i < 6; ++i)
     g.AddVertex(800 * rnd.Real(), 800 * rnd.Real());
   for (size_t i = 0; i + 1 < order.size(); ++i)
     g.AddEdge(*g.vertices.Get(order[i]), *g.vertices.Get(order[i + 1]));
-  for (const arrint& selection : {arrint{4, 0, 1, 2, 3, 5}, arrint{4, 5, 3, 2, 1, 0}}) {
-    g.vertexSelection = selection;
+  for (const IndexList& selection : {IndexList{4, 0, 1, 2, 3, 5}, IndexList{4, 5, 3, 2, 1, 0}}) {
+    g.selection = selection;
     Arrange(g, TArrangement::Tree, kArea);
     for (size_t i = 1; i < order.size(); ++i) {
-      const TVertex& above = *g.vertices.Get(order[i - 1]);
-      const TVertex& below = *g.vertices.Get(order[i]);
+      const Vertex& above = *g.vertices.Get(order[i - 1]);
+      const Vertex& below = *g.vertices.Get(order[i]);
       EXPECT_DOUBLE_EQ(below.x, above.x) << i;
       EXPECT_GT(below.y, above.y) << i;
     }
@@ -137,20 +137,20 @@ TEST(Arrange, APathAsATreeRootedAtAnEndIsAStraightChain)
 
 TEST(Arrange, CircleGoesClockwiseInSelectionOrderFromTheRight)
 {
-  TGraph g = Scattered();
-  const arrint selection = {17, 2, 25, 8, 11, 0, 29};
-  g.vertexSelection = selection;
+  Graph g = Scattered();
+  const IndexList selection = {17, 2, 25, 8, 11, 0, 29};
+  g.selection = selection;
   Arrange(g, TArrangement::Circle, kArea);
   double cx = 0, cy = 0;
   for (int32_t v : selection) {
     cx += g.vertices.Get(v)->x / selection.size();
     cy += g.vertices.Get(v)->y / selection.size();
   }
-  const TVertex& first = *g.vertices.Get(selection[0]);
+  const Vertex& first = *g.vertices.Get(selection[0]);
   const double radius = std::hypot(first.x - cx, first.y - cy);
   EXPECT_GT(radius, 100);
   for (size_t i = 0; i < selection.size(); ++i) {
-    const TVertex& v = *g.vertices.Get(selection[i]);
+    const Vertex& v = *g.vertices.Get(selection[i]);
     EXPECT_NEAR(std::hypot(v.x - cx, v.y - cy), radius, 1e-6 * radius) << i;
     // y grows downwards: clockwise on screen is a growing atan2(y, x).
     double a = std::atan2(v.y - cy, v.x - cx);
@@ -162,13 +162,13 @@ TEST(Arrange, CircleGoesClockwiseInSelectionOrderFromTheRight)
 
 TEST(Arrange, GridFillsRowsInSelectionOrder)
 {
-  TGraph g = Scattered();
-  const arrint selection = {5, 4, 3, 2, 1, 0, 29, 28, 27, 26};  // 10: four columns
-  g.vertexSelection = selection;
+  Graph g = Scattered();
+  const IndexList selection = {5, 4, 3, 2, 1, 0, 29, 28, 27, 26};  // 10: four columns
+  g.selection = selection;
   Arrange(g, TArrangement::Grid, kArea);
   for (size_t i = 1; i < selection.size(); ++i) {
-    const TVertex& a = *g.vertices.Get(selection[i - 1]);
-    const TVertex& b = *g.vertices.Get(selection[i]);
+    const Vertex& a = *g.vertices.Get(selection[i - 1]);
+    const Vertex& b = *g.vertices.Get(selection[i]);
     if (i % 4 == 0) {
       EXPECT_GT(b.y, a.y) << i;
       EXPECT_DOUBLE_EQ(b.x, g.vertices.Get(selection[0])->x) << i;
@@ -181,15 +181,15 @@ TEST(Arrange, GridFillsRowsInSelectionOrder)
 
 TEST(Arrange, BipartiteMakesTwoRowsWithTheFirstSelectedOnTop)
 {
-  TGraph g = Scattered();
-  g.vertexSelection = {3, 0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+  Graph g = Scattered();
+  g.selection = {3, 0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
   Arrange(g, TArrangement::Bipartite, kArea);
   std::set<double> rows;
-  for (int32_t v : g.vertexSelection)
+  for (int32_t v : g.selection)
     rows.insert(g.vertices.Get(v)->y);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(g.vertices.Get(3)->y, *rows.begin());
-  std::set<int32_t> selected(g.vertexSelection.begin(), g.vertexSelection.end());
+  std::set<int32_t> selected(g.selection.begin(), g.selection.end());
   for (int32_t k = 0; k < g.edges.size(); ++k) {
     const int32_t u = g.edges.sources[static_cast<size_t>(k)], v = g.edges.targets[static_cast<size_t>(k)];
     if (selected.count(u) && selected.count(v)) {
@@ -208,7 +208,7 @@ TEST(Arrange, RefusalsAndCancelsChangeNothing)
     const std::string messages[] = {"The selection is not bipartite", "The graph is not bipartite"};
     for (const std::string& message : messages) {
       if (message == messages[1])
-        area.g.vertexSelection.clear();
+        area.g.selection.clear();
       const State before(area.g);
       try {
         Arrange(area.g, TArrangement::Bipartite, kArea);
@@ -223,9 +223,9 @@ TEST(Arrange, RefusalsAndCancelsChangeNothing)
   for (TArrangement kind : {TArrangement::ForceDirected, TArrangement::KamadaKawai}) {
     for (bool part : {false, true}) {
       SCOPED_TRACE(std::string(Name(kind)) + (part ? " of a part" : ""));
-      TGraph g = Scattered();
+      Graph g = Scattered();
       if (part)
-        g.vertexSelection = {1, 2, 3, 4};
+        g.selection = {1, 2, 3, 4};
       const State before(g);
       TCancelAfter progress(5);
       EXPECT_THROW(Arrange(g, kind, kArea, &progress), ECancelled);
@@ -240,7 +240,7 @@ TEST(Arrange, RefusalsAndCancelsChangeNothing)
   for (TArrangement kind :
        {TArrangement::ForceDirected, TArrangement::KamadaKawai, TArrangement::Tree, TArrangement::Bipartite}) {
     SCOPED_TRACE(Name(kind));
-    TGraph g = Scattered();
+    Graph g = Scattered();
     const State before(g);
     FakeMemory memory(1000);
     EXPECT_THROW(Arrange(g, kind, kArea), EOutOfMemory);
@@ -248,7 +248,7 @@ TEST(Arrange, RefusalsAndCancelsChangeNothing)
   }
   // Room for the graph but not for Kamada–Kawai's distances between all pairs.
   {
-    TGraph g;
+    Graph g;
     for (int i = 0; i < 3000; ++i)
       g.AddVertex(i, i);
     const State before(g);
@@ -260,7 +260,7 @@ TEST(Arrange, RefusalsAndCancelsChangeNothing)
   }
   // An area that is not a rectangle.
   {
-    TGraph g = Scattered();
+    Graph g = Scattered();
     const State before(g);
     EXPECT_THROW(Arrange(g, TArrangement::Grid, TRect{10, 10, 5, 20}), Exception);
     EXPECT_THROW(Arrange(g, TArrangement::Grid, TRect{0, 0, std::nan(""), 20}), Exception);
@@ -270,7 +270,7 @@ TEST(Arrange, RefusalsAndCancelsChangeNothing)
 
 TEST(Arrange, AnUncancelledRunReportsItsProgressToTheEnd)
 {
-  TGraph g = Scattered();
+  Graph g = Scattered();
   TCancelAfter progress(1 << 30);
   Arrange(g, TArrangement::ForceDirected, kArea, &progress);
   ASSERT_FALSE(progress.reported.empty());
@@ -288,10 +288,10 @@ TEST(Spread, ScalesAboutTheCentreAndStaysInsideTheArea)
   const Case cases[] = {{200, 200}, {40, 40}, {1000, 550}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
-    TGraph g = Points({{350, 225}, {450, 275}, {400, 250}, {10, 10}});
-    g.vertexSelection = {0, 1, 2};
+    Graph g = Points({{350, 225}, {450, 275}, {400, 250}, {10, 10}});
+    g.selection = {0, 1, 2};
     Spread(g, c.size, kArea);
-    const TVertex &a = *g.vertices.Get(0), &b = *g.vertices.Get(1), &m = *g.vertices.Get(2);
+    const Vertex &a = *g.vertices.Get(0), &b = *g.vertices.Get(1), &m = *g.vertices.Get(2);
     EXPECT_NEAR(b.x - a.x, c.expectedSide, 1e-9);
     EXPECT_NEAR(b.y - a.y, c.expectedSide / 2, 1e-9);
     EXPECT_NEAR(m.x, 400, 1e-9);
@@ -300,13 +300,13 @@ TEST(Spread, ScalesAboutTheCentreAndStaysInsideTheArea)
     EXPECT_EQ(g.vertices.Get(3)->y, 10);
   }
   // Near the edge of the area, the spread selection is shifted back inside.
-  TGraph g = Points({{640, 400}, {680, 420}});
+  Graph g = Points({{640, 400}, {680, 420}});
   Spread(g, 200, kArea);
-  for (const PVertex& v : g.vertices.vertices)
+  for (const VertexPtr& v : g.vertices.vertices)
     EXPECT_TRUE(Inside(g, *v)) << v->x << "," << v->y;
   EXPECT_NEAR(g.vertices.Get(1)->x - g.vertices.Get(0)->x, 200, 1e-9);
   for (double bad : {0.0, -5.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
-    TGraph h = Points({{1, 1}, {2, 2}});
+    Graph h = Points({{1, 1}, {2, 2}});
     EXPECT_THROW(Spread(h, bad, kArea), Exception) << bad;
     EXPECT_EQ(Positions(h), Positions(Points({{1, 1}, {2, 2}})));
   }

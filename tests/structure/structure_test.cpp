@@ -17,19 +17,19 @@ namespace {
 
 // A random graph of n vertices and m edges (several components when sparse),
 // with k vertices selected at random in a random order.
-TGraph Random(uint64_t seed, int32_t n, int32_t m, int32_t k)
+Graph Random(uint64_t seed, int32_t n, int32_t m, int32_t k)
 {
-  TRandom rnd(seed);
-  TGraph g;
+  Random rnd(seed);
+  Graph g;
   g.random = &rnd;
-  g.RandomGraph(n, m, 500, 500);
+  g.RandomGnm(n, m, 500, 500);
   g.random = nullptr;
-  g.vertexSelection.clear();
+  g.selection.clear();
   std::set<int32_t> chosen;
-  while (static_cast<int32_t>(g.vertexSelection.size()) < k) {
+  while (static_cast<int32_t>(g.selection.size()) < k) {
     const int32_t v = rnd.Below(n);
     if (chosen.insert(v).second)
-      g.vertexSelection.push_back(v);
+      g.selection.push_back(v);
   }
   return g;
 }
@@ -61,12 +61,12 @@ void ExpectAllTrue(const std::vector<std::string>& checks)
 }
 
 // The new selection is the old followed by the rest, in index order.
-void ExpectExtends(const TGraph& g, const TSelectionChange& c)
+void ExpectExtends(const Graph& g, const TSelectionChange& c)
 {
   EXPECT_TRUE(c.extends);
-  ASSERT_GE(c.selection.size(), g.vertexSelection.size());
-  EXPECT_TRUE(std::equal(g.vertexSelection.begin(), g.vertexSelection.end(), c.selection.begin()));
-  EXPECT_TRUE(std::is_sorted(c.selection.begin() + static_cast<long>(g.vertexSelection.size()), c.selection.end()));
+  ASSERT_GE(c.selection.size(), g.selection.size());
+  EXPECT_TRUE(std::equal(g.selection.begin(), g.selection.end(), c.selection.begin()));
+  EXPECT_TRUE(std::is_sorted(c.selection.begin() + static_cast<long>(g.selection.size()), c.selection.end()));
 }
 
 }  // namespace
@@ -77,8 +77,8 @@ TEST(SelectStructure, ComponentsAndNeighboursAreNetworkxs)
     GTEST_SKIP() << why;
   std::vector<std::string> checks;
   for (const Sample& s : kSamples) {
-    const TGraph g = Random(s.seed, s.n, s.m, s.k);
-    const std::string G = PyGraph(g), S = PyList(g.vertexSelection);
+    const Graph g = Random(s.seed, s.n, s.m, s.k);
+    const std::string G = PyGraph(g), S = PyList(g.selection);
     const TSelectionChange components = ComponentsOfSelection(g);
     ExpectExtends(g, components);
     checks.push_back("sorted(" + PyList(components.selection) + ") == sorted(set().union(*(nx.node_connected_component(" +
@@ -98,9 +98,9 @@ TEST(SelectStructure, ShortestPathsAreAsShortAsNetworkxs)
   std::vector<std::string> checks;
   int found = 0;
   for (uint64_t seed = 10; seed < 30; ++seed) {
-    const TGraph g = Random(seed, 30, 35, 2);
+    const Graph g = Random(seed, 30, 35, 2);
     const std::string G = PyGraph(g);
-    const int32_t a = g.vertexSelection[0], b = g.vertexSelection[1];
+    const int32_t a = g.selection[0], b = g.selection[1];
     try {
       const TSelectionChange path = ShortestPathOfSelection(g);
       EXPECT_FALSE(path.extends);
@@ -131,8 +131,8 @@ TEST(SelectStructure, CliquesAndIndependentSetsAreMaximumAsNetworkxFinds)
   const Part parts[] = {{1, 30, 200, 0}, {2, 40, 300, 20}, {3, 25, 100, 0}, {4, 50, 80, 30}, {5, 8, 0, 0},
                         {6, 20, 190, 12}};
   for (const Part& p : parts) {
-    const TGraph g = Random(p.seed, p.n, p.m, p.k);
-    arrint part = g.vertexSelection;
+    const Graph g = Random(p.seed, p.n, p.m, p.k);
+    IndexList part = g.selection;
     if (part.empty())
       for (int32_t v = 0; v < g.vertices.size(); ++v)
         part.push_back(v);
@@ -159,14 +159,14 @@ TEST(SelectStructure, SidesAreATwoColouringOfTheSelection)
   std::vector<std::string> checks;
   int split = 0;
   for (uint64_t seed = 40; seed < 60; ++seed) {
-    const TGraph g = Random(seed, 30, 25, 15);
-    const std::string H = PyGraph(g) + ".subgraph(" + PyList(g.vertexSelection) + ")";
+    const Graph g = Random(seed, 30, 25, 15);
+    const std::string H = PyGraph(g) + ".subgraph(" + PyList(g.selection) + ")";
     try {
       const TSides sides = SidesOfSelection(g);
-      const arrint& s = sides.change.selection;
-      const arrint a(s.begin(), s.begin() + sides.first), b(s.begin() + sides.first, s.end());
-      EXPECT_EQ(a.front(), g.vertexSelection.front());
-      checks.push_back("sorted(" + PyList(s) + ") == sorted(" + PyList(g.vertexSelection) + ")");
+      const IndexList& s = sides.change.selection;
+      const IndexList a(s.begin(), s.begin() + sides.first), b(s.begin() + sides.first, s.end());
+      EXPECT_EQ(a.front(), g.selection.front());
+      checks.push_back("sorted(" + PyList(s) + ") == sorted(" + PyList(g.selection) + ")");
       checks.push_back("not any(" + H + ".has_edge(u, v) for side in (" + PyList(a) + ", " + PyList(b) +
                        ") for u in side for v in side)");
       ++split;
@@ -184,22 +184,22 @@ TEST(SelectStructure, RefusalsSayWhy)
 {
   struct Case {
     const char* name;
-    TGraph g;
-    std::function<void(const TGraph&)> run;
+    Graph g;
+    std::function<void(const Graph&)> run;
     std::string message;
   };
   std::vector<Case> cases;
-  cases.push_back({"path of one", Random(1, 10, 10, 1), [](const TGraph& g) { ShortestPathOfSelection(g); },
+  cases.push_back({"path of one", Random(1, 10, 10, 1), [](const Graph& g) { ShortestPathOfSelection(g); },
                    "Select two vertices"});
-  cases.push_back({"path of none", Random(1, 10, 10, 0), [](const TGraph& g) { ShortestPathOfSelection(g); },
+  cases.push_back({"path of none", Random(1, 10, 10, 0), [](const Graph& g) { ShortestPathOfSelection(g); },
                    "Select two vertices"});
-  cases.push_back({"sides of none", Random(1, 10, 10, 0), [](const TGraph& g) { SidesOfSelection(g); },
+  cases.push_back({"sides of none", Random(1, 10, 10, 0), [](const Graph& g) { SidesOfSelection(g); },
                    "Select the vertices"});
   cases.push_back({"clique too large", Random(1, kMaxCliqueVertices + 1, 10, 0),
-                   [](const TGraph& g) { MaximumClique(g); },
+                   [](const Graph& g) { MaximumClique(g); },
                    "A maximum clique is searched among at most " + std::to_string(kMaxCliqueVertices)});
   cases.push_back({"independent set too large", Random(1, 100, 10, kMaxIndependentVertices + 1),
-                   [](const TGraph& g) { MaximumIndependentSet(g); },
+                   [](const Graph& g) { MaximumIndependentSet(g); },
                    "A maximum independent set is searched among at most " +
                        std::to_string(kMaxIndependentVertices)});
   for (const Case& c : cases) {
@@ -219,17 +219,17 @@ TEST(SelectStructure, ACancelledCliqueSearchRaises)
   public:
     bool Cancelled() override { return true; }
   } cancel;
-  const TGraph g = Random(3, 150, 5000, 0);
+  const Graph g = Random(3, 150, 5000, 0);
   EXPECT_THROW(MaximumClique(g, &cancel), ECancelled);
 }
 
 TEST(SelectStructure, ApplyReplacesTheSelection)
 {
-  TGraph g = Random(2, 20, 19, 3);
+  Graph g = Random(2, 20, 19, 3);
   TSelectionChange c = NeighboursOfSelection(g);
-  const arrint expected = c.selection;
+  const IndexList expected = c.selection;
   Apply(g, std::move(c));
-  EXPECT_EQ(g.vertexSelection, expected);
+  EXPECT_EQ(g.selection, expected);
 }
 
 TEST(Properties, AreNetworkxs)
@@ -237,14 +237,14 @@ TEST(Properties, AreNetworkxs)
   if (const std::string why = NetworkxMissing(); !why.empty())
     GTEST_SKIP() << why;
   // Graphs of every kind: several components, a forest, complete, bipartite, empty.
-  std::vector<TGraph> graphs;
+  std::vector<Graph> graphs;
   for (const Sample& s : kSamples)
     graphs.push_back(Random(s.seed, s.n, s.m, 0));
-  const std::vector<std::function<void(TGraph&)>> families = {
-      [](TGraph& g) { g.Biclique(4, 5, 100, 100); }, [](TGraph& g) { g.Clique(7, 100); },
-      [](TGraph& g) { g.Star(6, 100); }, [](TGraph& g) { g.Stable(1, 100); }};
+  const std::vector<std::function<void(Graph&)>> families = {
+      [](Graph& g) { g.CompleteBipartite(4, 5, 100, 100); }, [](Graph& g) { g.Complete(7, 100); },
+      [](Graph& g) { g.Star(6, 100); }, [](Graph& g) { g.Edgeless(1, 100); }};
   for (const auto& build : families) {
-    TGraph g;
+    Graph g;
     build(g);
     graphs.push_back(std::move(g));
   }
@@ -274,7 +274,7 @@ TEST(Properties, AreNetworkxs)
       "                 'clique number: %d' % max(len(q) for q in nx.find_cliques(g))]:\n"
       "        print(line)\n";
   std::vector<std::string> ours;
-  for (const TGraph& g : graphs) {
+  for (const Graph& g : graphs) {
     script += "info(" + PyGraph(g) + ")\n";
     for (const std::string& line : PropertyLines(PropertiesOf(g)))
       ours.push_back(line);
@@ -284,7 +284,7 @@ TEST(Properties, AreNetworkxs)
 
 TEST(Properties, OfTheEmptyGraphAndAboveTheLimits)
 {
-  const TProperties empty = PropertiesOf(TGraph());
+  const TProperties empty = PropertiesOf(Graph());
   EXPECT_EQ(empty.vertices, 0);
   EXPECT_EQ(empty.components, 0);
   EXPECT_FALSE(empty.connected);
@@ -300,7 +300,7 @@ TEST(Properties, OfTheEmptyGraphAndAboveTheLimits)
 TEST(Properties, CountTheEdgeListButAskTheSimpleGraph)
 {
   // A repeated edge and a loop, as a graph file may hold them.
-  TGraph g = Points({{0, 0}, {1, 0}, {2, 0}});
+  Graph g = Points({{0, 0}, {1, 0}, {2, 0}});
   g.edges.Add("", 0, 1);
   g.edges.Add("", 1, 0);
   g.edges.Add("", 1, 2);

@@ -16,7 +16,7 @@ std::string NetworkxMissing(bool igraph)
                                 " is missing (scripts/install-deps installs them)";
 }
 
-std::string PyGraph(const TGraph& g)
+std::string PyGraph(const Graph& g)
 {
   std::string s = "G(" + std::to_string(g.vertices.size()) + ", [";
   for (int32_t k = 0; k < g.edges.size(); ++k)
@@ -25,7 +25,7 @@ std::string PyGraph(const TGraph& g)
   return s + "])";
 }
 
-std::string PyList(const arrint& list)
+std::string PyList(const IndexList& list)
 {
   std::string s = "[";
   for (int32_t v : list)
@@ -35,7 +35,7 @@ std::string PyList(const arrint& list)
 
 std::vector<std::string> RunNetworkx(const std::string& script)
 {
-  TTempDir dir;
+  TempDir dir;
   const std::string path = dir.Path("oracle.py");
   std::ofstream(path) << "import networkx as nx\n"
                          "def G(n, edges):\n"

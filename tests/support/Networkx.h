@@ -13,9 +13,9 @@ constexpr const char* kOraclePython = "/usr/bin/python3";
 std::string NetworkxMissing(bool igraph = false);
 
 // The graph as a python expression, G(n, [(u, v), ...]); the scripts define G.
-std::string PyGraph(const TGraph& g);
+std::string PyGraph(const Graph& g);
 // Indices as a python list.
-std::string PyList(const arrint& list);
+std::string PyList(const IndexList& list);
 
 // Runs script after a preamble that imports networkx as nx and defines G; the
 // lines it prints. A failing script fails the current test.
