@@ -17,7 +17,7 @@ namespace {
 
 // A random graph of n vertices and m edges (several components when sparse),
 // with k vertices selected at random in a random order.
-Graph Random(uint64_t seed, int32_t n, int32_t m, int32_t k)
+Graph RandomSelected(uint64_t seed, int32_t n, int32_t m, int32_t k)
 {
   Random rnd(seed);
   Graph g;
@@ -77,7 +77,7 @@ TEST(SelectStructure, ComponentsAndNeighboursAreNetworkxs)
     GTEST_SKIP() << why;
   std::vector<std::string> checks;
   for (const Sample& s : kSamples) {
-    const Graph g = Random(s.seed, s.n, s.m, s.k);
+    const Graph g = RandomSelected(s.seed, s.n, s.m, s.k);
     const std::string G = PyGraph(g), S = PyList(g.selection);
     const TSelectionChange components = ComponentsOfSelection(g);
     ExpectExtends(g, components);
@@ -98,7 +98,7 @@ TEST(SelectStructure, ShortestPathsAreAsShortAsNetworkxs)
   std::vector<std::string> checks;
   int found = 0;
   for (uint64_t seed = 10; seed < 30; ++seed) {
-    const Graph g = Random(seed, 30, 35, 2);
+    const Graph g = RandomSelected(seed, 30, 35, 2);
     const std::string G = PyGraph(g);
     const int32_t a = g.selection[0], b = g.selection[1];
     try {
@@ -131,7 +131,7 @@ TEST(SelectStructure, CliquesAndIndependentSetsAreMaximumAsNetworkxFinds)
   const Part parts[] = {{1, 30, 200, 0}, {2, 40, 300, 20}, {3, 25, 100, 0}, {4, 50, 80, 30}, {5, 8, 0, 0},
                         {6, 20, 190, 12}};
   for (const Part& p : parts) {
-    const Graph g = Random(p.seed, p.n, p.m, p.k);
+    const Graph g = RandomSelected(p.seed, p.n, p.m, p.k);
     IndexList part = g.selection;
     if (part.empty())
       for (int32_t v = 0; v < g.vertices.size(); ++v)
@@ -159,7 +159,7 @@ TEST(SelectStructure, SidesAreATwoColouringOfTheSelection)
   std::vector<std::string> checks;
   int split = 0;
   for (uint64_t seed = 40; seed < 60; ++seed) {
-    const Graph g = Random(seed, 30, 25, 15);
+    const Graph g = RandomSelected(seed, 30, 25, 15);
     const std::string H = PyGraph(g) + ".subgraph(" + PyList(g.selection) + ")";
     try {
       const TSides sides = SidesOfSelection(g);
@@ -189,16 +189,16 @@ TEST(SelectStructure, RefusalsSayWhy)
     std::string message;
   };
   std::vector<Case> cases;
-  cases.push_back({"path of one", Random(1, 10, 10, 1), [](const Graph& g) { ShortestPathOfSelection(g); },
+  cases.push_back({"path of one", RandomSelected(1, 10, 10, 1), [](const Graph& g) { ShortestPathOfSelection(g); },
                    "Select two vertices"});
-  cases.push_back({"path of none", Random(1, 10, 10, 0), [](const Graph& g) { ShortestPathOfSelection(g); },
+  cases.push_back({"path of none", RandomSelected(1, 10, 10, 0), [](const Graph& g) { ShortestPathOfSelection(g); },
                    "Select two vertices"});
-  cases.push_back({"sides of none", Random(1, 10, 10, 0), [](const Graph& g) { SidesOfSelection(g); },
+  cases.push_back({"sides of none", RandomSelected(1, 10, 10, 0), [](const Graph& g) { SidesOfSelection(g); },
                    "Select the vertices"});
-  cases.push_back({"clique too large", Random(1, kMaxCliqueVertices + 1, 10, 0),
+  cases.push_back({"clique too large", RandomSelected(1, kMaxCliqueVertices + 1, 10, 0),
                    [](const Graph& g) { MaximumClique(g); },
                    "A maximum clique is searched among at most " + std::to_string(kMaxCliqueVertices)});
-  cases.push_back({"independent set too large", Random(1, 100, 10, kMaxIndependentVertices + 1),
+  cases.push_back({"independent set too large", RandomSelected(1, 100, 10, kMaxIndependentVertices + 1),
                    [](const Graph& g) { MaximumIndependentSet(g); },
                    "A maximum independent set is searched among at most " +
                        std::to_string(kMaxIndependentVertices)});
@@ -219,13 +219,13 @@ TEST(SelectStructure, ACancelledCliqueSearchRaises)
   public:
     bool Cancelled() override { return true; }
   } cancel;
-  const Graph g = Random(3, 150, 5000, 0);
+  const Graph g = RandomSelected(3, 150, 5000, 0);
   EXPECT_THROW(MaximumClique(g, &cancel), ECancelled);
 }
 
 TEST(SelectStructure, ApplyReplacesTheSelection)
 {
-  Graph g = Random(2, 20, 19, 3);
+  Graph g = RandomSelected(2, 20, 19, 3);
   TSelectionChange c = NeighboursOfSelection(g);
   const IndexList expected = c.selection;
   Apply(g, std::move(c));
@@ -239,7 +239,7 @@ TEST(Properties, AreNetworkxs)
   // Graphs of every kind: several components, a forest, complete, bipartite, empty.
   std::vector<Graph> graphs;
   for (const Sample& s : kSamples)
-    graphs.push_back(Random(s.seed, s.n, s.m, 0));
+    graphs.push_back(RandomSelected(s.seed, s.n, s.m, 0));
   const std::vector<std::function<void(Graph&)>> families = {
       [](Graph& g) { g.CompleteBipartite(4, 5, 100, 100); }, [](Graph& g) { g.Complete(7, 100); },
       [](Graph& g) { g.Star(6, 100); }, [](Graph& g) { g.Edgeless(1, 100); }};
@@ -289,7 +289,7 @@ TEST(Properties, OfTheEmptyGraphAndAboveTheLimits)
   EXPECT_EQ(empty.components, 0);
   EXPECT_FALSE(empty.connected);
   EXPECT_EQ(empty.degreeMax, 0);
-  const TProperties large = PropertiesOf(Random(1, kMaxDistanceVertices + 1, 3000, 0));
+  const TProperties large = PropertiesOf(RandomSelected(1, kMaxDistanceVertices + 1, 3000, 0));
   EXPECT_FALSE(large.diameter);
   EXPECT_FALSE(large.girth);
   EXPECT_FALSE(large.cliqueNumber);
