@@ -10,12 +10,15 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "Arrange.h"
 #include "Convert.h"
 #include "Errors.h"
 #include "FamilyRequest.h"
+#include "Families.h"
 #include "GraphLib.h"
 #include "GraphOutput.h"
 #include "Image.h"
+#include "Properties.h"
 #include "Random.h"
 
 #ifndef NODWRIGHT_VERSION
@@ -50,6 +53,22 @@ constexpr FamilyName kFamilies[] = {
     {"random", FamilyKind::Random, "N M WIDTH HEIGHT [--seed S]", {}},
 };
 
+// The families built on igraph, drawn in DefaultFamilySize. Their arguments,
+// in order: 'c' a count, 'r' a number with a decimal point, 'n' a name.
+struct TMoreFamily {
+  std::string_view name;
+  std::string_view arguments;  // for the usage
+  std::string_view kinds;
+  bool random;  // takes --seed
+};
+
+constexpr TMoreFamily kMoreFamilies[] = {
+    {"path", "N", "c", false},          {"wheel", "N", "c", false},   {"hypercube", "D", "c", false},
+    {"tree", "K DEPTH", "cc", false},   {"famous", "NAME", "n", false}, {"gnp", "N P [--seed S]", "cr", true},
+    {"ba", "N M [--seed S]", "cc", true}, {"ws", "N K P [--seed S]", "ccr", true},
+    {"regular", "N K [--seed S]", "cc", true}, {"geometric", "N R [--seed S]", "cr", true},
+};
+
 // Cairo's image surfaces go no further.
 constexpr int32_t kMaxSide = 32767;
 
@@ -59,6 +78,7 @@ struct Arguments {
   std::vector<std::string> switches;
   std::optional<std::string> output;
   std::optional<uint64_t> seed;
+  std::optional<std::string> arrange;
   AreaSize area;
   bool labels = false;
 };
@@ -99,13 +119,16 @@ Arguments Parse(const std::vector<std::string>& args, bool generate)
       a.words.push_back(t);
       continue;
     }
-    const bool takesValue = t == "--size" || (generate && (t == "-o" || t == "--seed"));
+    const bool takesValue =
+        t == "--size" || (generate && (t == "-o" || t == "--seed")) || (!generate && t == "--arrange");
     if (takesValue && i + 1 == args.size())
       throw UsageError(t + " needs a value");
     if (t == "--size") {
       a.area = Area(args[++i]);
     } else if (t == "--labels") {
       a.labels = true;
+    } else if (!generate && t == "--arrange") {
+      a.arrange = args[++i];
     } else if (generate && t == "-o") {
       a.output = args[++i];
     } else if (generate && t == "--seed") {
@@ -144,8 +167,19 @@ int Convert(const std::vector<std::string>& args)
     throw UsageError("convert takes IN and OUT");
   const OutputFormat format = ParseOutputFormat(a.words[1]);
   // Read as Open reads it: a fresh graph with the settings of a new window.
+  std::optional<TArrangement> arrangement;
+  if (a.arrange) {
+    arrangement = ArrangementNamed(*a.arrange);
+    if (!arrangement)
+      throw UsageError("--arrange takes fr, kk, circle, grid, tree or bipartite, not \"" + *a.arrange + "\"");
+  }
   Graph g;
   ReadGraphFile(g, FullPath(a.words[0]));
+  if (arrangement) {
+    // The whole graph, into the drawing area.
+    g.selection.clear();
+    Arrange(g, *arrangement, TRect{0, 0, static_cast<double>(a.area.width), static_cast<double>(a.area.height)});
+  }
   WriteGraph(g, FullPath(a.words[1]), format, a.area, a.labels);
   return 0;
 }
@@ -158,11 +192,83 @@ const FamilyName& Family(const std::string& name)
   throw UsageError("unknown family \"" + name + "\"");
 }
 
+const TMoreFamily* MoreFamily(const std::string& name)
+{
+  for (const TMoreFamily& f : kMoreFamilies)
+    if (f.name == name)
+      return &f;
+  return nullptr;
+}
+
+// Builds one of the igraph families from the words after its name.
+void BuildMore(Graph& g, const TMoreFamily& f, const std::vector<std::string>& words)
+{
+  std::vector<int32_t> c;
+  std::vector<double> r;
+  for (size_t i = 0; i < f.kinds.size(); ++i) {
+    if (f.kinds[i] == 'c')
+      c.push_back(StrToInt(words[1 + i]));
+    else if (f.kinds[i] == 'r')
+      r.push_back(StrToFloat(words[1 + i], '.'));
+  }
+  const double size = DefaultFamilySize(g);
+  const std::string_view n = f.name;
+  if (n == "path")
+    PathFamily(g, c[0], size);
+  else if (n == "wheel")
+    WheelFamily(g, c[0], size);
+  else if (n == "hypercube")
+    HypercubeFamily(g, c[0], size);
+  else if (n == "tree")
+    TreeFamily(g, c[0], c[1], size);
+  else if (n == "famous")
+    FamousFamily(g, words[1], size);
+  else if (n == "gnp")
+    GnpFamily(g, c[0], r[0], size);
+  else if (n == "ba")
+    BarabasiAlbertFamily(g, c[0], c[1], size);
+  else if (n == "ws")
+    WattsStrogatzFamily(g, c[0], c[1], r[0], size);
+  else if (n == "regular")
+    RegularFamily(g, c[0], c[1], size);
+  else
+    GeometricFamily(g, c[0], r[0], size);
+}
+
+int GenerateMore(const Arguments& a, const TMoreFamily& family)
+{
+  if (a.words.size() != 1 + family.kinds.size())
+    throw UsageError(std::string(family.name) + " takes " + std::string(family.arguments));
+  if (!a.switches.empty())
+    throw UsageError(std::string(family.name) + " has no option " + a.switches.front());
+  if (a.seed && !family.random)
+    throw UsageError("only random, gnp, ba, ws, regular and geometric take --seed");
+  if (!a.output)
+    throw UsageError("generate needs -o OUT");
+  const OutputFormat format = ParseOutputFormat(*a.output);
+  Picture area;
+  area.Width = a.area.width;
+  area.Height = a.area.height;
+  std::optional<Random> seeded;
+  Graph g;
+  CheckPictureRoom(g, a.area);
+  g.Image = &area;
+  g.FullRepaint = true;
+  if (a.seed)
+    g.random = &seeded.emplace(*a.seed);
+  BuildMore(g, family, a.words);
+  g.Image = nullptr;
+  WriteGraph(g, FullPath(*a.output), format, a.area, a.labels);
+  return 0;
+}
+
 int Generate(const std::vector<std::string>& args)
 {
   const Arguments a = Parse(args, true);
   if (a.words.empty())
     throw UsageError("generate needs a FAMILY");
+  if (const TMoreFamily* more = MoreFamily(a.words[0]))
+    return GenerateMore(a, *more);
   const FamilyName& family = Family(a.words[0]);
   const FamilyShape shape = ShapeOf(family.kind);
   if (static_cast<int>(a.words.size()) != 1 + shape.counts + shape.sizes)
@@ -177,7 +283,7 @@ int Generate(const std::vector<std::string>& args)
     request.switches[k] = true;
   }
   if (a.seed && family.kind != FamilyKind::Random)
-    throw UsageError("only random takes --seed");
+    throw UsageError("only random, gnp, ba, ws, regular and geometric take --seed");
   if (!a.output)
     throw UsageError("generate needs -o OUT");
   const OutputFormat format = ParseOutputFormat(*a.output);
@@ -209,6 +315,21 @@ int Generate(const std::vector<std::string>& args)
   return 0;
 }
 
+int Info(const std::vector<std::string>& args, std::ostream& out)
+{
+  // It draws nothing: none of the options applies.
+  for (size_t i = 1; i < args.size(); ++i)
+    if (IsOption(args[i]))
+      throw UsageError("info has no option " + args[i]);
+  if (args.size() != 2)
+    throw UsageError("info takes FILE");
+  Graph g;
+  ReadGraphFile(g, FullPath(args[1]));
+  for (const std::string& line : PropertyLines(PropertiesOf(g)))
+    out << line << "\n";
+  return 0;
+}
+
 int Run(const std::vector<std::string>& args, std::ostream& out)
 {
   for (const std::string& a : args)
@@ -229,6 +350,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out)
     return Convert(args);
   if (command == "generate")
     return Generate(args);
+  if (command == "info")
+    return Info(args, out);
   throw UsageError(IsOption(command) ? "unknown option " + command
                                       : "unknown command \"" + command + "\"");
 }
@@ -240,7 +363,7 @@ bool IsCommandLine(const std::vector<std::string>& args)
   if (args.empty())
     return false;
   const std::string& first = args[0];
-  if (first == "convert" || first == "generate" || first == "--help" || first == "-h" ||
+  if (first == "convert" || first == "generate" || first == "info" || first == "--help" || first == "-h" ||
       first == "--version")
     return true;
   return !IsOption(first) && args.size() > 1;
@@ -268,21 +391,31 @@ std::string UsageText()
   std::string families;
   for (const FamilyName& f : kFamilies)
     families += "      " + std::string(f.name) + " " + std::string(f.arguments) + "\n";
+  std::string more;
+  for (const TMoreFamily& f : kMoreFamilies)
+    more += "      " + std::string(f.name) + " " + std::string(f.arguments) + "\n";
   return "Usage:\n"
          "  nodwright [FILE]\n"
          "      Starts the window, opening the graph file FILE when given.\n"
-         "  nodwright convert IN OUT [--size WxH] [--labels]\n"
+         "  nodwright convert IN OUT [--size WxH] [--labels] [--arrange LAYOUT]\n"
          "      Reads the graph file IN as Open does and writes OUT in the format of\n"
          "      its extension (in any case): .csv (graph file), .graphml, .pdf, .svg\n"
-         "      or .jpg.\n"
+         "      or .jpg. --arrange first lays out the whole graph in the drawing area:\n"
+         "      fr (force-directed), kk (Kamada-Kawai), circle, grid, tree or bipartite.\n"
          "  nodwright generate FAMILY ARG... -o OUT [--size WxH] [--labels]\n"
          "      Builds a family as the generator panel does, on an empty graph with\n"
          "      the default appearance, centred on the drawing area, and writes it as\n"
          "      convert does. The families and their arguments, in the panel's order:\n" +
          families +
+         "      and, drawn in a square of 4/5 of the shorter side of the drawing area:\n" + more +
+         "      (wheel N counts the hub; tree K DEPTH is the complete K-ary tree; famous\n"
+         "      NAME is a named graph such as petersen; ws N K P joins K nearest.)\n"
          "      Counts are whole numbers; sizes are numbers with a decimal point\n"
          "      (\"2.5\", whatever the locale). A check box of the page is on when its\n"
-         "      option is given and off otherwise. --seed S makes random reproducible.\n"
+         "      option is given and off otherwise. --seed S makes the random families\n"
+         "      reproducible.\n"
+         "  nodwright info FILE\n"
+         "      Prints the graph file's properties, one \"key: value\" a line.\n"
          "  nodwright --help      shows this text\n"
          "  nodwright --version   shows the version\n"
          "\n"

@@ -1,4 +1,4 @@
-// The program without a window: convert, generate, --help and --version. It
+// The program without a window: convert, generate, info, --help and --version. It
 // makes no Qt application, so it runs where there is no display.
 #pragma once
 

@@ -1,0 +1,33 @@
+// A graph, or the part of it on some vertices, as an undirected igraph graph,
+// and the seeding of igraph's random numbers from the program's source.
+#pragma once
+
+#include <cstdint>
+
+#include "Graph.h"
+#include "Igraph.h"
+#include "Lib.h"
+
+class Random;
+
+// The part of a graph that igraph works on: igraph's vertex i is vertex
+// vertices[i] of the graph.
+struct TIgraphPart {
+  IndexList vertices;
+  TIgraph graph;
+};
+
+// The whole graph, igraph's vertex i being vertex i. simple drops loops and
+// repeated edges (a graph file may hold them); structure questions want that.
+TIgraph ToIgraph(const Graph& g, bool simple);
+
+// The subgraph induced by vertices (distinct indices of g), numbered in the
+// given order; loops and repeated edges dropped.
+TIgraphPart InducedIgraph(const Graph& g, const IndexList& vertices);
+
+// The selection in selection order, or every vertex in index order when none
+// is selected: what the selection's commands apply to.
+IndexList SelectedOrAll(const Graph& g);
+
+// Seeds igraph's random numbers from rnd, so that a seeded run repeats.
+void SeedIgraph(Random& rnd);

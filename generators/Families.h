@@ -1,0 +1,48 @@
+// More families of graphs, built as the generator panel builds its own: around
+// the centre of the drawing area, inside a square of side size, the new
+// vertices replacing the selection in order of creation, all in one step.
+// Every argument and the memory are checked before anything changes: a
+// negative count raises ERangeError, a count too large for memory
+// EOutOfMemory, another bad argument an Exception that names it. The random
+// families draw from igraph's numbers, seeded from the graph's random source
+// (the program's when it has none), so a seeded source repeats them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Graph.h"
+#include "Progress.h"
+
+// The square side that the command line builds in: four fifths of the shorter
+// side of the drawing area (400 without one).
+double DefaultFamilySize(const Graph& g);
+
+// A path of n vertices, left to right.
+void PathFamily(Graph& g, int32_t n, double size);
+// n vertices: the hub in the centre, then n - 1 on the rim, like a cycle.
+void WheelFamily(Graph& g, int32_t n, double size);
+// The d-dimensional cube: vertex i joins the vertices whose index differs from
+// i in one bit; drawn with bit b pointing at the angle b·π/d.
+void HypercubeFamily(Graph& g, int32_t d, double size);
+// The complete k-ary tree of the depth (depth 0: the root alone), in
+// breadth-first order, drawn by Reingold–Tilford with the root on top.
+void TreeFamily(Graph& g, int32_t k, int32_t depth, double size);
+// A named small graph that igraph knows (in any case), e.g. "Petersen".
+void FamousFamily(Graph& g, const std::string& name, double size);
+// The names FamousFamily takes, for a drop-down.
+const std::vector<std::string>& FamousNames();
+// G(n, p): every pair joined with probability p.
+void GnpFamily(Graph& g, int32_t n, double p, double size);
+// Barabási–Albert: each new vertex joins m earlier ones (as many as there are
+// when fewer) by preferential attachment.
+void BarabasiAlbertFamily(Graph& g, int32_t n, int32_t m, double size);
+// Watts–Strogatz: a ring where each vertex joins its k nearest (k even, k/2 on
+// each side), each edge then rewired with probability p; drawn on a circle.
+void WattsStrogatzFamily(Graph& g, int32_t n, int32_t k, double p, double size);
+// A random k-regular simple graph on n vertices (n·k even, k < n).
+void RegularFamily(Graph& g, int32_t n, int32_t k, double size);
+// n random points in the unit square, joined when closer than r; drawn where
+// they fell.
+void GeometricFamily(Graph& g, int32_t n, double r, double size);

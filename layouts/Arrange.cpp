@@ -1,0 +1,272 @@
+#include "Arrange.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Family.h"
+#include "ForceLayout.h"
+#include "IgraphGraph.h"
+#include "Random.h"
+
+namespace {
+
+struct TNamed {
+  std::string_view name;
+  TArrangement kind;
+};
+constexpr TNamed kNames[] = {
+    {"fr", TArrangement::ForceDirected}, {"kk", TArrangement::KamadaKawai}, {"circle", TArrangement::Circle},
+    {"grid", TArrangement::Grid},        {"tree", TArrangement::Tree},      {"bipartite", TArrangement::Bipartite},
+};
+
+bool Finite(const TRect& r)
+{
+  return std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.right) && std::isfinite(r.bottom) &&
+         r.left <= r.right && r.top <= r.bottom;
+}
+
+TRect Box(const Graph& g, const TRect& area)
+{
+  if (!Finite(area))
+    throw Exception("The area to arrange in is not a rectangle");
+  return Inset(area, std::max(0, g.config.vertexSize) / 2.0);
+}
+
+// std::clamp, but the middle when rounding left the bounds crossed.
+double Within(double v, double lo, double hi)
+{
+  return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi);
+}
+
+Point At(const Graph& g, int32_t v)
+{
+  const Vertex& p = *g.vertices.vertices[static_cast<size_t>(v)];
+  return {p.x, p.y};
+}
+
+std::vector<Point> Circle(size_t k)
+{
+  std::vector<Point> out(k);
+  for (size_t i = 0; i < k; ++i) {
+    const double a = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(k);
+    out[i] = {std::cos(a), std::sin(a)};
+  }
+  return out;
+}
+
+std::vector<Point> Grid(size_t k)
+{
+  const auto columns = static_cast<size_t>(std::ceil(std::sqrt(static_cast<double>(k))));
+  std::vector<Point> out(k);
+  for (size_t i = 0; i < k; ++i)
+    out[i] = {static_cast<double>(i % columns), static_cast<double>(i / columns)};
+  return out;
+}
+
+std::vector<Point> Rows(const igraph_matrix_t* res)
+{
+  std::vector<Point> out(static_cast<size_t>(igraph_matrix_nrow(res)));
+  for (size_t i = 0; i < out.size(); ++i)
+    out[i] = {MATRIX(*res, static_cast<igraph_integer_t>(i), 0), MATRIX(*res, static_cast<igraph_integer_t>(i), 1)};
+  return out;
+}
+
+std::vector<Point> Tree(const Graph& g, const IndexList& list)
+{
+  TIgraphPart part = InducedIgraph(g, list);
+  const auto k = static_cast<igraph_integer_t>(list.size());
+  TIgraphIntVector membership = IgraphIntVector(0);
+  igraph_integer_t count = 0;
+  IgraphCheck(igraph_connected_components(part.graph.get(), membership.get(), nullptr, &count, IGRAPH_WEAK));
+  // Vertex 0 is the first selected: its component is rooted there.
+  std::vector<char> rooted(static_cast<size_t>(count), 0);
+  TIgraphIntVector roots = IgraphIntVector(0);
+  for (igraph_integer_t i = 0; i < k; ++i) {
+    const igraph_integer_t c = VECTOR(*membership.get())[i];
+    if (!rooted[static_cast<size_t>(c)]) {
+      rooted[static_cast<size_t>(c)] = 1;
+      IgraphCheck(igraph_vector_int_push_back(roots.get(), i));
+    }
+  }
+  TIgraphMatrix res = IgraphMatrix(k, 2);
+  IgraphCheck(igraph_layout_reingold_tilford(part.graph.get(), res.get(), IGRAPH_ALL, roots.get(), nullptr));
+  return Rows(res.get());
+}
+
+std::vector<Point> Bipartite(const Graph& g, const IndexList& list)
+{
+  TIgraphPart part = InducedIgraph(g, list);
+  const auto k = static_cast<igraph_integer_t>(list.size());
+  TIgraphBoolVector types = IgraphBoolVector(k);
+  igraph_bool_t bipartite = false;
+  IgraphCheck(igraph_is_bipartite(part.graph.get(), &bipartite, types.get()));
+  if (!bipartite)
+    throw Exception(g.selection.empty() ? "The graph is not bipartite" : "The selection is not bipartite");
+  TIgraphMatrix res = IgraphMatrix(k, 2);
+  IgraphCheck(igraph_layout_bipartite(part.graph.get(), types.get(), res.get(), 1.0, 1.0, 100));
+  std::vector<Point> out = Rows(res.get());
+  const bool firstSide = k > 0 && VECTOR(*types.get())[0];
+  for (igraph_integer_t i = 0; i < k; ++i)
+    out[static_cast<size_t>(i)].y = VECTOR(*types.get())[i] == firstSide ? 0.0 : 1.0;
+  return out;
+}
+
+// The force layout of the part with its outside neighbours held: igraph works
+// in units of about one edge, so the picture is scaled to sqrt(n) units.
+std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const TRect& box, bool kk,
+                                  TProgress* progress)
+{
+  const int32_t n = g.vertices.size();
+  std::vector<char> inPart(static_cast<size_t>(n), 0);
+  for (int32_t v : list)
+    inPart[static_cast<size_t>(v)] = 1;
+  IndexList vertices = list;
+  std::vector<char> anchor(static_cast<size_t>(n), 0);
+  for (int32_t k = 0; k < g.edges.size(); ++k) {
+    const int32_t u = g.edges.sources[static_cast<size_t>(k)], v = g.edges.targets[static_cast<size_t>(k)];
+    for (auto [a, b] : {std::pair{u, v}, std::pair{v, u}})
+      if (inPart[static_cast<size_t>(a)] == 1 && !inPart[static_cast<size_t>(b)])
+        anchor[static_cast<size_t>(b)] = 1;
+  }
+  for (int32_t v = 0; v < n; ++v)
+    if (anchor[static_cast<size_t>(v)])
+      vertices.push_back(v);
+  if (kk)
+    CheckRoom(g, 0, 0, KamadaKawaiBytes(static_cast<int64_t>(vertices.size())));
+  TIgraphPart part = InducedIgraph(g, vertices);
+
+  const double side = std::max({box.Width(), box.Height(), 1.0});
+  const double s = std::sqrt(static_cast<double>(vertices.size())) / side;
+  const Point middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+  TForceStart start;
+  start.bounds = {0, 0, box.Width() * s, box.Height() * s};
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    Point p = At(g, vertices[i]);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y))
+      p = middle;
+    start.positions.push_back({(p.x - box.left) * s, (p.y - box.top) * s});
+    start.fixed.push_back(i >= list.size() ? 1 : 0);
+  }
+  std::vector<Point> laid = kk ? KamadaKawai(part.graph.get(), &start, progress)
+                                : FruchtermanReingold(part.graph.get(), &start, progress);
+  laid.resize(list.size());
+  for (Point& p : laid)
+    p = {std::clamp(box.left + p.x / s, box.left, box.right), std::clamp(box.top + p.y / s, box.top, box.bottom)};
+  return laid;
+}
+
+std::vector<Point> Force(Graph& g, const IndexList& list, const TRect& box, bool kk, TProgress* progress)
+{
+  const bool part = !g.selection.empty() && list.size() < static_cast<size_t>(g.vertices.size());
+  if (part)
+    return AnchoredForce(g, list, box, kk, progress);
+  if (kk)
+    CheckRoom(g, 0, 0, KamadaKawaiBytes(static_cast<int64_t>(list.size())));
+  TIgraph graph = ToIgraph(g, true);
+  std::vector<Point> laid;
+  if (kk) {
+    laid = KamadaKawai(graph.get(), nullptr, progress);
+  } else {
+    SeedIgraph(g.random ? *g.random : Random::Program());
+    laid = FruchtermanReingold(graph.get(), nullptr, progress);
+  }
+  FitInto(laid, box, true);
+  return laid;
+}
+
+std::vector<Point> Layout(Graph& g, TArrangement kind, const IndexList& list, const TRect& box, TProgress* progress)
+{
+  std::vector<Point> laid;
+  switch (kind) {
+    case TArrangement::ForceDirected:
+    case TArrangement::KamadaKawai:
+      return Force(g, list, box, kind == TArrangement::KamadaKawai, progress);
+    case TArrangement::Circle:
+      laid = Circle(list.size());
+      break;
+    case TArrangement::Grid:
+      laid = Grid(list.size());
+      break;
+    case TArrangement::Tree:
+      laid = Tree(g, list);
+      break;
+    case TArrangement::Bipartite:
+      laid = Bipartite(g, list);
+      break;
+  }
+  FitInto(laid, box, kind == TArrangement::Circle || kind == TArrangement::Grid);
+  return laid;
+}
+
+void Place(Graph& g, const IndexList& list, const std::vector<Point>& laid) noexcept
+{
+  for (size_t i = 0; i < list.size(); ++i) {
+    Vertex& v = *g.vertices.vertices[static_cast<size_t>(list[i])];
+    v.x = laid[i].x;
+    v.y = laid[i].y;
+  }
+}
+
+}  // namespace
+
+std::optional<TArrangement> ArrangementNamed(std::string_view name)
+{
+  for (const TNamed& n : kNames)
+    if (n.name == name)
+      return n.kind;
+  return std::nullopt;
+}
+
+void Arrange(Graph& g, TArrangement kind, const TRect& area, TProgress* progress)
+{
+  const TRect box = Box(g, area);
+  const IndexList list = SelectedOrAll(g);
+  if (list.empty())
+    return;
+  std::vector<Point> laid;
+  try {
+    laid = Layout(g, kind, list, box, progress);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory();
+  }
+  Place(g, list, laid);
+  g.Draw();
+}
+
+void Spread(Graph& g, double size, const TRect& area)
+{
+  if (!(size > 0) || !std::isfinite(size))
+    throw Exception("The size must be a positive number");
+  const TRect box = Box(g, area);
+  const IndexList list = SelectedOrAll(g);
+  if (list.empty())
+    return;
+  std::vector<Point> laid;
+  for (int32_t v : list)
+    laid.push_back(At(g, v));
+  double minx = laid[0].x, maxx = minx, miny = laid[0].y, maxy = miny;
+  for (const Point& p : laid) {
+    minx = std::min(minx, p.x);
+    maxx = std::max(maxx, p.x);
+    miny = std::min(miny, p.y);
+    maxy = std::max(maxy, p.y);
+  }
+  const double w = maxx - minx, h = maxy - miny;
+  if (!(std::max(w, h) > 0) || !std::isfinite(w) || !std::isfinite(h))
+    return;  // one point, or coordinates that cannot be scaled
+  double factor = size / std::max(w, h);
+  if (w * factor > box.Width())
+    factor = box.Width() / w;
+  if (h * factor > box.Height())
+    factor = box.Height() / h;
+  const double cx = (minx + maxx) / 2, cy = (miny + maxy) / 2;
+  // The scaled box, shifted back inside where it sticks out.
+  const double dx = Within(cx, box.left + w * factor / 2, box.right - w * factor / 2) - cx;
+  const double dy = Within(cy, box.top + h * factor / 2, box.bottom - h * factor / 2) - cy;
+  for (Point& p : laid)
+    p = {std::clamp(cx + dx + (p.x - cx) * factor, box.left, box.right),
+         std::clamp(cy + dy + (p.y - cy) * factor, box.top, box.bottom)};
+  Place(g, list, laid);
+  g.Draw();
+}

@@ -1,0 +1,37 @@
+// Arranging the selected vertices (every vertex when none is selected) in a
+// rectangle of the picture. Each computes all new positions before it moves
+// anything: a failure, a refusal or a cancel leaves the graph as it was. The
+// vertices not arranged never move.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "Fit.h"
+#include "Graph.h"
+#include "Progress.h"
+
+enum class TArrangement {
+  ForceDirected,  // Fruchterman–Reingold
+  KamadaKawai,
+  Circle,     // in selection order, the first to the right, then clockwise
+  Grid,       // in selection order, row by row
+  Tree,       // Reingold–Tilford from the first selected vertex, the root on top
+  Bipartite,  // two rows, the first selected vertex's side on top
+};
+
+// "fr", "kk", "circle", "grid", "tree" or "bipartite"; nothing for another name.
+std::optional<TArrangement> ArrangementNamed(std::string_view name);
+
+// Arranges the vertices into area (less half a vertex on every side).
+// A force layout of part of the graph holds the neighbours outside the part in
+// place and lets them pull. Tree gives every other component of the part the
+// root it reaches first in selection order. Bipartite refuses a part with an
+// odd cycle with "The selection is not bipartite" ("The graph is not
+// bipartite" when nothing is selected).
+void Arrange(Graph& g, TArrangement kind, const TRect& area, TProgress* progress = nullptr);
+
+// Scales the vertices about the centre of their bounding box so that its
+// longer side becomes size, then, where that leaves area, shrinks and shifts
+// them to fit. A size that is not a positive number is refused.
+void Spread(Graph& g, double size, const TRect& area);

@@ -1,0 +1,46 @@
+#include "Fit.h"
+
+#include <algorithm>
+#include <limits>
+
+TRect Inset(const TRect& r, double margin)
+{
+  TRect out = r;
+  const double mx = std::min(margin, r.Width() / 2);
+  const double my = std::min(margin, r.Height() / 2);
+  out.left += mx;
+  out.right -= mx;
+  out.top += my;
+  out.bottom -= my;
+  return out;
+}
+
+void FitInto(std::vector<Point>& points, const TRect& box, bool keepAspect)
+{
+  if (points.empty())
+    return;
+  double minx = points[0].x, maxx = minx, miny = points[0].y, maxy = miny;
+  for (const Point& p : points) {
+    minx = std::min(minx, p.x);
+    maxx = std::max(maxx, p.x);
+    miny = std::min(miny, p.y);
+    maxy = std::max(maxy, p.y);
+  }
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const double w = maxx - minx, h = maxy - miny;
+  double sx = w > 0 ? box.Width() / w : inf;
+  double sy = h > 0 ? box.Height() / h : inf;
+  if (keepAspect)
+    sx = sy = std::min(sx, sy);
+  // A zero extent is multiplied by nothing: any factor serves.
+  if (sx == inf)
+    sx = 0;
+  if (sy == inf)
+    sy = 0;
+  const double cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+  const double mx = (minx + maxx) / 2, my = (miny + maxy) / 2;
+  for (Point& p : points) {
+    p.x = std::clamp(cx + (p.x - mx) * sx, box.left, box.right);
+    p.y = std::clamp(cy + (p.y - my) * sy, box.top, box.bottom);
+  }
+}

@@ -1,0 +1,24 @@
+// The force-directed layouts of igraph, with some vertices held in place.
+#pragma once
+
+#include <vector>
+
+#include "Fit.h"
+#include "Igraph.h"
+
+struct TForceStart {
+  std::vector<Point> positions;  // where every vertex starts
+  std::vector<char> fixed;        // 1: the vertex stays where it starts
+  TRect bounds;                   // where the other vertices may go
+};
+
+// Fruchterman–Reingold: igraph's 500 iterations. Without start the layout
+// starts at random (igraph's numbers) in igraph's own units.
+std::vector<Point> FruchtermanReingold(const igraph_t* graph, const TForceStart* start, TProgress* progress);
+
+// Kamada–Kawai; without start it starts on a circle.
+std::vector<Point> KamadaKawai(const igraph_t* graph, const TForceStart* start, TProgress* progress);
+
+// Bytes beyond the graph that Kamada–Kawai takes for n vertices: its distance
+// matrices.
+uint64_t KamadaKawaiBytes(int64_t n);

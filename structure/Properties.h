@@ -1,0 +1,37 @@
+// The graph's properties as the properties panel and `info` show them.
+// Counted on the graph without loops and repeated edges, except the edge count,
+// which is the edge list's. Linear in the graph's size except the optional ones.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Graph.h"
+
+// Diameter and girth are found for graphs up to this many vertices, the clique
+// number up to the second (its search is exponential).
+constexpr int32_t kMaxDistanceVertices = 1000;
+constexpr int32_t kMaxCliqueNumberVertices = 100;
+
+struct TProperties {
+  int32_t vertices = 0;
+  int32_t edges = 0;
+  int32_t degreeMin = 0;  // 0 for a graph without vertices
+  int32_t degreeMax = 0;
+  double degreeMean = 0.0;
+  int32_t components = 0;
+  bool connected = false;  // a graph without vertices is not
+  bool bipartite = false;
+  // Absent above the limits. A disconnected graph's diameter and a forest's
+  // girth are infinite: -1.
+  std::optional<int32_t> diameter;
+  std::optional<int32_t> girth;
+  std::optional<int32_t> cliqueNumber;
+};
+
+TProperties PropertiesOf(const Graph& g);
+
+// The properties as "key: value" lines, in the order of TProperties.
+std::vector<std::string> PropertyLines(const TProperties& p);

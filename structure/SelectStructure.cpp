@@ -1,0 +1,179 @@
+#include "SelectStructure.h"
+
+#include <algorithm>
+#include <string>
+
+#include "IgraphGraph.h"
+
+namespace {
+
+std::vector<char> Flags(const IndexList& list, int32_t n)
+{
+  std::vector<char> flags(static_cast<size_t>(n), 0);
+  for (int32_t v : list)
+    flags[static_cast<size_t>(v)] = 1;
+  return flags;
+}
+
+// The selection followed by the flagged vertices not in it, in index order.
+TSelectionChange Extended(const Graph& g, const std::vector<char>& add)
+{
+  const std::vector<char> selected = Flags(g.selection, g.vertices.size());
+  TSelectionChange change{g.selection, true};
+  for (size_t v = 0; v < add.size(); ++v)
+    if (add[v] && !selected[v])
+      change.selection.push_back(static_cast<int32_t>(v));
+  return change;
+}
+
+// The largest cliques of the part (in its numbering) as igraph lists them:
+// the one first in the part's order.
+IndexList FirstLargestClique(const igraph_t* graph, const IndexList& part, TProgress* progress)
+{
+  TIgraphIntList cliques = IgraphIntList();
+  {
+    TIgraphRun run(progress);
+    IgraphCheck(igraph_largest_cliques(graph, cliques.get()));
+  }
+  std::vector<IndexList> found;
+  for (igraph_integer_t c = 0; c < igraph_vector_int_list_size(cliques.get()); ++c) {
+    const igraph_vector_int_t* members = igraph_vector_int_list_get_ptr(cliques.get(), c);
+    IndexList places;
+    for (igraph_integer_t i = 0; i < igraph_vector_int_size(members); ++i)
+      places.push_back(static_cast<int32_t>(VECTOR(*members)[i]));
+    std::sort(places.begin(), places.end());
+    found.push_back(std::move(places));
+  }
+  IndexList out;
+  if (found.empty())
+    return out;
+  for (int32_t i : *std::min_element(found.begin(), found.end()))
+    out.push_back(part[static_cast<size_t>(i)]);
+  return out;
+}
+
+void Limit(size_t count, int32_t most, const char* what)
+{
+  if (count > static_cast<size_t>(most))
+    throw Exception(std::string("A maximum ") + what + " is searched among at most " + std::to_string(most) +
+                    " vertices: select fewer");
+}
+
+}  // namespace
+
+TSelectionChange ComponentsOfSelection(const Graph& g)
+{
+  if (g.selection.empty())
+    return {{}, true};
+  // Union-find over the edge list: handing a large graph to igraph alone takes
+  // longer than this whole search.
+  const auto n = static_cast<size_t>(g.vertices.size());
+  std::vector<int32_t> parent(n);
+  for (size_t v = 0; v < n; ++v)
+    parent[v] = static_cast<int32_t>(v);
+  auto root = [&](int32_t v) {
+    while (parent[static_cast<size_t>(v)] != v) {
+      parent[static_cast<size_t>(v)] = parent[static_cast<size_t>(parent[static_cast<size_t>(v)])];
+      v = parent[static_cast<size_t>(v)];
+    }
+    return v;
+  };
+  for (int32_t k = 0; k < g.edges.size(); ++k) {
+    const int32_t a = root(g.edges.sources[static_cast<size_t>(k)]);
+    const int32_t b = root(g.edges.targets[static_cast<size_t>(k)]);
+    if (a != b)
+      parent[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
+  }
+  std::vector<char> touched(n, 0);
+  for (int32_t v : g.selection)
+    touched[static_cast<size_t>(root(v))] = 1;
+  std::vector<char> add(n, 0);
+  for (size_t v = 0; v < n; ++v)
+    add[v] = touched[static_cast<size_t>(root(static_cast<int32_t>(v)))];
+  return Extended(g, add);
+}
+
+TSelectionChange NeighboursOfSelection(const Graph& g)
+{
+  const std::vector<char> selected = Flags(g.selection, g.vertices.size());
+  std::vector<char> add(selected.size(), 0);
+  for (int32_t k = 0; k < g.edges.size(); ++k) {
+    const auto u = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
+    const auto v = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
+    if (selected[u])
+      add[v] = 1;
+    if (selected[v])
+      add[u] = 1;
+  }
+  return Extended(g, add);
+}
+
+TSelectionChange ShortestPathOfSelection(const Graph& g)
+{
+  if (g.selection.size() < 2)
+    throw Exception("Select two vertices: the path runs from the first selected to the second");
+  const int32_t from = g.selection[0], to = g.selection[1];
+  TIgraph graph = ToIgraph(g, false);
+  TIgraphIntVector path = IgraphIntVector(0);
+  IgraphCheck(igraph_get_shortest_path(graph.get(), path.get(), nullptr, from, to, IGRAPH_ALL));
+  if (igraph_vector_int_size(path.get()) == 0)
+    throw Exception("No path joins the first two selected vertices");
+  TSelectionChange change{{}, false};
+  for (igraph_integer_t i = 0; i < igraph_vector_int_size(path.get()); ++i)
+    change.selection.push_back(static_cast<int32_t>(VECTOR(*path.get())[i]));
+  return change;
+}
+
+TSelectionChange MaximumClique(const Graph& g, TProgress* progress)
+{
+  const IndexList part = SelectedOrAll(g);
+  Limit(part.size(), kMaxCliqueVertices, "clique");
+  if (part.empty())
+    return {{}, false};
+  TIgraphPart induced = InducedIgraph(g, part);
+  return {FirstLargestClique(induced.graph.get(), part, progress), false};
+}
+
+TSelectionChange MaximumIndependentSet(const Graph& g, TProgress* progress)
+{
+  const IndexList part = SelectedOrAll(g);
+  Limit(part.size(), kMaxIndependentVertices, "independent set");
+  if (part.empty())
+    return {{}, false};
+  TIgraphPart induced = InducedIgraph(g, part);
+  // The independent sets are the cliques of the complement.
+  TIgraph complement([&](igraph_t* t) { return igraph_complementer(t, induced.graph.get(), false); });
+  return {FirstLargestClique(complement.get(), part, progress), false};
+}
+
+TSides SidesOfSelection(const Graph& g)
+{
+  const IndexList& part = g.selection;
+  if (part.empty())
+    throw Exception("Select the vertices to split into two sides");
+  TIgraphPart induced = InducedIgraph(g, part);
+  const auto k = static_cast<igraph_integer_t>(part.size());
+  TIgraphBoolVector types = IgraphBoolVector(k);
+  igraph_bool_t bipartite = false;
+  IgraphCheck(igraph_is_bipartite(induced.graph.get(), &bipartite, types.get()));
+  if (!bipartite)
+    throw Exception("The selection is not bipartite");
+  // igraph colours each component from its lowest vertex, which is the
+  // component's first selected one.
+  const bool firstSide = VECTOR(*types.get())[0];
+  TSides sides{{{}, false}, 0};
+  for (bool side : {true, false}) {
+    for (igraph_integer_t i = 0; i < k; ++i)
+      if ((VECTOR(*types.get())[i] == firstSide) == side)
+        sides.change.selection.push_back(part[static_cast<size_t>(i)]);
+    if (side)
+      sides.first = static_cast<int32_t>(sides.change.selection.size());
+  }
+  return sides;
+}
+
+void Apply(Graph& g, TSelectionChange change)
+{
+  g.selection = std::move(change.selection);
+  g.Draw();
+}

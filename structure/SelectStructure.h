@@ -1,0 +1,52 @@
+// Selections found from the graph's structure. Each computes the new selection
+// without changing anything; Apply puts it in place. Where a command needs a
+// selection it does not have, or the search would take long, it is refused
+// with an Exception whose message says why.
+#pragma once
+
+#include <cstdint>
+
+#include "Graph.h"
+#include "Progress.h"
+
+// The searches for a maximum clique and a maximum independent set enumerate
+// maximal cliques, which takes long on larger parts: they are refused above
+// these vertex counts.
+constexpr int32_t kMaxCliqueVertices = 200;
+constexpr int32_t kMaxIndependentVertices = 60;
+
+struct TSelectionChange {
+  IndexList selection;  // the whole new selection, in its order
+  bool extends;      // true: the old selection comes first, unchanged
+};
+
+// Extends: the selection, then the other vertices of the components that it
+// touches, in index order.
+TSelectionChange ComponentsOfSelection(const Graph& g);
+
+// Extends: the selection, then its unselected neighbours, in index order.
+TSelectionChange NeighboursOfSelection(const Graph& g);
+
+// Replaces: a shortest path from the first selected vertex to the second, in
+// path order. Refused with fewer than two selected or no path between them.
+TSelectionChange ShortestPathOfSelection(const Graph& g);
+
+// Replaces: a maximum clique among the selected vertices (all when none is
+// selected), in selection (index) order; of several, the one first in that order.
+TSelectionChange MaximumClique(const Graph& g, TProgress* progress = nullptr);
+
+// Replaces: a maximum independent set, as MaximumClique.
+TSelectionChange MaximumIndependentSet(const Graph& g, TProgress* progress = nullptr);
+
+// Replaces: the side of the first selected vertex, then the other side, each
+// in selection order, component by component coloured from its first
+// selected vertex. first is the size of the first side. Refused when the
+// selected part has an odd cycle.
+struct TSides {
+  TSelectionChange change;
+  int32_t first = 0;
+};
+TSides SidesOfSelection(const Graph& g);
+
+// Makes the change the graph's selection and repaints.
+void Apply(Graph& g, TSelectionChange change);
