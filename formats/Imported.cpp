@@ -1,0 +1,176 @@
+#include "Imported.h"
+
+#include <algorithm>
+#include <new>
+
+#include "Errors.h"
+#include "Family.h"
+#include "Graph.h"
+#include "Image.h"
+#include "Layout.h"
+
+namespace {
+
+constexpr double kDefaultWidth = 1920, kDefaultHeight = 1080;
+
+uint64_t PairKey(int32_t u, int32_t v)
+{
+  if (u > v)
+    std::swap(u, v);
+  return uint64_t(uint32_t(u)) << 32 | uint32_t(v);
+}
+
+std::string Counted(int64_t n, const char* one, const char* many)
+{
+  return Thousands(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+int32_t TImportBuilder::Vertex(const std::string& id)
+{
+  int32_t k = 0;
+  NewVertex(id, k);
+  return k;
+}
+
+bool TImportBuilder::NewVertex(const std::string& id, int32_t& index)
+{
+  const auto [it, added] = names.try_emplace(id, static_cast<int32_t>(result.vertices.size()));
+  if (!added) {
+    index = it->second;
+    return false;
+  }
+  if (result.vertices.size() >= size_t{INT32_MAX}) {
+    names.erase(it);
+    throw EOutOfMemory();
+  }
+  result.vertices.push_back({id, std::nullopt});
+  index = it->second;
+  return true;
+}
+
+int32_t TImportBuilder::Find(const std::string& id) const
+{
+  const auto it = names.find(id);
+  return it == names.end() ? -1 : it->second;
+}
+
+void TImportBuilder::Edge(int32_t u, int32_t v)
+{
+  if (u == v) {
+    ++result.loops;
+    return;
+  }
+  if (!pairs.insert(PairKey(u, v)).second) {
+    ++result.parallel;
+    return;
+  }
+  if (result.edges.size() >= size_t{INT32_MAX})
+    throw EOutOfMemory();
+  result.edges.emplace_back(u, v);
+}
+
+void AddImported(TGraph& g, TImported r, TPlacement placement)
+{
+  const int64_t nv = static_cast<int64_t>(r.vertices.size()), ne = static_cast<int64_t>(r.edges.size());
+  uint64_t labelBytes = 0;
+  for (const TImportedVertex& v : r.vertices)
+    labelBytes += v.label.size() > 15 ? v.label.size() + 1 : 0;
+  // The layout's copy of the positions and igraph's own for the force-directed one.
+  CheckRoom(g, nv, ne, labelBytes + static_cast<uint64_t>(nv) * 64 + static_cast<uint64_t>(ne) * 16);
+  try {
+    const double width = g.Image ? g.Image->Width : kDefaultWidth;
+    const double height = g.Image ? g.Image->Height : kDefaultHeight;
+    bool any = false, all = true;
+    for (const TImportedVertex& v : r.vertices) {
+      any = any || v.position.has_value();
+      all = all && v.position.has_value();
+    }
+    if (!all) {
+      // Without positions the whole graph is laid out; the few a file left out
+      // go on a circle of their own.
+      std::vector<std::pair<int32_t, int32_t>> none;
+      const std::vector<TPoint> p = LayOut(static_cast<int32_t>(nv), any ? none : r.edges, width, height);
+      for (size_t i = 0; i < r.vertices.size(); ++i)
+        if (!any || !r.vertices[i].position)
+          r.vertices[i].position = p[i];
+    }
+    double dx = 0, dy = 0;
+    if (placement == TPlacement::AtCentre && nv > 0) {
+      double x0 = r.vertices[0].position->first, x1 = x0, y0 = r.vertices[0].position->second, y1 = y0;
+      for (const TImportedVertex& v : r.vertices) {
+        x0 = std::min(x0, v.position->first);
+        x1 = std::max(x1, v.position->first);
+        y0 = std::min(y0, v.position->second);
+        y1 = std::max(y1, v.position->second);
+      }
+      dx = width / 2 - (x0 + x1) / 2;
+      dy = height / 2 - (y0 + y1) / 2;
+    }
+
+    // Everything is made first; then it is moved in, which cannot fail.
+    const int32_t b = g.vertices.size();
+    std::vector<PVertex> made;
+    made.reserve(r.vertices.size());
+    for (TImportedVertex& v : r.vertices) {
+      auto p = std::make_shared<TVertex>(v.position->first + dx, v.position->second + dy);
+      p->id = std::move(v.label);
+      made.push_back(std::move(p));
+    }
+    std::vector<std::string> labels;
+    labels.reserve(r.edges.size());
+    const size_t e0 = g.edges.ids.size();
+    for (size_t k = 0; k < r.edges.size(); ++k)
+      labels.push_back("E" + std::to_string(e0 + k));
+    arrint selection(made.size());
+    for (size_t i = 0; i < made.size(); ++i)
+      selection[i] = b + static_cast<int32_t>(i);
+    g.vertices.vertices.reserve(g.vertices.vertices.size() + made.size());
+    g.edges.ids.reserve(e0 + labels.size());
+    g.edges.sources.reserve(e0 + labels.size());
+    g.edges.targets.reserve(e0 + labels.size());
+
+    for (PVertex& v : made)
+      g.vertices.vertices.push_back(std::move(v));
+    for (size_t k = 0; k < r.edges.size(); ++k) {
+      g.edges.ids.push_back(std::move(labels[k]));
+      g.edges.sources.push_back(b + r.edges[k].first);
+      g.edges.targets.push_back(b + r.edges[k].second);
+    }
+    g.vertexSelection.swap(selection);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory();
+  }
+}
+
+std::string Thousands(int64_t n)
+{
+  std::string digits = std::to_string(n < 0 ? -n : n);
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0)
+      out += ',';
+    out += digits[i];
+  }
+  return n < 0 ? "-" + out : out;
+}
+
+std::string OpenedLine(const TImported& r)
+{
+  std::string line = "Opened " + Counted(static_cast<int64_t>(r.vertices.size()), "vertex", "vertices") + ", " +
+                     Counted(static_cast<int64_t>(r.edges.size()), "edge", "edges");
+  std::vector<std::string> out;
+  if (r.loops > 0)
+    out.push_back(Counted(r.loops, "loop", "loops"));
+  if (r.parallel > 0)
+    out.push_back(Counted(r.parallel, "parallel edge", "parallel edges"));
+  if (!out.empty()) {
+    line += "; left out " + out[0];
+    if (out.size() > 1)
+      line += ", " + out[1];
+  }
+  if (r.directed)
+    line += "; read as undirected";
+  return line;
+}
