@@ -15,6 +15,7 @@
 #include "GraphLib.h"
 #include "GraphOutput.h"
 #include "Image.h"
+#include "Open.h"
 #include "Random.h"
 
 #ifndef NODWRIGHT_VERSION
@@ -60,6 +61,7 @@ struct TArguments {
   std::optional<uint64_t> seed;
   TDrawingArea area;
   bool labels = false;
+  bool standalone = false;
 };
 
 // "-5" and "-.5" are numbers, not options: the panel takes negative counts.
@@ -105,6 +107,8 @@ TArguments Parse(const std::vector<std::string>& args, bool generate)
       a.area = Area(args[++i]);
     } else if (t == "--labels") {
       a.labels = true;
+    } else if (t == "--standalone") {
+      a.standalone = true;
     } else if (generate && t == "-o") {
       a.output = args[++i];
     } else if (generate && t == "--seed") {
@@ -130,11 +134,11 @@ TOutputFormat OutputFormat(const std::string& filename)
   const auto format = FormatOf(filename);
   if (!format)
     throw TUsageError("\"" + filename +
-                      "\" has no output format: use .csv, .graphml, .pdf, .svg or .jpg");
+                      "\" has no output format: use .csv, .graphml, .pdf, .svg, .jpg, .gml, .dot, .tex or .txt");
   return *format;
 }
 
-int Convert(const std::vector<std::string>& args)
+int Convert(const std::vector<std::string>& args, std::ostream& err)
 {
   const TArguments a = Parse(args, false);
   if (!a.switches.empty())
@@ -144,8 +148,12 @@ int Convert(const std::vector<std::string>& args)
   const TOutputFormat format = OutputFormat(a.words[1]);
   // Read as Open reads it: a fresh graph with the settings of a new window.
   TGraph g;
-  g.load(FullPath(a.words[0]));
-  WriteGraph(g, FullPath(a.words[1]), format, a.area, a.labels);
+  // Standard output stays clean for scripts; the result line goes to the
+  // standard error only when the graph differs from the file's.
+  const TOpened opened = OpenGraphFile(g, FullPath(a.words[0]));
+  if (opened.changed)
+    err << opened.line << "\n";
+  WriteGraph(g, FullPath(a.words[1]), format, a.area, a.labels, a.standalone);
   return 0;
 }
 
@@ -204,11 +212,11 @@ int Generate(const std::vector<std::string>& args)
     g.random = &seeded.emplace(*a.seed);
   GenerateFamily(g, request);
   g.Image = nullptr;
-  WriteGraph(g, FullPath(*a.output), format, a.area, a.labels);
+  WriteGraph(g, FullPath(*a.output), format, a.area, a.labels, a.standalone);
   return 0;
 }
 
-int Run(const std::vector<std::string>& args, std::ostream& out)
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
   for (const std::string& a : args)
     if (a == "--help" || a == "-h") {
@@ -225,7 +233,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out)
     return 0;
   }
   if (command == "convert")
-    return Convert(args);
+    return Convert(args, err);
   if (command == "generate")
     return Generate(args);
   throw TUsageError(IsOption(command) ? "unknown option " + command
@@ -248,7 +256,7 @@ bool IsCommandLine(const std::vector<std::string>& args)
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
   try {
-    return Run(args, out);
+    return Run(args, out, err);
   } catch (const TUsageError& e) {
     err << "nodwright: " << e.what() << "\n\n" << UsageText();
     return 2;
@@ -270,10 +278,13 @@ std::string UsageText()
   return "Usage:\n"
          "  nodwright [FILE]\n"
          "      Starts the window, opening the graph file FILE when given.\n"
-         "  nodwright convert IN OUT [--size WxH] [--labels]\n"
-         "      Reads the graph file IN as Open does and writes OUT in the format of\n"
-         "      its extension (in any case): .csv (graph file), .graphml, .pdf, .svg\n"
-         "      or .jpg.\n"
+         "  nodwright convert IN OUT [--size WxH] [--labels] [--standalone]\n"
+         "      Reads IN as Open does (the graph file, GraphML, GML, DOT or an edge\n"
+         "      list, by extension or else by content) and writes OUT in the format of\n"
+         "      its extension (in any case): .csv (graph file), .graphml, .pdf, .svg,\n"
+         "      .jpg, .gml, .dot, .tex (TikZ) or .txt (edge list). Loops and parallel\n"
+         "      edges of IN are left out, and directed edges read as undirected; the\n"
+         "      \"Opened ...\" line on the standard error then says so.\n"
          "  nodwright generate FAMILY ARG... -o OUT [--size WxH] [--labels]\n"
          "      Builds a family as the generator panel does, on an empty graph with\n"
          "      the default appearance, centred on the drawing area, and writes it as\n"
@@ -288,6 +299,7 @@ std::string UsageText()
          "Options:\n"
          "  --size WxH   the drawing area in pixels, each side 1 to 32767 (default 1920x1080)\n"
          "  --labels     shows the vertex and the edge labels in the pictures\n"
+         "  --standalone makes the TikZ a whole LaTeX document, its page the picture\n"
          "\n"
          "The pictures are drawn as the window draws them, without selection. Messages\n"
          "go to the standard error. Exit status: 0 on success, 1 on a failure, 2 on a\n"

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "Family.h"
+#include "Formats.h"
 #include "GraphLib.h"
 #include "GraphML.h"
 #include "Image.h"
@@ -52,6 +53,14 @@ std::optional<TOutputFormat> FormatOf(const std::string& filename)
     return TOutputFormat::Svg;
   if (ext == ".jpg")
     return TOutputFormat::Jpeg;
+  if (ext == ".gml")
+    return TOutputFormat::Gml;
+  if (ext == ".dot")
+    return TOutputFormat::Dot;
+  if (ext == ".tex")
+    return TOutputFormat::Tikz;
+  if (ext == ".txt")
+    return TOutputFormat::EdgeList;
   return std::nullopt;
 }
 
@@ -62,13 +71,25 @@ void CheckPictureRoom(const TGraph& g, TDrawingArea area)
 }
 
 void WriteGraph(TGraph& g, const std::string& filename, TOutputFormat format, TDrawingArea area,
-                bool labels)
+                bool labels, bool standalone)
 {
   switch (format) {
   case TOutputFormat::GraphFile:
     return g.save(filename);
   case TOutputFormat::GraphML:
     return SaveGraphML(g, filename);
+  case TOutputFormat::Gml:
+    return ExportGraph(g, filename, GmlFormat());
+  case TOutputFormat::Dot:
+    return ExportGraph(g, filename, DotFormat());
+  case TOutputFormat::EdgeList:
+    return ExportGraph(g, filename, EdgeListFormat());
+  case TOutputFormat::Tikz:
+    if (labels) {
+      g.config.showvertexlabels = true;
+      g.config.showedgelabels = true;
+    }
+    return ExportGraph(g, filename, TikzFormat(), {standalone});
   default:
     break;
   }

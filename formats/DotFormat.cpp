@@ -82,7 +82,8 @@ TImported ReadDot(const std::string& filename)
     throw EFOpenError("Cannot open file \"" + filename + "\". " + std::strerror(errno));
   // Its messages are kept for aglasterr, not printed.
   agseterr(AGMAX);
-  agreadline(1);
+  agreseterrors();
+  agreadline(0);
   TAgraphPtr g(agread(in.get(), nullptr));
   if (!g || agerrors() > 0)
     CgraphFailed(filename);

@@ -35,9 +35,10 @@ std::string Head(const std::string& filename)
 
 }  // namespace
 
-const std::vector<TFormat>& Formats()
+const std::vector<const TFormat*>& Formats()
 {
-  static const std::vector<TFormat> list = {GraphMLFormat(), GmlFormat(), DotFormat(), TikzFormat(), EdgeListFormat()};
+  static const std::vector<const TFormat*> list = {&GraphMLFormat(), &GmlFormat(), &DotFormat(), &TikzFormat(),
+                                                   &EdgeListFormat()};
   return list;
 }
 
@@ -46,9 +47,9 @@ const TFormat* FormatByExtension(const std::string& filename)
   const std::string ext = Extension(filename);
   if (ext.empty())
     return nullptr;
-  for (const TFormat& f : Formats())
-    if (std::find(f.extensions.begin(), f.extensions.end(), ext) != f.extensions.end())
-      return &f;
+  for (const TFormat* f : Formats())
+    if (std::find(f->extensions.begin(), f->extensions.end(), ext) != f->extensions.end())
+      return f;
   return nullptr;
 }
 
@@ -57,9 +58,9 @@ const TFormat* ReadableFormatOf(const std::string& filename)
   if (const TFormat* f = FormatByExtension(filename); f && f->read)
     return f;
   const std::string head = Head(filename);
-  for (const TFormat& f : Formats())
-    if (f.read && f.looksLike && f.looksLike(head))
-      return &f;
+  for (const TFormat* f : Formats())
+    if (f->read && f->looksLike && f->looksLike(head))
+      return f;
   return nullptr;
 }
 

@@ -23,7 +23,7 @@ struct TFormat {
 };
 
 // Every format, in the order in which content is tried.
-const std::vector<TFormat>& Formats();
+const std::vector<const TFormat*>& Formats();
 
 const TFormat& GraphMLFormat();
 const TFormat& GmlFormat();

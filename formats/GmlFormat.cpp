@@ -409,9 +409,13 @@ std::string WriteGml(const TGraph& g, const TWriteOptions&)
 {
   std::string out = "Creator \"nodwright\"\ngraph [\n  directed 0\n";
   const auto& vs = g.vertices.vertices;
-  for (size_t i = 0; i < vs.size(); ++i)
-    out += "  node [\n    id " + std::to_string(i) + "\n    label " + Quoted(vs[i]->id) + "\n    graphics [\n      x " +
-           Num(vs[i]->x) + "\n      y " + Num(vs[i]->y) + "\n    ]\n  ]\n";
+  // The position twice: graphics [ x y ] for networkx, yEd and Gephi, plain x
+  // and y for igraph, which drops nested lists.
+  for (size_t i = 0; i < vs.size(); ++i) {
+    const std::string x = Num(vs[i]->x), y = Num(vs[i]->y);
+    out += "  node [\n    id " + std::to_string(i) + "\n    label " + Quoted(vs[i]->id) + "\n    x " + x + "\n    y " + y +
+           "\n    graphics [\n      x " + x + "\n      y " + y + "\n    ]\n  ]\n";
+  }
   for (size_t k = 0; k < g.edges.ids.size(); ++k)
     out += "  edge [\n    source " + std::to_string(g.edges.sources[k]) + "\n    target " +
            std::to_string(g.edges.targets[k]) + "\n    label " + Quoted(g.edges.ids[k]) + "\n  ]\n";

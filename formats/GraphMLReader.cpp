@@ -91,7 +91,7 @@ public:
     }
     TImported& out = b.Result();
     for (size_t i = 0; i < out.vertices.size(); ++i) {
-      if (!labels[i].empty())
+      if (labelRank[i] > 0)
         out.vertices[i].label = std::move(labels[i]);
       if (!std::isnan(xs[i]) && !std::isnan(ys[i]))
         out.vertices[i].position = {{xs[i], ys[i]}};
@@ -122,7 +122,12 @@ private:
   int labelDepth = 0;                // inside yEd's NodeLabel
   std::string text;
 
-  long Line() { return xmlTextReaderGetParserLineNumber(r); }
+  // The line of the node being read (the parser itself reads ahead).
+  long Line()
+  {
+    const xmlNodePtr node = xmlTextReaderCurrentNode(r);
+    return node ? xmlGetLineNo(node) : xmlTextReaderGetParserLineNumber(r);
+  }
 
   [[noreturn]] void Fail(const std::string& what, long line = -1)
   {
