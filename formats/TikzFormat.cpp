@@ -67,9 +67,9 @@ std::string Picture(const TGraph& g)
   const int32_t r = std::max(c.vertexbrushsize, 0);
   const double font = c.fontsize * 0.75;  // pixels to points
   std::string out;
-  out += "\\definecolor{vertexpen}{RGB}{" + Rgb(c.vertexpencolor) + "}\n";
-  out += "\\definecolor{vertexbrush}{RGB}{" + Rgb(c.vertexbrushcolor) + "}\n";
-  out += "\\definecolor{edgecolor}{RGB}{" + Rgb(c.edgecolor) + "}\n";
+  out += "\\definecolor{vertexpen}{RGB}{" + Rgb(c.vertexpencolor) + "}%\n";
+  out += "\\definecolor{vertexbrush}{RGB}{" + Rgb(c.vertexbrushcolor) + "}%\n";
+  out += "\\definecolor{edgecolor}{RGB}{" + Rgb(c.edgecolor) + "}%\n";
   out += "\\begin{tikzpicture}[\n";
   out += "  vertex/.style={circle, draw=vertexpen, fill=vertexbrush, inner sep=0pt, minimum size=" + Cm(2.0 * r) +
          "cm, line width=" + Cm(Stroke(r)) + "cm},\n";

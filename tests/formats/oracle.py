@@ -12,6 +12,9 @@ printed in the file's node order as plain lines:
   E <index> <index>
 """
 import random
+import warnings
+
+warnings.simplefilter("ignore")
 import sys
 
 
