@@ -83,10 +83,15 @@ TImported ReadDot(const std::string& filename)
   // Its messages are kept for aglasterr, not printed.
   agseterr(AGMAX);
   agreseterrors();
-  agreadline(0);
+  agreadline(1);
   TAgraphPtr g(agread(in.get(), nullptr));
   if (!g || agerrors() > 0)
     CgraphFailed(filename);
+  // The first graph is the one read; reading to the end leaves cgraph's
+  // scanner with nothing of this file, which would shift the next file's lines.
+  while (TAgraphPtr more{agread(in.get(), nullptr)})
+    ;
+  agreseterrors();
   try {
     TImportBuilder b;
     b.Result().directed = agisdirected(g.get());

@@ -140,7 +140,7 @@ private:
     const xmlDocPtr doc = xmlTextReaderCurrentDoc(r);
     const xmlDtdPtr dtd = doc ? doc->intSubset : nullptr;
     if (dtd && (dtd->entities || dtd->pentities))
-      Fail("the document declares entities");
+      Fail("the document declares entities", 0);
   }
 
   int32_t Node() const { return nodes.empty() ? -1 : nodes.back(); }

@@ -87,7 +87,23 @@ std::string Picture(const TGraph& g)
       y1 = std::max(y1, v->y);
     }
     const double reach = r + Stroke(r) / 2.0 + 2;
-    out += "  \\useasboundingbox " + At(x0 - reach, y0 - reach) + " rectangle " + At(x1 + reach, y1 + reach) + ";\n";
+    // Labels run to the right and down from their corner: room for them at an
+    // average glyph width, so that the box keeps its top left corner.
+    double right = x1 + reach, bottom = y1 + reach;
+    const auto room = [&](double x, double y, const std::string& text) {
+      right = std::max(right, x + 0.6 * c.fontsize * static_cast<double>(text.size()));
+      bottom = std::max(bottom, y + 1.2 * c.fontsize);
+    };
+    if (c.showvertexlabels)
+      for (const PVertex& v : vs)
+        room(v->x + r, v->y - r, v->id);
+    if (c.showedgelabels)
+      for (size_t k = 0; k < g.edges.sources.size(); ++k) {
+        const TVertex& a = *vs[static_cast<size_t>(g.edges.sources[k])];
+        const TVertex& b = *vs[static_cast<size_t>(g.edges.targets[k])];
+        room((a.x + b.x) / 2, (a.y + b.y) / 2, g.edges.ids[k]);
+      }
+    out += "  \\useasboundingbox " + At(x0 - reach, y0 - reach) + " rectangle " + At(right, bottom) + ";\n";
   }
   const TEdges& es = g.edges;
   for (size_t k = 0; k < es.sources.size(); ++k) {

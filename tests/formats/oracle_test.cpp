@@ -227,6 +227,7 @@ TEST(TikzExport, TypesetsWithTheVerticesWhereThePictureHasThem)
   g.config.edgesize = 4;
   g.config.showvertexlabels = true;
   g.vertices.vertices[0]->id = "a_1 & $5 #%{}";
+  g.vertices.vertices[4]->id = "a long label at the right edge";
   ExportGraph(g, dir.Path("g.tex"), TikzFormat(), {true});
   int status = -1;
   const std::string log = RunCommand("cd " + ShellQuote(dir.Dir()) +
@@ -248,7 +249,8 @@ TEST(TikzExport, TypesetsWithTheVerticesWhereThePictureHasThem)
     x1 = std::max(x1, v->x);
     y1 = std::max(y1, v->y);
   }
-  EXPECT_NEAR(page.width, x1 - x0 + 2 * reach, 2);
+  // Labels widen the page to the right only; the vertices stay where they are.
+  EXPECT_GE(page.width, x1 - x0 + 2 * reach - 2);
   EXPECT_NEAR(page.height, y1 - y0 + 2 * reach, 2);
   const auto colour = [&](double x, double y) {
     return page.At(static_cast<int>(std::lround(x - x0 + reach)), static_cast<int>(std::lround(y - y0 + reach)));
