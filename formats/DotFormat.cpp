@@ -55,7 +55,9 @@ bool Pos(const char* text, double& x, double& y)
 // The line and the words of cgraph's last error, "syntax error in line 3 near 'x'".
 [[noreturn]] void CgraphFailed(const std::string& filename)
 {
-  std::string what = aglasterr() ? aglasterr() : "";
+  // A copy of the message that is ours to free.
+  const std::unique_ptr<char, TFree> last(aglasterr());
+  std::string what = last ? last.get() : "";
   while (!what.empty() && (what.back() == '\n' || what.back() == ' '))
     what.pop_back();
   long line = 0;

@@ -137,8 +137,9 @@ private:
   void DocumentType()
   {
     // Entities could read other files or expand without bound; GraphML needs none.
-    const xmlDocPtr doc = xmlTextReaderCurrentDoc(r);
-    const xmlDtdPtr dtd = doc ? doc->intSubset : nullptr;
+    // Through the node: asking the reader for its document would leave that to us to free.
+    const xmlNodePtr node = xmlTextReaderCurrentNode(r);
+    const xmlDtdPtr dtd = node && node->doc ? node->doc->intSubset : nullptr;
     if (dtd && (dtd->entities || dtd->pentities))
       Fail("the document declares entities", 0);
   }

@@ -1,5 +1,8 @@
 // convert with the formats of other tools, run as a separate process: what it
 // reads, what it writes, and what it says on the way.
+#include <algorithm>
+#include <set>
+
 #include "CliFixture.h"
 #include "Formats.h"
 
