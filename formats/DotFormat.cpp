@@ -96,11 +96,11 @@ TImported ReadDot(const std::string& filename)
   agreseterrors();
   try {
     TImportBuilder b;
-    b.Result().directed = agisdirected(g.get());
+    b.Partial().directed = agisdirected(g.get());
     for (Agnode_t* n = agfstnode(g.get()); n; n = agnxtnode(g.get(), n)) {
       int32_t k = 0;
       b.NewVertex(agnameof(n), k);
-      TImportedVertex& v = b.Result().vertices[static_cast<size_t>(k)];
+      TImportedVertex& v = b.Partial().vertices[static_cast<size_t>(k)];
       const char* label = agget(n, const_cast<char*>("label"));
       if (label && *label && std::strcmp(label, "\\N") != 0)
         v.label = label;

@@ -71,11 +71,11 @@ TImported ReadEdgeList(const std::string& filename)
       if (n >= 2)
         pairs.emplace_back(u, b.Vertex(std::string(w[1])));
     }
-    TImported& r = b.Result();
+    TImported& r = b.Partial();
     if (!numbers) {
       for (const auto& [u, v] : pairs)
         b.Edge(u, v);
-      return std::move(r);
+      return std::move(b.Result());
     }
     // Numbered vertices in the order of their numbers.
     std::vector<uint64_t> value(r.vertices.size());

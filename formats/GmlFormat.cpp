@@ -50,7 +50,7 @@ public:
       int32_t k = 0;
       if (!b.NewVertex(n.id, k))
         Fail("the node id " + n.id + " appears twice");
-      TImportedVertex& v = b.Result().vertices[static_cast<size_t>(k)];
+      TImportedVertex& v = b.Partial().vertices[static_cast<size_t>(k)];
       if (n.labelRank > 0)
         v.label = std::move(n.label);
       if (!std::isnan(n.x) && !std::isnan(n.y))
@@ -62,7 +62,7 @@ public:
         Fail("an edge names no node " + (u < 0 ? e.source : e.target), e.at);
       b.Edge(u, v);
     }
-    b.Result().directed = directed;
+    b.Partial().directed = directed;
     return std::move(b.Result());
   }
 

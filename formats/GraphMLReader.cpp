@@ -161,7 +161,7 @@ private:
       Key();
     } else if (name == "graph") {
       if (XmlAttribute(r, "edgedefault").value_or("") == "directed")
-        b.Result().directed = true;
+        b.Partial().directed = true;
     } else if (name == "node") {
       NodeElement(empty);
     } else if (name == "edge") {
@@ -245,7 +245,7 @@ private:
     if (!s || !t)
       Fail("an edge has no source or target");
     if (XmlAttribute(r, "directed").value_or("") == "true")
-      b.Result().directed = true;
+      b.Partial().directed = true;
     const int32_t u = b.Find(*s), v = b.Find(*t);
     if (u >= 0 && v >= 0)
       b.Edge(u, v);

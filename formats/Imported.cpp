@@ -1,6 +1,7 @@
 #include "Imported.h"
 
 #include <algorithm>
+#include <charconv>
 #include <new>
 
 #include "Errors.h"
@@ -34,24 +35,68 @@ int32_t TImportBuilder::Vertex(const std::string& id)
   return k;
 }
 
+int32_t TImportBuilder::Numbered(const std::string& id) const
+{
+  if (id.size() <= prefix.size() || id.compare(0, prefix.size(), prefix) != 0)
+    return -1;
+  const char* digits = id.data() + prefix.size();
+  const char* end = id.data() + id.size();
+  if (*digits == '0' && end - digits > 1)
+    return -1;  // "n01" is not "n1"
+  uint32_t k = 0;
+  const auto [p, ec] = std::from_chars(digits, end, k);
+  if (ec != std::errc() || p != end || k >= result.vertices.size())
+    return -1;
+  return static_cast<int32_t>(k);
+}
+
+void TImportBuilder::StopNumbering()
+{
+  numbered = false;
+  names.reserve(result.vertices.size() * 2);
+  for (size_t i = 0; i < result.vertices.size(); ++i)
+    names.emplace(prefix + std::to_string(i), static_cast<int32_t>(i));
+}
+
 bool TImportBuilder::NewVertex(const std::string& id, int32_t& index)
 {
-  const auto [it, added] = names.try_emplace(id, static_cast<int32_t>(result.vertices.size()));
-  if (!added) {
-    index = it->second;
-    return false;
-  }
-  if (result.vertices.size() >= size_t{INT32_MAX}) {
-    names.erase(it);
+  if (result.vertices.size() >= size_t{INT32_MAX})
     throw EOutOfMemory();
+  const auto next = static_cast<int32_t>(result.vertices.size());
+  if (numbered) {
+    if (next == 0 && !id.empty() && id.back() == '0' && (id.size() == 1 || id[id.size() - 2] < '0' || id[id.size() - 2] > '9'))
+      prefix = id.substr(0, id.size() - 1);
+    if (next > 0 || !prefix.empty() || id == "0") {
+      const int32_t k = Numbered(id);
+      if (k >= 0) {
+        index = k;
+        return false;
+      }
+      if (id == prefix + std::to_string(next)) {
+        result.vertices.push_back({id, std::nullopt});
+        index = next;
+        return true;
+      }
+    }
+    StopNumbering();
   }
-  result.vertices.push_back({id, std::nullopt});
+  const auto [it, added] = names.try_emplace(id, next);
   index = it->second;
+  if (!added)
+    return false;
+  try {
+    result.vertices.push_back({id, std::nullopt});
+  } catch (...) {
+    names.erase(it);
+    throw;
+  }
   return true;
 }
 
 int32_t TImportBuilder::Find(const std::string& id) const
 {
+  if (numbered)
+    return Numbered(id);
   const auto it = names.find(id);
   return it == names.end() ? -1 : it->second;
 }
@@ -62,13 +107,35 @@ void TImportBuilder::Edge(int32_t u, int32_t v)
     ++result.loops;
     return;
   }
-  if (!pairs.insert(PairKey(u, v)).second) {
-    ++result.parallel;
-    return;
-  }
   if (result.edges.size() >= size_t{INT32_MAX})
     throw EOutOfMemory();
   result.edges.emplace_back(u, v);
+  simple = false;
+}
+
+TImported& TImportBuilder::Result()
+{
+  if (simple)
+    return result;
+  // Sorting finds the repeated pairs faster than a hash table does for
+  // millions of edges; the first of each pair in the file stays, in file order.
+  auto& edges = result.edges;
+  std::vector<std::pair<uint64_t, uint32_t>> keys(edges.size());
+  for (size_t k = 0; k < edges.size(); ++k)
+    keys[k] = {PairKey(edges[k].first, edges[k].second), static_cast<uint32_t>(k)};
+  std::sort(keys.begin(), keys.end());
+  std::vector<bool> repeated(edges.size());
+  for (size_t k = 1; k < keys.size(); ++k)
+    if (keys[k].first == keys[k - 1].first)
+      repeated[keys[k].second] = true;
+  size_t kept = 0;
+  for (size_t k = 0; k < edges.size(); ++k)
+    if (!repeated[k])
+      edges[kept++] = edges[k];
+  result.parallel += static_cast<int64_t>(edges.size() - kept);
+  edges.resize(kept);
+  simple = true;
+  return result;
 }
 
 void AddImported(TGraph& g, TImported r, TPlacement placement)

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -38,12 +37,22 @@ public:
   // The index of the vertex named id, or -1.
   int32_t Find(const std::string& id) const;
   void Edge(int32_t u, int32_t v);
-  TImported& Result() { return result; }
+  // What was built, parallel edges taken out (the first of each pair kept).
+  TImported& Result();
+  // What is built so far, while the reader still adds to it.
+  TImported& Partial() { return result; }
 
 private:
   TImported result;
+  bool simple = true;  // no parallel edges in result.edges
+  // Most files name their vertices "n0", "n1", ... or "0", "1", ... in order:
+  // while they do, a name is its index and needs no table.
+  bool numbered = true;
+  std::string prefix;
   std::unordered_map<std::string, int32_t> names;
-  std::unordered_set<uint64_t> pairs;
+
+  int32_t Numbered(const std::string& id) const;
+  void StopNumbering();
 };
 
 // The place the imported vertices go.

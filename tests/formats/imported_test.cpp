@@ -2,6 +2,7 @@
 // simple-graph rule and the result line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Errors.h"
@@ -55,6 +56,44 @@ TEST(ImportBuilder, LeavesOutLoopsAndRepeatedPairsEitherWayRound)
   int32_t k = -1;
   EXPECT_FALSE(b.NewVertex("c", k));
   EXPECT_EQ(k, c);
+}
+
+// Names that look numbered and names that stop looking so: each name one vertex,
+// found again by the same name only.
+TEST(ImportBuilder, KnowsEveryNameWhetherOrNotTheFileNumbersItsVertices)
+{
+  const std::vector<std::vector<std::string>> files = {
+      {"n0", "n1", "n2", "n3"},
+      {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"},
+      {"n0", "n1", "n01", "n3", "n2"},
+      {"n0", "n1", "x", "n2", "n3"},
+      {"v0", "v2", "v1"},
+      {"10", "0", "1"},
+      {"0", "00", "1"},
+      {"a0", "a1", "a"},
+      {"", "0", "1"},
+  };
+  for (const auto& names : files) {
+    SCOPED_TRACE(names.front() + "," + names.back());
+    TImportBuilder b;
+    for (size_t i = 0; i < names.size(); ++i) {
+      int32_t k = -1;
+      EXPECT_TRUE(b.NewVertex(names[i], k)) << names[i];
+      EXPECT_EQ(k, static_cast<int32_t>(i));
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+      int32_t k = -1;
+      EXPECT_FALSE(b.NewVertex(names[i], k)) << names[i] << " taken twice";
+      EXPECT_EQ(k, static_cast<int32_t>(i));
+      EXPECT_EQ(b.Find(names[i]), static_cast<int32_t>(i)) << names[i];
+    }
+    for (const char* other : {"n4", "12", "n", "x0", "1 ", "-1", "n-1", "99999999999"}) {
+      if (std::find(names.begin(), names.end(), other) == names.end()) {
+        EXPECT_EQ(b.Find(other), -1) << other;
+      }
+    }
+    EXPECT_EQ(b.Result().vertices.size(), names.size());
+  }
 }
 
 TImported Path(int n, bool positions)
