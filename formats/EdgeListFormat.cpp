@@ -98,6 +98,32 @@ TImported ReadEdgeList(const std::string& filename)
   }
 }
 
+// After "u v": a number (a weight) or networkx's "{...}".
+bool IsData(std::string_view line)
+{
+  const size_t hash = line.find('#');
+  if (hash != std::string_view::npos)
+    line = line.substr(0, hash);
+  size_t i = 0;
+  for (int word = 0; word < 2; ++word) {
+    while (i < line.size() && Blank(line[i]))
+      ++i;
+    while (i < line.size() && !Blank(line[i]))
+      ++i;
+  }
+  while (i < line.size() && Blank(line[i]))
+    ++i;
+  const std::string_view rest = line.substr(i);
+  if (rest.starts_with("{"))
+    return true;
+  size_t end = 0;
+  while (end < rest.size() && !Blank(rest[end]))
+    ++end;
+  double v = 0;
+  const auto [p, ec] = std::from_chars(rest.data(), rest.data() + end, v);
+  return ec == std::errc() && p == rest.data() + end;
+}
+
 bool LooksLikeEdgeList(std::string_view head)
 {
   if (head.find('\0') != std::string_view::npos)
@@ -117,6 +143,8 @@ bool LooksLikeEdgeList(std::string_view head)
       for (int k = 0; k < std::min(n, 2); ++k)
         if (w[k].find_first_of("<>{}[]=:\"") != std::string_view::npos)
           return false;
+      if (n > 2 && !IsData(line))
+        return false;  // prose, not "u v" with a weight or networkx's data
       edge = edge || n >= 2;
     }
     if (end == std::string_view::npos)

@@ -210,6 +210,8 @@ const TSniffCase kSniffCases[] = {
     {"a b {'weight': 2}\n", "edge list"},
     {"<html><body>no</body></html>", nullptr},
     {"oneword\nanother\n", nullptr},
+    {"u v 2.5\nv w -1e3 # heavy\n", "edge list"},
+    {"Dear reader, this is prose.\nIt has words.\n", nullptr},
     {"", nullptr},
 };
 
