@@ -1,4 +1,4 @@
-// DOT, read with graphviz's cgraph and written with igraph's DOT writer.
+// DOT, read with graphviz's cgraph.
 // Positions are graphviz's: points (1/72 inch) with y upwards; the picture's
 // are pixels at 96 dpi with y downwards.
 #include <graphviz/cgraph.h>
@@ -15,7 +15,6 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Graph.h"
-#include "IgraphPtr.h"
 
 namespace {
 
@@ -151,35 +150,36 @@ std::string Num(double v)
   return std::string(buf, r.ptr);
 }
 
+// A DOT string: inside quotes only \" is an escape, every other character
+// stands for itself. A backslash before the closing quote would escape it,
+// so a trailing one gets a blank after it.
+std::string Quoted(std::string_view t)
+{
+  std::string out = "\"";
+  for (const char c : t) {
+    if (c == '"')
+      out += "\\\"";
+    else
+      out += c;
+  }
+  if (!t.empty() && t.back() == '\\')
+    out += ' ';
+  return out + "\"";
+}
+
+// Written here rather than by igraph's DOT writer, which doubles backslashes
+// that graphviz then reads as two.
 std::string WriteDot(const TGraph& g, const TWriteOptions&)
 {
   const auto& vs = g.vertices.vertices;
-  std::vector<std::pair<int32_t, int32_t>> edges(g.edges.sources.size());
-  for (size_t k = 0; k < edges.size(); ++k)
-    edges[k] = {g.edges.sources[k], g.edges.targets[k]};
-  TIgraph ig(g.vertices.size(), edges);
-  for (size_t i = 0; i < vs.size(); ++i) {
-    const auto v = static_cast<igraph_integer_t>(i);
-    Check(igraph_cattribute_VAS_set(ig.get(), "label", v, vs[i]->id.c_str()), "DOT");
-    const std::string pos = Num(vs[i]->x / kPixelsPerPoint) + "," + Num(-vs[i]->y / kPixelsPerPoint);
-    Check(igraph_cattribute_VAS_set(ig.get(), "pos", v, pos.c_str()), "DOT");
-  }
-  for (size_t k = 0; k < edges.size(); ++k)
-    Check(igraph_cattribute_EAS_set(ig.get(), "label", static_cast<igraph_integer_t>(k), g.edges.ids[k].c_str()),
-          "DOT");
-  char* buffer = nullptr;
-  size_t size = 0;
-  std::unique_ptr<char, TFree> text;
-  {
-    TFilePtr out(open_memstream(&buffer, &size));
-    if (!out)
-      throw EOutOfMemory();
-    const igraph_error_t e = igraph_write_graph_dot(ig.get(), out.get());
-    out.reset();
-    text.reset(buffer);
-    Check(e, "DOT");
-  }
-  return std::string(buffer, size);
+  std::string out = "graph {\n";
+  for (size_t i = 0; i < vs.size(); ++i)
+    out += "  " + std::to_string(i) + " [label=" + Quoted(vs[i]->id) + ", pos=\"" + Num(vs[i]->x / kPixelsPerPoint) +
+           "," + Num(-vs[i]->y / kPixelsPerPoint) + "\"];\n";
+  for (size_t k = 0; k < g.edges.sources.size(); ++k)
+    out += "  " + std::to_string(g.edges.sources[k]) + " -- " + std::to_string(g.edges.targets[k]) +
+           " [label=" + Quoted(g.edges.ids[k]) + "];\n";
+  return out + "}\n";
 }
 
 }  // namespace

@@ -309,3 +309,30 @@ INSTANTIATE_TEST_SUITE_P(Formats, BadFile, ::testing::ValuesIn(kBadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Each writer that keeps labels and positions, read back by the program's own reader.
+TEST(Writers, ExportsReadBackWithTheSameLabelsPositionsAndEdges)
+{
+  TGraph g = Points({{0.5, -2.25}, {1234.125, 99}, {-7, 1e-3}, {3, 4}});
+  const char* labels[] = {"a \"b\" & c", "back\\slash {x}", "\xC3\xBCn\xC3\xAF", "semi;colon, [x] <y>"};
+  for (int i = 0; i < 4; ++i)
+    g.vertices.vertices[size_t(i)]->id = labels[i];
+  g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
+  g.AddEdge(*g.vertices.Get(1), *g.vertices.Get(2));
+  g.AddEdge(*g.vertices.Get(3), *g.vertices.Get(0));
+  TTempDir dir;
+  for (const TFormat* f : {&GraphMLFormat(), &GmlFormat(), &DotFormat()}) {
+    SCOPED_TRACE(std::string(f->name));
+    const std::string path = dir.Path(WithExtension("g", *f));
+    ExportGraph(g, path, *f);
+    const TImported r = f->read(path);
+    ASSERT_EQ(r.vertices.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+      EXPECT_EQ(r.vertices[i].label, labels[i]);
+    ExpectSameGraph(Plain(g), Plain(r));
+  }
+}
+
+}  // namespace
