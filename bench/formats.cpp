@@ -6,15 +6,22 @@
 // "vs_igraph" is the time of one reading over igraph_read_graph_graphml's
 // with its attribute handler (labels, x and y read too); "vs_graph_file"
 // over the graph file's load. The repaint after a load is left out.
+//
+// BM_RefuseBillionLaughs: the time to refuse an entity-expansion bomb, and
+// the peak memory of the process after it ("peak_MB", run it alone to see
+// the refusal's own).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "BenchGraphs.h"
+#include "Errors.h"
 #include "Formats.h"
 #include "GraphFile.h"
 #include "GraphLib.h"
@@ -136,5 +143,32 @@ void BM_LoadGraphFile(benchmark::State& state)
   Report(state, seconds);
 }
 BENCHMARK(BM_LoadGraphFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_RefuseBillionLaughs(benchmark::State& state)
+{
+  std::string d = "<?xml version=\"1.0\"?>\n<!DOCTYPE graphml [\n <!ENTITY l0 \"lol\">\n";
+  for (int i = 1; i <= 9; ++i) {
+    d += " <!ENTITY l" + std::to_string(i) + " \"";
+    for (int k = 0; k < 10; ++k)
+      d += "&l" + std::to_string(i - 1) + ";";
+    d += "\">\n";
+  }
+  d += "]>\n<graphml><graph><node id=\"a\"><data key=\"l\">&l9;</data></node></graph></graphml>\n";
+  const std::string file = (std::filesystem::temp_directory_path() / "nodwright-bench-laughs.graphml").string();
+  std::ofstream(file) << d;
+  for (auto _ : state) {
+    try {
+      GraphMLFormat().read(file);
+      state.SkipWithError("read");
+      break;
+    } catch (const EConvertError&) {
+    }
+  }
+  std::filesystem::remove(file);
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  state.counters["peak_MB"] = static_cast<double>(u.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_RefuseBillionLaughs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
