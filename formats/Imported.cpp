@@ -154,14 +154,20 @@ void AddImported(TGraph& g, TImported r, TPlacement placement)
       any = any || v.position.has_value();
       all = all && v.position.has_value();
     }
-    if (!all) {
-      // Without positions the whole graph is laid out; the few a file left out
-      // go on a circle of their own.
-      std::vector<std::pair<int32_t, int32_t>> none;
-      const std::vector<TPoint> p = LayOut(static_cast<int32_t>(nv), any ? none : r.edges, width, height);
+    if (!any) {
+      const std::vector<TPoint> p = LayOut(static_cast<int32_t>(nv), r.edges, width, height);
       for (size_t i = 0; i < r.vertices.size(); ++i)
-        if (!any || !r.vertices[i].position)
-          r.vertices[i].position = p[i];
+        r.vertices[i].position = p[i];
+    } else if (!all) {
+      // The few vertices a file left without a position are laid out on their own.
+      int32_t missing = 0;
+      for (const TImportedVertex& v : r.vertices)
+        missing += !v.position;
+      const std::vector<TPoint> p = LayOut(missing, {}, width, height);
+      size_t k = 0;
+      for (TImportedVertex& v : r.vertices)
+        if (!v.position)
+          v.position = p[k++];
     }
     double dx = 0, dy = 0;
     if (placement == TPlacement::AtCentre && nv > 0) {
