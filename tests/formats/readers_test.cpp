@@ -91,6 +91,26 @@ const TReadCase kReadCases[] = {
      0,
      0,
      true},
+    {"graphml_nested_group_nodes", "a.graphml",
+     R"(<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
+  <key id="x" for="node" attr.name="x"/><key id="y" for="node" attr.name="y"/>
+  <key id="l" for="all" attr.name="label"/>
+  <graph edgedefault="undirected">
+    <node id="group">
+      <data key="l">Group</data>
+      <graph id="inner" edgedefault="undirected">
+        <node id="inner1"><data key="x">1</data><data key="y">2</data></node>
+        <node id="inner2"/>
+        <edge source="inner1" target="inner2"><data key="l">not a vertex label</data></edge>
+      </graph>
+      <data key="x">5</data><data key="y">6</data>
+    </node>
+    <edge source="group" target="inner2"/>
+  </graph>
+</graphml>)",
+     {"Group", "inner1", "inner2"},
+     {P{5, 6}, P{1, 2}, std::nullopt},
+     {{1, 2}, {0, 2}}},
     {"gml_graphics", "a.gml",
      R"(Creator "networkx"
 graph [
