@@ -1,5 +1,7 @@
 // Cost of one undo step on a graph of 2,000 vertices and 20,000 edges, next to
-// the cost of one plain copy of that graph ("copies") and a 60 Hz frame ("frame_pct").
+// the cost of one plain copy of that graph ("copies") and a 60 Hz frame ("frame_pct");
+// and on a graph of 4,000,000 edges, the bytes that a transform step of a few
+// hundred selected vertices holds and the time of its Commit, Undo and Redo.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -135,5 +137,82 @@ void BM_UndoRedo(benchmark::State& state)
   state.counters["frame_pct"] = 100 * per / FrameNs;
 }
 BENCHMARK(BM_UndoRedo);
+
+// 200,020 vertices on a grid, each joined to the next twenty: 4,000,000 edges.
+TGraph Huge()
+{
+  constexpr int32_t reach = 20, edges = 4'000'000, n = edges / reach + reach;
+  TGraph g;
+  g.vertices.vertices.reserve(n);
+  for (int32_t i = 0; i < n; ++i)
+    g.vertices.Add("", std::make_shared<TVertex>(3.0 * (i % 500), 3.0 * (i / 500)));
+  for (int32_t i = 0; g.edges.size() < edges; ++i)
+    for (int32_t k = 1; k <= reach && g.edges.size() < edges; ++k)
+      g.edges.Add("", i, i + k);
+  return g;
+}
+
+// A run of 300 neighbours, chosen afresh for each step.
+void SelectRun(TGraph& g, std::mt19937& rng)
+{
+  const int32_t first = std::uniform_int_distribution<int32_t>(0, g.vertices.size() - 300)(rng);
+  g.vertexSelection.clear();
+  for (int32_t i = 0; i < 300; ++i)
+    g.vertexSelection.push_back(first + i);
+}
+
+double Ms(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b)
+{
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// Clique and stable-set steps in turn (argument 0), or complement steps (1),
+// on the huge graph: the time of Begin + Commit alone, the bytes held per step,
+// and the steps that the default bounds keep (of 100, or 20 complements); then the time of one Undo
+// and one Redo, averaged over undoing and redoing all of them.
+void BM_HugeTransformSteps(benchmark::State& state)
+{
+  const bool complement = state.range(0) == 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TGraph g = Huge();
+    std::mt19937 rng(3);
+    THistory h;
+    double commitMs = 0;
+    const int steps = complement ? 20 : 100;  // a complement rebuilds the whole edge list: slow
+    for (int i = 0; i < steps; ++i) {
+      const auto t0 = std::chrono::steady_clock::now();
+      h.Begin(g);
+      const auto t1 = std::chrono::steady_clock::now();
+      SelectRun(g, rng);
+      if (complement)
+        g.SelectToC();
+      else if (i % 2 == 0)
+        g.SelectToQ();
+      else
+        g.SelectToS();
+      const auto t2 = std::chrono::steady_clock::now();
+      h.Commit(g);
+      commitMs += Ms(t0, t1) + Ms(t2, std::chrono::steady_clock::now());
+    }
+    const size_t kept = h.Steps();
+    const double bytes = static_cast<double>(h.Bytes());
+    const auto u0 = std::chrono::steady_clock::now();
+    while (h.Undo(g)) {
+    }
+    const auto u1 = std::chrono::steady_clock::now();
+    while (h.Redo(g)) {
+    }
+    const auto u2 = std::chrono::steady_clock::now();
+    state.counters["steps_kept"] = static_cast<double>(kept);
+    state.counters["history_MB"] = bytes / (1 << 20);
+    state.counters["MB_per_step"] = bytes / (1 << 20) / static_cast<double>(std::max<size_t>(kept, 1));
+    state.counters["commit_ms"] = commitMs / steps;
+    state.counters["undo_ms"] = Ms(u0, u1) / static_cast<double>(std::max<size_t>(kept, 1));
+    state.counters["redo_ms"] = Ms(u1, u2) / static_cast<double>(std::max<size_t>(kept, 1));
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_HugeTransformSteps)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Editing the graph one element at a time, and the nearest-edge hit test.
 #include <algorithm>
 #include <cmath>
+#include <new>
 
+#include "Errors.h"
 #include "Graph.h"
 #include "PositionIndex.h"
 
@@ -21,18 +23,29 @@ bool ResolvePair(const TVertices& vs, const TVertex& u, const TVertex& v, int32_
 }  // namespace
 
 void TGraph::AddVertex(double x, double y)
-{
+try {
   vertices.Add(std::string(), std::make_shared<TVertex>(x, y));
+} catch (const std::bad_alloc&) {
+  throw EOutOfMemory();
 }
 
 void TGraph::AddEdge(const TVertex& u, const TVertex& v)
-{
+try {
   int32_t lo, hi;
   if (!ResolvePair(vertices, u, v, lo, hi))
     return;
   if (edges.find(lo, hi) >= 0)
     return;
+  // Room in all three lists first, so that they never disagree in length.
+  const size_t need = edges.sources.size() + 1;
+  for (auto* v : {&edges.sources, &edges.targets})
+    if (v->capacity() < need)
+      v->reserve(2 * need);
+  if (edges.ids.capacity() < need)
+    edges.ids.reserve(2 * need);
   edges.Add(std::string(), lo, hi);
+} catch (const std::bad_alloc&) {
+  throw EOutOfMemory();
 }
 
 void TGraph::DeleteEdge(int32_t k)

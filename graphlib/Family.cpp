@@ -40,9 +40,22 @@ void CheckRoom(const TGraph& g, int64_t newVertices, int64_t newEdges, uint64_t 
     throw EOutOfMemory();
   const uint64_t nv = static_cast<uint64_t>(std::max<int64_t>(newVertices, 0));
   const uint64_t ne = static_cast<uint64_t>(std::max<int64_t>(newEdges, 0));
-  const uint64_t bytes = GrowthBytes(g.vertices.vertices, nv, sizeof(PVertex)) + nv * (kVertexBytes - sizeof(PVertex)) +
-                         GrowthBytes(g.edges.ids, ne, kEdgeBytes) + extraBytes;
-  if (bytes > AvailableMemory())
+  uint64_t bytes = extraBytes;
+  if (nv > 0)
+    bytes += GrowthBytes(g.vertices.vertices, nv, sizeof(PVertex)) + nv * (kVertexBytes - sizeof(PVertex)) +
+             nv * (kVertexPaintBytes + (g.config.showvertexlabels ? kVertexLabelBytes : 0)) +
+             (static_cast<uint64_t>(g.vertices.size()) + nv) * kVertexHistoryBytes;
+  if (ne > 0)
+    bytes += GrowthBytes(g.edges.ids, ne, kEdgeBytes) +
+             ne * (kEdgePaintBytes + (g.config.showedgelabels ? kEdgeLabelBytes : 0)) +
+             (static_cast<uint64_t>(g.edges.size()) + ne) * kEdgeHistoryBytes;
+  uint64_t available = 0;
+  try {
+    available = AvailableMemory();
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory();  // not even room to ask
+  }
+  if (bytes > available)
     throw EOutOfMemory();
 }
 
@@ -58,16 +71,46 @@ TFamily::TFamily(TGraph& graph, int64_t newVertices, int64_t newEdges, uint64_t 
     cy = static_cast<double>(g.Image->Height) / 2;
   }
   b = g.vertices.size();
+  oldEdges = g.edges.sources.size();
 }
 
 void TFamily::Begin()
 {
-  // Room first, so that a refusal here changes nothing that anyone sees.
+  // Room first, so that running out here changes nothing that anyone sees.
+  if (keepEdges)
+    savedEdges = std::make_unique<TEdges>(g.edges);
   Grow(g.vertices.vertices, vertexCount);
   Grow(g.edges.sources, edgeCount);
   Grow(g.edges.targets, edgeCount);
   Grow(g.edges.ids, edgeCount);
   arrint selection(vertexCount);
   g.vertexSelection.swap(selection);
+  oldSelection.swap(selection);
   begun = true;
+}
+
+void TFamily::RollBack() noexcept
+{
+  // Shrinking and swapping allocate nothing, so the rollback cannot fail.
+  auto& vs = g.vertices.vertices;
+  vs.erase(vs.begin() + std::min(static_cast<size_t>(b), vs.size()), vs.end());
+  if (savedEdges) {
+    g.edges = std::move(*savedEdges);
+  } else {
+    g.edges.sources.resize(std::min(oldEdges, g.edges.sources.size()));
+    g.edges.targets.resize(std::min(oldEdges, g.edges.targets.size()));
+    g.edges.ids.erase(g.edges.ids.begin() + static_cast<std::ptrdiff_t>(std::min(oldEdges, g.edges.ids.size())),
+                      g.edges.ids.end());
+  }
+  if (begun)
+    g.vertexSelection.swap(oldSelection);
+  if (drawing) {
+    // A part-painted picture is painted again from the graph as it was.
+    g.paint.Forget();
+    try {
+      g.Draw();
+    } catch (...) {
+      g.paint.Forget();  // the next paint starts afresh
+    }
+  }
 }

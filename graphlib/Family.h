@@ -4,20 +4,37 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <string>
 
 #include "Errors.h"
 #include "Graph.h"
 
-// Bytes that one more vertex or edge takes in the lists (labels fit in the
-// string's own buffer: "V" or "E" and at most ten digits).
-constexpr uint64_t kVertexBytes = 16 + 80 + 4;  // list slot, vertex object, selection entry
+// Bytes that one more vertex or edge takes, measured (allocator use before
+// and after building families of 200000 vertices and of 10^6 edges; labels fit
+// in the string's own buffer: "V" or "E" and at most ten digits).
+// In the graph: a vertex takes its list slot (16), its shared object (80) and
+// its selection entry (4); an edge its two ends and its label (40).
+constexpr uint64_t kVertexBytes = 16 + 80 + 4;
 constexpr uint64_t kEdgeBytes = 4 + 4 + sizeof(std::string);
+// Kept beside the graph once the step is drawn and recorded: the painter's
+// record of the last frame (61 per vertex, 40 per edge) and the history: its
+// copy of the current state and the rows the step added (105 per vertex with
+// its selection entry, 79 per edge, measured on families of a few thousand).
+constexpr uint64_t kVertexPaintBytes = 64;
+constexpr uint64_t kEdgePaintBytes = 40;
+constexpr uint64_t kVertexHistoryBytes = 120;
+constexpr uint64_t kEdgeHistoryBytes = 88;
+// With labels shown the painter also keeps each label's size, by element and
+// by text (measured 117 more per vertex, 75 more per edge).
+constexpr uint64_t kVertexLabelBytes = 120;
+constexpr uint64_t kEdgeLabelBytes = 80;
 
 // Refuses with EOutOfMemory a request whose vertex or edge count would leave
-// the 32-bit indices, or whose memory (the list growth plus extraBytes) exceeds
-// what the system reports as available.
+// the 32-bit indices, or whose memory exceeds what is available: the list
+// growth, the new elements with what the painter keeps of them, the history's
+// copy of every list that grows (old and new elements), plus extraBytes.
 void CheckRoom(const TGraph& g, int64_t newVertices, int64_t newEdges, uint64_t extraBytes = 0);
 
 class TFamily {
@@ -31,21 +48,28 @@ public:
   TFamily(TGraph& g, int64_t newVertices, int64_t newEdges, uint64_t extraBytes = 0);
 
   // Replaces the selection by the new vertices as body adds them, then paints.
-  // Memory running out midway raises EOutOfMemory; what was added stays, and
-  // the selection keeps the vertices added so far.
+  // Anything thrown midway (memory running out raises EOutOfMemory) leaves
+  // the graph, its selection and its picture as they were.
   template <class F>
   void Build(F&& body)
   {
     try {
       Begin();
       body();
+      drawing = true;
+      g.Draw();
     } catch (const std::bad_alloc&) {
-      if (begun)
-        g.vertexSelection.resize(added);
+      RollBack();
       throw EOutOfMemory();
+    } catch (...) {
+      RollBack();
+      throw;
     }
-    g.Draw();
   }
+
+  // Keeps a copy of the edge list for the rollback, for a body that changes
+  // old edges (not only appends).
+  void KeepEdges() { keepEdges = true; }
 
   // The next new vertex, with its selection entry.
   void Vertex(double x, double y)
@@ -63,7 +87,13 @@ private:
   size_t vertexCount;
   size_t edgeCount;
   size_t added = 0;
-  bool begun = false;  // the selection has been replaced
+  size_t oldEdges = 0;
+  arrint oldSelection;  // the selection before Begin replaced it
+  bool begun = false;
+  bool keepEdges = false;
+  bool drawing = false;  // the picture may have changed
+  std::unique_ptr<TEdges> savedEdges;
 
   void Begin();
+  void RollBack() noexcept;
 };

@@ -1,12 +1,22 @@
 // The undo history of a graph's vertices, edges and selection.
 //
-// A step is the state before an action and the state after it. States are
-// immutable and made of three shared parts (vertices, edges, selection): a part
-// that an action left alone is shared with the state before it, and the state
-// after step N is the state before step N+1, so a step copies only what the
-// action changed. Vertices are kept as values, never as the graph's vertex
-// objects, which stay mutable and may be held by initvertex and finalvertex.
-// Appearance settings, the clipboard and the interaction state are not kept.
+// The history keeps one whole copy of the graph's state (vertices as values,
+// edges, selection): the state where it stands. Each step keeps only what its
+// action changed in each part, as hunks of rows (see HistoryDiff.h), so a step
+// that moved a few vertices or added or removed a few edges of a huge graph
+// costs those rows, not the graph. Undo and redo swap a step's rows with the
+// rows of the state where the history stands: a step done holds the rows of
+// its state before, a step undone those of its state after. A change made
+// outside any step is kept the same way, as the step's lead: what changed
+// between the state after the step before and the state at Begin.
+// Vertices are kept as values, never as the graph's vertex objects, which stay
+// mutable and may be held by initvertex and finalvertex. Appearance settings,
+// the clipboard and the interaction state are not kept.
+//
+// Running out of memory never leaves the graph or the history half changed: a
+// step that cannot be recorded drops the oldest steps, or the whole history,
+// and an undo or redo that cannot be done changes nothing and throws
+// EOutOfMemory.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +35,9 @@ public:
   static constexpr size_t DefaultMaxBytes = size_t{512} << 20;
 
   explicit THistory(size_t maxSteps = DefaultMaxSteps, size_t maxBytes = DefaultMaxBytes);
+  ~THistory();
+  THistory(THistory&&) noexcept;
+  THistory& operator=(THistory&&) noexcept;
 
   // Before an action: remembers the graph's state. A step still open is
   // committed first.
@@ -33,56 +46,46 @@ public:
   // Begin; a new step drops the steps that were undone. Returns whether a step
   // was recorded. Does nothing without an open step.
   bool Commit(const TGraph& g);
-  bool IsOpen() const { return pending != nullptr; }
+  bool IsOpen() const { return open; }
 
   bool CanUndo() const { return pos > 0; }
-  bool CanRedo() const { return pos < steps.size(); }
+  bool CanRedo() const;
   // Bring back the state before (Undo) or after (Redo) a step; initvertex and
   // finalvertex become null and SelectedEdge -1. An open step is committed
-  // first. Return false when there is nothing to undo or redo.
+  // first. Return false when there is nothing to undo or redo. Without the
+  // memory to do it, nothing changes and EOutOfMemory is thrown.
   bool Undo(TGraph& g);
   bool Redo(TGraph& g);
 
   void Clear();
 
-  size_t Steps() const { return steps.size(); }
+  size_t Steps() const;
   size_t UndoSteps() const { return pos; }
-  // Estimated memory held by the steps, every shared part counted once.
+  // Estimated memory held: the steps and the copy of the graph's state.
   size_t Bytes() const { return bytes; }
   size_t MaxSteps() const { return maxSteps; }
   size_t MaxBytes() const { return maxBytes; }
 
-  template <class T>
-  struct Part {
-    T value;
-    size_t bytes = 0;
-  };
-  using VertexPart = std::shared_ptr<const Part<std::vector<TVertex>>>;
-  using EdgePart = std::shared_ptr<const Part<TEdges>>;
-  using SelectionPart = std::shared_ptr<const Part<arrint>>;
-
-  struct State {
-    VertexPart vertices;
-    EdgePart edges;
-    SelectionPart selection;
-  };
-  using PState = std::shared_ptr<const State>;
+  struct TSnapshot;
+  struct TChange;
+  struct TStep;
 
 private:
-  struct Step {
-    PState before;
-    PState after;
-  };
-
   size_t maxSteps;
   size_t maxBytes;
-  std::vector<Step> steps;
-  size_t pos = 0;         // steps[0, pos) are done, steps[pos, end) undone
+  std::vector<TStep> steps;
+  size_t pos = 0;          // steps[0, pos) are done, steps[pos, end) undone
+  // The history stands at the state before steps[pos], that step's lead done;
+  // otherwise at the state after steps[pos - 1] (or before any step).
+  bool atBefore = false;
+  std::unique_ptr<TSnapshot> current;  // where the history stands; null: not known
+  bool open = false;
+  std::unique_ptr<TSnapshot> pending;  // the state at Begin when it was not current
   size_t bytes = 0;
-  PState current;         // the graph's state as last recorded or restored
-  PState pending;         // the state at Begin of the open step
 
-  void Restore(TGraph& g, const PState& s);
+  bool Record(const TGraph& g, std::unique_ptr<TSnapshot>& drift);
+  void Restore(TGraph& g, TChange& c, bool after);
+  bool DropOldest();
   void Recount();
   void Trim();
 };

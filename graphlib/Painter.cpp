@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <thread>
+#include <utility>
 
 #include "CairoPtr.h"
 #include "Errors.h"
@@ -89,11 +92,25 @@ public:
       ++generation;
     }
     wake.notify_all();
-    for (int b = 0; b < count; b += threads)
-      f(b);
-    std::unique_lock<std::mutex> l(m);
-    done.wait(l, [&] { return active == 0; });
-    job = nullptr;
+    // The workers hold f until they are done, so a failure here waits for them too.
+    std::exception_ptr mine;
+    try {
+      for (int b = 0; b < count; b += threads)
+        f(b);
+    } catch (...) {
+      mine = std::current_exception();
+    }
+    std::exception_ptr theirs;
+    {
+      std::unique_lock<std::mutex> l(m);
+      done.wait(l, [&] { return active == 0; });
+      job = nullptr;
+      theirs = std::exchange(failure, nullptr);
+    }
+    if (mine)
+      std::rethrow_exception(mine);
+    if (theirs)
+      std::rethrow_exception(theirs);
   }
 
 private:
@@ -105,6 +122,7 @@ private:
   int active = 0;
   uint64_t generation = 0;
   bool stop = false;
+  std::exception_ptr failure;  // the first a worker met in this run, for the caller
 
   void Work(int t, int threads)
   {
@@ -118,9 +136,17 @@ private:
       const auto* f = job;
       const int count = total;
       l.unlock();
-      for (int b = t; b < count; b += threads)
-        (*f)(b);
+      // Nothing may leave a thread: a failure goes to the caller of Run.
+      std::exception_ptr caught;
+      try {
+        for (int b = t; b < count; b += threads)
+          (*f)(b);
+      } catch (...) {
+        caught = std::current_exception();
+      }
       l.lock();
+      if (caught && !failure)
+        failure = caught;
       if (--active == 0)
         done.notify_all();
     }
@@ -899,6 +925,23 @@ void TPainter::SyncCanvas(TGraph& g) const
 }
 
 bool TPainter::Draw(TGraph& g)
+{
+  try {
+    return DrawCached(g);
+  } catch (const std::bad_alloc&) {
+    // Layers and record may be half made: drop them (which also frees their
+    // memory) and let the caller paint in full.
+    Forget();
+    edgesAll.reset();
+    edgesStatic.reset();
+    scratch.reset();
+    picture.reset();
+    lw = lh = 0;
+    return false;
+  }
+}
+
+bool TPainter::DrawCached(TGraph& g)
 {
   const TConfig& c = g.config;
   // A negative width is ignored by the canvas, so the picture would depend on

@@ -77,7 +77,8 @@ public:
   ~TPainter();
 
   // Paints g into its picture; false when it cannot (sizes that the canvas
-  // takes from earlier drawing), and the caller then paints in full.
+  // takes from earlier drawing, or memory running out in any painting
+  // thread), and the caller then paints in full.
   bool Draw(TGraph& g);
   void Forget();
   void Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t painted);
@@ -133,6 +134,7 @@ private:
   std::vector<std::pair<int32_t, int32_t>> vlabel, elabel;  // sizes per vertex / edge
   bool edgeLabelsShow = false;  // some edge label paints (empty ones paint nothing)
 
+  bool DrawCached(TGraph& g);
   void Layers(int32_t w, int32_t h, cairo_surface_t* pic);
   void MeasureLabels(const TGraph& g);
   std::pair<int32_t, int32_t> LabelSize(const std::string& s);

@@ -21,11 +21,14 @@ void TGraph::RandomGraph(int32_t n, int32_t m, double width, double height)
   const uint64_t setBytes = drawn > 0 ? TPairSet::Bytes(n, drawn) : 0;
   if (complement) {
     // The complement rebuilds the edge list beside the old one, ending with
-    // every old edge and all pairs not drawn.
+    // every old edge and all pairs not drawn; a copy of the old list is kept
+    // for the rollback.
     const int64_t wanted = std::clamp<int64_t>(m, 0, pairs);
-    CheckRoom(*this, n, wanted, setBytes + static_cast<uint64_t>(edges.size() + drawn) * kEdgeBytes);
+    CheckRoom(*this, n, wanted, setBytes + static_cast<uint64_t>(2 * int64_t{edges.size()} + drawn) * kEdgeBytes);
   }
   TFamily f(*this, n, drawn, setBytes);
+  if (complement)
+    f.KeepEdges();
   // Edges from before this call end below b, so only the pairs drawn here can
   // be found again: the set answers as the edge list's find would.
   std::optional<TPairSet> joined;

@@ -1,8 +1,10 @@
 // Building, moving and deleting the selection of vertices.
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <vector>
 
+#include "Errors.h"
 #include "Graph.h"
 
 namespace {
@@ -21,28 +23,37 @@ std::vector<char> SelectedFlags(const arrint& selection, int32_t count)
 }  // namespace
 
 void TGraph::AddSelection(int32_t k)
-{
+try {
   if (std::find(vertexSelection.begin(), vertexSelection.end(), k) != vertexSelection.end())
     return;
   vertexSelection.push_back(k);
+} catch (const std::bad_alloc&) {
+  throw EOutOfMemory();
 }
 
 void TGraph::SelectAll()
-{
+try {
   const int32_t n = vertices.size();
   vertexSelection.resize(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i)
     vertexSelection[static_cast<size_t>(i)] = i;
+} catch (const std::bad_alloc&) {
+  throw EOutOfMemory();
 }
 
 void TGraph::SelectInv()
-{
+try {
   const int32_t n = vertices.size();
   const std::vector<char> was = SelectedFlags(vertexSelection, n);
-  vertexSelection.clear();
+  // Built aside: running out of memory midway keeps the old selection.
+  arrint inverse;
+  inverse.reserve(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i)
     if (!was[static_cast<size_t>(i)])
-      vertexSelection.push_back(i);
+      inverse.push_back(i);
+  vertexSelection.swap(inverse);
+} catch (const std::bad_alloc&) {
+  throw EOutOfMemory();
 }
 
 void TGraph::selectionmove(double dx, double dy)
@@ -52,23 +63,29 @@ void TGraph::selectionmove(double dx, double dy)
 }
 
 void TGraph::SelectRectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
-{
+try {
   const double left = std::min(X1, X2), right = std::max(X1, X2);
   const double top = std::min(Y1, Y2), bottom = std::max(Y1, Y2);
   const int32_t n = vertices.size();
   std::vector<char> selected = SelectedFlags(vertexSelection, n);
+  arrint grown = vertexSelection;  // built aside, kept only when complete
   for (int32_t i = 0; i < n; ++i) {
     const TVertex& v = *vertices.vertices[static_cast<size_t>(i)];
     // Inclusive bounds on the centre; a NaN coordinate is never inside.
     if (left <= v.x && v.x <= right && top <= v.y && v.y <= bottom && !selected[static_cast<size_t>(i)]) {
       selected[static_cast<size_t>(i)] = 1;
-      vertexSelection.push_back(i);
+      grown.push_back(i);
     }
   }
+  vertexSelection.swap(grown);
+} catch (const std::bad_alloc&) {
+  throw EOutOfMemory();
 }
 
+// Everything is worked out beside the lists before the first change, so
+// running out of memory (EOutOfMemory) deletes nothing.
 void TGraph::SelectToEmpty()
-{
+try {
   if (vertexSelection.empty())
     return;
   const int32_t n = vertices.size();
@@ -172,4 +189,6 @@ void TGraph::SelectToEmpty()
   vertexSelection.clear();
   initvertex = nullptr;
   finalvertex = nullptr;
+} catch (const std::bad_alloc&) {
+  throw EOutOfMemory();
 }

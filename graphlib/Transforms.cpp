@@ -5,11 +5,15 @@
 // labels from the edge count, removal by moving the last edge. Positions do
 // not change during one transform, so each is resolved once, and the stored
 // pairs that matter are held in bit sets instead of being scanned for.
+// Everything a transform needs is allocated before its first change, so
+// running out of memory (EOutOfMemory) leaves the graph as it was.
 #include <algorithm>
 #include <charconv>
+#include <new>
 #include <queue>
 #include <vector>
 
+#include "Errors.h"
 #include "Graph.h"
 #include "PositionIndex.h"
 
@@ -154,7 +158,7 @@ void AddPairs(TEdges& edges, const TResolvedSelection& rs, const TPairBits& stor
 }  // namespace
 
 void TGraph::SelectToQ()
-{
+try {
   if (vertexSelection.size() < 2)
     return;
   TPositionResolver resolver(vertices);
@@ -162,10 +166,12 @@ void TGraph::SelectToQ()
   TPairBits present(rs.count);
   MarkStored(edges, rs, present);
   AddPairs(edges, rs, present, [](size_t, size_t) { return false; });
+} catch (const std::bad_alloc&) {
+  throw EOutOfMemory();
 }
 
 void TGraph::SelectToS()
-{
+try {
   if (vertexSelection.size() < 2)
     return;
   TPositionResolver resolver(vertices);
@@ -226,18 +232,22 @@ void TGraph::SelectToS()
       break;
     }
   }
+} catch (const std::bad_alloc&) {
+  throw EOutOfMemory();
 }
 
 void TGraph::SelectToC()
-{
+try {
   const int32_t n = vertices.size();
   const size_t k = vertexSelection.size();
   std::vector<int32_t> position(static_cast<size_t>(n), -1);
   for (size_t i = 0; i < k; ++i)
     position[static_cast<size_t>(vertexSelection[i])] = static_cast<int32_t>(i);
 
-  TEdges old = std::move(edges);
-  edges = TEdges();
+  // The new list is built beside the old one and swapped in at the end, so
+  // running out of memory midway leaves the edges as they were.
+  const TEdges& old = edges;
+  TEdges fresh;
   TPositionResolver resolver(vertices);
   TPairBits joined(static_cast<int32_t>(k));  // by selection positions
   TPairSet stored(old.sources.size());
@@ -255,14 +265,17 @@ void TGraph::SelectToC()
       continue;
     const int32_t lo = std::min(a, b), hi = std::max(a, b);
     if (stored.insert(lo, hi))
-      edges.Add(std::string(), lo, hi);
+      fresh.Add(std::string(), lo, hi);
   }
-  if (k < 2)
-    return;
-  const TResolvedSelection rs(vertexSelection, n, resolver);
-  TPairBits present(rs.count);
-  MarkStored(edges, rs, present);
-  AddPairs(edges, rs, present, [&](size_t i, size_t j) {
-    return joined.test(static_cast<int32_t>(i), static_cast<int32_t>(j));
-  });
+  if (k >= 2) {
+    const TResolvedSelection rs(vertexSelection, n, resolver);
+    TPairBits present(rs.count);
+    MarkStored(fresh, rs, present);
+    AddPairs(fresh, rs, present, [&](size_t i, size_t j) {
+      return joined.test(static_cast<int32_t>(i), static_cast<int32_t>(j));
+    });
+  }
+  edges = std::move(fresh);
+} catch (const std::bad_alloc&) {
+  throw EOutOfMemory();
 }

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 
-// Bytes of memory that the system reports as available for new allocations
-// (MemAvailable of /proc/meminfo).
+// Bytes that new allocations may take: the least of what the system reports
+// as available (MemAvailable), what the address-space and data-segment limits
+// leave beyond the process's present use, and what its cgroup's memory.max
+// leaves beyond memory.current.
 uint64_t AvailableMemory();
 
 // Replaces the reading, so tests can pretend to a small or large machine;

@@ -11,6 +11,7 @@
 
 #include "AlgoUnit.h"
 #include "ConfigUnit.h"
+#include "Errors.h"
 #include "Fonts.h"
 #include "Guard.h"
 #include "ImageArea.h"
@@ -91,6 +92,8 @@ TNodwrightMain::TNodwrightMain(QWidget* parent)
     if (G && Image1->Picture.HasPicture())
       Guard([this] { G->Draw(); });
   };
+
+  Image1->OnPaintFailed = [this] { RunGuarded(Dialogs, this, [] { throw EOutOfMemory(); }); };
 
   resize(831, 560);
 }
@@ -173,8 +176,11 @@ void TNodwrightMain::BuildMenu()
 
 void TNodwrightMain::Guard(const std::function<void()>& handler, TStepKind kind)
 {
-  UndoRedo->Run(kind, [&] { RunGuarded(Dialogs, this, handler); });
-  Image1->ShowChanges();
+  // The step around the handler may run out of memory too.
+  RunGuarded(Dialogs, this, [&] {
+    UndoRedo->Run(kind, [&] { RunGuarded(Dialogs, this, handler); });
+    Image1->ShowChanges();
+  });
 }
 
 void TNodwrightMain::CreateGraph()

@@ -1,6 +1,7 @@
 #include "ImageArea.h"
 
 #include <QImage>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -75,6 +76,27 @@ void TImageArea::ShowChangesNow()
 }
 
 void TImageArea::paintEvent(QPaintEvent* event)
+{
+  // Paint events come from Qt, outside any handler's guard: nothing may
+  // leave here. A failure is reported later, from the event loop.
+  try {
+    Show(event);
+  } catch (...) {
+    try {
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (OnPaintFailed)
+              OnPaintFailed();
+          },
+          Qt::QueuedConnection);
+    } catch (...) {
+      // Not even the report fits; the next paint event shows the picture again.
+    }
+  }
+}
+
+void TImageArea::Show(QPaintEvent* event)
 {
   if (!Picture.HasPicture())
     return;

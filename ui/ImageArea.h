@@ -22,6 +22,8 @@ public:
   std::function<void(TMouseButton, TShiftState, int32_t X, int32_t Y)> OnMouseUp;
   // Runs after the picture has learnt a new size.
   std::function<void()> OnResize;
+  // Runs from the event loop after the picture could not be shown (memory ran out).
+  std::function<void()> OnPaintFailed;
 
   // Asks for the part of the picture changed since last shown to be shown
   // (later, from the event loop; or now).
@@ -37,5 +39,6 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+  void Show(QPaintEvent* event);
   void Press(QMouseEvent* event, TShiftState extra);
 };

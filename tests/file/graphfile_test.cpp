@@ -7,7 +7,7 @@
 
 #include "Convert.h"
 #include "Errors.h"
-#include "FailingNew.h"
+#include "FailingAllocation.h"
 #include "FileFixtures.h"
 #include "GraphFile.h"
 #include "GraphFixtures.h"
@@ -395,7 +395,7 @@ TEST(GraphFile, MemoryRunningOutMidwayChangesNothing)
     const GraphState before(g);
     bool refused = false;
     {
-      const FailingNew failing(after);
+      const TFailingAllocation failing(after);
       try {
         LoadLines(g, t.lines);
       } catch (const EOutOfMemory&) {
@@ -404,7 +404,7 @@ TEST(GraphFile, MemoryRunningOutMidwayChangesNothing)
         ADD_FAILURE() << "std::bad_alloc came through";
         refused = true;
       }
-      ASSERT_EQ(refused, FailingNew::Failed());
+      ASSERT_EQ(refused, failing.Failed());
     }
     if (!refused) {
       EXPECT_EQ(g.vertices.size(), 23);

@@ -260,8 +260,9 @@ TEST(History, StaysWithinItsMemoryBudget)
   TGraph g;
   for (int i = 0; i < 300; ++i)
     g.AddVertex(i, i);
+  SelectEvery(g);
   for (int i = 0; i < 60; ++i) {
-    Step(h, g, [&] { g.vertices.Get(i)->move(1, 0); });  // each copies 300 vertices
+    Step(h, g, [&] { MoveSelected(g, 1, 0); });  // each changes all 300 vertices
     EXPECT_LE(h.Bytes(), budget);
   }
   EXPECT_GT(h.Steps(), 1u);
@@ -269,7 +270,7 @@ TEST(History, StaysWithinItsMemoryBudget)
   // The newest steps are the ones kept.
   const Shot last = Take(g);
   h.Undo(g);
-  EXPECT_EQ(g.vertices.Get(59)->x, 59);
+  EXPECT_EQ(g.vertices.Get(59)->x, 59 + 59);
   h.Redo(g);
   EXPECT_EQ(Take(g), last);
 

@@ -1,0 +1,56 @@
+// Memory running out in a painting thread: the failure reaches the caller,
+// which paints in full, and the picture is the one the full repaint gives.
+#include "../generators/GeneratorFixtures.h"
+#include "FailingAllocation.h"
+#include "Pixels.h"
+
+namespace {
+
+// A labelled grid, not yet drawn, for the cached painter with four threads or in full.
+struct Painted : Area {
+  explicit Painted(bool full) : Area(320, 240)
+  {
+    g.config.showvertexlabels = true;
+    g.config.showedgelabels = true;
+    g.FullRepaint = full;
+    g.paint.Use(4);
+    // Built without the picture, so that the threads paint first in the test.
+    g.Image = nullptr;
+    g.grid(5, 6, 250, 180, true, true, true, false);
+    g.Image = &image;
+    g.vertexSelection = {3, 7, 12};
+  }
+};
+
+}  // namespace
+
+TEST(RunningOutWhilePainting, WorkerFailureGivesTheFullRepaint)
+{
+  Painted reference(true);
+  reference.g.Draw();
+  ASSERT_TRUE(reference.image.HasPicture());
+  bool reached = false;
+  for (int64_t at = 0;; ++at) {
+    SCOPED_TRACE(at);
+    Painted p(false);
+    bool failed = false;
+    {
+      TFailingAllocation failing(at, TFailingAllocation::Threads::Others);
+      EXPECT_NO_THROW(p.g.Draw());
+      failed = failing.Failed();
+    }
+    reached = reached || failed;
+    EXPECT_TRUE(SamePixels(p.image, reference.image));
+    // The cache is left sound: a change after it paints as the full repaint.
+    p.g.vertices.vertices[4]->move(9, 5);
+    reference.g.vertices.vertices[4]->move(9, 5);
+    p.g.Draw();
+    reference.g.Draw();
+    EXPECT_TRUE(SamePixels(p.image, reference.image));
+    reference.g.vertices.vertices[4]->move(-9, -5);
+    reference.g.Draw();
+    if (!failed || testing::Test::HasFailure())
+      break;
+  }
+  EXPECT_TRUE(reached) << "no allocation of a painting thread failed";
+}

@@ -1,0 +1,158 @@
+// Memory running out at any allocation of an action: either the action is
+// refused with "Out of memory" and graph, selection and picture are as
+// before, or it completes exactly as without the failure.
+#include <functional>
+#include <vector>
+
+#include "../generators/GeneratorFixtures.h"
+#include "Errors.h"
+#include "FailingAllocation.h"
+
+namespace {
+
+std::vector<unsigned char> Pixels(TImage& image)
+{
+  const unsigned char* p = image.Data();
+  if (!p)
+    return {};
+  return {p, p + static_cast<size_t>(image.Stride()) * static_cast<size_t>(image.PictureHeight())};
+}
+
+// A small drawn graph with a selection, a start vertex and a clipboard.
+struct Drawn : Area {
+  Drawn() : Area(160, 120)
+  {
+    for (const Pos& p : {Pos{20, 20}, Pos{60, 30}, Pos{100, 90}, Pos{130, 40}, Pos{40, 100}})
+      g.AddVertex(p.first, p.second);
+    for (const auto& [s, t] : {std::pair{0, 1}, {1, 2}, {2, 3}, {1, 3}, {0, 4}})
+      g.edges.Add("", s, t);
+    g.vertexSelection = {3, 1, 2};
+    g.toClipboard();
+    g.vertexSelection = {3, 1, 4, 2};
+    g.initvertex = g.vertices.Get(1);
+    g.Draw();
+  }
+};
+
+// The graph's lists and selection, comparable between two graphs (State also
+// holds the addresses of the start and end vertex).
+struct Lists {
+  std::vector<Pos> positions;
+  std::vector<std::string> labels;
+  std::vector<Edge> edges;
+  arrint selection;
+  explicit Lists(const TGraph& g)
+      : positions(Positions(g)), labels(Labels(g)), edges(EdgeList(g)), selection(g.vertexSelection)
+  {
+  }
+  bool operator==(const Lists&) const = default;
+};
+
+struct Action {
+  const char* name;
+  std::function<void(TGraph&)> run;
+};
+
+// RandomGraph with a fixed sequence of draws, the same on every attempt.
+std::function<void(TGraph&)> Seeded(int32_t n, int32_t m)
+{
+  return [n, m](TGraph& g) {
+    TRandom draws(11);
+    g.random = &draws;
+    try {
+      g.RandomGraph(n, m, 100, 80);
+    } catch (...) {
+      g.random = nullptr;
+      throw;
+    }
+    g.random = nullptr;
+  };
+}
+
+// Fails allocation 0, 1, 2, ... of the action until it runs through.
+void Sweep(const Action& a)
+{
+  SCOPED_TRACE(a.name);
+  Drawn done;
+  a.run(done.g);
+  const Lists after(done.g);
+  const auto afterPicture = Pixels(done.image);
+  bool refused = false;
+  for (int64_t at = 0;; ++at) {
+    SCOPED_TRACE(at);
+    Drawn d;
+    const State before(d.g);
+    const auto beforePicture = Pixels(d.image);
+    bool thrown = false, failed = false;
+    {
+      TFailingAllocation failing(at);
+      try {
+        a.run(d.g);
+      } catch (const EOutOfMemory&) {
+        thrown = true;
+      } catch (const std::bad_alloc&) {
+        ADD_FAILURE() << "std::bad_alloc escaped";
+      }
+      failed = failing.Failed();
+    }
+    if (thrown) {
+      refused = true;
+      EXPECT_TRUE(State(d.g) == before);
+      EXPECT_EQ(Pixels(d.image), beforePicture);
+      // Nothing is left half done: the action still works afterwards.
+      a.run(d.g);
+      EXPECT_TRUE(Lists(d.g) == after);
+    } else {
+      EXPECT_TRUE(Lists(d.g) == after);
+      EXPECT_EQ(Pixels(d.image), afterPicture);
+    }
+    if (!failed || testing::Test::HasFailure())
+      break;
+  }
+  EXPECT_TRUE(refused) << "no allocation failure reached the action";
+}
+
+}  // namespace
+
+TEST(RunningOutMidway, GenerationsAddNothing)
+{
+  const Action cases[] = {
+      {"Clique", [](TGraph& g) { g.Clique(6, 30); }},
+      {"Stable", [](TGraph& g) { g.Stable(5, 30); }},
+      {"Cycle", [](TGraph& g) { g.Cycle(6, 30); }},
+      {"Star", [](TGraph& g) { g.Star(5, 30); }},
+      {"Biclique", [](TGraph& g) { g.Biclique(3, 4, 60, 80); }},
+      {"grid", [](TGraph& g) { g.grid(3, 3, 60, 60, true, true, true, true); }},
+      {"Spider", [](TGraph& g) { g.Spider(3, 2, 40, true, true, true, true); }},
+      {"RandomGraph sparse", Seeded(8, 5)},
+      {"RandomGraph dense, by complement", Seeded(6, 14)},
+  };
+  for (const auto& a : cases)
+    Sweep(a);
+}
+
+TEST(RunningOutMidway, PasteAndTransformsChangeNothing)
+{
+  const Action cases[] = {
+      {"paste", [](TGraph& g) { g.fromClipboard(); }},
+      {"copy and paste", [](TGraph& g) {
+         g.toClipboard();
+         g.fromClipboard();
+       }},
+      {"Build Clique", [](TGraph& g) { g.SelectToQ(); }},
+      {"Build Stable", [](TGraph& g) { g.SelectToS(); }},
+      {"Build Complement", [](TGraph& g) { g.SelectToC(); }},
+      {"delete selected", [](TGraph& g) { g.SelectToEmpty(); }},
+      {"invert selection", [](TGraph& g) { g.SelectInv(); }},
+      {"select rectangle", [](TGraph& g) { g.SelectRectangle(0, 0, 150, 50); }},
+      {"add edge to full lists", [](TGraph& g) {
+         // Lists without spare room, so that each of the three must grow.
+         g.edges.sources.shrink_to_fit();
+         g.edges.targets.shrink_to_fit();
+         g.edges.ids.shrink_to_fit();
+         g.AddEdge(*g.vertices.Get(2), *g.vertices.Get(4));
+       }},
+  };
+  for (const auto& a : cases)
+    Sweep(a);
+}
