@@ -1,3 +1,4 @@
+#include "GraphFile.h"
 #include "CommandLine.h"
 
 #include <array>
@@ -25,41 +26,41 @@
 namespace {
 
 // A command line that does not say what to do; answered with the usage.
-class TUsageError : public std::runtime_error {
+class UsageError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
 
-struct TFamilyName {
+struct FamilyName {
   std::string_view name;
-  TFamilyKind kind;
+  FamilyKind kind;
   std::string_view arguments;                // for the usage
   std::array<std::string_view, 4> switches;  // the page's check boxes, in order
 };
 
-constexpr TFamilyName kFamilies[] = {
-    {"complete", TFamilyKind::Clique, "K RADIUS", {}},
-    {"edgeless", TFamilyKind::Stable, "K RADIUS", {}},
-    {"cycle", TFamilyKind::Cycle, "K RADIUS", {}},
-    {"star", TFamilyKind::Star, "K RADIUS", {}},
-    {"bipartite", TFamilyKind::Biclique, "N M HEIGHT WIDTH", {}},
-    {"grid", TFamilyKind::Grid, "M N WIDTH HEIGHT [--h] [--v] [--d1] [--d2]",
+constexpr FamilyName kFamilies[] = {
+    {"complete", FamilyKind::Complete, "K RADIUS", {}},
+    {"edgeless", FamilyKind::Edgeless, "K RADIUS", {}},
+    {"cycle", FamilyKind::Cycle, "K RADIUS", {}},
+    {"star", FamilyKind::Star, "K RADIUS", {}},
+    {"bipartite", FamilyKind::CompleteBipartite, "N M HEIGHT WIDTH", {}},
+    {"grid", FamilyKind::Grid, "M N WIDTH HEIGHT [--h] [--v] [--d1] [--d2]",
      {"--h", "--v", "--d1", "--d2"}},
-    {"spider", TFamilyKind::Spider, "M N RADIUS [--s] [--c] [--d1] [--d2]",
+    {"spider", FamilyKind::SpiderWeb, "M N RADIUS [--s] [--c] [--d1] [--d2]",
      {"--s", "--c", "--d1", "--d2"}},
-    {"random", TFamilyKind::Random, "N M WIDTH HEIGHT [--seed S]", {}},
+    {"random", FamilyKind::Random, "N M WIDTH HEIGHT [--seed S]", {}},
 };
 
 // Cairo's image surfaces go no further.
 constexpr int32_t kMaxSide = 32767;
 
 // The words after the command, with the options taken out.
-struct TArguments {
+struct Arguments {
   std::vector<std::string> words;
   std::vector<std::string> switches;
   std::optional<std::string> output;
   std::optional<uint64_t> seed;
-  TDrawingArea area;
+  AreaSize area;
   bool labels = false;
   bool standalone = false;
 };
@@ -80,20 +81,20 @@ std::optional<T> WholeNumber(std::string_view s)
   return v;
 }
 
-TDrawingArea Area(std::string_view s)
+AreaSize Area(std::string_view s)
 {
   const size_t x = s.find('x');
   const auto w = x == std::string_view::npos ? std::nullopt : WholeNumber<int32_t>(s.substr(0, x));
   const auto h = x == std::string_view::npos ? std::nullopt : WholeNumber<int32_t>(s.substr(x + 1));
   if (!w || !h || *w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide)
-    throw TUsageError("--size takes WIDTHxHEIGHT in pixels, each from 1 to 32767, not \"" +
+    throw UsageError("--size takes WIDTHxHEIGHT in pixels, each from 1 to 32767, not \"" +
                       std::string(s) + "\"");
   return {*w, *h};
 }
 
-TArguments Parse(const std::vector<std::string>& args, bool generate)
+Arguments Parse(const std::vector<std::string>& args, bool generate)
 {
-  TArguments a;
+  Arguments a;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& t = args[i];
     if (!IsOption(t)) {
@@ -102,7 +103,7 @@ TArguments Parse(const std::vector<std::string>& args, bool generate)
     }
     const bool takesValue = t == "--size" || (generate && (t == "-o" || t == "--seed"));
     if (takesValue && i + 1 == args.size())
-      throw TUsageError(t + " needs a value");
+      throw UsageError(t + " needs a value");
     if (t == "--size") {
       a.area = Area(args[++i]);
     } else if (t == "--labels") {
@@ -114,7 +115,7 @@ TArguments Parse(const std::vector<std::string>& args, bool generate)
     } else if (generate && t == "--seed") {
       a.seed = WholeNumber<uint64_t>(args[++i]);
       if (!a.seed)
-        throw TUsageError("--seed takes a whole number, not \"" + args[i] + "\"");
+        throw UsageError("--seed takes a whole number, not \"" + args[i] + "\"");
     } else {
       a.switches.push_back(t);
     }
@@ -129,25 +130,25 @@ std::string FullPath(const std::string& name)
   return std::filesystem::absolute(name).lexically_normal().string();
 }
 
-TOutputFormat OutputFormat(const std::string& filename)
+OutputFormat ParseOutputFormat(const std::string& filename)
 {
   const auto format = FormatOf(filename);
   if (!format)
-    throw TUsageError("\"" + filename +
+    throw UsageError("\"" + filename +
                       "\" has no output format: use .csv, .graphml, .pdf, .svg, .jpg, .gml, .dot, .tex or .txt");
   return *format;
 }
 
 int Convert(const std::vector<std::string>& args, std::ostream& err)
 {
-  const TArguments a = Parse(args, false);
+  const Arguments a = Parse(args, false);
   if (!a.switches.empty())
-    throw TUsageError("convert has no option " + a.switches.front());
+    throw UsageError("convert has no option " + a.switches.front());
   if (a.words.size() != 2)
-    throw TUsageError("convert takes IN and OUT");
-  const TOutputFormat format = OutputFormat(a.words[1]);
+    throw UsageError("convert takes IN and OUT");
+  const OutputFormat format = ParseOutputFormat(a.words[1]);
   // Read as Open reads it: a fresh graph with the settings of a new window.
-  TGraph g;
+  Graph g;
   // Standard output stays clean for scripts; the result line goes to the
   // standard error only when the graph differs from the file's.
   const TOpened opened = OpenGraphFile(g, FullPath(a.words[0]));
@@ -157,37 +158,37 @@ int Convert(const std::vector<std::string>& args, std::ostream& err)
   return 0;
 }
 
-const TFamilyName& Family(const std::string& name)
+const FamilyName& Family(const std::string& name)
 {
-  for (const TFamilyName& f : kFamilies)
+  for (const FamilyName& f : kFamilies)
     if (f.name == name)
       return f;
-  throw TUsageError("unknown family \"" + name + "\"");
+  throw UsageError("unknown family \"" + name + "\"");
 }
 
 int Generate(const std::vector<std::string>& args)
 {
-  const TArguments a = Parse(args, true);
+  const Arguments a = Parse(args, true);
   if (a.words.empty())
-    throw TUsageError("generate needs a FAMILY");
-  const TFamilyName& family = Family(a.words[0]);
-  const TFamilyShape shape = ShapeOf(family.kind);
+    throw UsageError("generate needs a FAMILY");
+  const FamilyName& family = Family(a.words[0]);
+  const FamilyShape shape = ShapeOf(family.kind);
   if (static_cast<int>(a.words.size()) != 1 + shape.counts + shape.sizes)
-    throw TUsageError(std::string(family.name) + " takes " + std::string(family.arguments));
-  TFamilyRequest request{family.kind, {}, {}, std::vector<bool>(static_cast<size_t>(shape.switches))};
+    throw UsageError(std::string(family.name) + " takes " + std::string(family.arguments));
+  FamilyRequest request{family.kind, {}, {}, std::vector<bool>(static_cast<size_t>(shape.switches))};
   for (const std::string& s : a.switches) {
     size_t k = 0;
     while (k < static_cast<size_t>(shape.switches) && family.switches[k] != s)
       ++k;
     if (k == static_cast<size_t>(shape.switches))
-      throw TUsageError(std::string(family.name) + " has no option " + s);
+      throw UsageError(std::string(family.name) + " has no option " + s);
     request.switches[k] = true;
   }
-  if (a.seed && family.kind != TFamilyKind::Random)
-    throw TUsageError("only random takes --seed");
+  if (a.seed && family.kind != FamilyKind::Random)
+    throw UsageError("only random takes --seed");
   if (!a.output)
-    throw TUsageError("generate needs -o OUT");
-  const TOutputFormat format = OutputFormat(*a.output);
+    throw UsageError("generate needs -o OUT");
+  const OutputFormat format = ParseOutputFormat(*a.output);
 
   // Read as the panel reads its fields, in the same order, but always with a
   // decimal point: a script must not depend on the user's locale.
@@ -198,11 +199,11 @@ int Generate(const std::vector<std::string>& args)
 
   // An empty graph with the default appearance, on a drawing area of the size,
   // so that the family is centred on it as the panel centres it.
-  TImage area;
+  Picture area;
   area.Width = a.area.width;
   area.Height = a.area.height;
-  std::optional<TRandom> seeded;
-  TGraph g;
+  std::optional<Random> seeded;
+  Graph g;
   CheckPictureRoom(g, a.area);
   g.Image = &area;
   // Painted once, straight into the picture: the layers kept for a window's
@@ -224,11 +225,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       return 0;
     }
   if (args.empty())
-    throw TUsageError("no command");
+    throw UsageError("no command");
   const std::string& command = args[0];
   if (command == "--version") {
     if (args.size() > 1)
-      throw TUsageError("--version takes nothing more");
+      throw UsageError("--version takes nothing more");
     out << "nodwright " NODWRIGHT_VERSION "\n";
     return 0;
   }
@@ -236,7 +237,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return Convert(args, err);
   if (command == "generate")
     return Generate(args);
-  throw TUsageError(IsOption(command) ? "unknown option " + command
+  throw UsageError(IsOption(command) ? "unknown option " + command
                                       : "unknown command \"" + command + "\"");
 }
 
@@ -257,7 +258,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 {
   try {
     return Run(args, out, err);
-  } catch (const TUsageError& e) {
+  } catch (const UsageError& e) {
     err << "nodwright: " << e.what() << "\n\n" << UsageText();
     return 2;
   } catch (const Exception& e) {
@@ -273,7 +274,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 std::string UsageText()
 {
   std::string families;
-  for (const TFamilyName& f : kFamilies)
+  for (const FamilyName& f : kFamilies)
     families += "      " + std::string(f.name) + " " + std::string(f.arguments) + "\n";
   return "Usage:\n"
          "  nodwright [FILE]\n"

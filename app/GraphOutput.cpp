@@ -1,3 +1,4 @@
+#include "GraphFile.h"
 #include "GraphOutput.h"
 
 #include <algorithm>
@@ -26,91 +27,91 @@ std::string Lower(std::string s)
 }
 
 // g draws into image while this lives, and into nothing afterwards.
-class TDrawOn {
+class DrawOn {
 public:
-  TDrawOn(TGraph& graph, TImage& image) : g(graph), before(graph.Image) { g.Image = &image; }
-  ~TDrawOn() { g.Image = before; }
-  TDrawOn(const TDrawOn&) = delete;
-  TDrawOn& operator=(const TDrawOn&) = delete;
+  DrawOn(Graph& graph, Picture& image) : g(graph), before(graph.Image) { g.Image = &image; }
+  ~DrawOn() { g.Image = before; }
+  DrawOn(const DrawOn&) = delete;
+  DrawOn& operator=(const DrawOn&) = delete;
 
 private:
-  TGraph& g;
-  TImage* before;
+  Graph& g;
+  Picture* before;
 };
 
 }  // namespace
 
-std::optional<TOutputFormat> FormatOf(const std::string& filename)
+std::optional<OutputFormat> FormatOf(const std::string& filename)
 {
   const std::string ext = Lower(std::filesystem::path(filename).extension().string());
   if (ext == ".csv")
-    return TOutputFormat::GraphFile;
+    return OutputFormat::GraphFile;
   if (ext == ".graphml")
-    return TOutputFormat::GraphML;
+    return OutputFormat::GraphML;
   if (ext == ".pdf")
-    return TOutputFormat::Pdf;
+    return OutputFormat::Pdf;
   if (ext == ".svg")
-    return TOutputFormat::Svg;
+    return OutputFormat::Svg;
   if (ext == ".jpg")
-    return TOutputFormat::Jpeg;
+    return OutputFormat::Jpeg;
   if (ext == ".gml")
-    return TOutputFormat::Gml;
+    return OutputFormat::Gml;
   if (ext == ".dot")
-    return TOutputFormat::Dot;
+    return OutputFormat::Dot;
   if (ext == ".tex")
-    return TOutputFormat::Tikz;
+    return OutputFormat::Tikz;
   if (ext == ".txt")
-    return TOutputFormat::EdgeList;
+    return OutputFormat::EdgesOf;
   return std::nullopt;
 }
 
-void CheckPictureRoom(const TGraph& g, TDrawingArea area)
+void CheckPictureRoom(const Graph& g, AreaSize area)
 {
   // Four bytes a pixel; nothing is added to the lists.
   CheckRoom(g, 0, 0, uint64_t{4} * static_cast<uint64_t>(area.width) * static_cast<uint64_t>(area.height));
 }
 
-void WriteGraph(TGraph& g, const std::string& filename, TOutputFormat format, TDrawingArea area,
+void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, AreaSize area,
                 bool labels, bool standalone)
 {
   switch (format) {
-  case TOutputFormat::GraphFile:
-    return g.save(filename);
-  case TOutputFormat::GraphML:
+  case OutputFormat::GraphFile:
+    return WriteGraphFile(g, filename);
+  case OutputFormat::GraphML:
     return SaveGraphML(g, filename);
-  case TOutputFormat::Gml:
+  case OutputFormat::Gml:
     return ExportGraph(g, filename, GmlFormat());
-  case TOutputFormat::Dot:
+  case OutputFormat::Dot:
     return ExportGraph(g, filename, DotFormat());
-  case TOutputFormat::EdgeList:
+  case OutputFormat::EdgesOf:
     return ExportGraph(g, filename, EdgeListFormat());
-  case TOutputFormat::Tikz:
+  case OutputFormat::Tikz:
     if (labels) {
-      g.config.showvertexlabels = true;
-      g.config.showedgelabels = true;
+      g.config.showVertexLabels = true;
+      g.config.showEdgeLabels = true;
     }
     return ExportGraph(g, filename, TikzFormat(), {standalone});
   default:
     break;
   }
-  g.vertexSelection.clear();
-  g.initvertex = nullptr;
-  g.finalvertex = nullptr;
-  g.SelectedEdge = -1;
+  g.selection.clear();
+  g.startVertex = nullptr;
+  g.hoverVertex = nullptr;
+  g.highlightedEdge = -1;
   if (labels) {
-    g.config.showvertexlabels = true;
-    g.config.showedgelabels = true;
+    g.config.showVertexLabels = true;
+    g.config.showEdgeLabels = true;
   }
-  TImage image;
+  Picture image;
   image.Width = area.width;
   image.Height = area.height;
-  TDrawOn drawing(g, image);
+  DrawOn drawing(g, image);
   switch (format) {
-  case TOutputFormat::Pdf:
+  case OutputFormat::Pdf:
     return ExportPdf(g, filename, kScreenDpi);
-  case TOutputFormat::Svg:
+  case OutputFormat::Svg:
     return SaveToSvg(g, filename, area.width, area.height);
-  case TOutputFormat::Jpeg: {
+  case OutputFormat::Jpeg: {
     CheckPictureRoom(g, area);
     // The whole picture painted anew, as the window's full repaint paints it.
     const bool full = g.FullRepaint;

@@ -6,29 +6,29 @@
 #include <optional>
 #include <string>
 
-class TGraph;
+class Graph;
 
-enum class TOutputFormat { GraphFile, GraphML, Pdf, Svg, Jpeg, Gml, Dot, Tikz, EdgeList };
+enum class OutputFormat { GraphFile, GraphML, Pdf, Svg, Jpeg, Gml, Dot, Tikz, EdgesOf };
 
 // The format of ".csv", ".graphml", ".pdf", ".svg", ".jpg", ".gml", ".dot",
 // ".tex" (TikZ) or ".txt" (edge list), in any case; nothing for another
 // extension or none.
-std::optional<TOutputFormat> FormatOf(const std::string& filename);
+std::optional<OutputFormat> FormatOf(const std::string& filename);
 
 // The drawing area the pictures are made on, in pixels.
-struct TDrawingArea {
+struct AreaSize {
   int32_t width = 1920;
   int32_t height = 1080;
 };
 
 // Refuses with EOutOfMemory a picture of the area that the memory the system
 // reports as available cannot hold, as a family too large is refused.
-void CheckPictureRoom(const TGraph& g, TDrawingArea area);
+void CheckPictureRoom(const Graph& g, AreaSize area);
 
 // Writes g to filename. Pictures are drawn on a drawing area of the given size
 // as the window draws it, without selection, start and end vertex or highlighted
 // edge (these are cleared in g); labels switches both label kinds on first.
 // The PDF is titled with filename, as the window titles it with the chosen path.
 // standalone makes the TikZ a whole LaTeX document.
-void WriteGraph(TGraph& g, const std::string& filename, TOutputFormat format, TDrawingArea area,
+void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, AreaSize area,
                 bool labels, bool standalone = false);

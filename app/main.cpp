@@ -24,10 +24,10 @@ int main(int argc, char** argv)
     std::cerr << "nodwright: the window takes at most a FILE\n\n" << UsageText();
     return 2;
   }
-  TRandom::Program();  // the one random source, seeded from the clock before any window
-  TNodwrightMain NodwrightMain;
-  TConfigForm ConfigForm(NodwrightMain);
-  TAlgoForm AlgoForm(NodwrightMain);
+  Random::Program();  // the one random source, seeded from the clock before any window
+  MainWindow NodwrightMain;
+  AppearanceDialog ConfigForm(NodwrightMain);
+  GeneratorPanel AlgoForm(NodwrightMain);
   NodwrightMain.showMaximized();
   if (!rest.isEmpty())
     NodwrightMain.OpenAtStart(QFile::encodeName(rest[0]).toStdString());

@@ -12,9 +12,9 @@
 
 // smallerFirst stores every edge smaller index first, as the editing operations do;
 // otherwise ends are stored as drawn, loops included, as a file may hold them.
-inline TGraph RandomPlane(int32_t n, int32_t m, uint32_t seed = 7, bool smallerFirst = false)
+inline Graph RandomPlane(int32_t n, int32_t m, uint32_t seed = 7, bool smallerFirst = false)
 {
-  TGraph g;
+  Graph g;
   std::mt19937 rng(seed);
   std::uniform_real_distribution<double> x(0, 1920), y(0, 1080);
   for (int32_t i = 0; i < n; ++i)
@@ -33,7 +33,7 @@ inline TGraph RandomPlane(int32_t n, int32_t m, uint32_t seed = 7, bool smallerF
 // Appends n vertices uniform over a 1920 x 1080 picture and m distinct edges
 // (no loops, no parallel edges, smaller index first): what the painting and
 // window benchmarks draw.
-inline void AddSimpleRandomGraph(TGraph& g, int32_t n, int32_t m, uint32_t seed = 7)
+inline void AddSimpleRandomGraph(Graph& g, int32_t n, int32_t m, uint32_t seed = 7)
 {
   std::mt19937 rng(seed);
   std::uniform_real_distribution<double> u(0, 1);

@@ -19,10 +19,10 @@ void Rgb(cairo_t* cr, int32_t c)
 // The drawing of Draw written straight against cairo and pango.
 struct Direct {
   cairo_t* cr;
-  const TGraph& g;
+  const Graph& g;
   LayoutPtr layout;
 
-  Direct(cairo_t* c, const TGraph& graph) : cr(c), g(graph), layout(pango_cairo_create_layout(c))
+  Direct(cairo_t* c, const Graph& graph) : cr(c), g(graph), layout(pango_cairo_create_layout(c))
   {
     FontDescPtr font(pango_font_description_from_string("DejaVu Sans"));
     pango_font_description_set_absolute_size(font.get(), 27 * PANGO_SCALE);
@@ -41,9 +41,9 @@ struct Direct {
     cairo_stroke(cr);
   }
 
-  void Circle(const TVertex& v, int32_t pen, int32_t brush)
+  void Circle(const Vertex& v, int32_t pen, int32_t brush)
   {
-    const double r = g.config.vertexbrushsize;
+    const double r = g.config.vertexSize;
     cairo_new_path(cr);
     cairo_arc(cr, std::trunc(v.x), std::trunc(v.y), r, 0, 2 * std::numbers::pi);
     Rgb(cr, brush);
@@ -69,7 +69,7 @@ struct Direct {
 
   void Draw()
   {
-    const TConfig& c = g.config;
+    const Appearance& c = g.config;
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 0, 1920, 1080);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -79,23 +79,23 @@ struct Direct {
     cairo_stroke(cr);
     const auto& vs = g.vertices.vertices;
     for (size_t k = 0; k < g.edges.sources.size(); ++k) {
-      const TVertex& u = *vs[static_cast<size_t>(g.edges.sources[k])];
-      const TVertex& t = *vs[static_cast<size_t>(g.edges.targets[k])];
-      Line(std::trunc(u.x), std::trunc(u.y), std::trunc(t.x), std::trunc(t.y), c.edgecolor, c.edgesize);
-      if (c.showedgelabels)
+      const Vertex& u = *vs[static_cast<size_t>(g.edges.sources[k])];
+      const Vertex& t = *vs[static_cast<size_t>(g.edges.targets[k])];
+      Line(std::trunc(u.x), std::trunc(u.y), std::trunc(t.x), std::trunc(t.y), c.edgeColor, c.edgeWidth);
+      if (c.showEdgeLabels)
         Text(std::trunc((u.x + t.x) / 2), std::trunc((u.y + t.y) / 2), g.edges.ids[k], 0x00FFFFFF);
     }
-    const size_t sel = static_cast<size_t>(g.SelectedEdge);
-    const TVertex& u = *vs[static_cast<size_t>(g.edges.sources[sel])];
-    const TVertex& t = *vs[static_cast<size_t>(g.edges.targets[sel])];
-    Line(std::trunc(u.x), std::trunc(u.y), std::trunc(t.x), std::trunc(t.y), 0x000000FF, 2.0 * c.edgesize);
-    for (const PVertex& v : vs) {
-      Circle(*v, c.vertexpencolor, c.vertexbrushcolor);
-      if (c.showvertexlabels)
-        Text(std::trunc(v->x) + c.vertexbrushsize, std::trunc(v->y) - c.vertexbrushsize, v->id, c.vertexbrushcolor);
+    const size_t sel = static_cast<size_t>(g.highlightedEdge);
+    const Vertex& u = *vs[static_cast<size_t>(g.edges.sources[sel])];
+    const Vertex& t = *vs[static_cast<size_t>(g.edges.targets[sel])];
+    Line(std::trunc(u.x), std::trunc(u.y), std::trunc(t.x), std::trunc(t.y), 0x000000FF, 2.0 * c.edgeWidth);
+    for (const VertexPtr& v : vs) {
+      Circle(*v, c.vertexOutlineColor, c.vertexFillColor);
+      if (c.showVertexLabels)
+        Text(std::trunc(v->x) + c.vertexSize, std::trunc(v->y) - c.vertexSize, v->id, c.vertexFillColor);
     }
-    for (int32_t k : g.vertexSelection)
-      Circle(*vs[static_cast<size_t>(k)], c.selectvertexpencolor, c.selectvertexbrushcolor);
+    for (int32_t k : g.selection)
+      Circle(*vs[static_cast<size_t>(k)], c.selectedOutlineColor, c.selectedFillColor);
   }
 };
 

@@ -23,13 +23,13 @@ std::string TempName(const char* ext)
 // Target: under 1 s for 2,000 vertices and 20,000 edges.
 void BM_PdfExport(benchmark::State& state)
 {
-  TImage image;
+  Picture image;
   image.Width = 1920;
   image.Height = 1080;
-  TGraph g = RandomPlane(2000, 20000);
+  Graph g = RandomPlane(2000, 20000);
   g.Image = &image;
-  g.config.showvertexlabels = state.range(0) != 0;
-  g.config.showedgelabels = state.range(0) != 0;
+  g.config.showVertexLabels = state.range(0) != 0;
+  g.config.showEdgeLabels = state.range(0) != 0;
   const std::string name = TempName(".pdf");
   for (auto _ : state)
     ExportPdf(g, name, 96);
@@ -43,10 +43,10 @@ BENCHMARK(BM_PdfExport)->ArgName("labels")->Arg(0)->Arg(1)->Unit(benchmark::kMil
 // Target: under 60 ms for a 1920 x 1080 picture.
 void BM_JpegExport(benchmark::State& state)
 {
-  TImage image;
+  Picture image;
   image.Width = 1920;
   image.Height = 1080;
-  TGraph g = RandomPlane(300, 600);
+  Graph g = RandomPlane(300, 600);
   g.Image = &image;
   g.Draw();
   const std::string name = TempName(".jpg");

@@ -13,9 +13,9 @@
 
 namespace {
 
-TGraph Small(bool huge)
+Graph Small(bool huge)
 {
-  TGraph g;
+  Graph g;
   const std::string_view brush = huge ? "vertexbrushsize=2147483647" : "vertexbrushsize=50";
   const std::string_view edge = huge ? "edgesize=2147483647" : "edgesize=10";
   LoadLines(g, {brush, edge, "V:V0,100,100", "V:V1,300,200", "V:V2,200,400", "E:E0,0,1", "E:E1,1,2"});
@@ -26,10 +26,10 @@ std::string Temp(const char* name) { return (std::filesystem::temp_directory_pat
 
 void BM_DrawFarSizes(benchmark::State& state)
 {
-  TImage img;
+  Picture img;
   img.Width = 800;
   img.Height = 600;
-  TGraph g = Small(state.range(0) != 0);
+  Graph g = Small(state.range(0) != 0);
   g.Image = &img;
   g.FullRepaint = true;
   for (auto _ : state) {
@@ -40,10 +40,10 @@ void BM_DrawFarSizes(benchmark::State& state)
 
 void BM_PdfFarSizes(benchmark::State& state)
 {
-  TImage img;
+  Picture img;
   img.Width = 800;
   img.Height = 600;
-  TGraph g = Small(state.range(0) != 0);
+  Graph g = Small(state.range(0) != 0);
   g.Image = &img;
   const std::string name = Temp("nodwright-bench-far.pdf");
   for (auto _ : state)
@@ -53,7 +53,7 @@ void BM_PdfFarSizes(benchmark::State& state)
 
 void BM_SvgFarSizes(benchmark::State& state)
 {
-  TGraph g = Small(state.range(0) != 0);
+  Graph g = Small(state.range(0) != 0);
   const std::string name = Temp("nodwright-bench-far.svg");
   for (auto _ : state)
     SaveToSvg(g, name, 800, 600);

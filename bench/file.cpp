@@ -3,7 +3,7 @@
 //
 // "vs_read" is the time of one operation over the time of that reading
 // (targets: load within 5x, save within 3x). Load is measured without the
-// repaint that TGraph::load ends with: that is the picture's cost, not the
+// repaint that Graph::load ends with: that is the picture's cost, not the
 // file's.
 #include <benchmark/benchmark.h>
 
@@ -24,7 +24,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-TGraph BigGraph()
+Graph BigGraph()
 {
   return RandomPlane(100000, 1000000, 3, true);
 }
@@ -33,7 +33,7 @@ TGraph BigGraph()
 struct Fixture {
   std::filesystem::path folder;
   std::string file;
-  TGraph graph;
+  Graph graph;
   double bytes = 0;
   double readSeconds = 0;
 
@@ -45,12 +45,12 @@ struct Fixture {
     folder = pattern;
     file = (folder / "big.csv").string();
     graph = BigGraph();
-    graph.save(file);
+    WriteGraphFile(graph, file);
     bytes = static_cast<double>(std::filesystem::file_size(file));
     readSeconds = 1e30;
     for (int k = 0; k < 5; ++k) {
       const auto t0 = Clock::now();
-      const TTextLines lines = ReadLines(file);
+      const TextLines lines = ReadLines(file);
       benchmark::DoNotOptimize(lines.lines.data());
       readSeconds = std::min(readSeconds, std::chrono::duration<double>(Clock::now() - t0).count());
     }
@@ -79,7 +79,7 @@ void BM_ReadLines(benchmark::State& state)
   double seconds = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    const TTextLines lines = ReadLines(f.file);
+    const TextLines lines = ReadLines(f.file);
     benchmark::DoNotOptimize(lines.lines.data());
     seconds += std::chrono::duration<double>(Clock::now() - t0).count();
   }
@@ -92,9 +92,9 @@ void BM_Load(benchmark::State& state)
   const Fixture& f = Big();
   double seconds = 0;
   for (auto _ : state) {
-    auto g = std::make_unique<TGraph>();
+    auto g = std::make_unique<Graph>();
     const auto t0 = Clock::now();
-    const TTextLines lines = ReadLines(f.file);
+    const TextLines lines = ReadLines(f.file);
     LoadLines(*g, lines.lines);
     seconds += std::chrono::duration<double>(Clock::now() - t0).count();
     if (g->edges.size() != 1000000)
@@ -114,7 +114,7 @@ void BM_Save(benchmark::State& state)
   double seconds = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    f.graph.save(file);
+    WriteGraphFile(f.graph, file);
     seconds += std::chrono::duration<double>(Clock::now() - t0).count();
   }
   Report(state, seconds);
@@ -126,10 +126,10 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_HugeNumber(benchmark::State& state)
 {
   const std::string text = "V:a,1,2\r\nV:b," + std::string(static_cast<size_t>(state.range(0)), '9') + ",1\r\n";
-  const TTextLines lines = DecodeLines(std::string_view(text));
+  const TextLines lines = DecodeLines(std::string_view(text));
   size_t messageBytes = 0;
   for (auto _ : state) {
-    TGraph g;
+    Graph g;
     try {
       LoadLines(g, lines.lines);
       state.SkipWithError("loaded");

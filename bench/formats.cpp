@@ -53,9 +53,9 @@ struct Fixture {
     folder = pattern;
     graphml = (folder / "big.graphml").string();
     csv = (folder / "big.csv").string();
-    const TGraph g = RandomPlane(100000, 1000000, 3, true);
+    const Graph g = RandomPlane(100000, 1000000, 3, true);
     SaveGraphML(g, graphml);
-    g.save(csv);
+    WriteGraphFile(g, csv);
     bytes = static_cast<double>(std::filesystem::file_size(graphml));
     igraphSeconds = IgraphRead();
     graphFileSeconds = GraphFileLoad();
@@ -79,9 +79,9 @@ struct Fixture {
 
   double GraphFileLoad() const
   {
-    auto g = std::make_unique<TGraph>();
+    auto g = std::make_unique<Graph>();
     const auto t0 = Clock::now();
-    const TTextLines lines = ReadLines(csv);
+    const TextLines lines = ReadLines(csv);
     LoadLines(*g, lines.lines);
     return Seconds(t0);
   }
@@ -108,7 +108,7 @@ void BM_OpenGraphML(benchmark::State& state)
   const Fixture& f = Big();
   double seconds = 0;
   for (auto _ : state) {
-    auto g = std::make_unique<TGraph>();
+    auto g = std::make_unique<Graph>();
     const auto t0 = Clock::now();
     TImported r = GraphMLFormat().read(f.graphml);
     const int64_t read = static_cast<int64_t>(r.edges.size()) + r.loops + r.parallel;

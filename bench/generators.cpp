@@ -11,13 +11,13 @@
 
 namespace {
 
-using Generator = std::function<void(TGraph&, int32_t)>;
+using Generator = std::function<void(Graph&, int32_t)>;
 
 // Seconds that one call on a new graph takes; the graph is freed afterwards, untimed.
 double Once(const Generator& gen, int32_t n)
 {
-  TGraph g;
-  TRandom seeded(12345);
+  Graph g;
+  Random seeded(12345);
   g.random = &seeded;
   const auto start = std::chrono::steady_clock::now();
   gen(g, n);
@@ -35,7 +35,7 @@ void Measure(benchmark::State& state, const Generator& gen, int32_t n)
     half += Once(gen, n / 2);
     state.SetIterationTime(t);
   }
-  TGraph g;
+  Graph g;
   gen(g, n);
   state.counters["edges"] = static_cast<double>(g.edges.size());
   state.counters["half_size_s"] = half / static_cast<double>(state.iterations());
@@ -44,28 +44,28 @@ void Measure(benchmark::State& state, const Generator& gen, int32_t n)
 
 int64_t Pairs(int64_t n) { return n * (n - 1) / 2; }
 
-void BM_RandomGraphQuarter(benchmark::State& state)
+void BM_RandomGnmQuarter(benchmark::State& state)
 {
   // A quarter of the pairs: drawn directly.
-  Measure(state, [](TGraph& g, int32_t n) { g.RandomGraph(n, static_cast<int32_t>(Pairs(n) / 4), 800, 600); },
+  Measure(state, [](Graph& g, int32_t n) { g.RandomGnm(n, static_cast<int32_t>(Pairs(n) / 4), 800, 600); },
           static_cast<int32_t>(state.range(0)));
 }
-BENCHMARK(BM_RandomGraphQuarter)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_RandomGnmQuarter)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
-void BM_RandomGraphNineTenths(benchmark::State& state)
+void BM_RandomGnmNineTenths(benchmark::State& state)
 {
   // Nine tenths of the pairs: the missing tenth is drawn, then complemented.
   // The complement finds vertices by position; in a wide rectangle no two lie
   // within a pixel or two, so every wanted pair gets its edge.
-  Measure(state, [](TGraph& g, int32_t n) { g.RandomGraph(n, static_cast<int32_t>(Pairs(n) * 9 / 10), 100000, 100000); },
+  Measure(state, [](Graph& g, int32_t n) { g.RandomGnm(n, static_cast<int32_t>(Pairs(n) * 9 / 10), 100000, 100000); },
           static_cast<int32_t>(state.range(0)));
 }
-BENCHMARK(BM_RandomGraphNineTenths)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_RandomGnmNineTenths)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
-void BM_Clique(benchmark::State& state)
+void BM_Complete(benchmark::State& state)
 {
-  Measure(state, [](TGraph& g, int32_t n) { g.Clique(n, 500); }, static_cast<int32_t>(state.range(0)));
+  Measure(state, [](Graph& g, int32_t n) { g.Complete(n, 500); }, static_cast<int32_t>(state.range(0)));
 }
-BENCHMARK(BM_Clique)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Complete)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace

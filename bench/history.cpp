@@ -18,27 +18,27 @@ constexpr int32_t N = 2000;
 constexpr int32_t M = 20000;
 constexpr double FrameNs = 1e9 / 60;
 
-TGraph Big()
+Graph Big()
 {
-  TGraph g = RandomPlane(N, M, 11, true);
+  Graph g = RandomPlane(N, M, 11, true);
   for (int32_t i = 0; i < N; i += 2)
-    g.vertexSelection.push_back(i);
+    g.selection.push_back(i);
   return g;
 }
 
 // Nanoseconds of one copy of the vertices (as values), edges and selection: the
 // least that any snapshot of the whole graph costs.
-double CopyNs(const TGraph& g)
+double CopyNs(const Graph& g)
 {
   double best = 1e300;
   for (int r = 0; r < 30; ++r) {
     const auto t0 = std::chrono::steady_clock::now();
-    std::vector<TVertex> vs;
+    std::vector<Vertex> vs;
     vs.reserve(g.vertices.vertices.size());
-    for (const PVertex& v : g.vertices.vertices)
+    for (const VertexPtr& v : g.vertices.vertices)
       vs.push_back(*v);
-    TEdges es = g.edges;
-    arrint sel = g.vertexSelection;
+    EdgeList es = g.edges;
+    IndexList sel = g.selection;
     benchmark::DoNotOptimize(vs.data());
     benchmark::DoNotOptimize(es.ids.data());
     benchmark::DoNotOptimize(sel.data());
@@ -51,9 +51,9 @@ double CopyNs(const TGraph& g)
 template <class F>
 void RunSteps(benchmark::State& state, F action)
 {
-  TGraph g = Big();
+  Graph g = Big();
   const double copy = CopyNs(g);
-  THistory h;
+  History h;
   int64_t i = 0;
   const auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) {
@@ -74,18 +74,18 @@ void RunSteps(benchmark::State& state, F action)
 // A click that changes nothing (Edges mode on empty space with nothing pending).
 void BM_StepUnchanged(benchmark::State& state)
 {
-  RunSteps(state, [](TGraph&, int64_t) {});
+  RunSteps(state, [](Graph&, int64_t) {});
 }
 BENCHMARK(BM_StepUnchanged);
 
 // A click in Select mode that adds a vertex to the selection.
 void BM_StepSelect(benchmark::State& state)
 {
-  RunSteps(state, [](TGraph& g, int64_t i) {
+  RunSteps(state, [](Graph& g, int64_t i) {
     if (i % 2 == 0)
-      g.vertexSelection.push_back(1);
+      g.selection.push_back(1);
     else
-      g.vertexSelection.pop_back();
+      g.selection.pop_back();
   });
 }
 BENCHMARK(BM_StepSelect);
@@ -93,16 +93,16 @@ BENCHMARK(BM_StepSelect);
 // An edge drawn between two vertices.
 void BM_StepAddEdge(benchmark::State& state)
 {
-  RunSteps(state, [](TGraph& g, int64_t i) { g.edges.Add("", static_cast<int32_t>(i % N), N - 1); });
+  RunSteps(state, [](Graph& g, int64_t i) { g.edges.Add("", static_cast<int32_t>(i % N), N - 1); });
 }
 BENCHMARK(BM_StepAddEdge);
 
 // A drag of half the vertices.
 void BM_StepDrag(benchmark::State& state)
 {
-  RunSteps(state, [](TGraph& g, int64_t i) {
+  RunSteps(state, [](Graph& g, int64_t i) {
     const double d = i % 2 == 0 ? 3 : -3;
-    for (int32_t k : g.vertexSelection)
+    for (int32_t k : g.selection)
       g.vertices.Get(k)->move(d, d);
   });
 }
@@ -111,16 +111,16 @@ BENCHMARK(BM_StepDrag);
 // A vertex placed and its label changed, everything else kept: vertices copied once.
 void BM_StepAddVertex(benchmark::State& state)
 {
-  RunSteps(state, [](TGraph& g, int64_t i) { g.AddVertex(static_cast<double>(i % 1000), 5); });
+  RunSteps(state, [](Graph& g, int64_t i) { g.AddVertex(static_cast<double>(i % 1000), 5); });
 }
 BENCHMARK(BM_StepAddVertex);
 
 // Undo and redo of a step that changed the edges.
 void BM_UndoRedo(benchmark::State& state)
 {
-  TGraph g = Big();
+  Graph g = Big();
   const double copy = CopyNs(g);
-  THistory h;
+  History h;
   h.Begin(g);
   g.edges.Add("", 0, 1);
   h.Commit(g);
@@ -139,13 +139,13 @@ void BM_UndoRedo(benchmark::State& state)
 BENCHMARK(BM_UndoRedo);
 
 // 200,020 vertices on a grid, each joined to the next twenty: 4,000,000 edges.
-TGraph Huge()
+Graph Huge()
 {
   constexpr int32_t reach = 20, edges = 4'000'000, n = edges / reach + reach;
-  TGraph g;
+  Graph g;
   g.vertices.vertices.reserve(n);
   for (int32_t i = 0; i < n; ++i)
-    g.vertices.Add("", std::make_shared<TVertex>(3.0 * (i % 500), 3.0 * (i / 500)));
+    g.vertices.Add("", std::make_shared<Vertex>(3.0 * (i % 500), 3.0 * (i / 500)));
   for (int32_t i = 0; g.edges.size() < edges; ++i)
     for (int32_t k = 1; k <= reach && g.edges.size() < edges; ++k)
       g.edges.Add("", i, i + k);
@@ -153,12 +153,12 @@ TGraph Huge()
 }
 
 // A run of 300 neighbours, chosen afresh for each step.
-void SelectRun(TGraph& g, std::mt19937& rng)
+void SelectRun(Graph& g, std::mt19937& rng)
 {
   const int32_t first = std::uniform_int_distribution<int32_t>(0, g.vertices.size() - 300)(rng);
-  g.vertexSelection.clear();
+  g.selection.clear();
   for (int32_t i = 0; i < 300; ++i)
-    g.vertexSelection.push_back(first + i);
+    g.selection.push_back(first + i);
 }
 
 double Ms(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b)
@@ -175,9 +175,9 @@ void BM_HugeTransformSteps(benchmark::State& state)
   const bool complement = state.range(0) == 1;
   for (auto _ : state) {
     state.PauseTiming();
-    TGraph g = Huge();
+    Graph g = Huge();
     std::mt19937 rng(3);
-    THistory h;
+    History h;
     double commitMs = 0;
     const int steps = complement ? 20 : 100;  // a complement rebuilds the whole edge list: slow
     for (int i = 0; i < steps; ++i) {
@@ -186,11 +186,11 @@ void BM_HugeTransformSteps(benchmark::State& state)
       const auto t1 = std::chrono::steady_clock::now();
       SelectRun(g, rng);
       if (complement)
-        g.SelectToC();
+        g.Complement();
       else if (i % 2 == 0)
-        g.SelectToQ();
+        g.MakeClique();
       else
-        g.SelectToS();
+        g.MakeStable();
       const auto t2 = std::chrono::steady_clock::now();
       h.Commit(g);
       commitMs += Ms(t0, t1) + Ms(t2, std::chrono::steady_clock::now());

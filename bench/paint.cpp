@@ -26,8 +26,8 @@ namespace {
 constexpr int32_t W = 1920, H = 1080;
 
 struct Scene {
-  TImage img;
-  TGraph g;
+  Picture img;
+  Graph g;
 
   Scene(int32_t n, int32_t m, bool labels)
   {
@@ -35,18 +35,18 @@ struct Scene {
     img.Height = H;
     g.Image = &img;
     AddSimpleRandomGraph(g, n, m);
-    g.config.showvertexlabels = labels;
-    g.config.showedgelabels = labels;
+    g.config.showVertexLabels = labels;
+    g.config.showEdgeLabels = labels;
     // Twenty vertices nearest to a point left of the centre: what a small
     // rectangle there selects.
     std::vector<std::pair<double, int32_t>> d;
     for (int32_t i = 0; i < n; ++i) {
-      const TVertex& v = *g.vertices.vertices[static_cast<size_t>(i)];
+      const Vertex& v = *g.vertices.vertices[static_cast<size_t>(i)];
       d.push_back({std::hypot(v.x - 700, v.y - 500), i});
     }
     std::sort(d.begin(), d.end());
     for (size_t k = 0; k < 20 && k < d.size(); ++k)
-      g.vertexSelection.push_back(d[k].second);
+      g.selection.push_back(d[k].second);
     g.Draw();
   }
 };
@@ -78,19 +78,19 @@ struct Path {
 void BM_EdgesMove(benchmark::State& state)
 {
   Scene s(Vertices(state), Vertices(state) * 10, Labels(state));
-  TGraph& g = s.g;
+  Graph& g = s.g;
   Path p;
   // The window's move handler in Edges mode.
   Time(state, [&] {
     auto [X, Y] = p.Next();
-    const int32_t k = g.findEdge(X, Y);
-    g.SelectedEdge = k;
+    const int32_t k = g.NearestEdge(X, Y);
+    g.highlightedEdge = k;
     if (k >= 0) {
-      const int32_t n = g.vertices.FindByDistanceClose(X, Y, g.config.vertexbrushsize);
-      g.finalvertex = n >= 0 ? g.vertices.Get(n) : nullptr;
+      const int32_t n = g.vertices.VertexWithin(X, Y, g.config.vertexSize);
+      g.hoverVertex = n >= 0 ? g.vertices.Get(n) : nullptr;
     }
     g.Draw();
-    g.DrawEdge(g.initvertex.get(), X, Y);
+    g.DrawEdge(g.startVertex.get(), X, Y);
     benchmark::DoNotOptimize(s.img.Data());
   });
 }
@@ -98,16 +98,16 @@ void BM_EdgesMove(benchmark::State& state)
 void BM_DragStep(benchmark::State& state)
 {
   Scene s(Vertices(state), Vertices(state) * 10, Labels(state));
-  TGraph& g = s.g;
-  g.initvertex = g.vertices.Get(g.vertexSelection[0]);
+  Graph& g = s.g;
+  g.startVertex = g.vertices.Get(g.selection[0]);
   // The window's move handler in Select mode with the left button held.
   Path p;
   auto step = [&] {
     auto [X, Y] = p.Next();
     X = 500 + (X % 400);
     Y = 350 + (Y % 300);
-    for (int32_t k : g.vertexSelection)
-      g.vertices.vertices[static_cast<size_t>(k)]->move(X - g.initvertex->x, Y - g.initvertex->y);
+    for (int32_t k : g.selection)
+      g.vertices.vertices[static_cast<size_t>(k)]->move(X - g.startVertex->x, Y - g.startVertex->y);
     g.Draw();
     benchmark::DoNotOptimize(s.img.Data());
   };
@@ -118,7 +118,7 @@ void BM_DragStep(benchmark::State& state)
 void BM_SelectorMove(benchmark::State& state)
 {
   Scene s(Vertices(state), Vertices(state) * 10, Labels(state));
-  TGraph& g = s.g;
+  Graph& g = s.g;
   Path p;
   Time(state, [&] {
     auto [X, Y] = p.Next();
@@ -133,18 +133,18 @@ void BM_SelectorMove(benchmark::State& state)
 void BM_WholeDraw(benchmark::State& state)
 {
   Scene s(Vertices(state), Vertices(state) * 10, Labels(state));
-  TGraph& g = s.g;
-  g.SelectedEdge = 5;
+  Graph& g = s.g;
+  g.highlightedEdge = 5;
   const int mode = static_cast<int>(state.range(2));
   g.FullRepaint = mode == 1;
-  bench::Direct direct(s.img.Canvas().Context(), g);
+  bench::Direct direct(s.img.canvas().Context(), g);
   int flip = 0;
   Time(state, [&] {
     if (mode == 2) {
       direct.Draw();
       cairo_surface_flush(s.img.Surface());
     } else {
-      g.config.edgecolor = (++flip & 1) ? 0x00FF0000 : 0x00FE0000;
+      g.config.edgeColor = (++flip & 1) ? 0x00FF0000 : 0x00FE0000;
       g.Draw();
     }
     benchmark::DoNotOptimize(s.img.Data());

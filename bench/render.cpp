@@ -20,13 +20,13 @@ using bench::Direct;
 
 constexpr int32_t N = 2000, M = 20000;
 
-TGraph Scene(bool labels)
+Graph Scene(bool labels)
 {
-  TGraph g = RandomPlane(N, M);
-  g.config.showvertexlabels = labels;
-  g.config.showedgelabels = labels;
-  g.vertexSelection = {1, 2, 3};
-  g.SelectedEdge = 5;
+  Graph g = RandomPlane(N, M);
+  g.config.showVertexLabels = labels;
+  g.config.showEdgeLabels = labels;
+  g.selection = {1, 2, 3};
+  g.highlightedEdge = 5;
   return g;
 }
 
@@ -47,11 +47,11 @@ double Run(benchmark::State& state, F&& draw)
 void BM_DirectCairo(benchmark::State& state)
 {
   const bool labels = state.range(0) != 0;
-  TImage img;
+  Picture img;
   img.Width = 1920;
   img.Height = 1080;
-  TGraph g = Scene(labels);
-  Direct d(img.Canvas().Context(), g);
+  Graph g = Scene(labels);
+  Direct d(img.canvas().Context(), g);
   baseline[labels] = Run(state, [&] {
     d.Draw();
     cairo_surface_flush(img.Surface());
@@ -62,10 +62,10 @@ void BM_DirectCairo(benchmark::State& state)
 void BM_Draw(benchmark::State& state)
 {
   const bool labels = state.range(0) != 0;
-  TImage img;
+  Picture img;
   img.Width = 1920;
   img.Height = 1080;
-  TGraph g = Scene(labels);
+  Graph g = Scene(labels);
   g.Image = &img;
   g.FullRepaint = true;  // every element painted anew (the cached painting is measured in bench_paint)
   const double t = Run(state, [&] {

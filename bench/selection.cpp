@@ -22,9 +22,9 @@ namespace {
 const int fixedMmapThreshold = mallopt(M_MMAP_THRESHOLD, 64 << 10);
 
 // n vertices spread over a 1920 x 1080 drawing area.
-TGraph Spread(int32_t n, uint32_t seed)
+Graph Spread(int32_t n, uint32_t seed)
 {
-  TGraph g;
+  Graph g;
   std::mt19937 rng(seed);
   std::uniform_real_distribution<double> x(0, 1920), y(0, 1080);
   for (int32_t i = 0; i < n; ++i)
@@ -33,7 +33,7 @@ TGraph Spread(int32_t n, uint32_t seed)
 }
 
 // m random edges, smaller index first, as the generators store them.
-void RandomEdges(TGraph& g, int32_t m, uint32_t seed)
+void RandomEdges(Graph& g, int32_t m, uint32_t seed)
 {
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int32_t> pick(0, g.vertices.size() - 1);
@@ -54,15 +54,15 @@ double Seconds(const std::function<void()>& f)
 
 // Runs op on graphs built by make(half) and make(full), best of the
 // iterations; the benchmark's time is the full-size time.
-void HalfAndFull(benchmark::State& state, int32_t full, int32_t half, const std::function<TGraph(int32_t)>& make,
-                 const std::function<void(TGraph&)>& op, const char* what)
+void HalfAndFull(benchmark::State& state, int32_t full, int32_t half, const std::function<Graph(int32_t)>& make,
+                 const std::function<void(Graph&)>& op, const char* what)
 {
   double bestHalf = 1e300, bestFull = 1e300;
   int64_t items = 0;
   for (auto _ : state) {
-    TGraph small = make(half);
+    Graph small = make(half);
     const double h = Seconds([&] { op(small); });
-    TGraph whole = make(full);
+    Graph whole = make(full);
     const int64_t before = whole.edges.size() + whole.vertices.size();
     const double f = Seconds([&] { op(whole); });
     items = std::max<int64_t>(before, whole.edges.size() + whole.vertices.size());
@@ -78,26 +78,26 @@ void HalfAndFull(benchmark::State& state, int32_t full, int32_t half, const std:
   benchmark::DoNotOptimize(items);
 }
 
-void BM_SelectToQ(benchmark::State& state)
+void BM_MakeClique(benchmark::State& state)
 {
   HalfAndFull(
       state, 2000, 1414,
       [](int32_t n) {
-        TGraph g = Spread(n, 1);
+        Graph g = Spread(n, 1);
         g.SelectAll();
         return g;
       },
-      [](TGraph& g) { g.SelectToQ(); }, "2000 selected, no edges: clique");
+      [](Graph& g) { g.MakeClique(); }, "2000 selected, no edges: clique");
 }
-BENCHMARK(BM_SelectToQ)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeClique)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void BM_SelectToC(benchmark::State& state)
+void BM_Complement(benchmark::State& state)
 {
   HalfAndFull(
       state, 2000, 1414,
       [](int32_t n) {
         // Half of all pairs joined: about 1,000,000 edges among 2000 vertices.
-        TGraph g = Spread(n, 2);
+        Graph g = Spread(n, 2);
         std::mt19937 rng(3);
         const int64_t pairs = int64_t{n} * (n - 1) / 2, wanted = pairs / 2;
         std::bernoulli_distribution keep(static_cast<double>(wanted) / static_cast<double>(pairs));
@@ -108,38 +108,38 @@ void BM_SelectToC(benchmark::State& state)
         g.SelectAll();
         return g;
       },
-      [](TGraph& g) { g.SelectToC(); }, "2000 selected, ~1,000,000 edges: complement");
+      [](Graph& g) { g.Complement(); }, "2000 selected, ~1,000,000 edges: complement");
 }
-BENCHMARK(BM_SelectToC)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Complement)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void BM_SelectToEmpty(benchmark::State& state)
+void BM_DeleteSelected(benchmark::State& state)
 {
   HalfAndFull(
       state, 20000, 10000,
       [](int32_t n) {
-        TGraph g = Spread(n, 4);
+        Graph g = Spread(n, 4);
         RandomEdges(g, n * 10, 5);
         for (int32_t i = 0; i < n; i += 2)
-          g.vertexSelection.push_back(i);
+          g.selection.push_back(i);
         return g;
       },
-      [](TGraph& g) { g.SelectToEmpty(); }, "every other of 20000 vertices, 200000 edges: delete");
+      [](Graph& g) { g.DeleteSelected(); }, "every other of 20000 vertices, 200000 edges: delete");
 }
-BENCHMARK(BM_SelectToEmpty)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteSelected)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_CopyPaste(benchmark::State& state)
 {
   HalfAndFull(
       state, 10000, 5000,
       [](int32_t n) {
-        TGraph g = Spread(n, 6);
+        Graph g = Spread(n, 6);
         RandomEdges(g, n * 10, 7);
         g.SelectAll();
         return g;
       },
-      [](TGraph& g) {
-        g.toClipboard();
-        g.fromClipboard();
+      [](Graph& g) {
+        g.CopySelection();
+        g.Paste();
       },
       "10000 vertices, 100000 edges: copy, paste");
 }

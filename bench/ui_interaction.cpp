@@ -1,6 +1,6 @@
 // Cost of the mouse paths: one Edges-mode move (nearest
 // edge, vertex within reach, Draw, rubber band, the widget showing the picture)
-// and one Select-mode drag step (selectionmove, Draw, the widget) of the whole
+// and one Select-mode drag step (MoveSelection, Draw, the widget) of the whole
 // graph and of a 20-vertex selection, on a 1920 x 1080 drawing area. The widget
 // shows what changed, as after every handler in the window.
 #include <benchmark/benchmark.h>
@@ -19,15 +19,15 @@
 
 namespace {
 
-TNodwrightMain* window = nullptr;
+MainWindow* window = nullptr;
 
-void Fill(TGraph& g, int32_t n, int32_t m)
+void Fill(Graph& g, int32_t n, int32_t m)
 {
   g.vertices.vertices.clear();
-  g.edges = TEdges();
-  g.vertexSelection.clear();
-  g.initvertex = g.finalvertex = nullptr;
-  g.SelectedEdge = -1;
+  g.edges = EdgeList();
+  g.selection.clear();
+  g.startVertex = g.hoverVertex = nullptr;
+  g.highlightedEdge = -1;
   AddSimpleRandomGraph(g, n, m);  // the graph that bench_paint draws
 }
 
@@ -39,10 +39,10 @@ void Report(benchmark::State& state)
 
 void BM_EdgesModeMove(benchmark::State& state)
 {
-  TGraph& g = *window->G;
+  Graph& g = *window->G;
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
   window->RadioGroup1->SetItemIndex(1);
-  g.initvertex = g.vertices.Get(0);  // a pending edge: the rubber band is drawn too
+  g.startVertex = g.vertices.Get(0);  // a pending edge: the rubber band is drawn too
   int32_t step = 0;
   for (auto _ : state) {
     const int32_t X = (step * 37) % 1920, Y = (step * 23) % 1080;
@@ -55,14 +55,14 @@ void BM_EdgesModeMove(benchmark::State& state)
 
 void BM_SelectModeDragStep(benchmark::State& state)
 {
-  TGraph& g = *window->G;
+  Graph& g = *window->G;
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
   window->RadioGroup1->SetItemIndex(2);
   // A family just generated is wholly selected; drag it by the vertex nearest
   // the centre, back and forth, so that the whole graph stays on the picture.
-  const PVertex grab = g.vertices.Get(g.vertices.FindByDistance(960, 540));
+  const VertexPtr grab = g.vertices.Get(g.vertices.NearestVertex(960, 540));
   const int32_t gx = static_cast<int32_t>(grab->x), gy = static_cast<int32_t>(grab->y);
-  window->Image1MouseDown(TMouseButton::mbLeft, ssLeft, gx, gy);
+  window->Image1MouseDown(MouseButton::mbLeft, ssLeft, gx, gy);
   g.SelectAll();
   int32_t step = 0;
   for (auto _ : state) {
@@ -78,22 +78,22 @@ void BM_SelectModeDragStep(benchmark::State& state)
 // what a small rectangle there selects), labels off and on.
 void BM_SelectModeDragOf20(benchmark::State& state)
 {
-  TGraph& g = *window->G;
+  Graph& g = *window->G;
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
-  g.config.showvertexlabels = g.config.showedgelabels = state.range(2) != 0;
+  g.config.showVertexLabels = g.config.showEdgeLabels = state.range(2) != 0;
   window->RadioGroup1->SetItemIndex(2);
   std::vector<std::pair<double, int32_t>> d;
   for (int32_t i = 0; i < g.vertices.size(); ++i) {
-    const TVertex& v = *g.vertices.vertices[static_cast<size_t>(i)];
+    const Vertex& v = *g.vertices.vertices[static_cast<size_t>(i)];
     d.push_back({std::hypot(v.x - 700, v.y - 500), i});
   }
   std::sort(d.begin(), d.end());
-  const PVertex grab = g.vertices.Get(d[0].second);
+  const VertexPtr grab = g.vertices.Get(d[0].second);
   const int32_t gx = static_cast<int32_t>(grab->x), gy = static_cast<int32_t>(grab->y);
-  window->Image1MouseDown(TMouseButton::mbLeft, ssLeft, gx, gy);
-  g.vertexSelection.clear();
+  window->Image1MouseDown(MouseButton::mbLeft, ssLeft, gx, gy);
+  g.selection.clear();
   for (size_t k = 0; k < 20 && k < d.size(); ++k)
-    g.vertexSelection.push_back(d[k].second);
+    g.selection.push_back(d[k].second);
   int32_t step = 0;
   auto move = [&] {
     const int32_t X = gx + (step * 7) % 200 - 100, Y = gy + (step * 3) % 120 - 60;
@@ -104,8 +104,8 @@ void BM_SelectModeDragOf20(benchmark::State& state)
   move();  // the first step of a drag sets the still edges aside
   for (auto _ : state)
     move();
-  window->Image1MouseUp(TMouseButton::mbLeft, 0, gx, gy);
-  g.config.showvertexlabels = g.config.showedgelabels = false;
+  window->Image1MouseUp(MouseButton::mbLeft, 0, gx, gy);
+  g.config.showVertexLabels = g.config.showEdgeLabels = false;
   Report(state);
   state.counters["labels"] = static_cast<double>(state.range(2));
 }
@@ -113,7 +113,7 @@ void BM_SelectModeDragOf20(benchmark::State& state)
 // The widget's share alone: showing the finished picture.
 void BM_WidgetShowsPicture(benchmark::State& state)
 {
-  TGraph& g = *window->G;
+  Graph& g = *window->G;
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
   g.Draw();
   for (auto _ : state)
@@ -136,15 +136,15 @@ int main(int argc, char** argv)
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  auto w = std::make_unique<TNodwrightMain>();
+  auto w = std::make_unique<MainWindow>();
   w->show();
   w->Image1->setFixedSize(1920, 1080);
   w->adjustSize();
   QApplication::processEvents();
   window = w.get();
-  if (w->Image1->Picture.Width != 1920 || w->Image1->Picture.Height != 1080) {
-    fprintf(stderr, "drawing area is %dx%d, not 1920x1080\n", w->Image1->Picture.Width,
-            w->Image1->Picture.Height);
+  if (w->Image1->picture.Width != 1920 || w->Image1->picture.Height != 1080) {
+    fprintf(stderr, "drawing area is %dx%d, not 1920x1080\n", w->Image1->picture.Width,
+            w->Image1->picture.Height);
     return 1;
   }
   benchmark::Initialize(&argc, argv);

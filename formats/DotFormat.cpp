@@ -20,10 +20,10 @@ namespace {
 
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
-struct TFileClose {
+struct FileClose {
   void operator()(FILE* f) const { std::fclose(f); }
 };
-using TFilePtr = std::unique_ptr<FILE, TFileClose>;
+using TFilePtr = std::unique_ptr<FILE, FileClose>;
 
 struct TAgClose {
   void operator()(Agraph_t* g) const { agclose(g); }
@@ -169,7 +169,7 @@ std::string Quoted(std::string_view t)
 
 // Written here rather than by igraph's DOT writer, which doubles backslashes
 // that graphviz then reads as two.
-std::string WriteDot(const TGraph& g, const TWriteOptions&)
+std::string WriteDot(const Graph& g, const TWriteOptions&)
 {
   const auto& vs = g.vertices.vertices;
   std::string out = "graph {\n";

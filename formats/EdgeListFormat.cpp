@@ -54,7 +54,7 @@ TImported ReadEdgeList(const std::string& filename)
   // The lines and the names: about eight bytes for each byte of the file.
   CheckReadRoom(filename, 8);
   try {
-    const TTextLines text = ReadLines(filename);
+    const TextLines text = ReadLines(filename);
     TImportBuilder b;
     std::vector<std::pair<int32_t, int32_t>> pairs;
     bool numbers = true;
@@ -67,9 +67,9 @@ TImported ReadEdgeList(const std::string& filename)
         Malformed(filename, "not a text file", static_cast<long>(i + 1));
       uint64_t unused = 0;
       numbers = numbers && Index(w[0], unused) && (n == 1 || Index(w[1], unused));
-      const int32_t u = b.Vertex(std::string(w[0]));
+      const int32_t u = b.NewVertex(std::string(w[0]));
       if (n >= 2)
-        pairs.emplace_back(u, b.Vertex(std::string(w[1])));
+        pairs.emplace_back(u, b.NewVertex(std::string(w[1])));
     }
     TImported& r = b.Partial();
     if (!numbers) {
@@ -88,7 +88,7 @@ TImported ReadEdgeList(const std::string& filename)
     TImportBuilder sorted;
     for (size_t k = 0; k < order.size(); ++k) {
       place[size_t(order[k])] = static_cast<int32_t>(k);
-      sorted.Vertex(r.vertices[size_t(order[k])].label);
+      sorted.NewVertex(r.vertices[size_t(order[k])].label);
     }
     for (const auto& [u, v] : pairs)
       sorted.Edge(place[size_t(u)], place[size_t(v)]);
@@ -154,7 +154,7 @@ bool LooksLikeEdgeList(std::string_view head)
   return edge;
 }
 
-std::string WriteEdgeList(const TGraph& g, const TWriteOptions&)
+std::string WriteEdgeList(const Graph& g, const TWriteOptions&)
 {
   // Indices from 0 and no comment line: igraph's reader takes nothing else.
   std::string out;

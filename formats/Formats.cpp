@@ -72,7 +72,7 @@ std::string WithExtension(const std::string& filename, const TFormat& format)
   return filename + std::string(format.extensions.front());
 }
 
-void ExportGraph(const TGraph& g, const std::string& filename, const TFormat& format, const TWriteOptions& o)
+void ExportGraph(const Graph& g, const std::string& filename, const TFormat& format, const TWriteOptions& o)
 {
   WriteText(filename, format.write(g, o));
 }

@@ -8,7 +8,7 @@
 
 #include "Imported.h"
 
-class TGraph;
+class Graph;
 
 struct TWriteOptions {
   bool standalone = false;  // TikZ: a complete LaTeX document
@@ -19,7 +19,7 @@ struct TFormat {
   std::vector<std::string_view> extensions;  // lower case with the dot; the first is added when missing
   bool (*looksLike)(std::string_view head);  // the first bytes of a file; null: never guessed
   TImported (*read)(const std::string& filename);                 // null: not read
-  std::string (*write)(const TGraph& g, const TWriteOptions& o);  // null: not written
+  std::string (*write)(const Graph& g, const TWriteOptions& o);  // null: not written
 };
 
 // Every format, in the order in which content is tried.
@@ -42,7 +42,7 @@ const TFormat* ReadableFormatOf(const std::string& filename);
 std::string WithExtension(const std::string& filename, const TFormat& format);
 
 // Writes g in the format through the safe writer.
-void ExportGraph(const TGraph& g, const std::string& filename, const TFormat& format, const TWriteOptions& o = {});
+void ExportGraph(const Graph& g, const std::string& filename, const TFormat& format, const TWriteOptions& o = {});
 
 // Shared by the readers.
 

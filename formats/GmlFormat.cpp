@@ -21,7 +21,7 @@ struct TNodeText {
   double x = NAN, y = NAN;
 };
 
-struct TEdgeText {
+struct EdgeText {
   std::string source, target;
   size_t at;  // offset in the file, for the line of a message
 };
@@ -37,7 +37,7 @@ public:
       const std::string_view key = Key();
       if (key == "graph") {
         Open();
-        Graph();
+        graph();
         graph = true;
       } else {
         Value(0);
@@ -56,7 +56,7 @@ public:
       if (!std::isnan(n.x) && !std::isnan(n.y))
         v.position = {{n.x, n.y}};
     }
-    for (const TEdgeText& e : edges) {
+    for (const EdgeText& e : edges) {
       const int32_t u = b.Find(e.source), v = b.Find(e.target);
       if (u < 0 || v < 0)
         Fail("an edge names no node " + (u < 0 ? e.source : e.target), e.at);
@@ -71,7 +71,7 @@ private:
   std::string_view s;
   size_t p = 0;
   std::vector<TNodeText> nodes;
-  std::vector<TEdgeText> edges;
+  std::vector<EdgeText> edges;
   bool directed = false;
 
   [[noreturn]] void Fail(const std::string& what, size_t at = std::string_view::npos)
@@ -133,10 +133,10 @@ private:
     return true;
   }
 
-  enum class TKind { Number, String, List };
+  enum class Kind { Number, String, List };
 
   // Reads a value; its text (a string decoded) into out when given. Lists are skipped.
-  TKind Value(int depth, std::string* out = nullptr)
+  Kind Value(int depth, std::string* out = nullptr)
   {
     if (!Skip())
       Fail("a value was expected");
@@ -148,7 +148,7 @@ private:
         Key();
         Value(depth + 1);
       }
-      return TKind::List;
+      return Kind::List;
     }
     if (s[p] == '"') {
       const size_t start = ++p;
@@ -159,7 +159,7 @@ private:
       if (out)
         *out = Decode(s.substr(start, p - start));
       ++p;
-      return TKind::String;
+      return Kind::String;
     }
     const size_t start = p;
     while (p < s.size() && !(s[p] == ' ' || s[p] == '\t' || s[p] == '\n' || s[p] == '\r' || s[p] == ']' || s[p] == '['))
@@ -170,7 +170,7 @@ private:
       Fail("\"" + std::string(t) + "\" is not a value");
     if (out)
       *out = std::string(t);
-    return TKind::Number;
+    return Kind::Number;
   }
 
   static bool ToNumber(std::string_view t, double& v)
@@ -185,7 +185,7 @@ private:
   {
     std::string t;
     const size_t at = p;
-    if (Value(depth, &t) != TKind::Number)
+    if (Value(depth, &t) != Kind::Number)
       Fail("a number was expected", at);
     double v = 0;
     ToNumber(t, v);
@@ -258,7 +258,7 @@ private:
     return u;
   }
 
-  void Graph()
+  void graph()
   {
     while (!Close()) {
       const std::string_view key = Key();
@@ -322,7 +322,7 @@ private:
   {
     const size_t at = p;
     Open();
-    TEdgeText e{{}, {}, at};
+    EdgeText e{{}, {}, at};
     bool source = false, target = false;
     while (!Close()) {
       const std::string_view key = Key();
@@ -405,7 +405,7 @@ std::string Num(double v)
   return t;
 }
 
-std::string WriteGml(const TGraph& g, const TWriteOptions&)
+std::string WriteGml(const Graph& g, const TWriteOptions&)
 {
   std::string out = "Creator \"nodwright\"\ngraph [\n  directed 0\n";
   const auto& vs = g.vertices.vertices;

@@ -312,7 +312,7 @@ TImported ReadGraphML(const std::string& filename)
   }
 }
 
-std::string WriteGraphML(const TGraph& g, const TWriteOptions&)
+std::string WriteGraphML(const Graph& g, const TWriteOptions&)
 {
   return GraphMLText(g);
 }

@@ -28,7 +28,7 @@ std::string Counted(int64_t n, const char* one, const char* many)
 
 }  // namespace
 
-int32_t TImportBuilder::Vertex(const std::string& id)
+int32_t TImportBuilder::NewVertex(const std::string& id)
 {
   int32_t k = 0;
   NewVertex(id, k);
@@ -138,7 +138,7 @@ TImported& TImportBuilder::Result()
   return result;
 }
 
-void AddImported(TGraph& g, TImported r, TPlacement placement)
+void AddImported(Graph& g, TImported r, TPlacement placement)
 {
   const int64_t nv = static_cast<int64_t>(r.vertices.size()), ne = static_cast<int64_t>(r.edges.size());
   uint64_t labelBytes = 0;
@@ -155,7 +155,7 @@ void AddImported(TGraph& g, TImported r, TPlacement placement)
       all = all && v.position.has_value();
     }
     if (!any) {
-      const std::vector<TPoint> p = LayOut(static_cast<int32_t>(nv), r.edges, width, height);
+      const std::vector<Point> p = LayOut(static_cast<int32_t>(nv), r.edges, width, height);
       for (size_t i = 0; i < r.vertices.size(); ++i)
         r.vertices[i].position = p[i];
     } else if (!all) {
@@ -163,7 +163,7 @@ void AddImported(TGraph& g, TImported r, TPlacement placement)
       int32_t missing = 0;
       for (const TImportedVertex& v : r.vertices)
         missing += !v.position;
-      const std::vector<TPoint> p = LayOut(missing, {}, width, height);
+      const std::vector<Point> p = LayOut(missing, {}, width, height);
       size_t k = 0;
       for (TImportedVertex& v : r.vertices)
         if (!v.position)
@@ -184,10 +184,10 @@ void AddImported(TGraph& g, TImported r, TPlacement placement)
 
     // Everything is made first; then it is moved in, which cannot fail.
     const int32_t b = g.vertices.size();
-    std::vector<PVertex> made;
+    std::vector<VertexPtr> made;
     made.reserve(r.vertices.size());
     for (TImportedVertex& v : r.vertices) {
-      auto p = std::make_shared<TVertex>(v.position->first + dx, v.position->second + dy);
+      auto p = std::make_shared<Vertex>(v.position->first + dx, v.position->second + dy);
       p->id = std::move(v.label);
       made.push_back(std::move(p));
     }
@@ -196,7 +196,7 @@ void AddImported(TGraph& g, TImported r, TPlacement placement)
     const size_t e0 = g.edges.ids.size();
     for (size_t k = 0; k < r.edges.size(); ++k)
       labels.push_back("E" + std::to_string(e0 + k));
-    arrint selection(made.size());
+    IndexList selection(made.size());
     for (size_t i = 0; i < made.size(); ++i)
       selection[i] = b + static_cast<int32_t>(i);
     g.vertices.vertices.reserve(g.vertices.vertices.size() + made.size());
@@ -204,14 +204,14 @@ void AddImported(TGraph& g, TImported r, TPlacement placement)
     g.edges.sources.reserve(e0 + labels.size());
     g.edges.targets.reserve(e0 + labels.size());
 
-    for (PVertex& v : made)
+    for (VertexPtr& v : made)
       g.vertices.vertices.push_back(std::move(v));
     for (size_t k = 0; k < r.edges.size(); ++k) {
       g.edges.ids.push_back(std::move(labels[k]));
       g.edges.sources.push_back(b + r.edges[k].first);
       g.edges.targets.push_back(b + r.edges[k].second);
     }
-    g.vertexSelection.swap(selection);
+    g.selection.swap(selection);
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();
   }

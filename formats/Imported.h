@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-class TGraph;
+class Graph;
 
 struct TImportedVertex {
   std::string label;
@@ -31,7 +31,7 @@ struct TImported {
 class TImportBuilder {
 public:
   // The index of the vertex named id, added (labelled id) when new.
-  int32_t Vertex(const std::string& id);
+  int32_t NewVertex(const std::string& id);
   // A new vertex whatever its name; false when the name was taken.
   bool NewVertex(const std::string& id, int32_t& index);
   // The index of the vertex named id, or -1.
@@ -65,7 +65,7 @@ enum class TPlacement {
 // edges are, vertices without a position laid out to fit the drawing area
 // (1920x1080 without one). The new vertices become the selection. Refuses a
 // graph that memory cannot hold with EOutOfMemory before anything changes.
-void AddImported(TGraph& g, TImported r, TPlacement placement);
+void AddImported(Graph& g, TImported r, TPlacement placement);
 
 // "Opened 1,000 vertices, 4,980 edges; left out 3 loops, 17 parallel edges",
 // with "; read as undirected" when the file was directed.

@@ -8,9 +8,9 @@
 
 namespace {
 
-std::vector<TPoint> Circle(int32_t n)
+std::vector<Point> Circle(int32_t n)
 {
-  std::vector<TPoint> p(static_cast<size_t>(n));
+  std::vector<Point> p(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
     // From the top, clockwise, as the window's cycle family starts.
     const double a = 2 * std::numbers::pi * i / n - std::numbers::pi / 2;
@@ -19,7 +19,7 @@ std::vector<TPoint> Circle(int32_t n)
   return p;
 }
 
-std::vector<TPoint> ForceDirected(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges)
+std::vector<Point> ForceDirected(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges)
 {
   TIgraph g(n, edges);
   TIgraphMatrix m;
@@ -28,14 +28,14 @@ std::vector<TPoint> ForceDirected(int32_t n, const std::vector<std::pair<int32_t
   Check(igraph_layout_fruchterman_reingold(g.get(), m.get(), false, rounds, std::sqrt(double(n)), IGRAPH_LAYOUT_AUTOGRID,
                                            nullptr, nullptr, nullptr, nullptr, nullptr),
         "layout");
-  std::vector<TPoint> p(static_cast<size_t>(n));
+  std::vector<Point> p(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i)
     p[static_cast<size_t>(i)] = {MATRIX(*m.get(), i, 0), MATRIX(*m.get(), i, 1)};
   return p;
 }
 
 // Scales and moves p to fill the area less a margin, keeping its proportions.
-void Fit(std::vector<TPoint>& p, double width, double height)
+void Fit(std::vector<Point>& p, double width, double height)
 {
   if (p.empty())
     return;
@@ -61,10 +61,10 @@ void Fit(std::vector<TPoint>& p, double width, double height)
 
 }  // namespace
 
-std::vector<TPoint> LayOut(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges, double width,
+std::vector<Point> LayOut(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges, double width,
                            double height)
 {
-  std::vector<TPoint> p = n <= kCircleMost ? Circle(n) : ForceDirected(n, edges);
+  std::vector<Point> p = n <= kCircleMost ? Circle(n) : ForceDirected(n, edges);
   Fit(p, width, height);
   return p;
 }

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-using TPoint = std::pair<double, double>;
+using Point = std::pair<double, double>;
 
 // Places n vertices to fit a width x height area (a margin left free): on a
 // circle for up to kCircleMost vertices, force-directed beyond.
-std::vector<TPoint> LayOut(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges, double width,
+std::vector<Point> LayOut(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges, double width,
                            double height);
 
 constexpr int32_t kCircleMost = 40;

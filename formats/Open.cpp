@@ -26,17 +26,17 @@ bool IsOwnGraphFile(const std::string& filename)
   head.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
   if (head.find_first_not_of(" \t\r\n") == std::string::npos)
     return false;
-  const TTextLines lines = DecodeLines(std::string_view(head));
+  const TextLines lines = DecodeLines(std::string_view(head));
   return IsGraphText(lines.lines);
 }
 
 }  // namespace
 
-TOpened OpenGraphFile(TGraph& g, const std::string& filename, TPlacement placement)
+TOpened OpenGraphFile(Graph& g, const std::string& filename, TPlacement placement)
 {
   const TFormat* f = IsOwnGraphFile(filename) ? nullptr : ReadableFormatOf(filename);
   if (!f) {
-    g.load(filename);
+    ReadGraphFile(g, filename);
     return {};
   }
   TImported r = f->read(filename);

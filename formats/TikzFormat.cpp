@@ -60,27 +60,27 @@ std::string Escaped(std::string_view t)
   return out;
 }
 
-std::string Picture(const TGraph& g)
+std::string picture(const Graph& g)
 {
-  const TConfig& c = g.config;
+  const Appearance& c = g.config;
   const auto& vs = g.vertices.vertices;
-  const int32_t r = std::max(c.vertexbrushsize, 0);
-  const double font = c.fontsize * 0.75;  // pixels to points
+  const int32_t r = std::max(c.vertexSize, 0);
+  const double font = c.fontSize * 0.75;  // pixels to points
   std::string out;
-  out += "\\definecolor{vertexpen}{RGB}{" + Rgb(c.vertexpencolor) + "}%\n";
-  out += "\\definecolor{vertexbrush}{RGB}{" + Rgb(c.vertexbrushcolor) + "}%\n";
-  out += "\\definecolor{edgecolor}{RGB}{" + Rgb(c.edgecolor) + "}%\n";
+  out += "\\definecolor{vertexpen}{RGB}{" + Rgb(c.vertexOutlineColor) + "}%\n";
+  out += "\\definecolor{vertexbrush}{RGB}{" + Rgb(c.vertexFillColor) + "}%\n";
+  out += "\\definecolor{edgecolor}{RGB}{" + Rgb(c.edgeColor) + "}%\n";
   out += "\\begin{tikzpicture}[\n";
   out += "  vertex/.style={circle, draw=vertexpen, fill=vertexbrush, inner sep=0pt, minimum size=" + Cm(2.0 * r) +
          "cm, line width=" + Cm(Stroke(r)) + "cm},\n";
-  out += "  edge/.style={draw=edgecolor, line width=" + Cm(Stroke(c.edgesize)) + "cm},\n";
+  out += "  edge/.style={draw=edgecolor, line width=" + Cm(Stroke(c.edgeWidth)) + "cm},\n";
   out += "  label/.style={inner sep=0pt, anchor=north west, font=\\fontsize{" + std::to_string(font) + "}{" +
          std::to_string(font * 1.2) + "}\\selectfont}]\n";
   if (!vs.empty()) {
     // The bounding box the vertices and their pens reach, so that a page made
     // of the picture shows it at known places.
     double x0 = vs[0]->x, x1 = x0, y0 = vs[0]->y, y1 = y0;
-    for (const PVertex& v : vs) {
+    for (const VertexPtr& v : vs) {
       x0 = std::min(x0, v->x);
       x1 = std::max(x1, v->x);
       y0 = std::min(y0, v->y);
@@ -91,51 +91,51 @@ std::string Picture(const TGraph& g)
     // average glyph width, so that the box keeps its top left corner.
     double right = x1 + reach, bottom = y1 + reach;
     const auto room = [&](double x, double y, const std::string& text) {
-      right = std::max(right, x + 0.6 * c.fontsize * static_cast<double>(text.size()));
-      bottom = std::max(bottom, y + 1.2 * c.fontsize);
+      right = std::max(right, x + 0.6 * c.fontSize * static_cast<double>(text.size()));
+      bottom = std::max(bottom, y + 1.2 * c.fontSize);
     };
-    if (c.showvertexlabels)
-      for (const PVertex& v : vs)
+    if (c.showVertexLabels)
+      for (const VertexPtr& v : vs)
         room(v->x + r, v->y - r, v->id);
-    if (c.showedgelabels)
+    if (c.showEdgeLabels)
       for (size_t k = 0; k < g.edges.sources.size(); ++k) {
-        const TVertex& a = *vs[static_cast<size_t>(g.edges.sources[k])];
-        const TVertex& b = *vs[static_cast<size_t>(g.edges.targets[k])];
+        const Vertex& a = *vs[static_cast<size_t>(g.edges.sources[k])];
+        const Vertex& b = *vs[static_cast<size_t>(g.edges.targets[k])];
         room((a.x + b.x) / 2, (a.y + b.y) / 2, g.edges.ids[k]);
       }
     out += "  \\useasboundingbox " + At(x0 - reach, y0 - reach) + " rectangle " + At(right, bottom) + ";\n";
   }
-  const TEdges& es = g.edges;
+  const EdgeList& es = g.edges;
   for (size_t k = 0; k < es.sources.size(); ++k) {
-    const TVertex& a = *vs[static_cast<size_t>(es.sources[k])];
-    const TVertex& b = *vs[static_cast<size_t>(es.targets[k])];
+    const Vertex& a = *vs[static_cast<size_t>(es.sources[k])];
+    const Vertex& b = *vs[static_cast<size_t>(es.targets[k])];
     out += "  \\draw[edge] " + At(a.x, a.y) + " -- " + At(b.x, b.y) + ";\n";
   }
   for (size_t i = 0; i < vs.size(); ++i)
     out += "  \\node[vertex] (v" + std::to_string(i) + ") at " + At(vs[i]->x, vs[i]->y) + " {};\n";
-  if (c.showvertexlabels)
-    for (const PVertex& v : vs)
+  if (c.showVertexLabels)
+    for (const VertexPtr& v : vs)
       out += "  \\node[label] at " + At(v->x + r, v->y - r) + " {" + Escaped(v->id) + "};\n";
-  if (c.showedgelabels)
+  if (c.showEdgeLabels)
     for (size_t k = 0; k < es.sources.size(); ++k) {
-      const TVertex& a = *vs[static_cast<size_t>(es.sources[k])];
-      const TVertex& b = *vs[static_cast<size_t>(es.targets[k])];
+      const Vertex& a = *vs[static_cast<size_t>(es.sources[k])];
+      const Vertex& b = *vs[static_cast<size_t>(es.targets[k])];
       out += "  \\node[label] at " + At((a.x + b.x) / 2, (a.y + b.y) / 2) + " {" + Escaped(es.ids[k]) + "};\n";
     }
   out += "\\end{tikzpicture}";
   return out;
 }
 
-std::string WriteTikz(const TGraph& g, const TWriteOptions& o)
+std::string WriteTikz(const Graph& g, const TWriteOptions& o)
 {
   if (!o.standalone)
-    return "% \\usepackage{tikz}\n" + Picture(g) + "\n";
+    return "% \\usepackage{tikz}\n" + picture(g) + "\n";
   // The page is the picture's box: no margins, no page number.
   return "\\documentclass{article}\n"
          "\\usepackage{tikz}\n"
          "\\begin{document}\n"
          "\\setbox0=\\hbox{%\n" +
-         Picture(g) +
+         picture(g) +
          "}\n"
          "\\pdfpagewidth=\\wd0 \\pdfpageheight=\\dimexpr\\ht0+\\dp0\\relax\n"
          "\\hoffset=-1in \\voffset=-1in\n"

@@ -8,11 +8,11 @@ namespace {
 
 // k vertices on the circle, vertex i at the angle (2i)·π / k: vertex 0 to the
 // right of the centre, the others clockwise on screen.
-void Ring(TFamily& f, int32_t k, double radius)
+void Ring(Family& f, int32_t k, double radius)
 {
   for (int32_t i = 0; i < k; ++i) {
     const double a = static_cast<double>(2 * static_cast<int64_t>(i)) * std::numbers::pi / k;
-    f.Vertex(f.cx + radius * std::cos(a), f.cy + radius * std::sin(a));
+    f.NewVertex(f.cx + radius * std::cos(a), f.cy + radius * std::sin(a));
   }
 }
 
@@ -20,9 +20,9 @@ int64_t Pairs(int64_t k) { return k > 1 ? k * (k - 1) / 2 : 0; }
 
 }  // namespace
 
-void TGraph::Clique(int32_t k, double radius)
+void Graph::Complete(int32_t k, double radius)
 {
-  TFamily f(*this, k, Pairs(k));
+  Family f(*this, k, Pairs(k));
   f.Build([&] {
     Ring(f, k, radius);
     for (int32_t i = 0; i < k - 1; ++i)
@@ -31,15 +31,15 @@ void TGraph::Clique(int32_t k, double radius)
   });
 }
 
-void TGraph::Stable(int32_t k, double radius)
+void Graph::Edgeless(int32_t k, double radius)
 {
-  TFamily f(*this, k, 0);
+  Family f(*this, k, 0);
   f.Build([&] { Ring(f, k, radius); });
 }
 
-void TGraph::Cycle(int32_t k, double radius)
+void Graph::Cycle(int32_t k, double radius)
 {
-  TFamily f(*this, k, k > 2 ? k : k - 1);
+  Family f(*this, k, k > 2 ? k : k - 1);
   f.Build([&] {
     Ring(f, k, radius);
     for (int32_t i = 0; i < k - 1; ++i)
@@ -49,14 +49,14 @@ void TGraph::Cycle(int32_t k, double radius)
   });
 }
 
-void TGraph::Star(int32_t k, double radius)
+void Graph::Star(int32_t k, double radius)
 {
   // k = -1 would leave no selection entry for the centre: refused like any negative count.
   if (k < 0)
     throw ERangeError();
-  TFamily f(*this, static_cast<int64_t>(k) + 1, k);
+  Family f(*this, static_cast<int64_t>(k) + 1, k);
   f.Build([&] {
-    f.Vertex(f.cx, f.cy);
+    f.NewVertex(f.cx, f.cy);
     Ring(f, k, radius);
     for (int32_t i = 0; i < k; ++i)
       f.Edge(f.b, f.b + 1 + i);

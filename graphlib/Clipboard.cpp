@@ -19,7 +19,7 @@ void Grow(std::vector<T>& v, size_t extra)
 }
 
 // Cuts the lists back to their first vertices and edges; allocates nothing.
-void Truncate(TGraph& g, size_t vertices, size_t edges)
+void Truncate(Graph& g, size_t vertices, size_t edges)
 {
   auto& vs = g.vertices.vertices;
   vs.erase(vs.begin() + static_cast<std::ptrdiff_t>(std::min(vertices, vs.size())), vs.end());
@@ -31,20 +31,20 @@ void Truncate(TGraph& g, size_t vertices, size_t edges)
 
 }  // namespace
 
-void TGraph::toClipboard()
+void Graph::CopySelection()
 try {
   // Built aside and put in place at the end: running out of memory midway
   // keeps the clipboard as it was.
-  auto vs = std::make_unique<TVertices>();
-  auto es = std::make_unique<TEdges>();
+  auto vs = std::make_unique<VertexList>();
+  auto es = std::make_unique<EdgeList>();
   const int32_t n = vertices.size();
   // Vertex index -> selection position, -1 when not selected.
-  arrint map(static_cast<size_t>(n), -1);
-  vs->vertices.reserve(vertexSelection.size());
-  for (size_t j = 0; j < vertexSelection.size(); ++j) {
-    const int32_t k = vertexSelection[j];
+  IndexList map(static_cast<size_t>(n), -1);
+  vs->vertices.reserve(selection.size());
+  for (size_t j = 0; j < selection.size(); ++j) {
+    const int32_t k = selection[j];
     map[static_cast<size_t>(k)] = static_cast<int32_t>(j);
-    PVertex copy = vertices.vertices[static_cast<size_t>(k)]->clone();
+    VertexPtr copy = vertices.vertices[static_cast<size_t>(k)]->clone();
     const std::string label = copy->id;
     vs->Add(label, std::move(copy));
   }
@@ -60,44 +60,44 @@ try {
     if (s >= 0 && t >= 0)
       es->Add(edges.ids[e], s, t);
   }
-  clpVertices = std::move(vs);
-  clpEdges = std::move(es);
+  clipboardVertices = std::move(vs);
+  clipboardEdges = std::move(es);
 } catch (const std::bad_alloc&) {
   throw EOutOfMemory();
 }
 
-void TGraph::fromClipboard()
+void Graph::Paste()
 {
-  if (!clpVertices)
+  if (!clipboardVertices)
     return;
-  const int32_t count = clpVertices->size();
+  const int32_t count = clipboardVertices->size();
   const int32_t base = vertices.size();
   const size_t oldEdges = edges.sources.size();
-  const size_t ne = clpEdges ? clpEdges->sources.size() : 0;
+  const size_t ne = clipboardEdges ? clipboardEdges->sources.size() : 0;
   // The new selection and all room first; what is appended after that is cut
   // off again if memory runs out, and the old selection comes back.
-  arrint selection;
+  IndexList pasted;
   try {
-    selection.resize(static_cast<size_t>(count));
+    pasted.resize(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i)
-      selection[static_cast<size_t>(i)] = base + i;
+      pasted[static_cast<size_t>(i)] = base + i;
     Grow(vertices.vertices, static_cast<size_t>(count));
     Grow(edges.sources, ne);
     Grow(edges.targets, ne);
     Grow(edges.ids, ne);
     // The offset is read now, at paste time.
-    const double offset = static_cast<double>(config.vertexbrushsize);
+    const double offset = static_cast<double>(config.vertexSize);
     for (int32_t i = 0; i < count; ++i) {
-      PVertex copy = clpVertices->vertices[static_cast<size_t>(i)]->clone();
+      VertexPtr copy = clipboardVertices->vertices[static_cast<size_t>(i)]->clone();
       copy->move(offset, offset);
       const std::string label = copy->id;
       vertices.Add(label, std::move(copy));
     }
     for (size_t e = 0; e < ne; ++e)
-      edges.Add(clpEdges->ids[e], base + clpEdges->sources[e], base + clpEdges->targets[e]);
+      edges.Add(clipboardEdges->ids[e], base + clipboardEdges->sources[e], base + clipboardEdges->targets[e]);
   } catch (const std::bad_alloc&) {
     Truncate(*this, static_cast<size_t>(base), oldEdges);
     throw EOutOfMemory();
   }
-  vertexSelection.swap(selection);
+  selection.swap(pasted);
 }

@@ -5,27 +5,27 @@
 #include <string>
 #include <vector>
 
-class TConfig {
+class Appearance {
 public:
   std::string id;
-  int32_t vertexpencolor = 0x0077003C;
-  int32_t vertexbrushcolor = 0x00FFFF80;
-  int32_t vertexbrushsize = 50;
-  int32_t initvertexpencolor = 0x000000FF;
-  int32_t initvertexbrushcolor = 0x0000FFFF;
-  int32_t finalvertexpencolor = 0x0000FFFF;
-  int32_t finalvertexbrushcolor = 0x00800080;
-  int32_t selectvertexpencolor = 0x0000FF00;
-  int32_t selectvertexbrushcolor = 0x00808080;
-  int32_t edgecolor = 0x00FF0000;
-  int32_t edgesize = 10;
-  int32_t selectorcolor = 0;
-  int32_t selectorsize = 0;
-  bool showvertexlabels = false;
-  bool showedgelabels = false;
-  int32_t fontsize = 20;
+  int32_t vertexOutlineColor = 0x0077003C;
+  int32_t vertexFillColor = 0x00FFFF80;
+  int32_t vertexSize = 50;
+  int32_t startOutlineColor = 0x000000FF;
+  int32_t startFillColor = 0x0000FFFF;
+  int32_t endOutlineColor = 0x0000FFFF;
+  int32_t endFillColor = 0x00800080;
+  int32_t selectedOutlineColor = 0x0000FF00;
+  int32_t selectedFillColor = 0x00808080;
+  int32_t edgeColor = 0x00FF0000;
+  int32_t edgeWidth = 10;
+  int32_t selectorColor = 0;
+  int32_t selectorWidth = 0;
+  bool showVertexLabels = false;
+  bool showEdgeLabels = false;
+  int32_t fontSize = 20;
 
   // The eleven appearance lines of the graph file, and their reading.
-  std::vector<std::string> astext() const;
-  void fromtext(const std::vector<std::string>& list);
+  std::vector<std::string> ToText() const;
+  void FromText(const std::vector<std::string>& list);
 };

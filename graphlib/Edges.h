@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class TEdges {
+class EdgeList {
 public:
   std::vector<int32_t> sources;
   std::vector<int32_t> targets;
@@ -19,6 +19,6 @@ public:
   // Index of the first edge stored as (i1, i2), in that order; -1 if none.
   int32_t find(int32_t i1, int32_t i2) const;
 
-  std::vector<std::string> astext() const;
-  void fromtext(const std::vector<std::string>& list);
+  std::vector<std::string> ToText() const;
+  void FromText(const std::vector<std::string>& list);
 };

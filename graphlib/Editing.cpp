@@ -11,7 +11,7 @@ namespace {
 
 // The vertex pair (lo, hi) that AddEdge and RemoveEdge act on, found by the
 // positions of u and v; false when both resolve to one vertex (or none).
-bool ResolvePair(const TVertices& vs, const TVertex& u, const TVertex& v, int32_t& lo, int32_t& hi)
+bool ResolvePair(const VertexList& vs, const Vertex& u, const Vertex& v, int32_t& lo, int32_t& hi)
 {
   const int32_t a = LocateByPosition(vs, u);
   const int32_t b = LocateByPosition(vs, v);
@@ -22,14 +22,14 @@ bool ResolvePair(const TVertices& vs, const TVertex& u, const TVertex& v, int32_
 
 }  // namespace
 
-void TGraph::AddVertex(double x, double y)
+void Graph::AddVertex(double x, double y)
 try {
-  vertices.Add(std::string(), std::make_shared<TVertex>(x, y));
+  vertices.Add(std::string(), std::make_shared<Vertex>(x, y));
 } catch (const std::bad_alloc&) {
   throw EOutOfMemory();
 }
 
-void TGraph::AddEdge(const TVertex& u, const TVertex& v)
+void Graph::AddEdge(const Vertex& u, const Vertex& v)
 try {
   int32_t lo, hi;
   if (!ResolvePair(vertices, u, v, lo, hi))
@@ -48,7 +48,7 @@ try {
   throw EOutOfMemory();
 }
 
-void TGraph::DeleteEdge(int32_t k)
+void Graph::DeleteEdge(int32_t k)
 {
   if (k < 0 || k >= edges.size())
     return;
@@ -64,7 +64,7 @@ void TGraph::DeleteEdge(int32_t k)
   edges.ids.pop_back();
 }
 
-void TGraph::RemoveEdge(const TVertex& u, const TVertex& v)
+void Graph::RemoveEdge(const Vertex& u, const Vertex& v)
 {
   int32_t lo, hi;
   if (!ResolvePair(vertices, u, v, lo, hi))
@@ -78,7 +78,7 @@ void TGraph::RemoveEdge(const TVertex& u, const TVertex& v)
   }
 }
 
-void TGraph::DeleteVertex(int32_t k)
+void Graph::DeleteVertex(int32_t k)
 {
   // Edges, downward: a removed edge's slot takes the last edge, already visited.
   for (int32_t i = edges.size() - 1; i >= 0; --i) {
@@ -93,28 +93,28 @@ void TGraph::DeleteVertex(int32_t k)
     }
   }
   // Selection, downward, keeping the order of the others.
-  for (int32_t i = static_cast<int32_t>(vertexSelection.size()) - 1; i >= 0; --i) {
+  for (int32_t i = static_cast<int32_t>(selection.size()) - 1; i >= 0; --i) {
     const size_t s = static_cast<size_t>(i);
-    if (vertexSelection[s] == k)
-      vertexSelection.erase(vertexSelection.begin() + i);
-    else if (vertexSelection[s] > k)
-      --vertexSelection[s];
+    if (selection[s] == k)
+      selection.erase(selection.begin() + i);
+    else if (selection[s] > k)
+      --selection[s];
   }
-  // The vertex object lives on while initvertex or finalvertex refers to it.
+  // The vertex object lives on while startVertex or hoverVertex refers to it.
   if (vertices.vertices.empty())
     return;
   vertices.vertices.erase(vertices.vertices.begin() + k);
 }
 
-int32_t TGraph::findEdge(double x, double y) const
+int32_t Graph::NearestEdge(double x, double y) const
 {
   const int32_t n = edges.size();
   if (n == 0)
     return -1;
   const auto& vs = vertices.vertices;
   auto midDistance = [&](int32_t k) {
-    const TVertex& a = *vs[static_cast<size_t>(edges.sources[static_cast<size_t>(k)])];
-    const TVertex& b = *vs[static_cast<size_t>(edges.targets[static_cast<size_t>(k)])];
+    const Vertex& a = *vs[static_cast<size_t>(edges.sources[static_cast<size_t>(k)])];
+    const Vertex& b = *vs[static_cast<size_t>(edges.targets[static_cast<size_t>(k)])];
     const double mx = (a.x + b.x) / 2 - x;
     const double my = (a.y + b.y) / 2 - y;
     return std::sqrt(mx * mx + my * my);
@@ -122,8 +122,8 @@ int32_t TGraph::findEdge(double x, double y) const
   int32_t best = 0;
   double bestd = 0.0;
   for (int32_t k = 0; k < n; ++k) {
-    const TVertex& a = *vs[static_cast<size_t>(edges.sources[static_cast<size_t>(k)])];
-    const TVertex& b = *vs[static_cast<size_t>(edges.targets[static_cast<size_t>(k)])];
+    const Vertex& a = *vs[static_cast<size_t>(edges.sources[static_cast<size_t>(k)])];
+    const Vertex& b = *vs[static_cast<size_t>(edges.targets[static_cast<size_t>(k)])];
     const double d = SegmentDistance(a.x, b.x, x, a.y, b.y, y);
     if (k == 0 || d < bestd) {
       best = k;

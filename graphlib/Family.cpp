@@ -34,7 +34,7 @@ uint64_t GrowthBytes(const std::vector<T>& v, uint64_t extra, uint64_t elementBy
 
 }  // namespace
 
-void CheckRoom(const TGraph& g, int64_t newVertices, int64_t newEdges, uint64_t extraBytes)
+void CheckRoom(const Graph& g, int64_t newVertices, int64_t newEdges, uint64_t extraBytes)
 {
   if (newVertices > kMaxCount - g.vertices.size() || newEdges > kMaxCount - g.edges.size())
     throw EOutOfMemory();
@@ -42,12 +42,12 @@ void CheckRoom(const TGraph& g, int64_t newVertices, int64_t newEdges, uint64_t 
   const uint64_t ne = static_cast<uint64_t>(std::max<int64_t>(newEdges, 0));
   uint64_t bytes = extraBytes;
   if (nv > 0)
-    bytes += GrowthBytes(g.vertices.vertices, nv, sizeof(PVertex)) + nv * (kVertexBytes - sizeof(PVertex)) +
-             nv * (kVertexPaintBytes + (g.config.showvertexlabels ? kVertexLabelBytes : 0)) +
+    bytes += GrowthBytes(g.vertices.vertices, nv, sizeof(VertexPtr)) + nv * (kVertexBytes - sizeof(VertexPtr)) +
+             nv * (kVertexPaintBytes + (g.config.showVertexLabels ? kVertexLabelBytes : 0)) +
              (static_cast<uint64_t>(g.vertices.size()) + nv) * kVertexHistoryBytes;
   if (ne > 0)
     bytes += GrowthBytes(g.edges.ids, ne, kEdgeBytes) +
-             ne * (kEdgePaintBytes + (g.config.showedgelabels ? kEdgeLabelBytes : 0)) +
+             ne * (kEdgePaintBytes + (g.config.showEdgeLabels ? kEdgeLabelBytes : 0)) +
              (static_cast<uint64_t>(g.edges.size()) + ne) * kEdgeHistoryBytes;
   uint64_t available = 0;
   try {
@@ -59,7 +59,7 @@ void CheckRoom(const TGraph& g, int64_t newVertices, int64_t newEdges, uint64_t 
     throw EOutOfMemory();
 }
 
-TFamily::TFamily(TGraph& graph, int64_t newVertices, int64_t newEdges, uint64_t extraBytes) : g(graph)
+Family::Family(Graph& graph, int64_t newVertices, int64_t newEdges, uint64_t extraBytes) : g(graph)
 {
   if (newVertices < 0)
     throw ERangeError();
@@ -74,22 +74,22 @@ TFamily::TFamily(TGraph& graph, int64_t newVertices, int64_t newEdges, uint64_t 
   oldEdges = g.edges.sources.size();
 }
 
-void TFamily::Begin()
+void Family::Begin()
 {
   // Room first, so that running out here changes nothing that anyone sees.
   if (keepEdges)
-    savedEdges = std::make_unique<TEdges>(g.edges);
+    savedEdges = std::make_unique<EdgeList>(g.edges);
   Grow(g.vertices.vertices, vertexCount);
   Grow(g.edges.sources, edgeCount);
   Grow(g.edges.targets, edgeCount);
   Grow(g.edges.ids, edgeCount);
-  arrint selection(vertexCount);
-  g.vertexSelection.swap(selection);
+  IndexList selection(vertexCount);
+  g.selection.swap(selection);
   oldSelection.swap(selection);
   begun = true;
 }
 
-void TFamily::RollBack() noexcept
+void Family::RollBack() noexcept
 {
   // Shrinking and swapping allocate nothing, so the rollback cannot fail.
   auto& vs = g.vertices.vertices;
@@ -103,7 +103,7 @@ void TFamily::RollBack() noexcept
                       g.edges.ids.end());
   }
   if (begun)
-    g.vertexSelection.swap(oldSelection);
+    g.selection.swap(oldSelection);
   if (drawing) {
     // A part-painted picture is painted again from the graph as it was.
     g.paint.Forget();

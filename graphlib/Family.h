@@ -35,9 +35,9 @@ constexpr uint64_t kEdgeLabelBytes = 80;
 // the 32-bit indices, or whose memory exceeds what is available: the list
 // growth, the new elements with what the painter keeps of them, the history's
 // copy of every list that grows (old and new elements), plus extraBytes.
-void CheckRoom(const TGraph& g, int64_t newVertices, int64_t newEdges, uint64_t extraBytes = 0);
+void CheckRoom(const Graph& g, int64_t newVertices, int64_t newEdges, uint64_t extraBytes = 0);
 
-class TFamily {
+class Family {
 public:
   double cx = 0.0;  // centre of the drawing area; (0, 0) without one
   double cy = 0.0;
@@ -45,7 +45,7 @@ public:
 
   // A negative count raises ERangeError; then CheckRoom. Nothing of g changes
   // until Build runs.
-  TFamily(TGraph& g, int64_t newVertices, int64_t newEdges, uint64_t extraBytes = 0);
+  Family(Graph& g, int64_t newVertices, int64_t newEdges, uint64_t extraBytes = 0);
 
   // Replaces the selection by the new vertices as body adds them, then paints.
   // Anything thrown midway (memory running out raises EOutOfMemory) leaves
@@ -72,10 +72,10 @@ public:
   void KeepEdges() { keepEdges = true; }
 
   // The next new vertex, with its selection entry.
-  void Vertex(double x, double y)
+  void NewVertex(double x, double y)
   {
     g.AddVertex(x, y);
-    g.vertexSelection[added] = b + static_cast<int32_t>(added);
+    g.selection[added] = b + static_cast<int32_t>(added);
     ++added;
   }
 
@@ -83,16 +83,16 @@ public:
   void Edge(int32_t i, int32_t j) { g.edges.Add(std::string(), i, j); }
 
 private:
-  TGraph& g;
+  Graph& g;
   size_t vertexCount;
   size_t edgeCount;
   size_t added = 0;
   size_t oldEdges = 0;
-  arrint oldSelection;  // the selection before Begin replaced it
+  IndexList oldSelection;  // the selection before Begin replaced it
   bool begun = false;
   bool keepEdges = false;
   bool drawing = false;  // the picture may have changed
-  std::unique_ptr<TEdges> savedEdges;
+  std::unique_ptr<EdgeList> savedEdges;
 
   void Begin();
   void RollBack() noexcept;

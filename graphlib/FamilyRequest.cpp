@@ -4,28 +4,28 @@
 
 #include "Graph.h"
 
-TFamilyShape ShapeOf(TFamilyKind kind)
+FamilyShape ShapeOf(FamilyKind kind)
 {
   switch (kind) {
-  case TFamilyKind::Clique:
-  case TFamilyKind::Stable:
-  case TFamilyKind::Cycle:
-  case TFamilyKind::Star:
+  case FamilyKind::Complete:
+  case FamilyKind::Edgeless:
+  case FamilyKind::Cycle:
+  case FamilyKind::Star:
     return {1, 1, 0};
-  case TFamilyKind::Biclique:
-  case TFamilyKind::Random:
+  case FamilyKind::CompleteBipartite:
+  case FamilyKind::Random:
     return {2, 2, 0};
-  case TFamilyKind::Grid:
+  case FamilyKind::Grid:
     return {2, 2, 4};
-  case TFamilyKind::Spider:
+  case FamilyKind::SpiderWeb:
     return {2, 1, 4};
   }
   return {0, 0, 0};
 }
 
-void GenerateFamily(TGraph& g, const TFamilyRequest& r)
+void GenerateFamily(Graph& g, const FamilyRequest& r)
 {
-  const TFamilyShape shape = ShapeOf(r.kind);
+  const FamilyShape shape = ShapeOf(r.kind);
   assert(static_cast<int>(r.counts.size()) == shape.counts &&
          static_cast<int>(r.sizes.size()) == shape.sizes &&
          static_cast<int>(r.switches.size()) == shape.switches);
@@ -34,21 +34,21 @@ void GenerateFamily(TGraph& g, const TFamilyRequest& r)
   const auto& x = r.sizes;
   const auto& s = r.switches;
   switch (r.kind) {
-  case TFamilyKind::Clique:
-    return g.Clique(k[0], x[0]);
-  case TFamilyKind::Stable:
-    return g.Stable(k[0], x[0]);
-  case TFamilyKind::Cycle:
+  case FamilyKind::Complete:
+    return g.Complete(k[0], x[0]);
+  case FamilyKind::Edgeless:
+    return g.Edgeless(k[0], x[0]);
+  case FamilyKind::Cycle:
     return g.Cycle(k[0], x[0]);
-  case TFamilyKind::Star:
+  case FamilyKind::Star:
     return g.Star(k[0], x[0]);
-  case TFamilyKind::Biclique:
-    return g.Biclique(k[0], k[1], x[0], x[1]);
-  case TFamilyKind::Grid:
-    return g.grid(k[0], k[1], x[0], x[1], s[0], s[1], s[2], s[3]);
-  case TFamilyKind::Spider:
-    return g.Spider(k[0], k[1], x[0], s[0], s[1], s[2], s[3]);
-  case TFamilyKind::Random:
-    return g.RandomGraph(k[0], k[1], x[0], x[1]);
+  case FamilyKind::CompleteBipartite:
+    return g.CompleteBipartite(k[0], k[1], x[0], x[1]);
+  case FamilyKind::Grid:
+    return g.Grid(k[0], k[1], x[0], x[1], s[0], s[1], s[2], s[3]);
+  case FamilyKind::SpiderWeb:
+    return g.SpiderWeb(k[0], k[1], x[0], s[0], s[1], s[2], s[3]);
+  case FamilyKind::Random:
+    return g.RandomGnm(k[0], k[1], x[0], x[1]);
   }
 }

@@ -5,31 +5,31 @@
 #include <cstdint>
 #include <vector>
 
-class TGraph;
+class Graph;
 
-enum class TFamilyKind { Clique, Stable, Cycle, Star, Biclique, Grid, Spider, Random };
+enum class FamilyKind { Complete, Edgeless, Cycle, Star, CompleteBipartite, Grid, SpiderWeb, Random };
 
 // How many of each kind of argument a family takes.
-struct TFamilyShape {
+struct FamilyShape {
   int counts;    // integers: vertex counts, rows, columns, edges
   int sizes;     // reals: radius, height and width as the panel orders them
   int switches;  // the page's check boxes
 };
 
-struct TFamilyRequest {
-  TFamilyKind kind;
+struct FamilyRequest {
+  FamilyKind kind;
   std::vector<int32_t> counts;
   std::vector<double> sizes;
   std::vector<bool> switches;
 };
 
-TFamilyShape ShapeOf(TFamilyKind kind);
+FamilyShape ShapeOf(FamilyKind kind);
 
 // Calls the family's generator on g, centred on g's drawing area:
 //   Clique, Stable, Cycle, Star  k | radius
-//   Biclique                     n, m | height, width
+//   CompleteBipartite                     n, m | height, width
 //   Grid                         m, n | width, height | h, v, d1, d2
 //   Spider                       m, n | radius | s, c, d1, d2
 //   Random                       n, m | width, height
 // The request must have its family's shape.
-void GenerateFamily(TGraph& g, const TFamilyRequest& r);
+void GenerateFamily(Graph& g, const FamilyRequest& r);

@@ -18,24 +18,24 @@ namespace {
 
 using Lines = std::vector<std::string_view>;
 
-struct TKey {
+struct Key {
   std::string_view name;
-  int32_t TConfig::*field;
+  int32_t Appearance::*field;
 };
 
 // In the order in which they are written.
-constexpr TKey kKeys[] = {
-  {"vertexpencolor", &TConfig::vertexpencolor},
-  {"vertexbrushcolor", &TConfig::vertexbrushcolor},
-  {"vertexbrushsize", &TConfig::vertexbrushsize},
-  {"initvertexpencolor", &TConfig::initvertexpencolor},
-  {"initvertexbrushcolor", &TConfig::initvertexbrushcolor},
-  {"finalvertexpencolor", &TConfig::finalvertexpencolor},
-  {"finalvertexbrushcolor", &TConfig::finalvertexbrushcolor},
-  {"selectvertexpencolor", &TConfig::selectvertexpencolor},
-  {"selectvertexbrushcolor", &TConfig::selectvertexbrushcolor},
-  {"edgecolor", &TConfig::edgecolor},
-  {"edgesize", &TConfig::edgesize},
+constexpr Key kKeys[] = {
+  {"vertexpencolor", &Appearance::vertexOutlineColor},
+  {"vertexbrushcolor", &Appearance::vertexFillColor},
+  {"vertexbrushsize", &Appearance::vertexSize},
+  {"initvertexpencolor", &Appearance::startOutlineColor},
+  {"initvertexbrushcolor", &Appearance::startFillColor},
+  {"finalvertexpencolor", &Appearance::endOutlineColor},
+  {"finalvertexbrushcolor", &Appearance::endFillColor},
+  {"selectvertexpencolor", &Appearance::selectedOutlineColor},
+  {"selectvertexbrushcolor", &Appearance::selectedFillColor},
+  {"edgecolor", &Appearance::edgeColor},
+  {"edgesize", &Appearance::edgeWidth},
 };
 
 // The kind of a line: 'V' and 'E' for "V:" and "E:" lines, '=' for a line
@@ -52,10 +52,10 @@ char KindOf(std::string_view line, std::string_view& tail)
 }
 
 // The field of the key that the line names, or null.
-int32_t TConfig::*KeyOf(std::string_view line, std::string_view& tail)
+int32_t Appearance::*KeyOf(std::string_view line, std::string_view& tail)
 {
   const auto [head, rest] = Split(line, "=");
-  for (const TKey& key : kKeys)
+  for (const Key& key : kKeys)
     if (head == key.name) {
       tail = rest;
       return key.field;
@@ -63,14 +63,14 @@ int32_t TConfig::*KeyOf(std::string_view line, std::string_view& tail)
   return nullptr;
 }
 
-struct TVertexText {
+struct VertexText {
   std::string_view id;
   double x, y;
 };
 
 // "label,x,y": everything after the second comma is the y text. False when
 // a number does not convert.
-bool TryVertex(std::string_view tail, TVertexText& v)
+bool TryVertex(std::string_view tail, VertexText& v)
 {
   const auto [id, rest] = Split(tail, ",");
   const auto [xs, ys] = Split(rest, ",");
@@ -78,13 +78,13 @@ bool TryVertex(std::string_view tail, TVertexText& v)
   return TryStrToFloat(xs, v.x) && TryStrToFloat(ys, v.y);
 }
 
-struct TEdgeText {
+struct EdgeText {
   std::string_view label;
   int32_t source, target;
 };
 
 // "label,source,target": everything after the second comma is the target text.
-bool TryEdge(std::string_view tail, TEdgeText& e)
+bool TryEdge(std::string_view tail, EdgeText& e)
 {
   const auto [label, rest] = Split(tail, ",");
   const auto [ss, ts] = Split(rest, ",");
@@ -130,7 +130,7 @@ std::string LineLabel(size_t index)
   throw std::logic_error("the conversions disagree");  // a fault of ours
 }
 
-void AppendEdge(TEdges& edges, const TEdgeText& e)
+void AppendEdge(EdgeList& edges, const EdgeText& e)
 {
   // As Add labels an edge, without copying the label twice.
   if (e.label.empty())
@@ -142,7 +142,7 @@ void AppendEdge(TEdges& edges, const TEdgeText& e)
 }
 
 // Takes the edges from position old on back out of the list.
-void TruncateEdges(TEdges& edges, size_t old) noexcept
+void TruncateEdges(EdgeList& edges, size_t old) noexcept
 {
   edges.ids.erase(edges.ids.begin() + static_cast<std::ptrdiff_t>(old), edges.ids.end());
   edges.sources.resize(old);
@@ -154,16 +154,16 @@ void TruncateEdges(TEdges& edges, size_t old) noexcept
 // in turn (appearance, vertices, edges) would meet it: the first bad
 // appearance line, else the first bad vertex line, else the first bad edge
 // line.
-struct TReading {
-  TConfig config;
-  std::vector<TVertexText> vertices;
+struct Reading {
+  Appearance config;
+  std::vector<VertexText> vertices;
   size_t badConfig = kNone, badVertex = kNone, badEdge = kNone;
   static constexpr size_t kNone = static_cast<size_t>(-1);
 
   // Appearance lines go into config, vertex lines into vertices, edge lines
   // straight onto edges (when given, with room for edgeLines more), which the
   // caller takes back on failure.
-  void Read(const Lines& lines, TEdges* edges, size_t edgeLines = 0)
+  void Read(const Lines& lines, EdgeList* edges, size_t edgeLines = 0)
   {
     if (edges) {
       const size_t count = edges->ids.size() + edgeLines;
@@ -176,14 +176,14 @@ struct TReading {
       switch (KindOf(lines[i], tail)) {
       case '=':
         if (badConfig == kNone) {
-          int32_t TConfig::*field = KeyOf(lines[i], tail);
+          int32_t Appearance::*field = KeyOf(lines[i], tail);
           if (field && !TryStrToInt(tail, config.*field))
             badConfig = i;
         }
         break;
       case 'V':
         if (badVertex == kNone) {
-          TVertexText v;
+          VertexText v;
           if (TryVertex(tail, v))
             vertices.push_back(v);
           else
@@ -192,7 +192,7 @@ struct TReading {
         break;
       case 'E':
         if (edges && badEdge == kNone) {
-          TEdgeText e;
+          EdgeText e;
           if (TryEdge(tail, e))
             AppendEdge(*edges, e);
           else
@@ -211,29 +211,29 @@ struct TReading {
   }
 };
 
-std::vector<TVertexText> ReadVertices(const Lines& lines)
+std::vector<VertexText> ReadVertices(const Lines& lines)
 {
-  TReading r;
+  Reading r;
   r.Read(lines, nullptr);
   r.RaiseFirst(lines, r.badVertex);
   return std::move(r.vertices);
 }
 
-void AssignConfig(TConfig& to, const TConfig& from) noexcept
+void AssignConfig(Appearance& to, const Appearance& from) noexcept
 {
-  for (const TKey& key : kKeys)
+  for (const Key& key : kKeys)
     to.*key.field = from.*key.field;
 }
 
 // New vertex objects, labelled as Add labels them, after the list's vertices,
 // with room for them in the list, so that appending them cannot fail.
-std::vector<PVertex> PrepareVertices(TVertices& list, const std::vector<TVertexText>& texts)
+std::vector<VertexPtr> PrepareVertices(VertexList& list, const std::vector<VertexText>& texts)
 {
-  std::vector<PVertex> made;
+  std::vector<VertexPtr> made;
   made.reserve(texts.size());
   size_t count = list.vertices.size();
-  for (const TVertexText& t : texts) {
-    auto v = std::make_shared<TVertex>(t.x, t.y);
+  for (const VertexText& t : texts) {
+    auto v = std::make_shared<Vertex>(t.x, t.y);
     v->id = "V" + std::to_string(count++);
     made.push_back(std::move(v));
   }
@@ -241,9 +241,9 @@ std::vector<PVertex> PrepareVertices(TVertices& list, const std::vector<TVertexT
   return made;
 }
 
-void CommitVertices(TVertices& list, std::vector<PVertex>& made) noexcept
+void CommitVertices(VertexList& list, std::vector<VertexPtr>& made) noexcept
 {
-  for (PVertex& v : made)
+  for (VertexPtr& v : made)
     list.vertices.push_back(std::move(v));
 }
 
@@ -277,20 +277,20 @@ char* Put(char* p, std::string_view s)
 
 constexpr size_t kConfigRoom = 32 + kIntTextMax;
 
-char* PutConfig(char* p, const TConfig& c, const TKey& key)
+char* PutConfig(char* p, const Appearance& c, const Key& key)
 {
   p = Put(p, key.name);
   *p++ = '=';
   return FormatInt(p, c.*key.field);
 }
 
-size_t VertexRoom(const TVertex& v)
+size_t VertexRoom(const Vertex& v)
 {
   return v.id.size() + 2 + 2 * kFloatTextMax;
 }
 
 // "label,x,y"
-char* PutVertex(char* p, const TVertex& v)
+char* PutVertex(char* p, const Vertex& v)
 {
   p = Put(p, v.id);
   *p++ = ',';
@@ -301,12 +301,12 @@ char* PutVertex(char* p, const TVertex& v)
 
 constexpr size_t kIndexTextMax = 11;  // "-2147483648"
 
-size_t EdgeRoom(const TEdges& edges, size_t i)
+size_t EdgeRoom(const EdgeList& edges, size_t i)
 {
   return 2 + edges.ids[i].size() + 2 + 2 * kIndexTextMax;
 }
 
-char* PutEdge(char* p, const TEdges& edges, size_t i)
+char* PutEdge(char* p, const EdgeList& edges, size_t i)
 {
   p = Put(p, "E:");
   p = Put(p, edges.ids[i]);
@@ -327,14 +327,14 @@ std::string LineOf(size_t room, PutLine&& put)
 
 }  // namespace
 
-std::string TVertex::astext() const
+std::string Vertex::ToText() const
 {
   return LineOf(VertexRoom(*this), [&](char* p) { return PutVertex(p, *this); });
 }
 
-void TVertex::from(const std::string& s)
+void Vertex::from(const std::string& s)
 {
-  TVertexText t;
+  VertexText t;
   if (!TryVertex(s, t)) {
     RaiseForText("V:" + s);
     throw std::logic_error("the conversions disagree");  // a fault of ours
@@ -344,39 +344,39 @@ void TVertex::from(const std::string& s)
   y = t.y;
 }
 
-std::vector<std::string> TConfig::astext() const
+std::vector<std::string> Appearance::ToText() const
 {
   std::vector<std::string> list;
-  for (const TKey& key : kKeys)
+  for (const Key& key : kKeys)
     list.push_back(LineOf(kConfigRoom, [&](char* p) { return PutConfig(p, *this, key); }));
   return list;
 }
 
-void TConfig::fromtext(const std::vector<std::string>& list)
+void Appearance::FromText(const std::vector<std::string>& list)
 {
   const Lines lines = Views(list);
-  TReading r;
+  Reading r;
   r.config = *this;
   r.Read(lines, nullptr);
   r.RaiseFirst(lines, r.badConfig);
   AssignConfig(*this, r.config);
 }
 
-std::vector<std::string> TVertices::astext() const
+std::vector<std::string> VertexList::ToText() const
 {
   std::vector<std::string> list;
-  for (const PVertex& v : vertices)
+  for (const VertexPtr& v : vertices)
     list.push_back(LineOf(2 + VertexRoom(*v), [&](char* p) { return PutVertex(Put(p, "V:"), *v); }));
   return list;
 }
 
-void TVertices::fromtext(const std::vector<std::string>& list)
+void VertexList::FromText(const std::vector<std::string>& list)
 {
   auto made = PrepareVertices(*this, ReadVertices(Views(list)));
   CommitVertices(*this, made);
 }
 
-std::vector<std::string> TEdges::astext() const
+std::vector<std::string> EdgeList::ToText() const
 {
   std::vector<std::string> list;
   for (size_t i = 0; i < ids.size(); ++i)
@@ -403,11 +403,11 @@ size_t CountEdgeLines(const Lines& lines)
 
 // The ends are stored unchecked: the edge list does not know the vertices.
 // The graph's load is what refuses ends that name no vertex.
-void TEdges::fromtext(const std::vector<std::string>& list)
+void EdgeList::FromText(const std::vector<std::string>& list)
 {
   const Lines lines = Views(list);
   const size_t old = ids.size();
-  TReading r;
+  Reading r;
   try {
     r.Read(lines, this, CountEdgeLines(lines));
     r.RaiseFirst(lines, r.badEdge);
@@ -422,7 +422,7 @@ namespace {
 // Writes the whole file's text, handing it to flush in chunks of 64 KiB,
 // so that a big graph is never held twice in memory.
 template <class Flush>
-void PutGraphText(const TGraph& g, Flush&& flush)
+void PutGraphText(const Graph& g, Flush&& flush)
 {
   std::vector<char> chunk(size_t{1} << 16);
   size_t used = 0;
@@ -439,9 +439,9 @@ void PutGraphText(const TGraph& g, Flush&& flush)
     p = Put(p, "\r\n");
     used = static_cast<size_t>(p - chunk.data());
   };
-  for (const TKey& key : kKeys)
+  for (const Key& key : kKeys)
     done(PutConfig(room(kConfigRoom + 2), g.config, key));
-  for (const PVertex& v : g.vertices.vertices)
+  for (const VertexPtr& v : g.vertices.vertices)
     done(PutVertex(Put(room(2 + VertexRoom(*v) + 2), "V:"), *v));
   for (size_t i = 0; i < g.edges.ids.size(); ++i)
     done(PutEdge(room(EdgeRoom(g.edges, i) + 2), g.edges, i));
@@ -450,7 +450,7 @@ void PutGraphText(const TGraph& g, Flush&& flush)
 
 }  // namespace
 
-std::string GraphFileText(const TGraph& g)
+std::string GraphFileText(const Graph& g)
 {
   std::string text;
   PutGraphText(g, [&](std::string_view part) { text += part; });
@@ -472,7 +472,7 @@ bool IsGraphText(const std::vector<std::string_view>& lines)
 
 namespace {
 
-void Load(TGraph& g, const Lines& lines)
+void Load(Graph& g, const Lines& lines)
 {
   // Refused before anything changes when the lists cannot grow by this much;
   // the labels of the edges are at most as long as their lines.
@@ -486,14 +486,14 @@ void Load(TGraph& g, const Lines& lines)
     }
   }
   CheckRoom(g, static_cast<int64_t>(vertexLines), static_cast<int64_t>(edgeLines),
-            vertexLines * sizeof(TVertexText) + labelBytes);
+            vertexLines * sizeof(VertexText) + labelBytes);
 
   // Edges go onto the list as they are read and are taken back on failure;
   // settings and vertices are applied only when every line has passed.
   const size_t oldEdges = g.edges.ids.size();
-  TReading r;
+  Reading r;
   r.config = g.config;
-  std::vector<PVertex> made;
+  std::vector<VertexPtr> made;
   try {
     r.Read(lines, &g.edges, edgeLines);
     r.RaiseFirst(lines, r.badConfig);
@@ -525,7 +525,7 @@ void Load(TGraph& g, const Lines& lines)
 
 }  // namespace
 
-void LoadLines(TGraph& g, const std::vector<std::string_view>& lines)
+void LoadLines(Graph& g, const std::vector<std::string_view>& lines)
 {
   // Running out of memory anywhere here has changed nothing once Load is left.
   try {
@@ -535,7 +535,7 @@ void LoadLines(TGraph& g, const std::vector<std::string_view>& lines)
   }
 }
 
-void TGraph::save(const std::string& filename) const
+void WriteGraphFile(const Graph& g, const std::string& filename)
 {
   // Without a "." in the last path component the name gets ".csv"; a name
   // ending in "." counts as having an extension.
@@ -543,14 +543,14 @@ void TGraph::save(const std::string& filename) const
   const size_t slash = name.rfind('/');
   if (name.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
     name += ".csv";
-  TSafeFile file(name);
-  PutGraphText(*this, [&](std::string_view part) { file.Write(part); });
+  SafeFile file(name);
+  PutGraphText(g, [&](std::string_view part) { file.Write(part); });
   file.Commit();
 }
 
-void TGraph::load(const std::string& filename)
+void ReadGraphFile(Graph& g, const std::string& filename)
 {
-  TTextLines text;
+  TextLines text;
   try {
     text = ReadLines(filename);
   } catch (const std::bad_alloc&) {
@@ -558,6 +558,6 @@ void TGraph::load(const std::string& filename)
   }
   if (!IsGraphText(text.lines))
     throw ENotGraphFile("\"" + filename + "\" is not a graph file");
-  LoadLines(*this, text.lines);
-  Draw();
+  LoadLines(g, text.lines);
+  g.Draw();
 }

@@ -16,7 +16,7 @@ public:
 };
 
 // The whole file: appearance, vertex and edge lines, CR LF after each.
-std::string GraphFileText(const TGraph& g);
+std::string GraphFileText(const Graph& g);
 
 // True when the lines hold at least one appearance, vertex or edge line, or
 // nothing but blanks: text of any other kind is no graph file.
@@ -29,4 +29,9 @@ bool IsGraphText(const std::vector<std::string_view>& lines);
 // EConvertError that quotes the line. Lists that would not fit in memory are
 // refused, and memory running out midway is rolled back, with EOutOfMemory.
 // Does not repaint.
-void LoadLines(TGraph& g, const std::vector<std::string_view>& lines);
+void LoadLines(Graph& g, const std::vector<std::string_view>& lines);
+
+// Writes g to the file; ".csv" is added to a name without an extension.
+void WriteGraphFile(const Graph& g, const std::string& filename);
+// Reads the file and adds its graph to g, all or nothing, then repaints.
+void ReadGraphFile(Graph& g, const std::string& filename);

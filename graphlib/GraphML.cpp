@@ -103,7 +103,7 @@ std::string XmlEscape(std::string_view text)
   return out;
 }
 
-std::string GraphMLText(const TGraph& g)
+std::string GraphMLText(const Graph& g)
 {
   std::string out;
   out.reserve(256 + static_cast<size_t>(g.vertices.size()) * 96 + static_cast<size_t>(g.edges.size()) * 72);
@@ -127,7 +127,7 @@ std::string GraphMLText(const TGraph& g)
     Data(out, "d2", Number(vs[i]->y));
     out += "</node>\n";
   }
-  const TEdges& es = g.edges;
+  const EdgeList& es = g.edges;
   for (size_t k = 0; k < es.sources.size(); ++k) {
     out += "    <edge id=\"e";
     out += std::to_string(k);
@@ -143,7 +143,7 @@ std::string GraphMLText(const TGraph& g)
   return out;
 }
 
-void SaveGraphML(const TGraph& g, const std::string& filename)
+void SaveGraphML(const Graph& g, const std::string& filename)
 {
   WriteText(filename, GraphMLText(g));
 }

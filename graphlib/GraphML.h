@@ -4,15 +4,15 @@
 #include <string>
 #include <string_view>
 
-class TGraph;
+class Graph;
 
 // The GraphML document: node n<i> per vertex (label, x, y), one edge per stored
 // edge (label) in list order, parallel edges and loops included.
-std::string GraphMLText(const TGraph& g);
+std::string GraphMLText(const Graph& g);
 
 // Writes GraphMLText to filename, replacing it only once the whole file is
 // written; EFCreateError "Cannot create file "NAME". REASON" on failure.
-void SaveGraphML(const TGraph& g, const std::string& filename);
+void SaveGraphML(const Graph& g, const std::string& filename);
 
 // text as XML character data (also fit for attribute values): markup characters
 // escaped, and every byte sequence that is not valid UTF-8 or not allowed in

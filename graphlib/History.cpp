@@ -17,13 +17,13 @@
 
 namespace {
 
-using TVertexRows = std::vector<TVertex>;
+using VertexRows = std::vector<Vertex>;
 
 // The rows of one part that a step changed, hunk after hunk: those of the side
 // where the history does not stand.
 template <class Part>
-struct TDelta {
-  std::vector<THunk> hunks;
+struct Delta {
+  std::vector<Hunk> hunks;
   Part rows;
 };
 
@@ -78,10 +78,10 @@ bool SameText(const std::string& a, const std::string& b)
 }
 
 // An edge label as the edge list gives it to edge k: "E" + k.
-struct TSlotLabel {
+struct SlotLabel {
   char text[24];
   size_t size;
-  explicit TSlotLabel(size_t k)
+  explicit SlotLabel(size_t k)
   {
     text[0] = 'E';
     size = static_cast<size_t>(std::to_chars(text + 1, text + sizeof text, k).ptr - text);
@@ -107,43 +107,43 @@ bool IsSlotLabel(const std::string& s, size_t k)
 
 // ---- Rows of the three parts -------------------------------------------------
 
-const TVertex& VertexAt(const TVertexRows& v, size_t i) { return v[i]; }
-const TVertex& VertexAt(const std::vector<PVertex>& v, size_t i) { return *v[i]; }
+const Vertex& VertexAt(const VertexRows& v, size_t i) { return v[i]; }
+const Vertex& VertexAt(const std::vector<VertexPtr>& v, size_t i) { return *v[i]; }
 
-size_t Rows(const TVertexRows& v) { return v.size(); }
-size_t Rows(const TEdges& e) { return e.sources.size(); }
-size_t Rows(const arrint& s) { return s.size(); }
+size_t Rows(const VertexRows& v) { return v.size(); }
+size_t Rows(const EdgeList& e) { return e.sources.size(); }
+size_t Rows(const IndexList& s) { return s.size(); }
 
-void Reserve(TVertexRows& v, size_t n) { v.reserve(n); }
-void Reserve(std::vector<PVertex>& v, size_t n) { v.reserve(n); }
-void Reserve(TEdges& e, size_t n)
+void Reserve(VertexRows& v, size_t n) { v.reserve(n); }
+void Reserve(std::vector<VertexPtr>& v, size_t n) { v.reserve(n); }
+void Reserve(EdgeList& e, size_t n)
 {
   e.sources.reserve(n);
   e.targets.reserve(n);
   e.ids.reserve(n);
 }
-void Reserve(arrint& s, size_t n) { s.reserve(n); }
+void Reserve(IndexList& s, size_t n) { s.reserve(n); }
 
 // Room for n rows, growing by half at least so that steps adding rows one
 // after another do not copy the part each time.
-size_t Capacity(const std::vector<PVertex>& v) { return v.capacity(); }
-void Truncate(std::vector<PVertex>& v, size_t n) { v.erase(v.begin() + static_cast<std::ptrdiff_t>(n), v.end()); }
-void Move(std::vector<PVertex>& to, std::vector<PVertex>& from, size_t i, std::ptrdiff_t)
+size_t Capacity(const std::vector<VertexPtr>& v) { return v.capacity(); }
+void Truncate(std::vector<VertexPtr>& v, size_t n) { v.erase(v.begin() + static_cast<std::ptrdiff_t>(n), v.end()); }
+void Move(std::vector<VertexPtr>& to, std::vector<VertexPtr>& from, size_t i, std::ptrdiff_t)
 {
   to.push_back(std::move(from[i]));
 }
-void Place(std::vector<PVertex>& to, size_t at, std::vector<PVertex>& from, size_t i) { to[at] = std::move(from[i]); }
-void Place(TEdges& to, size_t at, TEdges& from, size_t i)
+void Place(std::vector<VertexPtr>& to, size_t at, std::vector<VertexPtr>& from, size_t i) { to[at] = std::move(from[i]); }
+void Place(EdgeList& to, size_t at, EdgeList& from, size_t i)
 {
   to.sources[at] = from.sources[i];
   to.targets[at] = from.targets[i];
   to.ids[at] = std::move(from.ids[i]);
 }
-void Place(arrint& to, size_t at, arrint& from, size_t i) { to[at] = from[i]; }
+void Place(IndexList& to, size_t at, IndexList& from, size_t i) { to[at] = from[i]; }
 
-size_t Capacity(const TVertexRows& v) { return v.capacity(); }
-size_t Capacity(const TEdges& e) { return std::min({e.sources.capacity(), e.targets.capacity(), e.ids.capacity()}); }
-size_t Capacity(const arrint& s) { return s.capacity(); }
+size_t Capacity(const VertexRows& v) { return v.capacity(); }
+size_t Capacity(const EdgeList& e) { return std::min({e.sources.capacity(), e.targets.capacity(), e.ids.capacity()}); }
+size_t Capacity(const IndexList& s) { return s.capacity(); }
 
 template <class Part>
 void ReserveGrow(Part& p, size_t n)
@@ -153,31 +153,31 @@ void ReserveGrow(Part& p, size_t n)
     Reserve(p, std::max(n, cap + cap / 2));
 }
 
-void SwapRow(TVertexRows& a, size_t i, TVertexRows& b, size_t j) { std::swap(a[i], b[j]); }
-void SwapRow(TEdges& a, size_t i, TEdges& b, size_t j)
+void SwapRow(VertexRows& a, size_t i, VertexRows& b, size_t j) { std::swap(a[i], b[j]); }
+void SwapRow(EdgeList& a, size_t i, EdgeList& b, size_t j)
 {
   std::swap(a.sources[i], b.sources[j]);
   std::swap(a.targets[i], b.targets[j]);
   std::swap(a.ids[i], b.ids[j]);
 }
-void SwapRow(arrint& a, size_t i, arrint& b, size_t j) { std::swap(a[i], b[j]); }
+void SwapRow(IndexList& a, size_t i, IndexList& b, size_t j) { std::swap(a[i], b[j]); }
 
-void Truncate(TVertexRows& v, size_t n) { v.erase(v.begin() + static_cast<std::ptrdiff_t>(n), v.end()); }
-void Truncate(TEdges& e, size_t n)
+void Truncate(VertexRows& v, size_t n) { v.erase(v.begin() + static_cast<std::ptrdiff_t>(n), v.end()); }
+void Truncate(EdgeList& e, size_t n)
 {
   e.sources.resize(n);
   e.targets.resize(n);
   e.ids.erase(e.ids.begin() + static_cast<std::ptrdiff_t>(n), e.ids.end());
 }
-void Truncate(arrint& s, size_t n) { s.resize(n); }
+void Truncate(IndexList& s, size_t n) { s.resize(n); }
 
-size_t RowHeap(const TVertexRows& v, size_t i) { return HeapBytes(v[i].id); }
-size_t RowHeap(const TEdges& e, size_t i) { return HeapBytes(e.ids[i]); }
-size_t RowHeap(const arrint&, size_t) { return 0; }
+size_t RowHeap(const VertexRows& v, size_t i) { return HeapBytes(v[i].id); }
+size_t RowHeap(const EdgeList& e, size_t i) { return HeapBytes(e.ids[i]); }
+size_t RowHeap(const IndexList&, size_t) { return 0; }
 
-size_t PartBytes(const TVertexRows& v) { return ArrayBytes(v); }
-size_t PartBytes(const TEdges& e) { return ArrayBytes(e.sources) + ArrayBytes(e.targets) + ArrayBytes(e.ids); }
-size_t PartBytes(const arrint& s) { return ArrayBytes(s); }
+size_t PartBytes(const VertexRows& v) { return ArrayBytes(v); }
+size_t PartBytes(const EdgeList& e) { return ArrayBytes(e.sources) + ArrayBytes(e.targets) + ArrayBytes(e.ids); }
+size_t PartBytes(const IndexList& s) { return ArrayBytes(s); }
 
 template <class Part>
 size_t HeapOf(const Part& p, size_t from, size_t n)
@@ -191,31 +191,31 @@ size_t HeapOf(const Part& p, size_t from, size_t n)
 // Appends row i of from, moved; shift is how far the row moves, which renumbers
 // an edge label of the form "E" + its index. Capacity is reserved beforehand,
 // so nothing here allocates.
-void Move(TVertexRows& to, TVertexRows& from, size_t i, std::ptrdiff_t) { to.push_back(std::move(from[i])); }
-void Move(arrint& to, arrint& from, size_t i, std::ptrdiff_t) { to.push_back(from[i]); }
-void Move(TEdges& to, TEdges& from, size_t i, std::ptrdiff_t shift)
+void Move(VertexRows& to, VertexRows& from, size_t i, std::ptrdiff_t) { to.push_back(std::move(from[i])); }
+void Move(IndexList& to, IndexList& from, size_t i, std::ptrdiff_t) { to.push_back(from[i]); }
+void Move(EdgeList& to, EdgeList& from, size_t i, std::ptrdiff_t shift)
 {
   to.sources.push_back(from.sources[i]);
   to.targets.push_back(from.targets[i]);
   std::string& id = from.ids[i];
   if (shift != 0 && IsSlotLabel(id, i)) {
-    const TSlotLabel moved(static_cast<size_t>(static_cast<std::ptrdiff_t>(i) + shift));
+    const SlotLabel moved(static_cast<size_t>(static_cast<std::ptrdiff_t>(i) + shift));
     id.assign(moved.text, moved.size);  // fits the inline buffer: no allocation
   }
   to.ids.push_back(std::move(id));
 }
 
 // The same, copied, into the graph's own form.
-void Copy(std::vector<PVertex>& to, const TVertexRows& from, size_t i, std::ptrdiff_t)
+void Copy(std::vector<VertexPtr>& to, const VertexRows& from, size_t i, std::ptrdiff_t)
 {
-  to.push_back(std::make_shared<TVertex>(from[i]));
+  to.push_back(std::make_shared<Vertex>(from[i]));
 }
-void Copy(arrint& to, const arrint& from, size_t i, std::ptrdiff_t) { to.push_back(from[i]); }
-void Copy(TEdges& to, const TEdges& from, size_t i, std::ptrdiff_t shift)
+void Copy(IndexList& to, const IndexList& from, size_t i, std::ptrdiff_t) { to.push_back(from[i]); }
+void Copy(EdgeList& to, const EdgeList& from, size_t i, std::ptrdiff_t shift)
 {
   const std::string& id = from.ids[i];
   if (shift != 0 && IsSlotLabel(id, i)) {
-    const TSlotLabel moved(static_cast<size_t>(static_cast<std::ptrdiff_t>(i) + shift));
+    const SlotLabel moved(static_cast<size_t>(static_cast<std::ptrdiff_t>(i) + shift));
     to.ids.emplace_back(moved.text, moved.size);
   } else {
     to.ids.push_back(id);
@@ -226,33 +226,33 @@ void Copy(TEdges& to, const TEdges& from, size_t i, std::ptrdiff_t shift)
 
 // Appends row i of a graph part or a stored part, as a stored row.
 template <class V>
-void Take(TVertexRows& to, const V& from, size_t i)
+void Take(VertexRows& to, const V& from, size_t i)
 {
   to.push_back(VertexAt(from, i));
 }
-void Take(TEdges& to, const TEdges& from, size_t i)
+void Take(EdgeList& to, const EdgeList& from, size_t i)
 {
   to.sources.push_back(from.sources[i]);
   to.targets.push_back(from.targets[i]);
   to.ids.push_back(from.ids[i]);
 }
-void Take(arrint& to, const arrint& from, size_t i) { to.push_back(from[i]); }
+void Take(IndexList& to, const IndexList& from, size_t i) { to.push_back(from[i]); }
 
 // ---- Comparing two versions of a part ----------------------------------------
 
 template <class A, class B>
-struct TVertexPair {
+struct VertexPair {
   const A& a;
   const B& b;
   size_t Before() const { return a.size(); }
   size_t After() const { return b.size(); }
   bool Same(size_t i, size_t j) const
   {
-    const TVertex& u = VertexAt(a, i);
-    const TVertex& v = VertexAt(b, j);
+    const Vertex& u = VertexAt(a, i);
+    const Vertex& v = VertexAt(b, j);
     return SameDouble(u.x, v.x) && SameDouble(u.y, v.y) && SameText(u.id, v.id);
   }
-  static uint64_t Hash(const TVertex& v)
+  static uint64_t Hash(const Vertex& v)
   {
     return Mix(Mix(std::bit_cast<uint64_t>(v.x), std::bit_cast<uint64_t>(v.y)), TextHash(v.id));
   }
@@ -263,9 +263,9 @@ struct TVertexPair {
 // Edges are the same when their ends are, and their labels are either the
 // same text or both "E" + their own index: an edge list rebuilt after a
 // removal renumbers its labels, and those need not be kept.
-struct TEdgePair {
-  const TEdges& a;
-  const TEdges& b;
+struct EdgePair {
+  const EdgeList& a;
+  const EdgeList& b;
   size_t Before() const { return a.sources.size(); }
   size_t After() const { return b.sources.size(); }
   bool Same(size_t i, size_t j) const
@@ -279,7 +279,7 @@ struct TEdgePair {
     const bool sx = IsSlotLabel(x, i), sy = IsSlotLabel(y, j);
     return sx == sy && (sx || SameText(x, y));
   }
-  static uint64_t Hash(const TEdges& e, size_t i)
+  static uint64_t Hash(const EdgeList& e, size_t i)
   {
     const uint64_t ends = (static_cast<uint64_t>(static_cast<uint32_t>(e.sources[i])) << 32) |
                           static_cast<uint32_t>(e.targets[i]);
@@ -289,9 +289,9 @@ struct TEdgePair {
   uint64_t HashAfter(size_t j) const { return Hash(b, j); }
 };
 
-struct TSelectionPair {
-  const arrint& a;
-  const arrint& b;
+struct SelectionPair {
+  const IndexList& a;
+  const IndexList& b;
   size_t Before() const { return a.size(); }
   size_t After() const { return b.size(); }
   bool Same(size_t i, size_t j) const { return a[i] == b[j]; }
@@ -302,15 +302,15 @@ struct TSelectionPair {
 // The hunks of two versions, with the rows of the version before (keepBefore)
 // or after.
 template <class Part, class Pair, class B, class F>
-TDelta<Part> Compare(const Pair& pair, const B& before, const F& after, bool keepBefore)
+Delta<Part> Compare(const Pair& pair, const B& before, const F& after, bool keepBefore)
 {
-  TDelta<Part> d;
+  Delta<Part> d;
   d.hunks = Diff(pair);
   size_t n = 0;
-  for (const THunk& h : d.hunks)
+  for (const Hunk& h : d.hunks)
     n += keepBefore ? h.blen : h.flen;
   Reserve(d.rows, n);
-  for (const THunk& h : d.hunks) {
+  for (const Hunk& h : d.hunks) {
     if (keepBefore)
       for (size_t r = h.bpos; r < size_t{h.bpos} + h.blen; ++r)
         Take(d.rows, before, r);
@@ -323,20 +323,20 @@ TDelta<Part> Compare(const Pair& pair, const B& before, const F& after, bool kee
 
 // ---- Swapping a step's rows in and out -----------------------------------------
 
-struct TRange {
+struct Range {
   size_t pos, len;
 };
-TRange Side(const THunk& h, bool after) { return after ? TRange{h.fpos, h.flen} : TRange{h.bpos, h.blen}; }
+Range Side(const Hunk& h, bool after) { return after ? Range{h.fpos, h.flen} : Range{h.bpos, h.blen}; }
 
 // Walks cur, standing on side `after` of d, and emits the other side: the rows
 // between hunks from cur (with how far they move), the hunks' rows from d.
 template <class Run, class HunkRows>
-void Walk(size_t n, const std::vector<THunk>& hunks, bool after, Run run, HunkRows rows)
+void Walk(size_t n, const std::vector<Hunk>& hunks, bool after, Run run, HunkRows rows)
 {
   size_t c = 0, v = 0;
   std::ptrdiff_t shift = 0;
-  for (const THunk& h : hunks) {
-    const TRange here = Side(h, after), there = Side(h, !after);
+  for (const Hunk& h : hunks) {
+    const Range here = Side(h, after), there = Side(h, !after);
     shift = static_cast<std::ptrdiff_t>(there.pos) - static_cast<std::ptrdiff_t>(here.pos);
     run(c, here.pos, shift);
     rows(here, v, there.len);
@@ -351,14 +351,14 @@ void Walk(size_t n, const std::vector<THunk>& hunks, bool after, Run run, HunkRo
 // constructor takes all the memory needed, so that Apply cannot fail: when
 // memory runs out, nothing has changed but spare capacity.
 template <class Part>
-class TSwap {
+class Swap {
 public:
-  TSwap(Part& curIn, TDelta<Part>& dIn, bool afterIn) : cur(curIn), d(dIn), after(afterIn)
+  Swap(Part& curIn, Delta<Part>& dIn, bool afterIn) : cur(curIn), d(dIn), after(afterIn)
   {
     const size_t n = Rows(cur);
     size_t out = 0, heapOut = 0;
     for (size_t k = 0; k < d.hunks.size(); ++k) {
-      const TRange here = Side(d.hunks[k], after), there = Side(d.hunks[k], !after);
+      const Range here = Side(d.hunks[k], after), there = Side(d.hunks[k], !after);
       out += here.len;
       heapOut += HeapOf(cur, here.pos, here.len);
       if (here.len != there.len && !(k + 1 == d.hunks.size() && here.pos + here.len == n))
@@ -370,7 +370,7 @@ public:
       Reserve(next, n - out + in);
       Reserve(left, out);
     } else if (!d.hunks.empty()) {
-      const TRange here = Side(d.hunks.back(), after), there = Side(d.hunks.back(), !after);
+      const Range here = Side(d.hunks.back(), after), there = Side(d.hunks.back(), !after);
       if (here.len != there.len) {
         Reserve(left, here.len);
         ReserveGrow(cur, here.pos + there.len);
@@ -389,7 +389,7 @@ public:
             for (size_t r = from; r < to; ++r)
               Move(next, cur, r, shift);
           },
-          [&](TRange here, size_t v, size_t len) {
+          [&](Range here, size_t v, size_t len) {
             for (size_t r = here.pos; r < here.pos + here.len; ++r)
               Move(left, cur, r, 0);
             for (size_t r = v; r < v + len; ++r)
@@ -402,7 +402,7 @@ public:
     // Hunks that keep the row count swap rows in place; a last one that
     // changes it reaches the end of the part.
     if (!d.hunks.empty()) {
-      const TRange here = Side(d.hunks.back(), after), there = Side(d.hunks.back(), !after);
+      const Range here = Side(d.hunks.back(), after), there = Side(d.hunks.back(), !after);
       if (here.len != there.len) {
         const size_t in = Rows(d.rows), v = in - there.len;
         for (size_t r = here.pos; r < n; ++r)
@@ -416,8 +416,8 @@ public:
       }
     }
     size_t v = 0;
-    for (const THunk& h : d.hunks) {
-      const TRange here = Side(h, after), there = Side(h, !after);
+    for (const Hunk& h : d.hunks) {
+      const Range here = Side(h, after), there = Side(h, !after);
       if (here.len == there.len)
         for (size_t r = 0; r < here.len; ++r)
           SwapRow(cur, here.pos + r, d.rows, v + r);
@@ -428,7 +428,7 @@ public:
 
 private:
   Part& cur;
-  TDelta<Part>& d;
+  Delta<Part>& d;
   bool after;
   bool inPlace = true;
   std::ptrdiff_t heapChange = 0;
@@ -437,10 +437,10 @@ private:
 
 // The other side of d, from cur standing on side `after`, in the graph's form.
 template <class Out, class Part>
-void Materialize(Out& out, const Part& cur, const TDelta<Part>& d, bool after)
+void Materialize(Out& out, const Part& cur, const Delta<Part>& d, bool after)
 {
   size_t n = Rows(cur);
-  for (const THunk& h : d.hunks)
+  for (const Hunk& h : d.hunks)
     n = n - Side(h, after).len + Side(h, !after).len;
   Reserve(out, n);
   Walk(
@@ -449,7 +449,7 @@ void Materialize(Out& out, const Part& cur, const TDelta<Part>& d, bool after)
         for (size_t r = from; r < to; ++r)
           Copy(out, cur, r, shift);
       },
-      [&](TRange, size_t v, size_t len) {
+      [&](Range, size_t v, size_t len) {
         for (size_t r = v; r < v + len; ++r)
           Copy(out, d.rows, r, 0);
       });
@@ -460,13 +460,13 @@ void Materialize(Out& out, const Part& cur, const TDelta<Part>& d, bool after)
 // that Apply cannot fail). Ready() is false when rows move; the part is then
 // built anew instead.
 template <class GPart, class Part>
-class TPatch {
+class Patch {
 public:
-  TPatch(GPart& gpIn, const Part& cur, const TDelta<Part>& dIn, bool afterIn) : gp(gpIn), d(dIn), after(afterIn)
+  Patch(GPart& gpIn, const Part& cur, const Delta<Part>& dIn, bool afterIn) : gp(gpIn), d(dIn), after(afterIn)
   {
     const size_t n = Rows(cur);
     for (size_t k = 0; k < d.hunks.size(); ++k) {
-      const TRange here = Side(d.hunks[k], after), there = Side(d.hunks[k], !after);
+      const Range here = Side(d.hunks[k], after), there = Side(d.hunks[k], !after);
       if (here.len != there.len && !(k + 1 == d.hunks.size() && here.pos + here.len == n))
         ready = false;
     }
@@ -476,7 +476,7 @@ public:
     for (size_t r = 0; r < Rows(d.rows); ++r)
       Copy(rows, d.rows, r, 0);
     if (!d.hunks.empty()) {
-      const TRange here = Side(d.hunks.back(), after), there = Side(d.hunks.back(), !after);
+      const Range here = Side(d.hunks.back(), after), there = Side(d.hunks.back(), !after);
       ReserveGrow(gp, here.pos + there.len);
     }
   }
@@ -485,8 +485,8 @@ public:
   void Apply() noexcept
   {
     size_t v = 0;
-    for (const THunk& h : d.hunks) {
-      const TRange here = Side(h, after), there = Side(h, !after);
+    for (const Hunk& h : d.hunks) {
+      const Range here = Side(h, after), there = Side(h, !after);
       if (here.len == there.len) {
         for (size_t r = 0; r < here.len; ++r)
           Place(gp, here.pos + r, rows, v + r);
@@ -501,47 +501,47 @@ public:
 
 private:
   GPart& gp;
-  const TDelta<Part>& d;
+  const Delta<Part>& d;
   bool after;
   bool ready = true;
   GPart rows;
 };
 
 // The parts of a graph, built before any of them replaces the graph's.
-struct TGraphState {
-  std::vector<PVertex> vertices;
-  TEdges edges;
-  arrint selection;
+struct ModelState {
+  std::vector<VertexPtr> vertices;
+  EdgeList edges;
+  IndexList selection;
 
-  void Install(TGraph& g) noexcept
+  void Install(Graph& g) noexcept
   {
     g.vertices.vertices.swap(vertices);
     std::swap(g.edges, edges);
-    g.vertexSelection.swap(selection);
-    g.initvertex.reset();
-    g.finalvertex.reset();
-    g.SelectedEdge = -1;
+    g.selection.swap(selection);
+    g.startVertex.reset();
+    g.hoverVertex.reset();
+    g.highlightedEdge = -1;
   }
 };
 
 }  // namespace
 
-struct THistory::TSnapshot {
-  TVertexRows vertices;
-  TEdges edges;
-  arrint selection;
+struct History::Snapshot {
+  VertexRows vertices;
+  EdgeList edges;
+  IndexList selection;
   size_t heap = 0;  // label bytes of vertices and edges
 
   size_t Bytes() const
   {
-    return sizeof(TSnapshot) + PartBytes(vertices) + PartBytes(edges) + PartBytes(selection) + heap;
+    return sizeof(Snapshot) + PartBytes(vertices) + PartBytes(edges) + PartBytes(selection) + heap;
   }
 };
 
-struct THistory::TChange {
-  TDelta<TVertexRows> vertices;
-  TDelta<TEdges> edges;
-  TDelta<arrint> selection;
+struct History::Change {
+  Delta<VertexRows> vertices;
+  Delta<EdgeList> edges;
+  Delta<IndexList> selection;
 
   bool Empty() const { return vertices.hunks.empty() && edges.hunks.empty() && selection.hunks.empty(); }
   size_t Bytes() const
@@ -552,46 +552,46 @@ struct THistory::TChange {
   }
 };
 
-struct THistory::TStep {
-  std::unique_ptr<TChange> lead;  // a change made outside any step just before this one
-  TChange body;
+struct History::Step {
+  std::unique_ptr<Change> lead;  // a change made outside any step just before this one
+  Change body;
   size_t bytes = 0;
 
   void Count()
   {
-    bytes = sizeof(TStep) + body.Bytes() + (lead ? sizeof(TChange) + BlockOverhead + lead->Bytes() : 0);
+    bytes = sizeof(Step) + body.Bytes() + (lead ? sizeof(Change) + BlockOverhead + lead->Bytes() : 0);
   }
 };
 
 namespace {
 
-using TSnapshot = THistory::TSnapshot;
+using Snapshot = History::Snapshot;
 
 // Made beforehand: with memory gone, even its message could not be.
 const EOutOfMemory outOfMemory;
-using TChange = THistory::TChange;
+using Change = History::Change;
 
-std::unique_ptr<TSnapshot> Capture(const TGraph& g)
+std::unique_ptr<Snapshot> Capture(const Graph& g)
 {
-  auto s = std::make_unique<TSnapshot>();
+  auto s = std::make_unique<Snapshot>();
   s->vertices.reserve(g.vertices.vertices.size());
-  for (const PVertex& v : g.vertices.vertices) {
+  for (const VertexPtr& v : g.vertices.vertices) {
     s->vertices.push_back(*v);
     s->heap += HeapBytes(s->vertices.back().id);
   }
   s->edges = g.edges;
   for (const std::string& id : s->edges.ids)
     s->heap += HeapBytes(id);
-  s->selection = g.vertexSelection;
+  s->selection = g.selection;
   return s;
 }
 
-bool SameState(const TSnapshot& s, const TGraph& g)
+bool SameState(const Snapshot& s, const Graph& g)
 {
-  const std::vector<PVertex>& vs = g.vertices.vertices;
+  const std::vector<VertexPtr>& vs = g.vertices.vertices;
   if (vs.size() != s.vertices.size() || g.edges.sources.size() != s.edges.sources.size() ||
       g.edges.targets.size() != s.edges.targets.size() || g.edges.ids.size() != s.edges.ids.size() ||
-      g.vertexSelection != s.selection || g.edges.sources != s.edges.sources || g.edges.targets != s.edges.targets)
+      g.selection != s.selection || g.edges.sources != s.edges.sources || g.edges.targets != s.edges.targets)
     return false;
   for (size_t i = 0; i < vs.size(); ++i)
     if (!SameDouble(vs[i]->x, s.vertices[i].x) || !SameDouble(vs[i]->y, s.vertices[i].y))
@@ -606,41 +606,41 @@ bool SameState(const TSnapshot& s, const TGraph& g)
 }
 
 // What changed from the state b to the graph, with the graph's rows.
-TChange Changes(const TSnapshot& b, const TGraph& g)
+Change Changes(const Snapshot& b, const Graph& g)
 {
-  const std::vector<PVertex>& vs = g.vertices.vertices;
-  TChange c;
-  c.vertices = Compare<TVertexRows>(TVertexPair<TVertexRows, std::vector<PVertex>>{b.vertices, vs}, b.vertices, vs, false);
-  c.edges = Compare<TEdges>(TEdgePair{b.edges, g.edges}, b.edges, g.edges, false);
-  c.selection = Compare<arrint>(TSelectionPair{b.selection, g.vertexSelection}, b.selection, g.vertexSelection, false);
+  const std::vector<VertexPtr>& vs = g.vertices.vertices;
+  Change c;
+  c.vertices = Compare<VertexRows>(VertexPair<VertexRows, std::vector<VertexPtr>>{b.vertices, vs}, b.vertices, vs, false);
+  c.edges = Compare<EdgeList>(EdgePair{b.edges, g.edges}, b.edges, g.edges, false);
+  c.selection = Compare<IndexList>(SelectionPair{b.selection, g.selection}, b.selection, g.selection, false);
   return c;
 }
 
 // What changed from the state a to the state b, with the rows of a.
-TChange Changes(const TSnapshot& a, const TSnapshot& b)
+Change Changes(const Snapshot& a, const Snapshot& b)
 {
-  TChange c;
-  c.vertices = Compare<TVertexRows>(TVertexPair<TVertexRows, TVertexRows>{a.vertices, b.vertices}, a.vertices, b.vertices, true);
-  c.edges = Compare<TEdges>(TEdgePair{a.edges, b.edges}, a.edges, b.edges, true);
-  c.selection = Compare<arrint>(TSelectionPair{a.selection, b.selection}, a.selection, b.selection, true);
+  Change c;
+  c.vertices = Compare<VertexRows>(VertexPair<VertexRows, VertexRows>{a.vertices, b.vertices}, a.vertices, b.vertices, true);
+  c.edges = Compare<EdgeList>(EdgePair{a.edges, b.edges}, a.edges, b.edges, true);
+  c.selection = Compare<IndexList>(SelectionPair{a.selection, b.selection}, a.selection, b.selection, true);
   return c;
 }
 
 // Moves s across c, from its side after (or before) to the other; all or nothing.
-void Cross(TSnapshot& s, TChange& c, bool after)
+void Cross(Snapshot& s, Change& c, bool after)
 {
-  TSwap<TVertexRows> vs(s.vertices, c.vertices, after);
-  TSwap<TEdges> es(s.edges, c.edges, after);
-  TSwap<arrint> sel(s.selection, c.selection, after);
+  Swap<VertexRows> vs(s.vertices, c.vertices, after);
+  Swap<EdgeList> es(s.edges, c.edges, after);
+  Swap<IndexList> sel(s.selection, c.selection, after);
   const std::ptrdiff_t heap = vs.Apply() + es.Apply();
   sel.Apply();
   s.heap = static_cast<size_t>(static_cast<std::ptrdiff_t>(s.heap) + heap);
 }
 
 // The graph's parts on the other side of c from s.
-TGraphState Across(const TSnapshot& s, const TChange& c, bool after)
+ModelState Across(const Snapshot& s, const Change& c, bool after)
 {
-  TGraphState st;
+  ModelState st;
   Materialize(st.vertices, s.vertices, c.vertices, after);
   Materialize(st.edges, s.edges, c.edges, after);
   Materialize(st.selection, s.selection, c.selection, after);
@@ -649,15 +649,15 @@ TGraphState Across(const TSnapshot& s, const TChange& c, bool after)
 
 }  // namespace
 
-THistory::THistory(size_t maxStepsIn, size_t maxBytesIn) : maxSteps(maxStepsIn), maxBytes(maxBytesIn) {}
-THistory::~THistory() = default;
-THistory::THistory(THistory&&) noexcept = default;
-THistory& THistory::operator=(THistory&&) noexcept = default;
+History::History(size_t maxStepsIn, size_t maxBytesIn) : maxSteps(maxStepsIn), maxBytes(maxBytesIn) {}
+History::~History() = default;
+History::History(History&&) noexcept = default;
+History& History::operator=(History&&) noexcept = default;
 
-bool THistory::CanRedo() const { return pos < steps.size(); }
-size_t THistory::Steps() const { return steps.size(); }
+bool History::CanRedo() const { return pos < steps.size(); }
+size_t History::Steps() const { return steps.size(); }
 
-void THistory::Begin(const TGraph& g)
+void History::Begin(const Graph& g)
 {
   if (open)
     Commit(g);
@@ -685,12 +685,12 @@ void THistory::Begin(const TGraph& g)
   }
 }
 
-bool THistory::Commit(const TGraph& g)
+bool History::Commit(const Graph& g)
 {
   if (!open)
     return false;
   open = false;
-  std::unique_ptr<TSnapshot> drift = std::move(pending);
+  std::unique_ptr<Snapshot> drift = std::move(pending);
   for (;;) {
     try {
       return Record(g, drift);
@@ -704,9 +704,9 @@ bool THistory::Commit(const TGraph& g)
   }
 }
 
-bool THistory::Record(const TGraph& g, std::unique_ptr<TSnapshot>& drift)
+bool History::Record(const Graph& g, std::unique_ptr<Snapshot>& drift)
 {
-  TChange body = Changes(drift ? *drift : *current, g);
+  Change body = Changes(drift ? *drift : *current, g);
   if (body.Empty()) {
     // Nothing to record; without steps, the graph's state is simply the new standpoint.
     if (drift && steps.empty()) {
@@ -716,7 +716,7 @@ bool THistory::Record(const TGraph& g, std::unique_ptr<TSnapshot>& drift)
     }
     return false;
   }
-  std::unique_ptr<TChange> lead;
+  std::unique_ptr<Change> lead;
   if (drift) {
     if (atBefore) {
       // Back to the state after the step before, which the new lead starts from.
@@ -726,7 +726,7 @@ bool THistory::Record(const TGraph& g, std::unique_ptr<TSnapshot>& drift)
       Recount();
     }
     if (pos > 0)
-      lead = std::make_unique<TChange>(Changes(*current, *drift));
+      lead = std::make_unique<Change>(Changes(*current, *drift));
   }
   steps.reserve(pos + 1);
   Cross(drift ? *drift : *current, body, false);
@@ -737,7 +737,7 @@ bool THistory::Record(const TGraph& g, std::unique_ptr<TSnapshot>& drift)
   steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(pos), steps.end());
   if (drift)
     current = std::move(drift);
-  steps.push_back(TStep{std::move(lead), std::move(body), 0});
+  steps.push_back(Step{std::move(lead), std::move(body), 0});
   steps.back().Count();
   pos = steps.size();
   atBefore = false;
@@ -746,7 +746,7 @@ bool THistory::Record(const TGraph& g, std::unique_ptr<TSnapshot>& drift)
   return true;
 }
 
-bool THistory::Undo(TGraph& g)
+bool History::Undo(Graph& g)
 {
   if (open)
     Commit(g);
@@ -759,7 +759,7 @@ bool THistory::Undo(TGraph& g)
       atBefore = false;
       Recount();
     }
-    TStep& s = steps[pos - 1];
+    Step& s = steps[pos - 1];
     Restore(g, s.body, true);
     s.Count();
     --pos;
@@ -771,14 +771,14 @@ bool THistory::Undo(TGraph& g)
   return true;
 }
 
-bool THistory::Redo(TGraph& g)
+bool History::Redo(Graph& g)
 {
   if (open)
     Commit(g);
   if (pos >= steps.size())
     return false;
   try {
-    TStep& s = steps[pos];
+    Step& s = steps[pos];
     if (!atBefore && s.lead) {
       Cross(*current, *s.lead, false);
       atBefore = true;
@@ -796,31 +796,31 @@ bool THistory::Redo(TGraph& g)
   return true;
 }
 
-void THistory::Restore(TGraph& g, TChange& c, bool after)
+void History::Restore(Graph& g, Change& c, bool after)
 {
   // A graph still as the history left it is patched where the step changed
   // it; else, or when rows move, its parts are built anew.
   if (SameState(*current, g)) {
-    TPatch<std::vector<PVertex>, TVertexRows> vs(g.vertices.vertices, current->vertices, c.vertices, after);
-    TPatch<TEdges, TEdges> es(g.edges, current->edges, c.edges, after);
-    TPatch<arrint, arrint> sel(g.vertexSelection, current->selection, c.selection, after);
+    Patch<std::vector<VertexPtr>, VertexRows> vs(g.vertices.vertices, current->vertices, c.vertices, after);
+    Patch<EdgeList, EdgeList> es(g.edges, current->edges, c.edges, after);
+    Patch<IndexList, IndexList> sel(g.selection, current->selection, c.selection, after);
     if (vs.Ready() && es.Ready() && sel.Ready()) {
       Cross(*current, c, after);
       vs.Apply();
       es.Apply();
       sel.Apply();
-      g.initvertex.reset();
-      g.finalvertex.reset();
-      g.SelectedEdge = -1;
+      g.startVertex.reset();
+      g.hoverVertex.reset();
+      g.highlightedEdge = -1;
       return;
     }
   }
-  TGraphState st = Across(*current, c, after);
+  ModelState st = Across(*current, c, after);
   Cross(*current, c, after);
   st.Install(g);
 }
 
-void THistory::Clear()
+void History::Clear()
 {
   steps.clear();
   pos = 0;
@@ -831,7 +831,7 @@ void THistory::Clear()
   open = false;
 }
 
-bool THistory::DropOldest()
+bool History::DropOldest()
 {
   // The oldest step can go while the one after it is done too: that one's
   // lead then leads from a state that is gone.
@@ -845,15 +845,15 @@ bool THistory::DropOldest()
   return true;
 }
 
-void THistory::Recount()
+void History::Recount()
 {
   size_t total = current ? current->Bytes() : 0;
-  for (const TStep& s : steps)
+  for (const Step& s : steps)
     total += s.bytes;
   bytes = total;
 }
 
-void THistory::Trim()
+void History::Trim()
 {
   // Oldest first; a single step larger than the whole budget is not kept either.
   while (!steps.empty() && (steps.size() > maxSteps || bytes > maxBytes))

@@ -10,7 +10,7 @@
 // outside any step is kept the same way, as the step's lead: what changed
 // between the state after the step before and the state at Begin.
 // Vertices are kept as values, never as the graph's vertex objects, which stay
-// mutable and may be held by initvertex and finalvertex. Appearance settings,
+// mutable and may be held by startVertex and hoverVertex. Appearance settings,
 // the clipboard and the interaction state are not kept.
 //
 // Running out of memory never leaves the graph or the history half changed: a
@@ -27,35 +27,35 @@
 #include "Lib.h"
 #include "Vertex.h"
 
-class TGraph;
+class Graph;
 
-class THistory {
+class History {
 public:
   static constexpr size_t DefaultMaxSteps = 100;
   static constexpr size_t DefaultMaxBytes = size_t{512} << 20;
 
-  explicit THistory(size_t maxSteps = DefaultMaxSteps, size_t maxBytes = DefaultMaxBytes);
-  ~THistory();
-  THistory(THistory&&) noexcept;
-  THistory& operator=(THistory&&) noexcept;
+  explicit History(size_t maxSteps = DefaultMaxSteps, size_t maxBytes = DefaultMaxBytes);
+  ~History();
+  History(History&&) noexcept;
+  History& operator=(History&&) noexcept;
 
   // Before an action: remembers the graph's state. A step still open is
   // committed first.
-  void Begin(const TGraph& g);
+  void Begin(const Graph& g);
   // After the action: records a step if the graph differs from the state at
   // Begin; a new step drops the steps that were undone. Returns whether a step
   // was recorded. Does nothing without an open step.
-  bool Commit(const TGraph& g);
+  bool Commit(const Graph& g);
   bool IsOpen() const { return open; }
 
   bool CanUndo() const { return pos > 0; }
   bool CanRedo() const;
-  // Bring back the state before (Undo) or after (Redo) a step; initvertex and
-  // finalvertex become null and SelectedEdge -1. An open step is committed
+  // Bring back the state before (Undo) or after (Redo) a step; startVertex and
+  // hoverVertex become null and highlightedEdge -1. An open step is committed
   // first. Return false when there is nothing to undo or redo. Without the
   // memory to do it, nothing changes and EOutOfMemory is thrown.
-  bool Undo(TGraph& g);
-  bool Redo(TGraph& g);
+  bool Undo(Graph& g);
+  bool Redo(Graph& g);
 
   void Clear();
 
@@ -66,25 +66,25 @@ public:
   size_t MaxSteps() const { return maxSteps; }
   size_t MaxBytes() const { return maxBytes; }
 
-  struct TSnapshot;
-  struct TChange;
-  struct TStep;
+  struct Snapshot;
+  struct Change;
+  struct Step;
 
 private:
   size_t maxSteps;
   size_t maxBytes;
-  std::vector<TStep> steps;
+  std::vector<Step> steps;
   size_t pos = 0;          // steps[0, pos) are done, steps[pos, end) undone
   // The history stands at the state before steps[pos], that step's lead done;
   // otherwise at the state after steps[pos - 1] (or before any step).
   bool atBefore = false;
-  std::unique_ptr<TSnapshot> current;  // where the history stands; null: not known
+  std::unique_ptr<Snapshot> current;  // where the history stands; null: not known
   bool open = false;
-  std::unique_ptr<TSnapshot> pending;  // the state at Begin when it was not current
+  std::unique_ptr<Snapshot> pending;  // the state at Begin when it was not current
   size_t bytes = 0;
 
-  bool Record(const TGraph& g, std::unique_ptr<TSnapshot>& drift);
-  void Restore(TGraph& g, TChange& c, bool after);
+  bool Record(const Graph& g, std::unique_ptr<Snapshot>& drift);
+  void Restore(Graph& g, Change& c, bool after);
   bool DropOldest();
   void Recount();
   void Trim();

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-struct THunk {
+struct Hunk {
   uint32_t bpos = 0, blen = 0;  // in the version before
   uint32_t fpos = 0, flen = 0;  // in the version after
 };
@@ -22,7 +22,7 @@ struct THunk {
 // Pair gives Before() and After() (row counts), Same(i, j) (row i before, row j
 // after), and HashBefore(i) / HashAfter(j), equal for rows that are the same.
 template <class Pair>
-std::vector<THunk> Diff(const Pair& p)
+std::vector<Hunk> Diff(const Pair& p)
 {
   constexpr size_t Verify = 8;         // rows that must agree for the lists to count as in step again
   constexpr size_t Window = 8;         // gaps this small are looked for directly
@@ -30,7 +30,7 @@ std::vector<THunk> Diff(const Pair& p)
   constexpr int Candidates = 4;        // landmark rows tried per landmark
 
   const size_t nb = p.Before(), nf = p.After();
-  std::vector<THunk> hunks;
+  std::vector<Hunk> hunks;
   // The rows from (i, j) on agree for Verify rows, or up to both ends.
   auto agrees = [&](size_t i, size_t j) {
     for (size_t k = 0; k < Verify; ++k, ++i, ++j) {
@@ -51,7 +51,7 @@ std::vector<THunk> Diff(const Pair& p)
     indexed = true;
   };
   auto hunk = [&](size_t i, size_t ni, size_t j, size_t nj) {
-    hunks.push_back(THunk{static_cast<uint32_t>(i), static_cast<uint32_t>(ni - i), static_cast<uint32_t>(j),
+    hunks.push_back(Hunk{static_cast<uint32_t>(i), static_cast<uint32_t>(ni - i), static_cast<uint32_t>(j),
                           static_cast<uint32_t>(nj - j)});
   };
 

@@ -5,26 +5,26 @@
 
 #include "Family.h"
 
-void TGraph::Biclique(int32_t n, int32_t m, double height, double width)
+void Graph::CompleteBipartite(int32_t n, int32_t m, double height, double width)
 {
   // One count negative would make the selection disagree with the vertices added.
   if (n < 0 || m < 0)
     throw ERangeError();
-  TFamily f(*this, static_cast<int64_t>(n) + m, static_cast<int64_t>(n) * m);
+  Family f(*this, static_cast<int64_t>(n) + m, static_cast<int64_t>(n) * m);
   f.Build([&] {
     const double stepS = n > 1 ? height / (n - 1) : 0.0;
     const double stepT = m > 1 ? height / (m - 1) : 0.0;
     for (int32_t i = 0; i < n; ++i)
-      f.Vertex(f.cx - width / 2, (f.cy - height / 2) + i * stepS);
+      f.NewVertex(f.cx - width / 2, (f.cy - height / 2) + i * stepS);
     for (int32_t j = 0; j < m; ++j)
-      f.Vertex(f.cx + width / 2, (f.cy - height / 2) + j * stepT);
+      f.NewVertex(f.cx + width / 2, (f.cy - height / 2) + j * stepT);
     for (int32_t i = 0; i < n; ++i)
       for (int32_t j = 0; j < m; ++j)
         f.Edge(f.b + i, f.b + n + j);
   });
 }
 
-void TGraph::grid(int32_t m, int32_t n, double width, double height, bool h, bool v, bool d1, bool d2)
+void Graph::Grid(int32_t m, int32_t n, double width, double height, bool h, bool v, bool d1, bool d2)
 {
   // A negative count with the other one not zero gives no sound lattice.
   if ((m < 0 || n < 0) && m != 0 && n != 0)
@@ -37,7 +37,7 @@ void TGraph::grid(int32_t m, int32_t n, double width, double height, bool h, boo
     count += cols * (rows - 1);
   if (m > 1 && n > 1)
     count += (d1 + d2) * (cols - 1) * (rows - 1);
-  TFamily f(*this, rows * cols, count);
+  Family f(*this, rows * cols, count);
   f.Build([&] {
     const double stepX = n > 1 ? width / (n - 1) : 0.0;
     const double stepY = m > 1 ? height / (m - 1) : 0.0;
@@ -45,7 +45,7 @@ void TGraph::grid(int32_t m, int32_t n, double width, double height, bool h, boo
     const double top = f.cy - height / 2;
     for (int32_t i = 0; i < n; ++i)
       for (int32_t j = 0; j < m; ++j)
-        f.Vertex(left + i * stepX, top + j * stepY);
+        f.NewVertex(left + i * stepX, top + j * stepY);
     auto Q = [&](int32_t i, int32_t j) { return f.b + i * m + j; };
     if (h && n > 1)
       for (int32_t i = 0; i < n - 1; ++i)
@@ -66,7 +66,7 @@ void TGraph::grid(int32_t m, int32_t n, double width, double height, bool h, boo
   });
 }
 
-void TGraph::Spider(int32_t m, int32_t n, double radius, bool s, bool c, bool d1, bool d2)
+void Graph::SpiderWeb(int32_t m, int32_t n, double radius, bool s, bool c, bool d1, bool d2)
 {
   if (m == 0)
     throw EZeroDivide();  // no angle step between spikes
@@ -76,13 +76,13 @@ void TGraph::Spider(int32_t m, int32_t n, double radius, bool s, bool c, bool d1
   const double step = 2 * std::numbers::pi / m;
   const int64_t count = (s && n > 1 ? int64_t{m} * n : 0) + (c && m > 1 ? int64_t{m} * n : 0) +
                         (m > 1 && n > 1 ? (d1 + d2) * int64_t{m} * (n - 1) : 0);
-  TFamily f(*this, int64_t{m} * n + 1, count);
+  Family f(*this, int64_t{m} * n + 1, count);
   f.Build([&] {
-    f.Vertex(f.cx, f.cy);
+    f.NewVertex(f.cx, f.cy);
     for (int32_t g = 0; g < m; ++g)
       for (int32_t r = 1; r <= n; ++r) {
         const double d = (radius / n) * r;
-        f.Vertex(f.cx + d * std::cos(g * step), f.cy + d * std::sin(g * step));
+        f.NewVertex(f.cx + d * std::cos(g * step), f.cy + d * std::sin(g * step));
       }
     auto P = [&](int32_t g, int32_t r) { return f.b + g * n + r; };
     // Between neighbouring spikes, smaller index first; the last spike's

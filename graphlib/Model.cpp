@@ -3,20 +3,20 @@
 #include "Lib.h"
 #include "Vertices.h"
 
-void TVertices::Add(const std::string& id, PVertex v)
+void VertexList::Add(const std::string& id, VertexPtr v)
 {
   v->id = id.empty() ? "V" + std::to_string(vertices.size()) : id;
   vertices.push_back(std::move(v));
 }
 
-PVertex TVertices::Get(int32_t i) const
+VertexPtr VertexList::Get(int32_t i) const
 {
   if (vertices.empty())
     return nullptr;
   return vertices[static_cast<size_t>(i)];
 }
 
-int32_t TVertices::FindByDistance(int32_t x, int32_t y) const
+int32_t VertexList::NearestVertex(int32_t x, int32_t y) const
 {
   const int32_t n = size();
   if (n == 0)
@@ -33,23 +33,23 @@ int32_t TVertices::FindByDistance(int32_t x, int32_t y) const
   return best;
 }
 
-int32_t TVertices::FindByDistanceClose(int32_t x, int32_t y, int32_t r) const
+int32_t VertexList::VertexWithin(int32_t x, int32_t y, int32_t r) const
 {
   const double reach = r < 20 ? 20.0 : static_cast<double>(r);
-  const int32_t k = FindByDistance(x, y);
+  const int32_t k = NearestVertex(x, y);
   if (k < 0)
     return -1;
   return Distance(x, y, *vertices[static_cast<size_t>(k)]) < reach ? k : -1;
 }
 
-void TEdges::Add(const std::string& s, int32_t i, int32_t j)
+void EdgeList::Add(const std::string& s, int32_t i, int32_t j)
 {
   ids.push_back(s.empty() ? "E" + std::to_string(ids.size()) : s);
   sources.push_back(i);
   targets.push_back(j);
 }
 
-int32_t TEdges::find(int32_t i1, int32_t i2) const
+int32_t EdgeList::find(int32_t i1, int32_t i2) const
 {
   const int32_t n = size();
   for (int32_t k = 0; k < n; ++k)

@@ -1,10 +1,10 @@
 // The graph painting that the screen and the SVG file share.
 #pragma once
 
-class TCanvas;
-class TGraph;
+class Canvas;
+class Graph;
 
 // Every edge in list order, each followed by its label when edge labels are shown.
-void PaintEdges(const TGraph& g, TCanvas& c);
+void PaintEdges(const Graph& g, Canvas& c);
 // Every vertex in list order, each followed by its label when vertex labels are shown.
-void PaintVertices(const TGraph& g, TCanvas& c);
+void PaintVertices(const Graph& g, Canvas& c);

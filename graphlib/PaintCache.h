@@ -5,19 +5,19 @@
 #include <cstdint>
 #include <memory>
 
-class TPainter;
+class Painter;
 
-class TPaintCache {
+class PaintCache {
 public:
-  TPaintCache();
-  ~TPaintCache();
-  TPaintCache(const TPaintCache&);
-  TPaintCache& operator=(const TPaintCache&);
-  TPaintCache(TPaintCache&&) noexcept;
-  TPaintCache& operator=(TPaintCache&&) noexcept;
+  PaintCache();
+  ~PaintCache();
+  PaintCache(const PaintCache&);
+  PaintCache& operator=(const PaintCache&);
+  PaintCache(PaintCache&&) noexcept;
+  PaintCache& operator=(PaintCache&&) noexcept;
 
   // The painter, made on first use.
-  TPainter& Get();
+  Painter& Get();
   // A new painter that paints with this many threads (0: as many as help).
   void Use(int threads);
   // Drops what the cache knows of the picture: the next Draw paints it whole.
@@ -27,5 +27,5 @@ public:
   void Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t painted);
 
 private:
-  std::unique_ptr<TPainter> painter;
+  std::unique_ptr<Painter> painter;
 };

@@ -31,15 +31,15 @@ int64_t Reach(int32_t w) { return int64_t{StrokeWidth(w)} / 2 + 3; }
 
 using Pos = std::pair<int32_t, int32_t>;
 
-Pos At(const TVertex& v) { return {Trunc(v.x), Trunc(v.y)}; }
+Pos At(const Vertex& v) { return {Trunc(v.x), Trunc(v.y)}; }
 
-bool SameLook(const TConfig& a, const TConfig& b)
+bool SameLook(const Appearance& a, const Appearance& b)
 {
-  auto key = [](const TConfig& c) {
-    return std::tie(c.vertexpencolor, c.vertexbrushcolor, c.vertexbrushsize, c.initvertexpencolor,
-                    c.initvertexbrushcolor, c.finalvertexpencolor, c.finalvertexbrushcolor, c.selectvertexpencolor,
-                    c.selectvertexbrushcolor, c.edgecolor, c.edgesize, c.showvertexlabels, c.showedgelabels,
-                    c.fontsize);
+  auto key = [](const Appearance& c) {
+    return std::tie(c.vertexOutlineColor, c.vertexFillColor, c.vertexSize, c.startOutlineColor,
+                    c.startFillColor, c.endOutlineColor, c.endFillColor, c.selectedOutlineColor,
+                    c.selectedFillColor, c.edgeColor, c.edgeWidth, c.showVertexLabels, c.showEdgeLabels,
+                    c.fontSize);
   };
   return key(a) == key(b);
 }
@@ -55,15 +55,15 @@ int32_t FontPixels(int32_t size)
 
 // A few threads that paint bands; band b always goes to the same thread, because
 // each band's text layout belongs to the font map of the thread that made it.
-class TBandPool {
+class BandPool {
 public:
-  explicit TBandPool(int threads)
+  explicit BandPool(int threads)
   {
     for (int t = 1; t < threads; ++t)
       workers.emplace_back([this, t, threads] { Work(t, threads); });
   }
 
-  ~TBandPool()
+  ~BandPool()
   {
     {
       std::lock_guard<std::mutex> l(m);
@@ -156,17 +156,17 @@ private:
 // One band of a layer: its own surface object over the layer's pixels (cairo
 // objects are not shared between threads), a context and a canvas to draw with,
 // and a second surface object to read the layer as a source.
-struct TBand {
+struct Band {
   SurfacePtr target, source;
   CairoPtr cr;
-  TCanvas canvas{nullptr};
+  Canvas canvas{nullptr};
   int32_t top = 0, bottom = 0;
 };
 
-struct TLayer {
+struct Layer {
   SurfacePtr own;  // the layer's pixels; null for the picture, which the image owns
   cairo_surface_t* surface = nullptr;
-  std::vector<std::unique_ptr<TBand>> bands;
+  std::vector<std::unique_ptr<Band>> bands;
 
   void Make(cairo_surface_t* s, int count)
   {
@@ -177,7 +177,7 @@ struct TLayer {
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
     for (int b = 0; b < count; ++b) {
-      auto band = std::make_unique<TBand>();
+      auto band = std::make_unique<Band>();
       band->target.reset(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, stride));
       band->source.reset(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, stride));
       band->cr.reset(cairo_create(band->target.get()));
@@ -202,7 +202,7 @@ struct TLayer {
 
 // ---- Tiles
 
-void TTiles::Reset(int32_t w, int32_t h)
+void Tiles::Reset(int32_t w, int32_t h)
 {
   width = std::max(w, 0);
   height = std::max(h, 0);
@@ -213,14 +213,14 @@ void TTiles::Reset(int32_t w, int32_t h)
   count = 0;
 }
 
-void TTiles::All()
+void Tiles::All()
 {
   std::fill(mark.begin(), mark.end(), Top);
   std::fill(cover.begin(), cover.end(), 0);
   count = static_cast<int64_t>(mark.size());
 }
 
-void TTiles::Box(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level)
+void Tiles::Box(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level)
 {
   l = std::max<int64_t>(l, 0);
   t = std::max<int64_t>(t, 0);
@@ -236,7 +236,7 @@ void TTiles::Box(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level)
     }
 }
 
-void TTiles::Cover(int64_t cx, int64_t cy, int64_t radius, int32_t level)
+void Tiles::Cover(int64_t cx, int64_t cy, int64_t radius, int32_t level)
 {
   if (radius <= 0 || count == 0)
     return;
@@ -256,7 +256,7 @@ void TTiles::Cover(int64_t cx, int64_t cy, int64_t radius, int32_t level)
     }
 }
 
-void TTiles::Settle()
+void Tiles::Settle()
 {
   for (size_t i = 0; i < mark.size(); ++i)
     if (mark[i] >= 0 && mark[i] < cover[i]) {
@@ -265,7 +265,7 @@ void TTiles::Settle()
     }
 }
 
-void TTiles::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w, int32_t level)
+void Tiles::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w, int32_t level)
 {
   const double m = static_cast<double>(Reach(w));
   // Only the part over the picture counts (ends may lie very far away).
@@ -284,7 +284,7 @@ void TTiles::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w, int
   }
 }
 
-void TTiles::Add(const TTiles& o, int32_t level)
+void Tiles::Add(const Tiles& o, int32_t level)
 {
   if (o.count == 0)
     return;
@@ -295,7 +295,7 @@ void TTiles::Add(const TTiles& o, int32_t level)
     }
 }
 
-bool TTiles::Visible(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level) const
+bool Tiles::Visible(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level) const
 {
   l = std::max<int64_t>(l, 0);
   t = std::max<int64_t>(t, 0);
@@ -312,7 +312,7 @@ bool TTiles::Visible(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level) 
   return false;
 }
 
-void TTiles::Boxes(int32_t top, int32_t bottom, std::vector<int32_t>& out) const
+void Tiles::Boxes(int32_t top, int32_t bottom, std::vector<int32_t>& out) const
 {
   out.clear();
   top = std::max(top, 0);
@@ -354,7 +354,7 @@ void TTiles::Boxes(int32_t top, int32_t bottom, std::vector<int32_t>& out) const
   }
 }
 
-void TTiles::TakeUncovered(const TTiles& dirty, TTiles& into)
+void Tiles::TakeUncovered(const Tiles& dirty, Tiles& into)
 {
   if (count == 0 || dirty.count == 0)
     return;
@@ -369,34 +369,34 @@ void TTiles::TakeUncovered(const TTiles& dirty, TTiles& into)
 
 // ---- The holder on the graph
 
-TPaintCache::TPaintCache() = default;
-TPaintCache::~TPaintCache() = default;
-TPaintCache::TPaintCache(const TPaintCache&) {}
-TPaintCache& TPaintCache::operator=(const TPaintCache&)
+PaintCache::PaintCache() = default;
+PaintCache::~PaintCache() = default;
+PaintCache::PaintCache(const PaintCache&) {}
+PaintCache& PaintCache::operator=(const PaintCache&)
 {
   if (painter)
     painter->Forget();
   return *this;
 }
-TPaintCache::TPaintCache(TPaintCache&&) noexcept = default;
-TPaintCache& TPaintCache::operator=(TPaintCache&&) noexcept = default;
+PaintCache::PaintCache(PaintCache&&) noexcept = default;
+PaintCache& PaintCache::operator=(PaintCache&&) noexcept = default;
 
-TPainter& TPaintCache::Get()
+Painter& PaintCache::Get()
 {
   if (!painter)
-    painter = std::make_unique<TPainter>();
+    painter = std::make_unique<Painter>();
   return *painter;
 }
 
-void TPaintCache::Use(int threads) { painter = std::make_unique<TPainter>(threads); }
+void PaintCache::Use(int threads) { painter = std::make_unique<Painter>(threads); }
 
-void TPaintCache::Forget()
+void PaintCache::Forget()
 {
   if (painter)
     painter->Forget();
 }
 
-void TPaintCache::Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t painted)
+void PaintCache::Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t painted)
 {
   if (painter)
     painter->Overlay(x1, y1, x2, y2, width, painted);
@@ -404,16 +404,16 @@ void TPaintCache::Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_
 
 // ---- The painter
 
-TPainter::TPainter(int threads)
+Painter::Painter(int threads)
 {
   if (threads <= 0)
     threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-  pool = std::make_unique<TBandPool>(threads);
+  pool = std::make_unique<BandPool>(threads);
   // Several thin bands per thread share uneven work out.
   bands = threads == 1 ? 1 : threads * 2;
 }
 
-TPainter::~TPainter()
+Painter::~Painter()
 {
   edgesAll.reset();
   edgesStatic.reset();
@@ -423,9 +423,9 @@ TPainter::~TPainter()
     g_object_unref(measure);
 }
 
-int TPainter::Threads() const { return pool->Threads(); }
+int Painter::Threads() const { return pool->Threads(); }
 
-void TPainter::Forget()
+void Painter::Forget()
 {
   last.valid = false;
   overlays.clear();
@@ -433,7 +433,7 @@ void TPainter::Forget()
   hasStatic = false;
 }
 
-void TPainter::Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t count)
+void Painter::Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t count)
 {
   if (!last.valid)
     return;
@@ -444,24 +444,24 @@ void TPainter::Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w
     overlays.push_back({x1, y1, x2, y2, width});
 }
 
-void TPainter::Layers(int32_t w, int32_t h, cairo_surface_t* pic)
+void Painter::Layers(int32_t w, int32_t h, cairo_surface_t* pic)
 {
   if (w != lw || h != lh || !edgesAll) {
     for (auto* l : {&edgesAll, &edgesStatic, &scratch}) {
       l->reset();
-      *l = std::make_unique<TLayer>();
+      *l = std::make_unique<Layer>();
       (*l)->MakeOwn(w, h, bands);
     }
     lw = w;
     lh = h;
   }
   if (!picture || picture->surface != pic) {
-    picture = std::make_unique<TLayer>();
+    picture = std::make_unique<Layer>();
     picture->Make(pic, bands);
   }
 }
 
-std::pair<int32_t, int32_t> TPainter::LabelSize(const std::string& s)
+std::pair<int32_t, int32_t> Painter::LabelSize(const std::string& s)
 {
   auto it = sizes.find(s);
   if (it != sizes.end())
@@ -472,13 +472,13 @@ std::pair<int32_t, int32_t> TPainter::LabelSize(const std::string& s)
   return sizes[s] = {w, h};
 }
 
-void TPainter::MeasureLabels(const TGraph& g)
+void Painter::MeasureLabels(const Graph& g)
 {
-  const TConfig& c = g.config;
+  const Appearance& c = g.config;
   vlabel.clear();
   elabel.clear();
   edgeLabelsShow = false;
-  if (!c.showvertexlabels && !c.showedgelabels)
+  if (!c.showVertexLabels && !c.showEdgeLabels)
     return;
   if (!measure) {
     // Set up as the canvas sets up its labels.
@@ -491,7 +491,7 @@ void TPainter::MeasureLabels(const TGraph& g)
     pango_cairo_context_set_font_options(pango_layout_get_context(measure), opts);
     cairo_font_options_destroy(opts);
   }
-  const int32_t px = FontPixels(c.fontsize);
+  const int32_t px = FontPixels(c.fontSize);
   if (px != measurePixels) {
     FontDescPtr font(pango_font_description_new());
     pango_font_description_set_family_static(font.get(), "DejaVu Sans");
@@ -500,11 +500,11 @@ void TPainter::MeasureLabels(const TGraph& g)
     measurePixels = px;
     sizes.clear();
   }
-  if (c.showvertexlabels)
-    for (const PVertex& v : g.vertices.vertices)
+  if (c.showVertexLabels)
+    for (const VertexPtr& v : g.vertices.vertices)
       vlabel.push_back(LabelSize(v->id));
   edgeLabelsShow = false;
-  if (c.showedgelabels)
+  if (c.showEdgeLabels)
     for (const std::string& s : g.edges.ids) {
       elabel.push_back(LabelSize(s));
       edgeLabelsShow = edgeLabelsShow || elabel.back().first > 0;
@@ -514,14 +514,14 @@ void TPainter::MeasureLabels(const TGraph& g)
 namespace {
 
 // The changed boxes of one band.
-struct TArea {
-  const TTiles& where;
+struct Area {
+  const Tiles& where;
   const std::vector<int32_t>& boxes;  // x, y, w, h each
   int32_t top, bottom;                // the band's rows
   // Whether the box [l, r) x [t, b) touches a changed box.
   // Whether an element at this level in the stack, within the box [l, r) x [t, b),
   // shows in a changed tile (one not covered by a higher element).
-  bool Hits(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level = TTiles::Top) const
+  bool Hits(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level = Tiles::Top) const
   {
     return where.Visible(l, std::max<int64_t>(t, top), r, std::min<int64_t>(b, bottom), level);
   }
@@ -575,13 +575,13 @@ struct TArea {
 // side do not: so each band is painted on the scratch layer clipped to its rows
 // only, and then the changed boxes alone are copied over.
 template <class F>
-void ForBands(TBandPool& pool, TLayer& layer, TLayer& scratch, const TTiles& where, F&& paint)
+void ForBands(BandPool& pool, Layer& layer, Layer& scratch, const Tiles& where, F&& paint)
 {
   cairo_surface_flush(layer.surface);
   const int32_t width = cairo_image_surface_get_width(layer.surface);
   pool.Run(static_cast<int>(layer.bands.size()), [&](int b) {
-    TBand& band = *layer.bands[static_cast<size_t>(b)];
-    TBand& work = *scratch.bands[static_cast<size_t>(b)];
+    Band& band = *layer.bands[static_cast<size_t>(b)];
+    Band& work = *scratch.bands[static_cast<size_t>(b)];
     thread_local std::vector<int32_t> boxes;
     where.Boxes(band.top, band.bottom, boxes);
     if (boxes.empty())
@@ -597,20 +597,20 @@ void ForBands(TBandPool& pool, TLayer& layer, TLayer& scratch, const TTiles& whe
     cairo_rectangle(wc, 0, y0, width, y1 - y0);
     cairo_clip(wc);
     cairo_new_path(wc);
-    paint(work, b, TArea{where, boxes, y0, y1});
+    paint(work, b, Area{where, boxes, y0, y1});
     cairo_restore(wc);
     cairo_t* cr = band.cr.get();
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, work.source.get(), 0, 0);
-    TArea{where, boxes, y0, y1}.Fill(cr);
+    Area{where, boxes, y0, y1}.Fill(cr);
     cairo_restore(cr);
   });
   cairo_surface_mark_dirty(layer.surface);
 }
 
 // Whether a label at (x, y) of the given size may touch the box.
-bool LabelHere(const TArea& box, int64_t x, int64_t y, std::pair<int32_t, int32_t> size, int32_t level = TTiles::Top)
+bool LabelHere(const Area& box, int64_t x, int64_t y, std::pair<int32_t, int32_t> size, int32_t level = Tiles::Top)
 {
   const int64_t m = size.second / 2 + 2;  // ink may stand out of the text's box
   return box.Hits(x - m, y - m, x + size.first + m, y + size.second + m, level);
@@ -618,14 +618,14 @@ bool LabelHere(const TArea& box, int64_t x, int64_t y, std::pair<int32_t, int32_
 
 }  // namespace
 
-void TPainter::PaintEdges(const TGraph& g, TLayer& layer, const TTiles& where, bool fromStatic,
+void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic,
                           const std::vector<int32_t>* only)
 {
-  const TConfig& c = g.config;
+  const Appearance& c = g.config;
   const auto& vs = g.vertices.vertices;
   const int32_t n = g.vertices.size(), m = g.edges.size();
-  const int64_t reach = Reach(c.edgesize);
-  ForBands(*pool, layer, *scratch, where, [&](TBand& band, int b, const TArea& box) {
+  const int64_t reach = Reach(c.edgeWidth);
+  ForBands(*pool, layer, *scratch, where, [&](Band& band, int b, const Area& box) {
     cairo_t* cr = band.cr.get();
     if (fromStatic) {
       cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -636,7 +636,7 @@ void TPainter::PaintEdges(const TGraph& g, TLayer& layer, const TTiles& where, b
       cairo_set_source_rgb(cr, 1, 1, 1);
       box.Fill(cr);
     }
-    TCanvas& cv = band.canvas;
+    Canvas& cv = band.canvas;
     auto one = [&](int32_t k) {
       const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
       if (s < 0 || s >= n || t < 0 || t >= n)
@@ -644,20 +644,20 @@ void TPainter::PaintEdges(const TGraph& g, TLayer& layer, const TTiles& where, b
       if (!fromStatic && hasStatic && (detached[static_cast<size_t>(s)] || detached[static_cast<size_t>(t)]) &&
           &layer == edgesStatic.get())
         return;
-      const TVertex& u = *vs[static_cast<size_t>(s)];
-      const TVertex& w = *vs[static_cast<size_t>(t)];
+      const Vertex& u = *vs[static_cast<size_t>(s)];
+      const Vertex& w = *vs[static_cast<size_t>(t)];
       const Pos a = At(u), z = At(w);
       if (box.HitsLine(a.first, a.second, z.first, z.second, reach + 1)) {
-        cv.PenColor(c.edgecolor);
-        cv.PenWidth(c.edgesize);
+        cv.PenColor(c.edgeColor);
+        cv.PenWidth(c.edgeWidth);
         cv.MoveTo(a.first, a.second);
         cv.LineTo(z.first, z.second);
       }
-      if (c.showedgelabels && elabel[static_cast<size_t>(k)].first > 0) {  // an empty label paints nothing
+      if (c.showEdgeLabels && elabel[static_cast<size_t>(k)].first > 0) {  // an empty label paints nothing
         const int32_t x = Trunc((u.x + w.x) / 2), y = Trunc((u.y + w.y) / 2);
         if (LabelHere(box, x, y, elabel[static_cast<size_t>(k)])) {
           cv.BrushColor(White);
-          cv.FontSize(c.fontsize);
+          cv.FontSize(c.fontSize);
           cv.TextOut(x, y, g.edges.ids[static_cast<size_t>(k)]);
         }
       }
@@ -671,12 +671,12 @@ void TPainter::PaintEdges(const TGraph& g, TLayer& layer, const TTiles& where, b
   });
 }
 
-void TPainter::MarkVertex(TTiles& t, const TGraph& g, int32_t i, Pos p, int32_t level) const
+void Painter::MarkVertex(Tiles& t, const Graph& g, int32_t i, Pos p, int32_t level) const
 {
-  const int32_t r = g.config.vertexbrushsize;
+  const int32_t r = g.config.vertexSize;
   const int64_t reach = int64_t{r} + Reach(r);
   t.Box(p.first - reach, p.second - reach, p.first + reach + 1, p.second + reach + 1, level);
-  if (g.config.showvertexlabels && i >= 0 && static_cast<size_t>(i) < vlabel.size()) {
+  if (g.config.showVertexLabels && i >= 0 && static_cast<size_t>(i) < vlabel.size()) {
     const auto size = vlabel[static_cast<size_t>(i)];
     const int64_t m = size.second / 2 + 2, x = Clamp32(int64_t{p.first} + r), y = Clamp32(int64_t{p.second} - r);
     t.Box(x - m, y - m, x + size.first + m, y + size.second + m, level);
@@ -686,39 +686,39 @@ void TPainter::MarkVertex(TTiles& t, const TGraph& g, int32_t i, Pos p, int32_t 
 // Vertices with their labels in list order, then (after what between paints)
 // the selected vertices in selection order, as far as they touch the box.
 template <class F>
-void DrawTop(TCanvas& cv, const TGraph& g, const TArea& box, const std::vector<std::pair<int32_t, int32_t>>& vlabel,
+void DrawTop(Canvas& cv, const Graph& g, const Area& box, const std::vector<std::pair<int32_t, int32_t>>& vlabel,
              F&& between)
 {
-  const TConfig& c = g.config;
-  const int32_t r = c.vertexbrushsize;
+  const Appearance& c = g.config;
+  const int32_t r = c.vertexSize;
   const int64_t reach = int64_t{r} + int64_t{StrokeWidth(r)} / 2 + 3;
   auto hits = [&](Pos p, int32_t level) {
     return box.Hits(p.first - reach, p.second - reach, p.first + reach + 1, p.second + reach + 1, level);
   };
   const int32_t n = g.vertices.size();
-  cv.PenColor(c.vertexpencolor);
-  cv.BrushColor(c.vertexbrushcolor);
+  cv.PenColor(c.vertexOutlineColor);
+  cv.BrushColor(c.vertexFillColor);
   cv.PenWidth(r);
   const auto& vs = g.vertices.vertices;
   for (size_t i = 0; i < vs.size(); ++i) {
     const Pos p = At(*vs[i]);
     const int64_t lx = Clamp32(int64_t{p.first} + r), ly = Clamp32(int64_t{p.second} - r);
     const auto level = static_cast<int32_t>(i) + 1;
-    const bool label = c.showvertexlabels && LabelHere(box, lx, ly, vlabel[i], level);
+    const bool label = c.showVertexLabels && LabelHere(box, lx, ly, vlabel[i], level);
     if (!label && !hits(p, level))
       continue;
     Circle(cv, p.first, p.second, r);
-    if (c.showvertexlabels) {
-      cv.FontSize(c.fontsize);
+    if (c.showVertexLabels) {
+      cv.FontSize(c.fontSize);
       cv.TextOut(static_cast<int32_t>(lx), static_cast<int32_t>(ly), vs[i]->id);
     }
   }
   between(hits);
-  cv.PenColor(c.selectvertexpencolor);
-  cv.BrushColor(c.selectvertexbrushcolor);
+  cv.PenColor(c.selectedOutlineColor);
+  cv.BrushColor(c.selectedFillColor);
   cv.PenWidth(r);
   int32_t level = n + 3;
-  for (int32_t k : g.vertexSelection) {
+  for (int32_t k : g.selection) {
     ++level;
     if (k < 0 || k >= n)
       continue;
@@ -728,49 +728,49 @@ void DrawTop(TCanvas& cv, const TGraph& g, const TArea& box, const std::vector<s
   }
 }
 
-void TPainter::Compose(const TGraph& g, const TTiles& where)
+void Painter::Compose(const Graph& g, const Tiles& where)
 {
-  const TConfig& c = g.config;
-  const int32_t r = c.vertexbrushsize;
+  const Appearance& c = g.config;
+  const int32_t r = c.vertexSize;
   const int32_t n = g.vertices.size(), m = g.edges.size();
   bool hasH = false;
   Pos hu{}, hw{};
-  if (g.SelectedEdge >= 0 && g.SelectedEdge < m) {
-    const int32_t s = g.edges.sources[static_cast<size_t>(g.SelectedEdge)];
-    const int32_t t = g.edges.targets[static_cast<size_t>(g.SelectedEdge)];
+  if (g.highlightedEdge >= 0 && g.highlightedEdge < m) {
+    const int32_t s = g.edges.sources[static_cast<size_t>(g.highlightedEdge)];
+    const int32_t t = g.edges.targets[static_cast<size_t>(g.highlightedEdge)];
     if (s >= 0 && s < n && t >= 0 && t < n) {
       hasH = true;
       hu = At(*g.vertices.vertices[static_cast<size_t>(s)]);
       hw = At(*g.vertices.vertices[static_cast<size_t>(t)]);
     }
   }
-  ForBands(*pool, *picture, *scratch, where, [&](TBand& band, int b, const TArea& box) {
+  ForBands(*pool, *picture, *scratch, where, [&](Band& band, int b, const Area& box) {
     cairo_t* cr = band.cr.get();
-    auto layer = [&](TLayer& l) {
+    auto layer = [&](Layer& l) {
       cairo_set_source_surface(cr, l.bands[static_cast<size_t>(b)]->source.get(), 0, 0);
       box.Fill(cr);
     };
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     layer(*edgesAll);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    TCanvas& cv = band.canvas;
+    Canvas& cv = band.canvas;
     if (hasH) {
       cv.PenColor(Red);
-      cv.PenWidth(Clamp32(int64_t{2} * c.edgesize));
+      cv.PenWidth(Clamp32(int64_t{2} * c.edgeWidth));
       cv.MoveTo(hu.first, hu.second);
       cv.LineTo(hw.first, hw.second);
     }
     auto ends = [&](auto&& hits) {
       cv.PenWidth(r);
-      if (g.initvertex && hits(At(*g.initvertex), n + 1)) {
-        cv.PenColor(c.initvertexpencolor);
-        cv.BrushColor(c.initvertexbrushcolor);
-        VertexCircle(cv, *g.initvertex, r);
+      if (g.startVertex && hits(At(*g.startVertex), n + 1)) {
+        cv.PenColor(c.startOutlineColor);
+        cv.BrushColor(c.startFillColor);
+        VertexCircle(cv, *g.startVertex, r);
       }
-      if (g.finalvertex && hits(At(*g.finalvertex), n + 2)) {
-        cv.PenColor(c.finalvertexpencolor);
-        cv.BrushColor(c.finalvertexbrushcolor);
-        VertexCircle(cv, *g.finalvertex, r);
+      if (g.hoverVertex && hits(At(*g.hoverVertex), n + 2)) {
+        cv.PenColor(c.endOutlineColor);
+        cv.BrushColor(c.endFillColor);
+        VertexCircle(cv, *g.hoverVertex, r);
       }
     };
     // Drawn, not laid over as a layer: blending a layer rounds otherwise than
@@ -779,9 +779,9 @@ void TPainter::Compose(const TGraph& g, const TTiles& where)
   });
 }
 
-void TPainter::Covers(const TGraph& g, TTiles& dirty) const
+void Painter::Covers(const Graph& g, Tiles& dirty) const
 {
-  const int32_t r = g.config.vertexbrushsize;
+  const int32_t r = g.config.vertexSize;
   // A circle is opaque out to its outline's outer edge but for the antialiased
   // rim, when the outline is wide enough to hide the fill's rim under it.
   if (r < 8)
@@ -793,12 +793,12 @@ void TPainter::Covers(const TGraph& g, TTiles& dirty) const
     const Pos p = At(*vs[static_cast<size_t>(i)]);
     dirty.Cover(p.first, p.second, radius, i + 1);
   }
-  if (g.initvertex)
-    dirty.Cover(Trunc(g.initvertex->x), Trunc(g.initvertex->y), radius, n + 1);
-  if (g.finalvertex)
-    dirty.Cover(Trunc(g.finalvertex->x), Trunc(g.finalvertex->y), radius, n + 2);
+  if (g.startVertex)
+    dirty.Cover(Trunc(g.startVertex->x), Trunc(g.startVertex->y), radius, n + 1);
+  if (g.hoverVertex)
+    dirty.Cover(Trunc(g.hoverVertex->x), Trunc(g.hoverVertex->y), radius, n + 2);
   int32_t level = n + 3;
-  for (int32_t k : g.vertexSelection) {
+  for (int32_t k : g.selection) {
     if (k >= 0 && k < n) {
       const Pos p = At(*vs[static_cast<size_t>(k)]);
       dirty.Cover(p.first, p.second, radius, level);
@@ -808,10 +808,10 @@ void TPainter::Covers(const TGraph& g, TTiles& dirty) const
   dirty.Settle();
 }
 
-bool TPainter::MarkMovedWithLabels(const TGraph& g, const std::vector<int32_t>& moved, TTiles& edgesDirty)
+bool Painter::MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& moved, Tiles& edgesDirty)
 {
   hasStatic = false;  // the layer of still edges serves only without edge labels
-  const TConfig& c = g.config;
+  const Appearance& c = g.config;
   const size_t n = g.vertices.vertices.size();
   const int32_t m = g.edges.size();
   std::vector<uint8_t> now(n, 0);
@@ -836,10 +836,10 @@ bool TPainter::MarkMovedWithLabels(const TGraph& g, const std::vector<int32_t>& 
   for (int32_t k : touched) {
     const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
     const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
-    const TVertex &u = *g.vertices.vertices[s], &w = *g.vertices.vertices[t];
+    const Vertex &u = *g.vertices.vertices[s], &w = *g.vertices.vertices[t];
     const Pos a = At(u), z = At(w);
-    edgesDirty.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, c.edgesize, 0);
-    edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgesize, 0);
+    edgesDirty.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, c.edgeWidth, 0);
+    edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgeWidth, 0);
     label(k, last.exact[s], last.exact[t]);
     label(k, {u.x, u.y}, {w.x, w.y});
   }
@@ -847,18 +847,18 @@ bool TPainter::MarkMovedWithLabels(const TGraph& g, const std::vector<int32_t>& 
   return true;
 }
 
-void TPainter::Refresh(const TGraph& g, const TTiles& dirty)
+void Painter::Refresh(const Graph& g, const Tiles& dirty)
 {
   if (stale.Empty())
     return;
-  TTiles now;
+  Tiles now;
   now.Reset(lw, lh);
   stale.TakeUncovered(dirty, now);
   if (!now.Empty())
     PaintEdges(g, *edgesAll, now, false, nullptr);
 }
 
-void TPainter::Record(const TGraph& g)
+void Painter::Record(const Graph& g)
 {
   last.valid = true;
   last.cfg = g.config;
@@ -868,32 +868,32 @@ void TPainter::Record(const TGraph& g)
     last.pos[i] = At(*g.vertices.vertices[i]);
     last.exact[i] = {g.vertices.vertices[i]->x, g.vertices.vertices[i]->y};
   }
-  if (last.sel != g.vertexSelection)
-    last.sel = g.vertexSelection;
+  if (last.sel != g.selection)
+    last.sel = g.selection;
   last.hasH = false;
   const int32_t n = g.vertices.size(), m = g.edges.size();
-  if (g.SelectedEdge >= 0 && g.SelectedEdge < m) {
-    const int32_t s = g.edges.sources[static_cast<size_t>(g.SelectedEdge)];
-    const int32_t t = g.edges.targets[static_cast<size_t>(g.SelectedEdge)];
+  if (g.highlightedEdge >= 0 && g.highlightedEdge < m) {
+    const int32_t s = g.edges.sources[static_cast<size_t>(g.highlightedEdge)];
+    const int32_t t = g.edges.targets[static_cast<size_t>(g.highlightedEdge)];
     if (s >= 0 && s < n && t >= 0 && t < n) {
       const Pos a = last.pos[static_cast<size_t>(s)], z = last.pos[static_cast<size_t>(t)];
       last.hasH = true;
-      last.hl = {a.first, a.second, z.first, z.second, Clamp32(int64_t{2} * g.config.edgesize)};
+      last.hl = {a.first, a.second, z.first, z.second, Clamp32(int64_t{2} * g.config.edgeWidth)};
     }
   }
-  last.hasI = g.initvertex != nullptr;
+  last.hasI = g.startVertex != nullptr;
   if (last.hasI)
-    last.ip = At(*g.initvertex);
-  last.hasF = g.finalvertex != nullptr;
+    last.ip = At(*g.startVertex);
+  last.hasF = g.hoverVertex != nullptr;
   if (last.hasF)
-    last.fp = At(*g.finalvertex);
+    last.fp = At(*g.hoverVertex);
   overlays.clear();
   overlaysLost = false;
 }
 
-void TPainter::DrawWhole(TGraph& g)
+void Painter::DrawWhole(Graph& g)
 {
-  TTiles all;
+  Tiles all;
   all.Reset(lw, lh);
   all.All();
   hasStatic = false;
@@ -912,19 +912,19 @@ void TPainter::DrawWhole(TGraph& g)
   LastWork = 2;
 }
 
-void TPainter::SyncCanvas(TGraph& g) const
+void Painter::SyncCanvas(Graph& g) const
 {
   // The canvas is left as the full repaint leaves it, for the overlays painted next.
-  const TConfig& c = g.config;
-  TCanvas& cv = g.Image->Canvas();
-  if ((c.showvertexlabels && g.vertices.size() > 0) || (c.showedgelabels && g.edges.size() > 0))
-    cv.FontSize(c.fontsize);
-  cv.PenColor(c.selectvertexpencolor);
-  cv.BrushColor(c.selectvertexbrushcolor);
-  cv.PenWidth(c.vertexbrushsize);
+  const Appearance& c = g.config;
+  Canvas& cv = g.Image->canvas();
+  if ((c.showVertexLabels && g.vertices.size() > 0) || (c.showEdgeLabels && g.edges.size() > 0))
+    cv.FontSize(c.fontSize);
+  cv.PenColor(c.selectedOutlineColor);
+  cv.BrushColor(c.selectedFillColor);
+  cv.PenWidth(c.vertexSize);
 }
 
-bool TPainter::Draw(TGraph& g)
+bool Painter::Draw(Graph& g)
 {
   try {
     return DrawCached(g);
@@ -941,18 +941,18 @@ bool TPainter::Draw(TGraph& g)
   }
 }
 
-bool TPainter::DrawCached(TGraph& g)
+bool Painter::DrawCached(Graph& g)
 {
-  const TConfig& c = g.config;
+  const Appearance& c = g.config;
   // A negative width is ignored by the canvas, so the picture would depend on
   // what was drawn before: only the full repaint keeps that.
-  if (c.edgesize < 0 || c.vertexbrushsize < 0) {
+  if (c.edgeWidth < 0 || c.vertexSize < 0) {
     Forget();
     return false;
   }
-  TImage& img = *g.Image;
+  Picture& img = *g.Image;
   img.FollowControl();
-  img.Canvas();
+  img.canvas();
   cairo_surface_t* pic = img.Surface();
   const int32_t W = img.PictureWidth(), H = img.PictureHeight();
   if (!pic || W <= 0 || H <= 0) {
@@ -963,24 +963,24 @@ bool TPainter::DrawCached(TGraph& g)
   const size_t n = g.vertices.vertices.size();
 
   // Drawing on the picture that went neither through Draw nor the overlays.
-  const bool foreign = img.Canvas().Painted() != painted;
+  const bool foreign = img.canvas().Painted() != painted;
   bool whole = foreign || !last.valid || pic != last.surface || W != last.w || H != last.h || !SameLook(c, last.cfg) ||
                n != last.pos.size() || g.edges.sources != last.src || g.edges.targets != last.tgt ||
                g.edges.ids != last.eids;
   for (size_t i = 0; i < n && !whole; ++i)
     whole = g.vertices.vertices[i]->id != last.vids[i];
 
-  TTiles dirty, edgesDirty, vertsDirty, selDirty;
+  Tiles dirty, edgesDirty, vertsDirty, selDirty;
   std::vector<int32_t> moved;
   if (!whole) {
     for (size_t i = 0; i < n; ++i) {
-      const TVertex& v = *g.vertices.vertices[i];
+      const Vertex& v = *g.vertices.vertices[i];
       if (At(v) != last.pos[i] || (edgeLabelsShow && std::make_pair(v.x, v.y) != last.exact[i]))
         moved.push_back(static_cast<int32_t>(i));
     }
   }
   if (!whole && !moved.empty()) {
-    for (TTiles* t : {&dirty, &edgesDirty, &vertsDirty, &selDirty})
+    for (Tiles* t : {&dirty, &edgesDirty, &vertsDirty, &selDirty})
       t->Reset(W, H);
     const int32_t m = g.edges.size();
     const bool inside = hasStatic && std::all_of(moved.begin(), moved.end(), [&](int32_t i) {
@@ -995,10 +995,10 @@ bool TPainter::DrawCached(TGraph& g)
       for (int32_t i : moved)
         detached[static_cast<size_t>(i)] = 1;
       const bool allSelected = std::all_of(moved.begin(), moved.end(), [&](int32_t i) {
-        return std::find(g.vertexSelection.begin(), g.vertexSelection.end(), i) != g.vertexSelection.end();
+        return std::find(g.selection.begin(), g.selection.end(), i) != g.selection.end();
       });
       if (allSelected)
-        for (int32_t k : g.vertexSelection)
+        for (int32_t k : g.selection)
           if (k >= 0 && static_cast<size_t>(k) < n)
             detached[static_cast<size_t>(k)] = 1;
       moving.clear();
@@ -1011,7 +1011,7 @@ bool TPainter::DrawCached(TGraph& g)
       if (moving.size() * 4 > static_cast<size_t>(m) + 4) {
         whole = true;  // most edges move: the whole repaint costs the same
       } else {
-        TTiles all;
+        Tiles all;
         all.Reset(W, H);
         all.All();
         hasStatic = true;
@@ -1028,8 +1028,8 @@ bool TPainter::DrawCached(TGraph& g)
         if (!now[s] && !now[t])
           continue;
         const Pos a = At(*g.vertices.vertices[s]), z = At(*g.vertices.vertices[t]);
-        edgesDirty.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, c.edgesize, 0);
-        edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgesize, 0);
+        edgesDirty.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, c.edgeWidth, 0);
+        edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgeWidth, 0);
       }
     }
     if (!whole && !edgeLabelsShow)
@@ -1040,8 +1040,8 @@ bool TPainter::DrawCached(TGraph& g)
       std::vector<int32_t> level(n);
       for (size_t i = 0; i < n; ++i)
         level[i] = static_cast<int32_t>(i) + 1;
-      for (size_t j = 0; j < g.vertexSelection.size(); ++j) {
-        const int32_t k = g.vertexSelection[j];
+      for (size_t j = 0; j < g.selection.size(); ++j) {
+        const int32_t k = g.selection[j];
         if (k >= 0 && static_cast<size_t>(k) < n)
           level[static_cast<size_t>(k)] = static_cast<int32_t>(n + 3 + j);
       }
@@ -1055,15 +1055,15 @@ bool TPainter::DrawCached(TGraph& g)
     DrawWhole(g);
   } else {
     if (moved.empty())
-      for (TTiles* t : {&dirty, &edgesDirty, &vertsDirty, &selDirty})
+      for (Tiles* t : {&dirty, &edgesDirty, &vertsDirty, &selDirty})
         t->Reset(W, H);
-    if (g.vertexSelection != last.sel) {
+    if (g.selection != last.sel) {
       for (int32_t k : last.sel)
         if (k >= 0 && static_cast<size_t>(k) < n)
-          MarkVertex(selDirty, g, -1, last.pos[static_cast<size_t>(k)], TTiles::Top);
-      for (int32_t k : g.vertexSelection)
+          MarkVertex(selDirty, g, -1, last.pos[static_cast<size_t>(k)], Tiles::Top);
+      for (int32_t k : g.selection)
         if (k >= 0 && static_cast<size_t>(k) < n)
-          MarkVertex(selDirty, g, -1, At(*g.vertices.vertices[static_cast<size_t>(k)]), TTiles::Top);
+          MarkVertex(selDirty, g, -1, At(*g.vertices.vertices[static_cast<size_t>(k)]), Tiles::Top);
     }
     dirty.Add(edgesDirty, 0);
     dirty.Add(vertsDirty);
@@ -1116,6 +1116,6 @@ bool TPainter::DrawCached(TGraph& g)
   last.w = W;
   last.h = H;
   SyncCanvas(g);
-  painted = img.Canvas().Painted();
+  painted = img.canvas().Painted();
   return true;
 }

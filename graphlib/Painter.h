@@ -27,10 +27,10 @@
 #include "Config.h"
 #include "Lib.h"
 
-class TGraph;
-class TImage;
-class TBandPool;
-struct TLayer;
+class Graph;
+class Picture;
+class BandPool;
+struct Layer;
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _PangoLayout PangoLayout;
 
@@ -38,7 +38,7 @@ typedef struct _PangoLayout PangoLayout;
 // highest stacking level that changed in it, and the highest level of an
 // element that covers the whole tile opaquely: a change under such a cover
 // does not show.
-class TTiles {
+class Tiles {
 public:
   static constexpr int32_t Size = 16;
   static constexpr int32_t Top = INT32_MAX;  // above every element (the overlays)
@@ -50,7 +50,7 @@ public:
   // Marks the tiles within half of the line's width (and a margin) of it.
   void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t level = Top);
   // Adds the tiles of o, at level (Top: at o's own levels).
-  void Add(const TTiles& o, int32_t level = Top);
+  void Add(const Tiles& o, int32_t level = Top);
   // Changed tiles lying wholly within the disc are covered at level.
   void Cover(int64_t cx, int64_t cy, int64_t radius, int32_t level);
   // Drops the changed tiles whose changes lie under their cover.
@@ -61,7 +61,7 @@ public:
   // The changed parts of rows [top, bottom) as boxes (x, y, w, h).
   void Boxes(int32_t top, int32_t bottom, std::vector<int32_t>& out) const;
   // Moves the tiles of this set that are changed and uncovered in dirty over to into.
-  void TakeUncovered(const TTiles& dirty, TTiles& into);
+  void TakeUncovered(const Tiles& dirty, Tiles& into);
 
 private:
   int32_t width = 0, height = 0, cols = 0, rows = 0;
@@ -70,16 +70,16 @@ private:
   std::vector<int32_t> cover;  // 0: uncovered
 };
 
-class TPainter {
+class Painter {
 public:
   // threads: how many bands are painted at once (1 paints in the caller's thread).
-  explicit TPainter(int threads = 0);
-  ~TPainter();
+  explicit Painter(int threads = 0);
+  ~Painter();
 
   // Paints g into its picture; false when it cannot (sizes that the canvas
   // takes from earlier drawing, or memory running out in any painting
   // thread), and the caller then paints in full.
-  bool Draw(TGraph& g);
+  bool Draw(Graph& g);
   void Forget();
   void Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t painted);
 
@@ -96,20 +96,20 @@ private:
     bool valid = false;
     cairo_surface_t* surface = nullptr;
     int32_t w = 0, h = 0;
-    TConfig cfg;
+    Appearance cfg;
     std::vector<std::pair<int32_t, int32_t>> pos;
     std::vector<std::pair<double, double>> exact;  // edge labels sit at untruncated midpoints
     std::vector<std::string> vids;
     std::vector<int32_t> src, tgt;
     std::vector<std::string> eids;
-    arrint sel;
+    IndexList sel;
     bool hasH = false;
     Line hl{};
     bool hasI = false, hasF = false;
     std::pair<int32_t, int32_t> ip{}, fp{};
   };
 
-  std::unique_ptr<TBandPool> pool;
+  std::unique_ptr<BandPool> pool;
   int bands = 1;
   Frame last;
   std::vector<Line> overlays;
@@ -117,7 +117,7 @@ private:
   uint64_t painted = 0;  // the picture canvas's count when the cache last knew the picture
 
   // The layers: all edges; the edges that stay while vertices move; vertices; selection.
-  std::unique_ptr<TLayer> edgesAll, edgesStatic, scratch, picture;
+  std::unique_ptr<Layer> edgesAll, edgesStatic, scratch, picture;
   int32_t lw = 0, lh = 0;
   // Vertices left out of edgesStatic (empty when there is none).
   std::vector<uint8_t> detached;
@@ -125,7 +125,7 @@ private:
   std::vector<int32_t> moving;  // edges with a detached end
   // Tiles where edgesAll is out of date: with edge labels on, moved edges are
   // painted into it only where no opaque vertex hides them.
-  TTiles stale;
+  Tiles stale;
 
   // Label sizes by text at the current font size.
   PangoLayout* measure = nullptr;
@@ -134,25 +134,25 @@ private:
   std::vector<std::pair<int32_t, int32_t>> vlabel, elabel;  // sizes per vertex / edge
   bool edgeLabelsShow = false;  // some edge label paints (empty ones paint nothing)
 
-  bool DrawCached(TGraph& g);
+  bool DrawCached(Graph& g);
   void Layers(int32_t w, int32_t h, cairo_surface_t* pic);
-  void MeasureLabels(const TGraph& g);
+  void MeasureLabels(const Graph& g);
   std::pair<int32_t, int32_t> LabelSize(const std::string& s);
-  void Record(const TGraph& g);
-  void DrawWhole(TGraph& g);
-  void SyncCanvas(TGraph& g) const;
+  void Record(const Graph& g);
+  void DrawWhole(Graph& g);
+  void SyncCanvas(Graph& g) const;
 
   // Painting of layers within tiles, band by band.
-  void PaintEdges(const TGraph& g, TLayer& layer, const TTiles& where, bool fromStatic, const std::vector<int32_t>* only);
-  void Compose(const TGraph& g, const TTiles& where);
+  void PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic, const std::vector<int32_t>* only);
+  void Compose(const Graph& g, const Tiles& where);
   // Finds the opaque covers of the changed tiles and drops the hidden changes.
-  void Covers(const TGraph& g, TTiles& dirty) const;
+  void Covers(const Graph& g, Tiles& dirty) const;
   // Repaints edgesAll, in full stacking order, where it is out of date and shows.
-  void Refresh(const TGraph& g, const TTiles& dirty);
+  void Refresh(const Graph& g, const Tiles& dirty);
   // The dirty tiles of vertices that moved while edge labels show; false when
   // so many edges move that the whole repaint costs the same.
-  bool MarkMovedWithLabels(const TGraph& g, const std::vector<int32_t>& moved, TTiles& edgesDirty);
+  bool MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& moved, Tiles& edgesDirty);
 
   // Box of a vertex circle (and its label) around (cx, cy).
-  void MarkVertex(TTiles& t, const TGraph& g, int32_t i, std::pair<int32_t, int32_t> p, int32_t level) const;
+  void MarkVertex(Tiles& t, const Graph& g, int32_t i, std::pair<int32_t, int32_t> p, int32_t level) const;
 };

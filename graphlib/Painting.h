@@ -24,11 +24,11 @@ inline int32_t Trunc(double v)
 inline int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 // The circle of radius r around the truncated centre (cx, cy).
-inline void Circle(TCanvas& c, int64_t cx, int64_t cy, int32_t r)
+inline void Circle(Canvas& c, int64_t cx, int64_t cy, int32_t r)
 {
   c.Ellipse(Clamp32(cx - r), Clamp32(cy - r), Clamp32(cx + r), Clamp32(cy + r));
 }
 
-inline void VertexCircle(TCanvas& c, const TVertex& v, int32_t r) { Circle(c, Trunc(v.x), Trunc(v.y), r); }
+inline void VertexCircle(Canvas& c, const Vertex& v, int32_t r) { Circle(c, Trunc(v.x), Trunc(v.y), r); }
 
 }  // namespace painting

@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <bit>
 
-uint64_t TPairSet::BitmapWords(int32_t n)
+uint64_t PairSet::BitmapWords(int32_t n)
 {
   const uint64_t pairs = n > 1 ? static_cast<uint64_t>(n) * static_cast<uint64_t>(n - 1) / 2 : 0;
   return (pairs + 63) / 64;
 }
 
-uint64_t TPairSet::TableSlots(int64_t expected)
+uint64_t PairSet::TableSlots(int64_t expected)
 {
   // At most half full, so probes stay short.
   return std::bit_ceil(std::max<uint64_t>(16, 2 * static_cast<uint64_t>(std::max<int64_t>(expected, 0))));
 }
 
-uint64_t TPairSet::Bytes(int32_t n, int64_t expected)
+uint64_t PairSet::Bytes(int32_t n, int64_t expected)
 {
   return 8 * std::min(BitmapWords(n), TableSlots(expected));
 }
 
-TPairSet::TPairSet(int32_t n, int64_t expected)
+PairSet::PairSet(int32_t n, int64_t expected)
 {
   const uint64_t words = BitmapWords(n), slots = TableSlots(expected);
   if (words <= slots) {
@@ -31,7 +31,7 @@ TPairSet::TPairSet(int32_t n, int64_t expected)
   }
 }
 
-bool TPairSet::Insert(int32_t lo, int32_t hi)
+bool PairSet::Insert(int32_t lo, int32_t hi)
 {
   if (table.empty()) {
     const uint64_t i = static_cast<uint64_t>(hi) * static_cast<uint64_t>(hi - 1) / 2 + static_cast<uint64_t>(lo);

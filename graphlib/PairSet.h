@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-class TPairSet {
+class PairSet {
 public:
   // For pairs of 0 .. n - 1, about expected of them.
-  TPairSet(int32_t n, int64_t expected);
+  PairSet(int32_t n, int64_t expected);
 
   // Bytes that such a set takes.
   static uint64_t Bytes(int32_t n, int64_t expected);

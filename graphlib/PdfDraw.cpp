@@ -31,56 +31,56 @@ int32_t Offset(int32_t c, int64_t d)
 
 }  // namespace
 
-void TGraph::SaveToPdf(TPdfDocument& pdf, const std::string& name) const
+void Graph::SaveToPdf(PdfDocument& pdf, const std::string& name) const
 {
   if (Image) {
     pdf.DefaultPageWidth = static_cast<uint32_t>(std::max(Image->Width, 0));
     pdf.DefaultPageHeight = static_cast<uint32_t>(std::max(Image->Height, 0));
   }
   pdf.AddPage();
-  TCanvas& c = pdf.VCLCanvas();
+  Canvas& c = pdf.canvas();
 
   // The title stands on the page canvas's initial white brush.
   c.FontSize(20);
   c.TextOut(10, 10, name);
 
-  const int64_t r = config.vertexbrushsize;
-  c.PenWidth(config.vertexbrushsize);
-  c.PenColor(config.vertexpencolor);
-  c.BrushColor(config.vertexbrushcolor);
-  for (const PVertex& v : vertices.vertices) {
+  const int64_t r = config.vertexSize;
+  c.PenWidth(config.vertexSize);
+  c.PenColor(config.vertexOutlineColor);
+  c.BrushColor(config.vertexFillColor);
+  for (const VertexPtr& v : vertices.vertices) {
     const int32_t cx = Px(v->x);
     const int32_t cy = Px(v->y);
     c.Ellipse(Offset(cx, -r), Offset(cy, -r), Offset(cx, r), Offset(cy, r));
-    if (config.showvertexlabels) {
-      c.FontSize(config.fontsize);
+    if (config.showVertexLabels) {
+      c.FontSize(config.fontSize);
       c.TextOut(Offset(cx, r), Offset(cy, -r), v->id);
     }
   }
 
-  c.PenColor(config.edgecolor);
-  c.BrushColor(config.edgecolor);
-  c.PenWidth(config.edgesize);
+  c.PenColor(config.edgeColor);
+  c.BrushColor(config.edgeColor);
+  c.PenWidth(config.edgeWidth);
   if (vertices.size() == 0)
     return;
   for (int32_t k = 0; k < edges.size(); ++k) {
-    const TVertex& u = *vertices.Get(edges.sources[static_cast<size_t>(k)]);
-    const TVertex& t = *vertices.Get(edges.targets[static_cast<size_t>(k)]);
-    c.PenColor(config.edgecolor);
-    c.PenWidth(config.edgesize);
+    const Vertex& u = *vertices.Get(edges.sources[static_cast<size_t>(k)]);
+    const Vertex& t = *vertices.Get(edges.targets[static_cast<size_t>(k)]);
+    c.PenColor(config.edgeColor);
+    c.PenWidth(config.edgeWidth);
     c.MoveTo(Px(t.x), Px(t.y));
     c.LineTo(Px(u.x), Px(u.y));
-    if (config.showedgelabels) {
+    if (config.showEdgeLabels) {
       c.BrushColor(0x00FFFFFF);
-      c.FontSize(config.fontsize);
+      c.FontSize(config.fontSize);
       c.TextOut(Px((u.x + t.x) / 2), Px((u.y + t.y) / 2), edges.ids[static_cast<size_t>(k)]);
     }
   }
 }
 
-void ExportPdf(const TGraph& g, const std::string& filename, double dpi)
+void ExportPdf(const Graph& g, const std::string& filename, double dpi)
 {
-  TPdfDocument pdf(dpi);
+  PdfDocument pdf(dpi);
   pdf.Info.Author = "Nodwright";
   pdf.Info.Creator = "Nodwright";
   pdf.Info.CreationDate = std::chrono::system_clock::now();

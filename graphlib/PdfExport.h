@@ -3,8 +3,8 @@
 
 #include <string>
 
-class TGraph;
+class Graph;
 
 // Writes the whole file or nothing; dpi is the screen's logical resolution.
 // Raises EFCreateError "Cannot create file "NAME". REASON" when it cannot be written.
-void ExportPdf(const TGraph& g, const std::string& filename, double dpi);
+void ExportPdf(const Graph& g, const std::string& filename, double dpi);

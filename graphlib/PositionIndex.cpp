@@ -18,9 +18,9 @@ int32_t TruncToPixel(double v)
   return static_cast<int32_t>(v);  // truncates toward zero
 }
 
-int32_t LocateByPosition(const TVertices& vs, const TVertex& v)
+int32_t LocateByPosition(const VertexList& vs, const Vertex& v)
 {
-  return vs.FindByDistance(TruncToPixel(v.x), TruncToPixel(v.y));
+  return vs.NearestVertex(TruncToPixel(v.x), TruncToPixel(v.y));
 }
 
 namespace {
@@ -31,7 +31,7 @@ constexpr double GridLimit = 1125899906842624.0;  // 2^50
 
 // Keeps the better of two candidates by the rule of the linear scan: smaller
 // distance, then lower index. NaN distances never win.
-struct TBest {
+struct Best {
   int32_t index = -1;
   double d = 0.0;
   void consider(double dist, int32_t i)
@@ -47,14 +47,14 @@ struct TBest {
 
 }  // namespace
 
-TPositionIndex::TPositionIndex(const TVertices& vs) : list(vs)
+PositionIndex::PositionIndex(const VertexList& vs) : list(vs)
 {
   const int32_t n = vs.size();
-  std::vector<TEntry> in;
+  std::vector<Entry> in;
   in.reserve(static_cast<size_t>(n));
   double maxabs = 0.0;
   for (int32_t i = 0; i < n; ++i) {
-    const TVertex& v = *vs.vertices[static_cast<size_t>(i)];
+    const Vertex& v = *vs.vertices[static_cast<size_t>(i)];
     if (std::isfinite(v.x) && std::isfinite(v.y) && std::fabs(v.x) <= GridLimit && std::fabs(v.y) <= GridLimit) {
       in.push_back({v.x, v.y, i});
       maxabs = std::max({maxabs, std::fabs(v.x), std::fabs(v.y)});
@@ -66,14 +66,14 @@ TPositionIndex::TPositionIndex(const TVertices& vs) : list(vs)
     return;
 
   // Of vertices sharing a position only the lowest index can ever be the answer.
-  std::sort(in.begin(), in.end(), [](const TEntry& a, const TEntry& b) {
+  std::sort(in.begin(), in.end(), [](const Entry& a, const Entry& b) {
     if (a.x != b.x)
       return a.x < b.x;
     if (a.y != b.y)
       return a.y < b.y;
     return a.index < b.index;
   });
-  in.erase(std::unique(in.begin(), in.end(), [](const TEntry& a, const TEntry& b) { return a.x == b.x && a.y == b.y; }),
+  in.erase(std::unique(in.begin(), in.end(), [](const Entry& a, const Entry& b) { return a.x == b.x && a.y == b.y; }),
            in.end());
 
   // Cell size from the spread of the middle 90% of the positions, so that a
@@ -101,15 +101,15 @@ TPositionIndex::TPositionIndex(const TVertices& vs) : list(vs)
   }
   slack = (maxabs + cellsize) * 1e-13 + 1e-9;
 
-  struct TKeyed {
+  struct Keyed {
     int64_t cx, cy;
-    TEntry e;
+    Entry e;
   };
-  std::vector<TKeyed> keyed;
+  std::vector<Keyed> keyed;
   keyed.reserve(m);
-  for (const TEntry& e : in)
+  for (const Entry& e : in)
     keyed.push_back({CellOf(e.x), CellOf(e.y), e});
-  std::sort(keyed.begin(), keyed.end(), [](const TKeyed& a, const TKeyed& b) {
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
     if (a.cx != b.cx)
       return a.cx < b.cx;
     if (a.cy != b.cy)
@@ -119,7 +119,7 @@ TPositionIndex::TPositionIndex(const TVertices& vs) : list(vs)
   entries.reserve(m);
   mincx = mincy = std::numeric_limits<int64_t>::max();
   maxcx = maxcy = std::numeric_limits<int64_t>::min();
-  for (const TKeyed& k : keyed) {
+  for (const Keyed& k : keyed) {
     if (cells.empty() || cells.back().cx != k.cx || cells.back().cy != k.cy)
       cells.push_back({k.cx, k.cy, static_cast<uint32_t>(entries.size()), static_cast<uint32_t>(entries.size())});
     entries.push_back(k.e);
@@ -131,14 +131,14 @@ TPositionIndex::TPositionIndex(const TVertices& vs) : list(vs)
   }
 }
 
-int64_t TPositionIndex::CellOf(double v) const
+int64_t PositionIndex::CellOf(double v) const
 {
   return static_cast<int64_t>(std::floor(v / cellsize));
 }
 
-const TPositionIndex::TCell* TPositionIndex::Find(int64_t cx, int64_t cy) const
+const PositionIndex::Cell* PositionIndex::Find(int64_t cx, int64_t cy) const
 {
-  auto it = std::lower_bound(cells.begin(), cells.end(), std::pair(cx, cy), [](const TCell& c, const std::pair<int64_t, int64_t>& k) {
+  auto it = std::lower_bound(cells.begin(), cells.end(), std::pair(cx, cy), [](const Cell& c, const std::pair<int64_t, int64_t>& k) {
     return c.cx < k.first || (c.cx == k.first && c.cy < k.second);
   });
   if (it == cells.end() || it->cx != cx || it->cy != cy)
@@ -146,7 +146,7 @@ const TPositionIndex::TCell* TPositionIndex::Find(int64_t cx, int64_t cy) const
   return &*it;
 }
 
-int32_t TPositionIndex::FindByDistance(int32_t x, int32_t y) const
+int32_t PositionIndex::NearestVertex(int32_t x, int32_t y) const
 {
   const int32_t n = list.size();
   if (n == 0)
@@ -155,7 +155,7 @@ int32_t TPositionIndex::FindByDistance(int32_t x, int32_t y) const
   if (std::isnan(Distance(x, y, *list.vertices[0])))
     return 0;
 
-  TBest best;
+  Best best;
   for (int32_t i : outliers)
     best.consider(Distance(x, y, *list.vertices[static_cast<size_t>(i)]), i);
   if (cells.empty())
@@ -168,7 +168,7 @@ int32_t TPositionIndex::FindByDistance(int32_t x, int32_t y) const
   const size_t budget = 4 * cells.size() + 16;
   size_t lookups = 0;
   auto visit = [&](int64_t cx, int64_t cy) {
-    if (const TCell* c = Find(cx, cy))
+    if (const Cell* c = Find(cx, cy))
       for (uint32_t e = c->begin; e < c->end; ++e)
         best.consider(Distance(x, y, entries[e]), entries[e].index);
     return ++lookups <= budget;
@@ -192,7 +192,7 @@ int32_t TPositionIndex::FindByDistance(int32_t x, int32_t y) const
 
   for (int64_t r = rmin;; ++r) {
     if (!ring(r)) {
-      for (const TEntry& e : entries)
+      for (const Entry& e : entries)
         best.consider(Distance(x, y, e), e.index);
       break;
     }
@@ -208,18 +208,18 @@ int32_t TPositionIndex::FindByDistance(int32_t x, int32_t y) const
   return best.index;
 }
 
-TPositionResolver::TPositionResolver(const TVertices& vs) : list(vs), cache(static_cast<size_t>(vs.size()), -2) {}
+PositionResolver::PositionResolver(const VertexList& vs) : list(vs), cache(static_cast<size_t>(vs.size()), -2) {}
 
-int32_t TPositionResolver::Resolve(int32_t k)
+int32_t PositionResolver::Resolve(int32_t k)
 {
   int32_t& r = cache[static_cast<size_t>(k)];
   if (r != -2)
     return r;
-  const TVertex& v = *list.vertices[static_cast<size_t>(k)];
+  const Vertex& v = *list.vertices[static_cast<size_t>(k)];
   const int32_t x = TruncToPixel(v.x), y = TruncToPixel(v.y);
   // A few lookups are cheaper as plain scans than building the grid.
   if (!grid && list.size() > 16 && ++linearlookups > 8)
-    grid = std::make_unique<TPositionIndex>(list);
-  r = grid ? grid->FindByDistance(x, y) : list.FindByDistance(x, y);
+    grid = std::make_unique<PositionIndex>(list);
+  r = grid ? grid->NearestVertex(x, y) : list.NearestVertex(x, y);
   return r;
 }

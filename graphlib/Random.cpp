@@ -24,19 +24,19 @@ uint64_t ClockSeed()
 }
 
 // Seeds the program's source while the program starts, not at its first draw.
-[[maybe_unused]] const bool seededAtStart = (TRandom::Program(), true);
+[[maybe_unused]] const bool seededAtStart = (Random::Program(), true);
 
 }  // namespace
 
-TRandom::TRandom() : TRandom(ClockSeed()) {}
+Random::Random() : Random(ClockSeed()) {}
 
-TRandom::TRandom(uint64_t seed)
+Random::Random(uint64_t seed)
 {
   for (uint64_t& s : state)
     s = SplitMix(seed);
 }
 
-uint64_t TRandom::Next()
+uint64_t Random::Next()
 {
   const uint64_t result = Rotl(state[1] * 5, 7) * 9;
   const uint64_t t = state[1] << 17;
@@ -49,13 +49,13 @@ uint64_t TRandom::Next()
   return result;
 }
 
-double TRandom::Real()
+double Random::Real()
 {
   // The top 53 bits give every double of the form k / 2^53.
   return static_cast<double>(Next() >> 11) * 0x1.0p-53;
 }
 
-int32_t TRandom::Below(int32_t n)
+int32_t Random::Below(int32_t n)
 {
   // Lemire's multiply-and-shift: unbiased, and a division only in the rare
   // case that the low half falls below the bound.
@@ -69,8 +69,8 @@ int32_t TRandom::Below(int32_t n)
   return static_cast<int32_t>(product >> 32);
 }
 
-TRandom& TRandom::Program()
+Random& Random::Program()
 {
-  static TRandom source;
+  static Random source;
   return source;
 }

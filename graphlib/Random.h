@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-class TRandom {
+class Random {
 public:
-  TRandom();                        // seeded from the clock
-  explicit TRandom(uint64_t seed);  // a fixed sequence
-  virtual ~TRandom() = default;
+  Random();                        // seeded from the clock
+  explicit Random(uint64_t seed);  // a fixed sequence
+  virtual ~Random() = default;
 
   // A uniform real in [0, 1).
   virtual double Real();
@@ -16,7 +16,7 @@ public:
   virtual int32_t Below(int32_t n);
 
   // The one source of the program, seeded once from the clock at start-up.
-  static TRandom& Program();
+  static Random& Program();
 
 private:
   uint64_t state[4];

@@ -8,17 +8,17 @@
 #include "PairSet.h"
 #include "Random.h"
 
-void TGraph::RandomGraph(int32_t n, int32_t m, double width, double height)
+void Graph::RandomGnm(int32_t n, int32_t m, double width, double height)
 {
   if (n < 0)
     throw ERangeError();
-  TRandom& rnd = random ? *random : TRandom::Program();
+  Random& rnd = random ? *random : Random::Program();
   const int64_t twice = int64_t{n} * (n - 1);  // n(n - 1), in integers
   const int64_t pairs = twice / 2;
   const bool complement = !(m <= static_cast<double>(twice) / 4);
   const int64_t target = complement ? pairs - m : m;
   const int64_t drawn = std::max<int64_t>(target, 0);
-  const uint64_t setBytes = drawn > 0 ? TPairSet::Bytes(n, drawn) : 0;
+  const uint64_t setBytes = drawn > 0 ? PairSet::Bytes(n, drawn) : 0;
   if (complement) {
     // The complement rebuilds the edge list beside the old one, ending with
     // every old edge and all pairs not drawn; a copy of the old list is kept
@@ -26,12 +26,12 @@ void TGraph::RandomGraph(int32_t n, int32_t m, double width, double height)
     const int64_t wanted = std::clamp<int64_t>(m, 0, pairs);
     CheckRoom(*this, n, wanted, setBytes + static_cast<uint64_t>(2 * int64_t{edges.size()} + drawn) * kEdgeBytes);
   }
-  TFamily f(*this, n, drawn, setBytes);
+  Family f(*this, n, drawn, setBytes);
   if (complement)
     f.KeepEdges();
   // Edges from before this call end below b, so only the pairs drawn here can
   // be found again: the set answers as the edge list's find would.
-  std::optional<TPairSet> joined;
+  std::optional<PairSet> joined;
   try {
     joined.emplace(n, drawn);
   } catch (const std::bad_alloc&) {
@@ -43,7 +43,7 @@ void TGraph::RandomGraph(int32_t n, int32_t m, double width, double height)
     for (int32_t j = 0; j < n; ++j) {
       const double r1 = rnd.Real();
       const double r2 = rnd.Real();
-      f.Vertex(left + r1 * width, top + r2 * height);
+      f.NewVertex(left + r1 * width, top + r2 * height);
     }
     for (int64_t k = 0; k < drawn;) {
       const int32_t u = rnd.Below(n);
@@ -57,6 +57,6 @@ void TGraph::RandomGraph(int32_t n, int32_t m, double width, double height)
       }
     }
     if (complement)
-      SelectToC();
+      Complement();
   });
 }

@@ -12,12 +12,12 @@
 
 using namespace painting;
 
-void PaintEdges(const TGraph& g, TCanvas& c)
+void PaintEdges(const Graph& g, Canvas& c)
 {
-  const TConfig& config = g.config;
-  c.PenColor(config.edgecolor);
-  c.BrushColor(config.edgecolor);
-  c.PenWidth(config.edgesize);
+  const Appearance& config = g.config;
+  c.PenColor(config.edgeColor);
+  c.BrushColor(config.edgeColor);
+  c.PenWidth(config.edgeWidth);
   const auto& vs = g.vertices.vertices;
   const int32_t n = g.vertices.size();
   const int32_t m = g.edges.size();
@@ -25,58 +25,58 @@ void PaintEdges(const TGraph& g, TCanvas& c)
     const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
     if (s < 0 || s >= n || t < 0 || t >= n)
       continue;  // an end that names no vertex cannot be drawn
-    const TVertex& u = *vs[static_cast<size_t>(s)];
-    const TVertex& w = *vs[static_cast<size_t>(t)];
+    const Vertex& u = *vs[static_cast<size_t>(s)];
+    const Vertex& w = *vs[static_cast<size_t>(t)];
     // As DrawEdge(&u, trunc(w.x), trunc(w.y)).
-    c.PenColor(config.edgecolor);
-    c.PenWidth(config.edgesize);
+    c.PenColor(config.edgeColor);
+    c.PenWidth(config.edgeWidth);
     c.MoveTo(Trunc(u.x), Trunc(u.y));
     c.LineTo(Trunc(w.x), Trunc(w.y));
-    if (config.showedgelabels) {
+    if (config.showEdgeLabels) {
       c.BrushColor(White);
-      c.FontSize(config.fontsize);
+      c.FontSize(config.fontSize);
       c.TextOut(Trunc((u.x + w.x) / 2), Trunc((u.y + w.y) / 2), g.edges.ids[static_cast<size_t>(k)]);
     }
   }
 }
 
-void PaintVertices(const TGraph& g, TCanvas& c)
+void PaintVertices(const Graph& g, Canvas& c)
 {
-  const TConfig& config = g.config;
-  const int32_t r = config.vertexbrushsize;
-  c.PenColor(config.vertexpencolor);
-  c.BrushColor(config.vertexbrushcolor);
+  const Appearance& config = g.config;
+  const int32_t r = config.vertexSize;
+  c.PenColor(config.vertexOutlineColor);
+  c.BrushColor(config.vertexFillColor);
   c.PenWidth(r);
-  for (const PVertex& v : g.vertices.vertices) {
+  for (const VertexPtr& v : g.vertices.vertices) {
     VertexCircle(c, *v, r);
-    if (config.showvertexlabels) {
-      c.FontSize(config.fontsize);
+    if (config.showVertexLabels) {
+      c.FontSize(config.fontSize);
       c.TextOut(Clamp32(int64_t{Trunc(v->x)} + r), Clamp32(int64_t{Trunc(v->y)} - r), v->id);
     }
   }
 }
 
-void TGraph::ClearImage()
+void Graph::ClearImage()
 {
   paint.Forget();  // painted from outside the cache
   if (!Image)
     return;
   // A picture that kept an old size would leave part of a larger window unpainted.
   Image->FollowControl();
-  TCanvas& c = Image->Canvas();
+  Canvas& c = Image->canvas();
   c.BrushColor(White);
   c.PenColor(White);
   c.Rectangle(0, 0, Image->Width, Image->Height);
 }
 
-void TGraph::DrawEdge(const TVertex* v, int32_t x, int32_t y)
+void Graph::DrawEdge(const Vertex* v, int32_t x, int32_t y)
 {
   if (!v || !Image)
     return;
-  TCanvas& c = Image->Canvas();
+  Canvas& c = Image->canvas();
   const uint64_t before = c.Painted();
-  c.PenColor(config.edgecolor);
-  c.PenWidth(config.edgesize);
+  c.PenColor(config.edgeColor);
+  c.PenWidth(config.edgeWidth);
   c.MoveTo(Trunc(v->x), Trunc(v->y));
   c.LineTo(x, y);
   Image->ChangedLine(Trunc(v->x), Trunc(v->y), x, y, c.PenWidth());
@@ -84,76 +84,76 @@ void TGraph::DrawEdge(const TVertex* v, int32_t x, int32_t y)
   paint.Overlay(Trunc(v->x), Trunc(v->y), x, y, c.PenWidth(), c.Painted());
 }
 
-void TGraph::DrawEdges()
+void Graph::DrawEdges()
 {
   paint.Forget();
   if (!Image)
     return;
-  TCanvas& c = Image->Canvas();
+  Canvas& c = Image->canvas();
   PaintEdges(*this, c);
   const auto& vs = vertices.vertices;
   const int32_t n = vertices.size();
   const int32_t m = edges.size();
-  if (SelectedEdge >= 0 && SelectedEdge < m) {
-    const int32_t s = edges.sources[static_cast<size_t>(SelectedEdge)];
-    const int32_t t = edges.targets[static_cast<size_t>(SelectedEdge)];
+  if (highlightedEdge >= 0 && highlightedEdge < m) {
+    const int32_t s = edges.sources[static_cast<size_t>(highlightedEdge)];
+    const int32_t t = edges.targets[static_cast<size_t>(highlightedEdge)];
     if (s >= 0 && s < n && t >= 0 && t < n) {
-      const TVertex& u = *vs[static_cast<size_t>(s)];
-      const TVertex& w = *vs[static_cast<size_t>(t)];
+      const Vertex& u = *vs[static_cast<size_t>(s)];
+      const Vertex& w = *vs[static_cast<size_t>(t)];
       c.PenColor(Red);
-      c.PenWidth(Clamp32(int64_t{2} * config.edgesize));
+      c.PenWidth(Clamp32(int64_t{2} * config.edgeWidth));
       c.MoveTo(Trunc(u.x), Trunc(u.y));
       c.LineTo(Trunc(w.x), Trunc(w.y));
     }
   }
 }
 
-void TGraph::DrawVertices()
+void Graph::DrawVertices()
 {
   paint.Forget();
   if (!Image)
     return;
-  TCanvas& c = Image->Canvas();
-  const int32_t r = config.vertexbrushsize;
+  Canvas& c = Image->canvas();
+  const int32_t r = config.vertexSize;
   PaintVertices(*this, c);
-  if (initvertex) {
-    c.PenColor(config.initvertexpencolor);
-    c.BrushColor(config.initvertexbrushcolor);
-    VertexCircle(c, *initvertex, r);
+  if (startVertex) {
+    c.PenColor(config.startOutlineColor);
+    c.BrushColor(config.startFillColor);
+    VertexCircle(c, *startVertex, r);
   }
-  if (finalvertex) {
-    c.PenColor(config.finalvertexpencolor);
-    c.BrushColor(config.finalvertexbrushcolor);
-    VertexCircle(c, *finalvertex, r);
+  if (hoverVertex) {
+    c.PenColor(config.endOutlineColor);
+    c.BrushColor(config.endFillColor);
+    VertexCircle(c, *hoverVertex, r);
   }
 }
 
-void TGraph::DrawSelection()
+void Graph::DrawSelection()
 {
   paint.Forget();
   if (!Image)
     return;
-  TCanvas& c = Image->Canvas();
-  const int32_t r = config.vertexbrushsize;
-  c.PenColor(config.selectvertexpencolor);
-  c.BrushColor(config.selectvertexbrushcolor);
+  Canvas& c = Image->canvas();
+  const int32_t r = config.vertexSize;
+  c.PenColor(config.selectedOutlineColor);
+  c.BrushColor(config.selectedFillColor);
   c.PenWidth(r);
   const int32_t n = vertices.size();
-  for (int32_t k : vertexSelection)
+  for (int32_t k : selection)
     if (k >= 0 && k < n)
       VertexCircle(c, *vertices.vertices[static_cast<size_t>(k)], r);
 }
 
-void TGraph::DrawSelector(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
+void Graph::DrawSelector(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
 {
   if (!Image)
     return;
-  TCanvas& c = Image->Canvas();
+  Canvas& c = Image->canvas();
   const int32_t left = std::min(X1, X2), right = std::max(X1, X2);
   const int32_t top = std::min(Y1, Y2), bottom = std::max(Y1, Y2);
   const uint64_t before = c.Painted();
-  c.PenColor(config.selectorcolor);
-  c.PenWidth(config.selectorsize);
+  c.PenColor(config.selectorColor);
+  c.PenWidth(config.selectorWidth);
   c.MoveTo(left, top);
   c.LineTo(left, bottom);
   c.LineTo(right, bottom);
@@ -171,7 +171,7 @@ void TGraph::DrawSelector(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
   paint.Overlay(right, top, left, top, w, c.Painted());
 }
 
-void TGraph::Draw()
+void Graph::Draw()
 {
   if (!Image)
     return;

@@ -10,8 +10,8 @@
 namespace {
 
 // One flag per vertex: is it in the selection? Turns the membership scans of
-// SelectInv and SelectRectangle into lookups.
-std::vector<char> SelectedFlags(const arrint& selection, int32_t count)
+// InvertSelection and SelectInRectangle into lookups.
+std::vector<char> SelectedFlags(const IndexList& selection, int32_t count)
 {
   std::vector<char> flags(static_cast<size_t>(count), 0);
   for (int32_t k : selection)
@@ -22,77 +22,77 @@ std::vector<char> SelectedFlags(const arrint& selection, int32_t count)
 
 }  // namespace
 
-void TGraph::AddSelection(int32_t k)
+void Graph::Select(int32_t k)
 try {
-  if (std::find(vertexSelection.begin(), vertexSelection.end(), k) != vertexSelection.end())
+  if (std::find(selection.begin(), selection.end(), k) != selection.end())
     return;
-  vertexSelection.push_back(k);
+  selection.push_back(k);
 } catch (const std::bad_alloc&) {
   throw EOutOfMemory();
 }
 
-void TGraph::SelectAll()
+void Graph::SelectAll()
 try {
   const int32_t n = vertices.size();
-  vertexSelection.resize(static_cast<size_t>(n));
+  selection.resize(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i)
-    vertexSelection[static_cast<size_t>(i)] = i;
+    selection[static_cast<size_t>(i)] = i;
 } catch (const std::bad_alloc&) {
   throw EOutOfMemory();
 }
 
-void TGraph::SelectInv()
+void Graph::InvertSelection()
 try {
   const int32_t n = vertices.size();
-  const std::vector<char> was = SelectedFlags(vertexSelection, n);
+  const std::vector<char> was = SelectedFlags(selection, n);
   // Built aside: running out of memory midway keeps the old selection.
-  arrint inverse;
+  IndexList inverse;
   inverse.reserve(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i)
     if (!was[static_cast<size_t>(i)])
       inverse.push_back(i);
-  vertexSelection.swap(inverse);
+  selection.swap(inverse);
 } catch (const std::bad_alloc&) {
   throw EOutOfMemory();
 }
 
-void TGraph::selectionmove(double dx, double dy)
+void Graph::MoveSelection(double dx, double dy)
 {
-  for (int32_t k : vertexSelection)
+  for (int32_t k : selection)
     vertices.vertices[static_cast<size_t>(k)]->move(dx, dy);
 }
 
-void TGraph::SelectRectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
+void Graph::SelectInRectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
 try {
   const double left = std::min(X1, X2), right = std::max(X1, X2);
   const double top = std::min(Y1, Y2), bottom = std::max(Y1, Y2);
   const int32_t n = vertices.size();
-  std::vector<char> selected = SelectedFlags(vertexSelection, n);
-  arrint grown = vertexSelection;  // built aside, kept only when complete
+  std::vector<char> selected = SelectedFlags(selection, n);
+  IndexList grown = selection;  // built aside, kept only when complete
   for (int32_t i = 0; i < n; ++i) {
-    const TVertex& v = *vertices.vertices[static_cast<size_t>(i)];
+    const Vertex& v = *vertices.vertices[static_cast<size_t>(i)];
     // Inclusive bounds on the centre; a NaN coordinate is never inside.
     if (left <= v.x && v.x <= right && top <= v.y && v.y <= bottom && !selected[static_cast<size_t>(i)]) {
       selected[static_cast<size_t>(i)] = 1;
       grown.push_back(i);
     }
   }
-  vertexSelection.swap(grown);
+  selection.swap(grown);
 } catch (const std::bad_alloc&) {
   throw EOutOfMemory();
 }
 
 // Everything is worked out beside the lists before the first change, so
 // running out of memory (EOutOfMemory) deletes nothing.
-void TGraph::SelectToEmpty()
+void Graph::DeleteSelected()
 try {
-  if (vertexSelection.empty())
+  if (selection.empty())
     return;
   const int32_t n = vertices.size();
   const int32_t ne = edges.size();
   std::vector<char> gone(static_cast<size_t>(n), 0);
   bool plain = true;  // valid, duplicate-free selection and valid edge ends
-  for (int32_t k : vertexSelection) {
+  for (int32_t k : selection) {
     if (k < 0 || k >= n || gone[static_cast<size_t>(k)]) {
       plain = false;
       break;
@@ -105,9 +105,9 @@ try {
   }
   if (!plain) {
     // Nothing to index by: delete one by one, last position first.
-    for (size_t pos = vertexSelection.size(); pos-- > 0;)
-      if (pos < vertexSelection.size() && vertexSelection[pos] >= 0 && vertexSelection[pos] < vertices.size())
-        DeleteVertex(vertexSelection[pos]);
+    for (size_t pos = selection.size(); pos-- > 0;)
+      if (pos < selection.size() && selection[pos] >= 0 && selection[pos] < vertices.size())
+        DeleteVertex(selection[pos]);
   } else {
     // Deleting the vertices one by one, last selection position first, each
     // DeleteVertex scans the edges downward and moves the last edge into every
@@ -140,8 +140,8 @@ try {
       slot[static_cast<size_t>(e)] = where[static_cast<size_t>(e)] = e;
     int32_t live = ne;
     std::vector<int32_t> slots;
-    for (size_t p = vertexSelection.size(); p-- > 0;) {
-      const size_t v = static_cast<size_t>(vertexSelection[p]);
+    for (size_t p = selection.size(); p-- > 0;) {
+      const size_t v = static_cast<size_t>(selection[p]);
       slots.clear();
       for (int32_t i = start[v]; i < start[v + 1]; ++i) {
         const int32_t e = touching[static_cast<size_t>(i)];
@@ -166,7 +166,7 @@ try {
       below[static_cast<size_t>(v)] = c;
       c += gone[static_cast<size_t>(v)];
     }
-    TEdges kept;
+    EdgeList kept;
     kept.sources.resize(static_cast<size_t>(live));
     kept.targets.resize(static_cast<size_t>(live));
     kept.ids.resize(static_cast<size_t>(live));
@@ -186,9 +186,9 @@ try {
         vs[w++] = std::move(vs[r]);
     vs.resize(w);
   }
-  vertexSelection.clear();
-  initvertex = nullptr;
-  finalvertex = nullptr;
+  selection.clear();
+  startVertex = nullptr;
+  hoverVertex = nullptr;
 } catch (const std::bad_alloc&) {
   throw EOutOfMemory();
 }

@@ -5,15 +5,15 @@
 #include "Paint.h"
 #include "SvgDocument.h"
 
-void DrawSvg(const TGraph& g, TCanvas& c)
+void DrawSvg(const Graph& g, Canvas& c)
 {
   PaintEdges(g, c);
   PaintVertices(g, c);
 }
 
-void SaveToSvg(const TGraph& g, const std::string& filename, int32_t width, int32_t height)
+void SaveToSvg(const Graph& g, const std::string& filename, int32_t width, int32_t height)
 {
-  TSvgDocument doc(filename, width, height);
-  DrawSvg(g, doc.Canvas());
+  SvgDocument doc(filename, width, height);
+  DrawSvg(g, doc.canvas());
   doc.Save();
 }

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string>
 
-class TCanvas;
-class TGraph;
+class Canvas;
+class Graph;
 
 // Edges (with their labels when shown) under vertices (with theirs): no
 // background, selection, start or end vertex, highlighted edge or overlay.
-void DrawSvg(const TGraph& g, TCanvas& c);
+void DrawSvg(const Graph& g, Canvas& c);
 
 // Writes the drawing as an SVG file of width x height pixels; EFCreateError
 // "Cannot create file "NAME". REASON" on failure, leaving any old file as it was.
-void SaveToSvg(const TGraph& g, const std::string& filename, int32_t width, int32_t height);
+void SaveToSvg(const Graph& g, const std::string& filename, int32_t width, int32_t height);

@@ -20,9 +20,9 @@
 namespace {
 
 // One bit per unordered pair of the numbers 0 .. m-1.
-class TPairBits {
+class PairBits {
 public:
-  explicit TPairBits(int32_t count) : m(static_cast<uint64_t>(count))
+  explicit PairBits(int32_t count) : m(static_cast<uint64_t>(count))
   {
     const uint64_t pairs = m * (m > 0 ? m - 1 : 0) / 2;
     bits.assign(static_cast<size_t>((pairs + 63) / 64), 0);
@@ -49,9 +49,9 @@ private:
 };
 
 // A set of stored (source, target) pairs of non-negative indices.
-class TPairSet {
+class PairSet {
 public:
-  explicit TPairSet(size_t expected)
+  explicit PairSet(size_t expected)
   {
     size_t cap = 16;
     while (cap < 2 * expected)
@@ -80,12 +80,12 @@ private:
 
 // The selection resolved by position: the vertex each position stands for in
 // AddEdge and RemoveEdge, and a dense number for each distinct such vertex.
-struct TResolvedSelection {
+struct ResolvedSelection {
   std::vector<int32_t> vertex;  // per selection position
   std::vector<int32_t> local;   // per vertex index: dense number, or -1
   int32_t count = 0;            // distinct resolved vertices
 
-  TResolvedSelection(const arrint& selection, int32_t n, TPositionResolver& resolver)
+  ResolvedSelection(const IndexList& selection, int32_t n, PositionResolver& resolver)
       : vertex(selection.size()), local(static_cast<size_t>(n), -1)
   {
     for (size_t i = 0; i < selection.size(); ++i) {
@@ -103,7 +103,7 @@ struct TResolvedSelection {
 
 // Marks every stored (lo, hi) edge, lo < hi, between resolved vertices: the
 // pairs that AddEdge would refuse as existing.
-void MarkStored(const TEdges& edges, const TResolvedSelection& rs, TPairBits& present)
+void MarkStored(const EdgeList& edges, const ResolvedSelection& rs, PairBits& present)
 {
   for (size_t e = 0; e < edges.sources.size(); ++e) {
     const int32_t s = edges.sources[e], t = edges.targets[e];
@@ -115,16 +115,16 @@ void MarkStored(const TEdges& edges, const TResolvedSelection& rs, TPairBits& pr
   }
 }
 
-// The pair loop of SelectToQ and step 3 of SelectToC: AddEdge for every pair
+// The pair loop of MakeClique and step 3 of Complement: AddEdge for every pair
 // in pair order, unless skip(i, j) says the pair is left out. New edges are
 // (lo, hi), labelled "E" + edge count. A first pass counts them so that the
 // edge arrays grow once.
 template <class Skip>
-void AddPairs(TEdges& edges, const TResolvedSelection& rs, const TPairBits& stored, Skip skip)
+void AddPairs(EdgeList& edges, const ResolvedSelection& rs, const PairBits& stored, Skip skip)
 {
   const size_t k = rs.vertex.size();
   auto pass = [&](auto&& add) {
-    TPairBits present = stored;
+    PairBits present = stored;
     for (size_t i = 0; i + 1 < k; ++i) {
       const int32_t a = rs.vertex[i];
       const int32_t p = rs.local[static_cast<size_t>(a)];
@@ -157,25 +157,25 @@ void AddPairs(TEdges& edges, const TResolvedSelection& rs, const TPairBits& stor
 
 }  // namespace
 
-void TGraph::SelectToQ()
+void Graph::MakeClique()
 try {
-  if (vertexSelection.size() < 2)
+  if (selection.size() < 2)
     return;
-  TPositionResolver resolver(vertices);
-  const TResolvedSelection rs(vertexSelection, vertices.size(), resolver);
-  TPairBits present(rs.count);
+  PositionResolver resolver(vertices);
+  const ResolvedSelection rs(selection, vertices.size(), resolver);
+  PairBits present(rs.count);
   MarkStored(edges, rs, present);
   AddPairs(edges, rs, present, [](size_t, size_t) { return false; });
 } catch (const std::bad_alloc&) {
   throw EOutOfMemory();
 }
 
-void TGraph::SelectToS()
+void Graph::MakeStable()
 try {
-  if (vertexSelection.size() < 2)
+  if (selection.size() < 2)
     return;
-  TPositionResolver resolver(vertices);
-  const TResolvedSelection rs(vertexSelection, vertices.size(), resolver);
+  PositionResolver resolver(vertices);
+  const ResolvedSelection rs(selection, vertices.size(), resolver);
   const int64_t m = rs.count;
 
   // RemoveEdge acts only on the first visit of a pair of resolved vertices
@@ -190,12 +190,12 @@ try {
       return -1;
     return int64_t{std::min(p, q)} * m + std::max(p, q);
   };
-  using TItem = std::pair<int64_t, int32_t>;  // (rank, slot)
-  std::vector<TItem> items;
+  using Item = std::pair<int64_t, int32_t>;  // (rank, slot)
+  std::vector<Item> items;
   for (size_t e = 0; e < edges.sources.size(); ++e)
     if (const int64_t r = rank(e); r >= 0)
       items.emplace_back(r, static_cast<int32_t>(e));
-  std::priority_queue<TItem, std::vector<TItem>, std::greater<TItem>> queue(std::greater<TItem>(), std::move(items));
+  std::priority_queue<Item, std::vector<Item>, std::greater<Item>> queue(std::greater<Item>(), std::move(items));
 
   auto popLast = [&] {
     edges.sources.pop_back();
@@ -236,21 +236,21 @@ try {
   throw EOutOfMemory();
 }
 
-void TGraph::SelectToC()
+void Graph::Complement()
 try {
   const int32_t n = vertices.size();
-  const size_t k = vertexSelection.size();
+  const size_t k = selection.size();
   std::vector<int32_t> position(static_cast<size_t>(n), -1);
   for (size_t i = 0; i < k; ++i)
-    position[static_cast<size_t>(vertexSelection[i])] = static_cast<int32_t>(i);
+    position[static_cast<size_t>(selection[i])] = static_cast<int32_t>(i);
 
   // The new list is built beside the old one and swapped in at the end, so
   // running out of memory midway leaves the edges as they were.
-  const TEdges& old = edges;
-  TEdges fresh;
-  TPositionResolver resolver(vertices);
-  TPairBits joined(static_cast<int32_t>(k));  // by selection positions
-  TPairSet stored(old.sources.size());
+  const EdgeList& old = edges;
+  EdgeList fresh;
+  PositionResolver resolver(vertices);
+  PairBits joined(static_cast<int32_t>(k));  // by selection positions
+  PairSet stored(old.sources.size());
   for (size_t e = 0; e < old.sources.size(); ++e) {
     const int32_t s = old.sources[e], t = old.targets[e];
     if (s < 0 || s >= n || t < 0 || t >= n)
@@ -268,8 +268,8 @@ try {
       fresh.Add(std::string(), lo, hi);
   }
   if (k >= 2) {
-    const TResolvedSelection rs(vertexSelection, n, resolver);
-    TPairBits present(rs.count);
+    const ResolvedSelection rs(selection, n, resolver);
+    PairBits present(rs.count);
     MarkStored(fresh, rs, present);
     AddPairs(fresh, rs, present, [&](size_t i, size_t j) {
       return joined.test(static_cast<int32_t>(i), static_cast<int32_t>(j));

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-class TVertex {
+class Vertex {
 public:
   double x = 0.0;
   double y = 0.0;
   std::string id;
 
-  TVertex() = default;
-  TVertex(double xin, double yin) : x(xin), y(yin) {}
+  Vertex() = default;
+  Vertex(double xin, double yin) : x(xin), y(yin) {}
 
   void move(double dx, double dy)
   {
@@ -20,11 +20,11 @@ public:
   }
 
   // A new vertex with the same position and label.
-  std::shared_ptr<TVertex> clone() const { return std::make_shared<TVertex>(*this); }
+  std::shared_ptr<Vertex> clone() const { return std::make_shared<Vertex>(*this); }
 
   // The text form "label,x,y" and its reading.
-  std::string astext() const;
+  std::string ToText() const;
   void from(const std::string& s);
 };
 
-using PVertex = std::shared_ptr<TVertex>;
+using VertexPtr = std::shared_ptr<Vertex>;

@@ -7,25 +7,25 @@
 
 #include "Vertex.h"
 
-class TVertices {
+class VertexList {
 public:
   // Vertices are shared so that a vertex removed from the list stays valid
   // for whoever still refers to it (the graph's start and end vertex).
-  std::vector<PVertex> vertices;
+  std::vector<VertexPtr> vertices;
 
   int32_t size() const { return static_cast<int32_t>(vertices.size()); }
 
   // Labels v ("V" + count when id is empty) and appends it.
-  void Add(const std::string& id, PVertex v);
+  void Add(const std::string& id, VertexPtr v);
 
   // The vertex at i; null when the list is empty.
-  PVertex Get(int32_t i) const;
+  VertexPtr Get(int32_t i) const;
 
   // Index of the nearest vertex, lowest index on ties; -1 for an empty list.
-  int32_t FindByDistance(int32_t x, int32_t y) const;
-  // As FindByDistance, but -1 unless the distance is below max(r, 20).
-  int32_t FindByDistanceClose(int32_t x, int32_t y, int32_t r) const;
+  int32_t NearestVertex(int32_t x, int32_t y) const;
+  // As NearestVertex, but -1 unless the distance is below max(r, 20).
+  int32_t VertexWithin(int32_t x, int32_t y, int32_t r) const;
 
-  std::vector<std::string> astext() const;
-  void fromtext(const std::vector<std::string>& list);
+  std::vector<std::string> ToText() const;
+  void FromText(const std::vector<std::string>& list);
 };

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-arrint CopyArr(const arrint& a)
-{
-  return arrint(a);
-}
-
 double SegmentDistance(double x1, double x2, double px, double y1, double y2, double py)
 {
   const double ex = x2 - x1;

@@ -8,10 +8,7 @@
 #include <vector>
 
 // A growable array of vertex indices: the selection and temporary index maps.
-using arrint = std::vector<int32_t>;
-
-// An independent copy of an index array.
-arrint CopyArr(const arrint& a);
+using IndexList = std::vector<int32_t>;
 
 // Distance from the point (x, y) to the centre of a vertex (anything with x and y).
 template <class V>

@@ -44,7 +44,7 @@ constexpr double PlainSize = 1024;
 // sizes beyond twice the surface's extent, which no picture shows whole, are
 // drawn as polygons cut to the surface, so their cost is the surface's.
 struct Surface {
-  TBox box;
+  ClipBox box;
   double reach;
   double tolerance;  // cairo's, in user units
 };
@@ -58,7 +58,7 @@ Surface Measure(cairo_t* cr)
   cairo_restore(cr);
   // A margin, so that the cut edges and their antialiasing lie out of sight.
   constexpr double Margin = 4;
-  const TBox box{std::max(x1, -FarLimit) - Margin, std::max(y1, -FarLimit) - Margin, std::min(x2, FarLimit) + Margin,
+  const ClipBox box{std::max(x1, -FarLimit) - Margin, std::max(y1, -FarLimit) - Margin, std::min(x2, FarLimit) + Margin,
                  std::min(y2, FarLimit) + Margin};
   double ux = 1, uy = 0, vx = 0, vy = 1;
   cairo_user_to_device_distance(cr, &ux, &uy);
@@ -79,7 +79,7 @@ std::optional<Surface> TooLarge(cairo_t* cr, double size)
   return s;
 }
 
-void AddPolygon(cairo_t* cr, const TPolygon& p)
+void AddPolygon(cairo_t* cr, const Polygon& p)
 {
   if (p.empty())
     return;
@@ -89,7 +89,7 @@ void AddPolygon(cairo_t* cr, const TPolygon& p)
   cairo_close_path(cr);
 }
 
-void FillPolygon(cairo_t* cr, const TPolygon& p, int32_t color)
+void FillPolygon(cairo_t* cr, const Polygon& p, int32_t color)
 {
   if (p.empty())
     return;
@@ -100,7 +100,7 @@ void FillPolygon(cairo_t* cr, const TPolygon& p, int32_t color)
 }
 
 // A box's corners held to the surface, as a polygon of rising angle.
-TPolygon Held(double l, double t, double r, double b, const TBox& s)
+Polygon Held(double l, double t, double r, double b, const ClipBox& s)
 {
   l = std::max(l, s.left);
   t = std::max(t, s.top);
@@ -113,42 +113,42 @@ TPolygon Held(double l, double t, double r, double b, const TBox& s)
 
 }  // namespace
 
-struct TCanvas::Text {
+struct Canvas::Text {
   LayoutPtr layout;
   FontDescPtr font;
   int32_t pixels = -1;  // font height the layout has now
 };
 
-TCanvas::TCanvas(cairo_t* c, double d) : cr(c), dpi(d) {}
-TCanvas::~TCanvas() = default;
-TCanvas::TCanvas(TCanvas&&) noexcept = default;
-TCanvas& TCanvas::operator=(TCanvas&&) noexcept = default;
+Canvas::Canvas(cairo_t* c, double d) : cr(c), dpi(d) {}
+Canvas::~Canvas() = default;
+Canvas::Canvas(Canvas&&) noexcept = default;
+Canvas& Canvas::operator=(Canvas&&) noexcept = default;
 
-void TCanvas::Retarget(cairo_t* c)
+void Canvas::Retarget(cairo_t* c)
 {
   cr = c;
   text.reset();  // a layout belongs to the context it was made for
 }
 
-void TCanvas::PenColor(int32_t color) { penColor = color; }
+void Canvas::PenColor(int32_t color) { penColor = color; }
 
-void TCanvas::PenWidth(int32_t width)
+void Canvas::PenWidth(int32_t width)
 {
   if (width >= 0)
     penWidth = width;
 }
 
-void TCanvas::BrushColor(int32_t color) { brushColor = color; }
-void TCanvas::FontSize(int32_t size) { fontSize = size; }
+void Canvas::BrushColor(int32_t color) { brushColor = color; }
+void Canvas::FontSize(int32_t size) { fontSize = size; }
 
-void TCanvas::Stroke()
+void Canvas::Stroke()
 {
   SetColor(cr, penColor);
   cairo_set_line_width(cr, StrokeWidth());
   cairo_stroke(cr);
 }
 
-void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+void Canvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
   ++painted;
   const double l = std::min(x1, x2), r = std::max(x1, x2);
@@ -179,7 +179,7 @@ void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
   Stroke();
 }
 
-void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+void Canvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
   ++painted;
   const double l = std::min(x1, x2), r = std::max(x1, x2);
@@ -224,13 +224,13 @@ void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
   Stroke();
 }
 
-void TCanvas::MoveTo(int32_t x, int32_t y)
+void Canvas::MoveTo(int32_t x, int32_t y)
 {
   posX = x;
   posY = y;
 }
 
-void TCanvas::LineTo(int32_t x, int32_t y)
+void Canvas::LineTo(int32_t x, int32_t y)
 {
   ++painted;
   const double w = StrokeWidth();
@@ -257,7 +257,7 @@ void TCanvas::LineTo(int32_t x, int32_t y)
   Stroke();
 }
 
-void TCanvas::TextOut(int32_t x, int32_t y, const std::string& s)
+void Canvas::TextOut(int32_t x, int32_t y, const std::string& s)
 {
   ++painted;
   if (!text) {

@@ -8,14 +8,14 @@
 
 typedef struct _cairo cairo_t;
 
-class TCanvas {
+class Canvas {
 public:
   // Draws on cr (not owned; the owner keeps it alive). dpi converts font sizes
   // in points to pixels: pixels = size * dpi / 72.
-  explicit TCanvas(cairo_t* cr, double dpi = 96.0);
-  ~TCanvas();
-  TCanvas(TCanvas&&) noexcept;
-  TCanvas& operator=(TCanvas&&) noexcept;
+  explicit Canvas(cairo_t* cr, double dpi = 96.0);
+  ~Canvas();
+  Canvas(Canvas&&) noexcept;
+  Canvas& operator=(Canvas&&) noexcept;
 
   // Draws on another context from now on, keeping pen, brush, font and position.
   void Retarget(cairo_t* cr);

@@ -14,18 +14,18 @@ constexpr double Pi = std::numbers::pi;
 // Points per arc at most, whatever the tolerance asks: keeps the cost bounded.
 constexpr int MaxSteps = 1024;
 
-TPolygon Whole(const TBox& b) { return {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}}; }
+Polygon Whole(const ClipBox& b) { return {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}}; }
 
-bool Inside(TPoint p, const TBox& b) { return p.x >= b.left && p.x <= b.right && p.y >= b.top && p.y <= b.bottom; }
+bool Inside(Point p, const ClipBox& b) { return p.x >= b.left && p.x <= b.right && p.y >= b.top && p.y <= b.bottom; }
 
-double Nearest2(TPoint c, const TBox& b)
+double Nearest2(Point c, const ClipBox& b)
 {
   const double dx = std::max({b.left - c.x, 0.0, c.x - b.right});
   const double dy = std::max({b.top - c.y, 0.0, c.y - b.bottom});
   return dx * dx + dy * dy;
 }
 
-double Farthest2(TPoint c, const TBox& b)
+double Farthest2(Point c, const ClipBox& b)
 {
   const double dx = std::max(std::abs(c.x - b.left), std::abs(c.x - b.right));
   const double dy = std::max(std::abs(c.y - b.top), std::abs(c.y - b.bottom));
@@ -38,13 +38,13 @@ struct Wedge {
   double from = 0, to = 0;
 };
 
-Wedge SeenFrom(TPoint c, const TBox& b)
+Wedge SeenFrom(Point c, const ClipBox& b)
 {
   if (Inside(c, b))
     return {};
   const double ref = std::atan2((b.top + b.bottom) / 2 - c.y, (b.left + b.right) / 2 - c.x);
   double lo = 0, hi = 0;
-  for (TPoint k : Whole(b)) {
+  for (Point k : Whole(b)) {
     const double off = std::remainder(std::atan2(k.y - c.y, k.x - c.x) - ref, 2 * Pi);
     lo = std::min(lo, off);
     hi = std::max(hi, off);
@@ -54,7 +54,7 @@ Wedge SeenFrom(TPoint c, const TBox& b)
 
 // Appends the arc of radius r around c from angle a0 to a1 (a1 - a0 at most
 // pi): both ends, and points in between only where the box is seen.
-void Arc(TPolygon& out, TPoint c, double r, double a0, double a1, const Wedge& seen, double tolerance)
+void Arc(Polygon& out, Point c, double r, double a0, double a1, const Wedge& seen, double tolerance)
 {
   auto at = [&](double a) { out.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)}); };
   // The step whose chord strays by the tolerance from the arc.
@@ -79,7 +79,7 @@ void Arc(TPolygon& out, TPoint c, double r, double a0, double a1, const Wedge& s
 }
 
 // Distance from p to the segment ab, squared.
-double ToSegment2(TPoint p, TPoint a, TPoint b)
+double ToSegment2(Point p, Point a, Point b)
 {
   const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
   const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
@@ -89,11 +89,11 @@ double ToSegment2(TPoint p, TPoint a, TPoint b)
 
 // Keeps the side of the line where keep(p) is true; cut(a, b) is where ab crosses it.
 template <class Keep, class Cut>
-TPolygon Half(const TPolygon& in, Keep keep, Cut cut)
+Polygon Half(const Polygon& in, Keep keep, Cut cut)
 {
-  TPolygon out;
+  Polygon out;
   for (size_t i = 0; i < in.size(); ++i) {
-    const TPoint a = in[i], b = in[(i + 1) % in.size()];
+    const Point a = in[i], b = in[(i + 1) % in.size()];
     const bool ka = keep(a), kb = keep(b);
     if (ka)
       out.push_back(a);
@@ -105,53 +105,53 @@ TPolygon Half(const TPolygon& in, Keep keep, Cut cut)
 
 }  // namespace
 
-TPolygon ClipToBox(const TPolygon& polygon, const TBox& b)
+Polygon ClipToBox(const Polygon& polygon, const ClipBox& b)
 {
   auto atX = [](double x) {
-    return [x](TPoint a, TPoint c) { return TPoint{x, a.y + (c.y - a.y) * (x - a.x) / (c.x - a.x)}; };
+    return [x](Point a, Point c) { return Point{x, a.y + (c.y - a.y) * (x - a.x) / (c.x - a.x)}; };
   };
   auto atY = [](double y) {
-    return [y](TPoint a, TPoint c) { return TPoint{a.x + (c.x - a.x) * (y - a.y) / (c.y - a.y), y}; };
+    return [y](Point a, Point c) { return Point{a.x + (c.x - a.x) * (y - a.y) / (c.y - a.y), y}; };
   };
-  TPolygon p = Half(polygon, [&](TPoint q) { return q.x >= b.left; }, atX(b.left));
-  p = Half(p, [&](TPoint q) { return q.x <= b.right; }, atX(b.right));
-  p = Half(p, [&](TPoint q) { return q.y >= b.top; }, atY(b.top));
-  p = Half(p, [&](TPoint q) { return q.y <= b.bottom; }, atY(b.bottom));
+  Polygon p = Half(polygon, [&](Point q) { return q.x >= b.left; }, atX(b.left));
+  p = Half(p, [&](Point q) { return q.x <= b.right; }, atX(b.right));
+  p = Half(p, [&](Point q) { return q.y >= b.top; }, atY(b.top));
+  p = Half(p, [&](Point q) { return q.y <= b.bottom; }, atY(b.bottom));
   if (p.size() < 3)
     p.clear();
   return p;
 }
 
-TPolygon EllipseInBox(double cx, double cy, double a, double b, const TBox& box, double tolerance)
+Polygon EllipseInBox(double cx, double cy, double a, double b, const ClipBox& box, double tolerance)
 {
   if (!(a > 0 && b > 0))
     return {};
   // In the space where the ellipse is the unit circle.
-  const TBox unit{(box.left - cx) / a, (box.top - cy) / b, (box.right - cx) / a, (box.bottom - cy) / b};
-  const TPoint o{0, 0};
+  const ClipBox unit{(box.left - cx) / a, (box.top - cy) / b, (box.right - cx) / a, (box.bottom - cy) / b};
+  const Point o{0, 0};
   if (Nearest2(o, unit) >= 1)
     return {};
   if (Farthest2(o, unit) <= 1)
     return Whole(box);
   const Wedge seen = SeenFrom(o, unit);
-  TPolygon p;
+  Polygon p;
   for (int q = 0; q < 4; ++q)
     Arc(p, o, 1, q * Pi / 2, (q + 1) * Pi / 2, seen, tolerance / std::max(a, b));
-  for (TPoint& k : p)
+  for (Point& k : p)
     k = {cx + a * k.x, cy + b * k.y};
   return ClipToBox(p, box);
 }
 
-TPolygon CapsuleInBox(TPoint p, TPoint q, double h, const TBox& box, double tolerance)
+Polygon CapsuleInBox(Point p, Point q, double h, const ClipBox& box, double tolerance)
 {
   if (!(h > 0))
     return {};
   const double h2 = h * h;
-  const TPolygon corners = Whole(box);
-  if (std::all_of(corners.begin(), corners.end(), [&](TPoint k) { return ToSegment2(k, p, q) <= h2; }))
+  const Polygon corners = Whole(box);
+  if (std::all_of(corners.begin(), corners.end(), [&](Point k) { return ToSegment2(k, p, q) <= h2; }))
     return corners;  // a convex shape that holds the corners holds the box
   const double phi = p.x == q.x && p.y == q.y ? 0.0 : std::atan2(q.y - p.y, q.x - p.x);
-  TPolygon out;
+  Polygon out;
   Arc(out, q, h, phi - Pi / 2, phi + Pi / 2, SeenFrom(q, box), tolerance);
   Arc(out, p, h, phi + Pi / 2, phi + 3 * Pi / 2, SeenFrom(p, box), tolerance);
   return ClipToBox(out, box);

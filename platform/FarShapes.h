@@ -7,23 +7,23 @@
 
 #include <vector>
 
-struct TBox {
+struct ClipBox {
   double left, top, right, bottom;
 };
 
-struct TPoint {
+struct Point {
   double x, y;
 };
 
 // Convex, with its corners in the order of rising angle; empty when nothing lies in the box.
-using TPolygon = std::vector<TPoint>;
+using Polygon = std::vector<Point>;
 
 // The ellipse with semi-axes a and b around (cx, cy), within box; tolerance
 // bounds the distance between the polygon's edges and the true outline.
-TPolygon EllipseInBox(double cx, double cy, double a, double b, const TBox& box, double tolerance);
+Polygon EllipseInBox(double cx, double cy, double a, double b, const ClipBox& box, double tolerance);
 
 // The line from p to q with round ends, h either side of it, within box.
-TPolygon CapsuleInBox(TPoint p, TPoint q, double h, const TBox& box, double tolerance);
+Polygon CapsuleInBox(Point p, Point q, double h, const ClipBox& box, double tolerance);
 
 // The part of polygon inside box (the box is convex, so is the result).
-TPolygon ClipToBox(const TPolygon& polygon, const TBox& box);
+Polygon ClipToBox(const Polygon& polygon, const ClipBox& box);

@@ -5,11 +5,11 @@
 
 #include <utility>
 
-class TFd {
+class Fd {
 public:
-  explicit TFd(int fd = -1) : fd_(fd) {}
-  TFd(TFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  TFd& operator=(TFd&& other) noexcept
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Fd& operator=(Fd&& other) noexcept
   {
     if (this != &other) {
       reset();
@@ -17,9 +17,9 @@ public:
     }
     return *this;
   }
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
-  ~TFd() { reset(); }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() { reset(); }
   int get() const { return fd_; }
   void reset(int fd = -1)
   {

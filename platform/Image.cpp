@@ -11,13 +11,13 @@ namespace {
 // The largest side cairo's image surfaces accept.
 constexpr int32_t MaxSide = 32767;
 // Side of the squares in which changes are noted.
-constexpr int32_t Cell = 32;
+constexpr int32_t kCell = 32;
 }  // namespace
 
-struct TImage::Impl {
+struct Picture::Impl {
   SurfacePtr surface;
   CairoPtr cr;
-  TCanvas canvas{nullptr};
+  Canvas canvas{nullptr};
   int32_t width = 0;
   int32_t height = 0;
   // Changed cells since last shown; fresh: the picture was made since.
@@ -44,34 +44,34 @@ struct TImage::Impl {
     surface = std::move(s);
     width = w;
     height = h;
-    cols = (w + Cell - 1) / Cell;
-    rows = (h + Cell - 1) / Cell;
+    cols = (w + kCell - 1) / kCell;
+    rows = (h + kCell - 1) / kCell;
     changed.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
     fresh = true;
   }
 };
 
-TImage::TImage() : impl(std::make_unique<Impl>()) {}
-TImage::~TImage() = default;
+Picture::Picture() : impl(std::make_unique<Impl>()) {}
+Picture::~Picture() = default;
 
-TCanvas& TImage::Canvas()
+Canvas& Picture::canvas()
 {
   if (!impl->surface)
     impl->Make(Width, Height);
   return impl->canvas;
 }
 
-void TImage::FollowControl()
+void Picture::FollowControl()
 {
   if (impl->surface && (std::clamp(Width, 0, MaxSide) != impl->width || std::clamp(Height, 0, MaxSide) != impl->height))
     impl->Make(Width, Height);
 }
 
-bool TImage::HasPicture() const { return impl->surface != nullptr; }
-int32_t TImage::PictureWidth() const { return impl->width; }
-int32_t TImage::PictureHeight() const { return impl->height; }
+bool Picture::HasPicture() const { return impl->surface != nullptr; }
+int32_t Picture::PictureWidth() const { return impl->width; }
+int32_t Picture::PictureHeight() const { return impl->height; }
 
-const unsigned char* TImage::Data()
+const unsigned char* Picture::Data()
 {
   if (!impl->surface)
     return nullptr;
@@ -79,14 +79,14 @@ const unsigned char* TImage::Data()
   return cairo_image_surface_get_data(impl->surface.get());
 }
 
-int32_t TImage::Stride() const
+int32_t Picture::Stride() const
 {
   return impl->surface ? cairo_image_surface_get_stride(impl->surface.get()) : 0;
 }
 
-cairo_surface_t* TImage::Surface() const { return impl->surface.get(); }
+cairo_surface_t* Picture::Surface() const { return impl->surface.get(); }
 
-void TImage::Changed(int64_t l, int64_t t, int64_t r, int64_t b)
+void Picture::Changed(int64_t l, int64_t t, int64_t r, int64_t b)
 {
   Impl& m = *impl;
   l = std::max<int64_t>(l, 0);
@@ -95,19 +95,19 @@ void TImage::Changed(int64_t l, int64_t t, int64_t r, int64_t b)
   b = std::min<int64_t>(b, m.height);
   if (l >= r || t >= b)
     return;
-  for (int64_t y = t / Cell; y <= (b - 1) / Cell; ++y)
-    for (int64_t x = l / Cell; x <= (r - 1) / Cell; ++x)
+  for (int64_t y = t / kCell; y <= (b - 1) / kCell; ++y)
+    for (int64_t x = l / kCell; x <= (r - 1) / kCell; ++x)
       m.changed[static_cast<size_t>(y * m.cols + x)] = 1;
 }
 
-void TImage::ChangedLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width)
+void Picture::ChangedLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width)
 {
   // Pieces no longer than a cell, each marked with its box widened by the pen
   // (caps and antialiasing included).
   const int64_t margin = int64_t{std::max(width, 1)} + 2;
   const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
   const double len = std::max(std::abs(dx), std::abs(dy));
-  const int64_t steps = std::clamp<int64_t>(static_cast<int64_t>(len / Cell) + 1, 1, 4 * MaxSide);
+  const int64_t steps = std::clamp<int64_t>(static_cast<int64_t>(len / kCell) + 1, 1, 4 * MaxSide);
   for (int64_t i = 0; i < steps; ++i) {
     const double a = static_cast<double>(i) / static_cast<double>(steps);
     const double z = static_cast<double>(i + 1) / static_cast<double>(steps);
@@ -119,13 +119,13 @@ void TImage::ChangedLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t
   }
 }
 
-void TImage::Accounted(uint64_t from)
+void Picture::Accounted(uint64_t from)
 {
   if (impl->surface && impl->known == from)
     impl->known = impl->canvas.Painted();
 }
 
-std::vector<int32_t> TImage::TakeChanged()
+std::vector<int32_t> Picture::TakeChanged()
 {
   Impl& m = *impl;
   std::vector<int32_t> out;
@@ -145,8 +145,8 @@ std::vector<int32_t> TImage::TakeChanged()
         int32_t end = x;
         while (end < m.cols && m.changed[static_cast<size_t>(y * m.cols + end)])
           ++end;
-        const int32_t x0 = x * Cell, y0 = y * Cell;
-        out.insert(out.end(), {x0, y0, std::min(end * Cell, m.width) - x0, std::min(y0 + Cell, m.height) - y0});
+        const int32_t x0 = x * kCell, y0 = y * kCell;
+        out.insert(out.end(), {x0, y0, std::min(end * kCell, m.width) - x0, std::min(y0 + kCell, m.height) - y0});
         x = end;
       }
   }

@@ -10,19 +10,19 @@
 
 typedef struct _cairo_surface cairo_surface_t;
 
-class TImage {
+class Picture {
 public:
   // Size of the control that shows the picture, set by its owner.
   int32_t Width = 0;
   int32_t Height = 0;
 
-  TImage();
-  ~TImage();
-  TImage(const TImage&) = delete;
-  TImage& operator=(const TImage&) = delete;
+  Picture();
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
 
   // The picture's canvas; makes the picture at the control's size if there is none.
-  TCanvas& Canvas();
+  Canvas& canvas();
   // Makes the picture anew at the control's size when that size has changed.
   void FollowControl();
 

@@ -18,7 +18,7 @@ namespace {
 // libjpeg reports fatal errors through error_exit, which must not return; we
 // jump back to the one frame that called into the library. That frame holds
 // only trivially destructible objects, so the jump skips no destructor.
-struct TJpegError {
+struct JpegError {
   jpeg_error_mgr mgr;
   std::jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
@@ -26,7 +26,7 @@ struct TJpegError {
 
 void ErrorExit(j_common_ptr cinfo)
 {
-  TJpegError* err = reinterpret_cast<TJpegError*>(cinfo->err);
+  JpegError* err = reinterpret_cast<JpegError*>(cinfo->err);
   (*cinfo->err->format_message)(cinfo, err->message);
   std::longjmp(err->jump, 1);
 }
@@ -34,13 +34,13 @@ void ErrorExit(j_common_ptr cinfo)
 void OutputMessage(j_common_ptr) {}  // warnings are not shown
 
 // The compressor, destroyed on every way out.
-struct TCompressor {
+struct Compressor {
   jpeg_compress_struct cinfo;
-  TJpegError err;
+  JpegError err;
   bool created = false;
   unsigned char* out = nullptr;  // the encoded file, allocated by the library
   unsigned long outSize = 0;
-  ~TCompressor()
+  ~Compressor()
   {
     if (created)
       jpeg_destroy_compress(&cinfo);
@@ -62,7 +62,7 @@ void ToRgb(const unsigned char* src, int32_t width, JSAMPLE* dst)
 }
 
 // The library calls; false with c.err.message set when libjpeg gave up.
-bool Compress(TCompressor& c, const unsigned char* data, int32_t width,
+bool Compress(Compressor& c, const unsigned char* data, int32_t width,
               int32_t height, int32_t stride, int quality, JSAMPLE* row)
 {
   c.cinfo.err = jpeg_std_error(&c.err.mgr);
@@ -99,16 +99,16 @@ void WriteJpeg(const std::string& filename, const unsigned char* data, int32_t w
     throw EFCreateError(CreateFileMessage(filename, "Invalid image size"));
   // Encoded in memory first, so that the file is only touched once all is ready.
   std::vector<JSAMPLE> row(3 * static_cast<size_t>(width));
-  TCompressor c;
+  Compressor c;
   if (!Compress(c, data, width, height, stride, quality, row.data()))
     throw EFCreateError(CreateFileMessage(filename, c.err.message));
-  TSafeFile file(filename);
+  SafeFile file(filename);
   file.Write(std::string_view(reinterpret_cast<const char*>(c.out), c.outSize));
   file.Commit();
 }
 
-void SaveImageJpeg(TImage& image, const std::string& filename)
+void SaveImageJpeg(Picture& image, const std::string& filename)
 {
-  image.Canvas();  // makes the white picture if nothing has been painted yet
+  image.canvas();  // makes the white picture if nothing has been painted yet
   WriteJpeg(filename, image.Data(), image.PictureWidth(), image.PictureHeight(), image.Stride());
 }

@@ -12,8 +12,8 @@
 void WriteJpeg(const std::string& filename, const unsigned char* data, int32_t width,
                int32_t height, int32_t stride, int quality = 90);
 
-class TImage;
+class Picture;
 
 // The picture as last painted, at its own size; a picture not yet made is made
 // first, white at the control's size.
-void SaveImageJpeg(TImage& image, const std::string& filename);
+void SaveImageJpeg(Picture& image, const std::string& filename);

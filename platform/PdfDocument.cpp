@@ -31,7 +31,7 @@ std::string Iso8601Local(std::chrono::system_clock::time_point t)
 
 }  // namespace
 
-struct TPdfDocument::Impl {
+struct PdfDocument::Impl {
   double dpi;
   // cairo writes the PDF progressively; it goes to memory and reaches the
   // file only at SaveToFile, so a failed save never leaves half a file.
@@ -39,7 +39,7 @@ struct TPdfDocument::Impl {
   bool writeFailed = false;
   SurfacePtr surface;
   CairoPtr cr;
-  std::optional<TCanvas> canvas;
+  std::optional<Canvas> canvas;
   int32_t pages = 0;
   bool finished = false;
   std::string error;
@@ -73,12 +73,12 @@ struct TPdfDocument::Impl {
   }
 };
 
-TPdfDocument::TPdfDocument(double dpi) : impl(std::make_unique<Impl>())
+PdfDocument::PdfDocument(double dpi) : impl(std::make_unique<Impl>())
 {
   impl->dpi = dpi > 0 ? dpi : 96.0;
 }
 
-TPdfDocument::~TPdfDocument()
+PdfDocument::~PdfDocument()
 {
   // The canvas and context go before the surface they draw on.
   if (impl) {
@@ -88,24 +88,24 @@ TPdfDocument::~TPdfDocument()
   }
 }
 
-void TPdfDocument::AddPage()
+void PdfDocument::AddPage()
 {
   impl->StartPage(DefaultPageWidth, DefaultPageHeight);
 }
 
-TCanvas& TPdfDocument::VCLCanvas()
+Canvas& PdfDocument::canvas()
 {
   if (!impl->canvas)
     AddPage();
   return *impl->canvas;
 }
 
-int32_t TPdfDocument::PageCount() const
+int32_t PdfDocument::PageCount() const
 {
   return impl->pages;
 }
 
-bool TPdfDocument::SaveToFile(const std::string& filename)
+bool PdfDocument::SaveToFile(const std::string& filename)
 {
   impl->error.clear();
   try {
@@ -130,7 +130,7 @@ bool TPdfDocument::SaveToFile(const std::string& filename)
       impl->error = CreateFileMessage(filename, impl->writeFailed ? "Out of memory" : cairo_status_to_string(status));
       return false;
     }
-    TSafeFile file(filename);
+    SafeFile file(filename);
     file.Write(impl->bytes);
     file.Commit();
     return true;
@@ -140,7 +140,7 @@ bool TPdfDocument::SaveToFile(const std::string& filename)
   }
 }
 
-const std::string& TPdfDocument::ErrorMessage() const
+const std::string& PdfDocument::ErrorMessage() const
 {
   return impl->error;
 }

@@ -12,31 +12,31 @@
 typedef struct _cairo_surface cairo_surface_t;
 
 // The document information written into the file.
-struct TPdfInfo {
+struct PdfInfo {
   std::string Author;
   std::string Creator;
   // Written in local time with the zone offset; unset means no entry.
   std::chrono::system_clock::time_point CreationDate{};
 };
 
-class TPdfDocument {
+class PdfDocument {
 public:
-  TPdfInfo Info;
+  PdfInfo Info;
   // Size of pages added afterwards, in points (1/72 inch).
   uint32_t DefaultPageWidth = 595;
   uint32_t DefaultPageHeight = 842;
 
   // dpi is the screen's logical resolution: one canvas pixel is 72 / dpi points,
   // and font sizes on the canvas stay sizes in points on the page.
-  explicit TPdfDocument(double dpi = 96.0);
-  ~TPdfDocument();
-  TPdfDocument(const TPdfDocument&) = delete;
-  TPdfDocument& operator=(const TPdfDocument&) = delete;
+  explicit PdfDocument(double dpi = 96.0);
+  ~PdfDocument();
+  PdfDocument(const PdfDocument&) = delete;
+  PdfDocument& operator=(const PdfDocument&) = delete;
 
   // A new page of the default size becomes the current page.
   void AddPage();
   // The current page's canvas, adding a first page if there is none.
-  TCanvas& VCLCanvas();
+  Canvas& canvas();
   int32_t PageCount() const;
   // Writes the complete file, creating or replacing it; false on any failure,
   // in which case an existing file of that name is left as it was.

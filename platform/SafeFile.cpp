@@ -35,7 +35,7 @@ int OpenUnnamed(int dirfd, mode_t mode)
 #endif
 }
 
-TUnnamedFileOpener unnamedOpener = OpenUnnamed;
+UnnamedFileOpener unnamedOpener = OpenUnnamed;
 
 // The file a name stands for: symbolic links followed, also one that names
 // no file yet, a relative one from its own folder. errno on a loop.
@@ -109,7 +109,7 @@ void RemoveLeftovers(int dirfd, const std::string& prefix)
     if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0 ||
         ::fstatat(dirfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
       continue;
-    TFd f(::openat(dirfd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    Fd f(::openat(dirfd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (f.get() < 0)
       f.reset(::openat(dirfd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (f.get() >= 0 && ::flock(f.get(), LOCK_EX | LOCK_NB) == 0 && SameFile(dirfd, name, f.get()))
@@ -141,14 +141,14 @@ std::string CreateFileMessage(const std::string& name, const std::string& reason
   return "Cannot create file \"" + name + "\". " + reason;
 }
 
-TUnnamedFileOpener SetUnnamedFileOpener(TUnnamedFileOpener opener)
+UnnamedFileOpener SetUnnamedFileOpener(UnnamedFileOpener opener)
 {
-  const TUnnamedFileOpener old = unnamedOpener;
+  const UnnamedFileOpener old = unnamedOpener;
   unnamedOpener = opener ? opener : OpenUnnamed;
   return old;
 }
 
-TSafeFile::TSafeFile(const std::string& filename) : name_(filename)
+SafeFile::SafeFile(const std::string& filename) : name_(filename)
 {
   std::string target = filename;
   if (!FollowLinks(target))
@@ -212,13 +212,13 @@ TSafeFile::TSafeFile(const std::string& filename) : name_(filename)
     ::fchmod(fd_.get(), mode);
 }
 
-TSafeFile::~TSafeFile()
+SafeFile::~SafeFile()
 {
   if (!committed_ && !temp_.empty() && dir_.get() >= 0)
     ::unlinkat(dir_.get(), temp_.c_str(), 0);
 }
 
-void TSafeFile::Write(std::string_view text)
+void SafeFile::Write(std::string_view text)
 {
   const char* p = text.data();
   size_t left = text.size();
@@ -234,7 +234,7 @@ void TSafeFile::Write(std::string_view text)
   }
 }
 
-void TSafeFile::Commit()
+void SafeFile::Commit()
 {
   if (::fsync(fd_.get()) != 0)
     CreateError(name_, errno);
@@ -268,7 +268,7 @@ void TSafeFile::Commit()
 
 void WriteText(const std::string& filename, std::string_view text)
 {
-  TSafeFile file(filename);
+  SafeFile file(filename);
   file.Write(text);
   file.Commit();
 }

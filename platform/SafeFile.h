@@ -19,12 +19,12 @@ std::string CreateFileMessage(const std::string& name, const std::string& reason
 // on the way) the temporary file goes and the old file stays. A symbolic
 // link is followed, also to a file it would create.
 // Every failure is "Cannot create file "NAME". REASON".
-class TSafeFile {
+class SafeFile {
 public:
-  explicit TSafeFile(const std::string& filename);
-  ~TSafeFile();
-  TSafeFile(const TSafeFile&) = delete;
-  TSafeFile& operator=(const TSafeFile&) = delete;
+  explicit SafeFile(const std::string& filename);
+  ~SafeFile();
+  SafeFile(const SafeFile&) = delete;
+  SafeFile& operator=(const SafeFile&) = delete;
 
   void Write(std::string_view text);
   // Flushes the text to disk and puts the file in place.
@@ -35,16 +35,16 @@ private:
   std::string base_;    // the name of the file replaced within dir_
   std::string prefix_;  // of the temporary names for this file
   std::string temp_;    // the temporary file's name while it has one
-  TFd dir_;
-  TFd fd_;
+  Fd dir_;
+  Fd fd_;
   bool committed_ = false;
 };
 
 // Opens an unnamed file in the folder dirfd for writing with mode, or -1
 // with errno set. Tests replace it to see the way of file systems that have
 // no unnamed files; null restores the system's. Returns the one in use.
-using TUnnamedFileOpener = int (*)(int dirfd, mode_t mode);
-TUnnamedFileOpener SetUnnamedFileOpener(TUnnamedFileOpener opener);
+using UnnamedFileOpener = int (*)(int dirfd, mode_t mode);
+UnnamedFileOpener SetUnnamedFileOpener(UnnamedFileOpener opener);
 
 // Creates or replaces the file with text (written as it is, so lines carry
 // their own ends); "Cannot create file "NAME". REASON" on any failure, with

@@ -9,13 +9,13 @@
 #include "Errors.h"
 #include "SafeFile.h"
 
-struct TSvgDocument::Impl {
+struct SvgDocument::Impl {
   std::string name;
-  TSafeFile file;
+  SafeFile file;
   std::exception_ptr writeError;  // the first failure inside cairo's callback
   SurfacePtr surface;
   CairoPtr cr;
-  TCanvas canvas{nullptr};
+  Canvas canvas{nullptr};
   bool saved = false;
   bool discarding = false;  // what cairo still writes on the way out is not wanted
 
@@ -46,7 +46,7 @@ struct TSvgDocument::Impl {
   }
 };
 
-TSvgDocument::TSvgDocument(const std::string& filename, int32_t w, int32_t h)
+SvgDocument::SvgDocument(const std::string& filename, int32_t w, int32_t h)
     : impl(std::make_unique<Impl>(filename)), width(std::max(w, 0)), height(std::max(h, 0))
 {
   impl->surface.reset(cairo_svg_surface_create_for_stream(&Impl::WriteOut, impl.get(), width, height));
@@ -60,25 +60,25 @@ TSvgDocument::TSvgDocument(const std::string& filename, int32_t w, int32_t h)
   impl->canvas.Retarget(impl->cr.get());
 }
 
-TSvgDocument::~TSvgDocument()
+SvgDocument::~SvgDocument()
 {
   if (!impl)
     return;
   // The canvas's text layout refers to the context: gone before it.
-  impl->canvas = TCanvas(nullptr);
+  impl->canvas = Canvas(nullptr);
   impl->cr.reset();
   impl->discarding = !impl->saved;
   impl->surface.reset();  // the temporary file goes with impl->file
 }
 
-TCanvas& TSvgDocument::Canvas()
+Canvas& SvgDocument::canvas()
 {
   return impl->canvas;
 }
 
-void TSvgDocument::Save()
+void SvgDocument::Save()
 {
-  impl->canvas = TCanvas(nullptr);
+  impl->canvas = Canvas(nullptr);
   impl->cr.reset();
   cairo_surface_finish(impl->surface.get());
   if (const cairo_status_t s = cairo_surface_status(impl->surface.get()); s != CAIRO_STATUS_SUCCESS)

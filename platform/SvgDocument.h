@@ -11,16 +11,16 @@
 
 typedef struct _cairo_surface cairo_surface_t;
 
-class TSvgDocument {
+class SvgDocument {
 public:
   // A drawing of width x height pixels for filename; EFCreateError "Cannot
   // create file "NAME". REASON" when the file cannot be made.
-  TSvgDocument(const std::string& filename, int32_t width, int32_t height);
-  ~TSvgDocument();
-  TSvgDocument(const TSvgDocument&) = delete;
-  TSvgDocument& operator=(const TSvgDocument&) = delete;
+  SvgDocument(const std::string& filename, int32_t width, int32_t height);
+  ~SvgDocument();
+  SvgDocument(const SvgDocument&) = delete;
+  SvgDocument& operator=(const SvgDocument&) = delete;
 
-  TCanvas& Canvas();
+  Canvas& canvas();
   int32_t Width() const { return width; }
   int32_t Height() const { return height; }
 

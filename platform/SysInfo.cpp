@@ -123,7 +123,7 @@ uint64_t MeasuredAvailableMemory()
                    CgroupHeadroom()});
 }
 
-TMemoryProbe probe = nullptr;
+MemoryProbe probe = nullptr;
 
 }  // namespace
 
@@ -132,9 +132,9 @@ uint64_t AvailableMemory()
   return probe ? probe() : MeasuredAvailableMemory();
 }
 
-TMemoryProbe SetMemoryProbe(TMemoryProbe p)
+MemoryProbe SetMemoryProbe(MemoryProbe p)
 {
-  const TMemoryProbe old = probe;
+  const MemoryProbe old = probe;
   probe = p;
   return old;
 }

@@ -11,5 +11,5 @@ uint64_t AvailableMemory();
 
 // Replaces the reading, so tests can pretend to a small or large machine;
 // null restores the system's reading. Returns the probe that was in use.
-using TMemoryProbe = uint64_t (*)();
-TMemoryProbe SetMemoryProbe(TMemoryProbe probe);
+using MemoryProbe = uint64_t (*)();
+MemoryProbe SetMemoryProbe(MemoryProbe probe);

@@ -194,12 +194,12 @@ std::vector<std::string_view> SplitLines(const std::vector<char>& text, size_t b
 
 }  // namespace
 
-TTextLines DecodeLines(std::vector<char> bytes)
+TextLines DecodeLines(std::vector<char> bytes)
 {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* end = p + bytes.size();
   const size_t n = bytes.size();
-  TTextLines t;
+  TextLines t;
   size_t begin = 0;
   if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
     if (IsValidUtf8(p + 3, end)) {
@@ -221,7 +221,7 @@ TTextLines DecodeLines(std::vector<char> bytes)
   return t;
 }
 
-TTextLines DecodeLines(std::string_view bytes)
+TextLines DecodeLines(std::string_view bytes)
 {
   return DecodeLines(std::vector<char>(bytes.begin(), bytes.end()));
 }
@@ -231,7 +231,7 @@ std::vector<char> ReadFileBytes(const std::string& filename)
   // Without blocking, so that opening a FIFO does not wait for a writer;
   // then only a regular file is read: a FIFO or a device such as /dev/zero
   // may never end.
-  TFd fd(::open(filename.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  Fd fd(::open(filename.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0)
     OpenError(filename, errno);
   struct stat st {};
@@ -267,7 +267,7 @@ std::vector<char> ReadFileBytes(const std::string& filename)
   return bytes;
 }
 
-TTextLines ReadLines(const std::string& filename)
+TextLines ReadLines(const std::string& filename)
 {
   return DecodeLines(ReadFileBytes(filename));
 }

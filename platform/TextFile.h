@@ -21,23 +21,23 @@
 
 // The lines of a text, as UTF-8 views into the text it holds. Movable (the
 // views stay valid), not copyable.
-struct TTextLines {
+struct TextLines {
   std::vector<char> text;
   std::vector<std::string_view> lines;
 
-  TTextLines() = default;
-  TTextLines(TTextLines&&) = default;
-  TTextLines& operator=(TTextLines&&) = default;
-  TTextLines(const TTextLines&) = delete;
-  TTextLines& operator=(const TTextLines&) = delete;
+  TextLines() = default;
+  TextLines(TextLines&&) = default;
+  TextLines& operator=(TextLines&&) = default;
+  TextLines(const TextLines&) = delete;
+  TextLines& operator=(const TextLines&) = delete;
 };
 
 // Decodes the bytes of a text file and splits them into lines.
-TTextLines DecodeLines(std::vector<char> bytes);
-TTextLines DecodeLines(std::string_view bytes);
+TextLines DecodeLines(std::vector<char> bytes);
+TextLines DecodeLines(std::string_view bytes);
 
 // The whole file; "Cannot open file "NAME". REASON" when it cannot be read or
 // is not a regular file (a folder, a FIFO, a device); EOutOfMemory when it
 // is larger than half the memory available.
 std::vector<char> ReadFileBytes(const std::string& filename);
-TTextLines ReadLines(const std::string& filename);
+TextLines ReadLines(const std::string& filename);

@@ -24,7 +24,7 @@ double Number(const QLineEdit* e)
 
 }  // namespace
 
-TAlgoForm::TAlgoForm(TNodwrightMain& main) : QWidget(&main, Qt::Tool), Main(main)
+GeneratorPanel::GeneratorPanel(MainWindow& main) : QWidget(&main, Qt::Tool), Main(main)
 {
   setObjectName("AlgoForm");
   setWindowTitle("Algos");
@@ -40,28 +40,28 @@ TAlgoForm::TAlgoForm(TNodwrightMain& main) : QWidget(&main, Qt::Tool), Main(main
   SpinEdit1 = Spin(TabSheet1, "SpinEdit1", 40, 62, 5);
   Label2 = Caption(TabSheet1, "Label2", "Radius", 40, 150);
   Edit1 = Edit(TabSheet1, "Edit1", 40, 150, "500");
-  Button1 = Button(TabSheet1, "Button1", 40, 214, &TAlgoForm::Button1Click);
+  Button1 = button(TabSheet1, "Button1", 40, 214, &GeneratorPanel::Button1Click);
 
   TabSheet2 = Page("TabSheet2", "Stable");
   Label3 = Caption(TabSheet2, "Label3", "Sn (n=)", 32, 54);
   SpinEdit2 = Spin(TabSheet2, "SpinEdit2", 32, 54, 5);
   Label4 = Caption(TabSheet2, "Label4", "Radius", 32, 142);
   Edit2 = Edit(TabSheet2, "Edit2", 32, 142, "500");
-  Button2 = Button(TabSheet2, "Button2", 32, 206, &TAlgoForm::Button2Click);
+  Button2 = button(TabSheet2, "Button2", 32, 206, &GeneratorPanel::Button2Click);
 
   Cycle = Page("Cycle", "Cycle");
   Label5 = Caption(Cycle, "Label5", "Cn (n=)", 40, 64);
   SpinEdit3 = Spin(Cycle, "SpinEdit3", 40, 64, 5);
   Label6 = Caption(Cycle, "Label6", "Radius", 40, 152);
   Edit3 = Edit(Cycle, "Edit3", 40, 152, "500");
-  Button3 = Button(Cycle, "Button3", 40, 216, &TAlgoForm::Button3Click);
+  Button3 = button(Cycle, "Button3", 40, 216, &GeneratorPanel::Button3Click);
 
   TabSheet3 = Page("TabSheet3", "Star");
   Label7 = Caption(TabSheet3, "Label7", "Star n (n=)", 48, 72);
   SpinEdit4 = Spin(TabSheet3, "SpinEdit4", 48, 72, 5);
   Label8 = Caption(TabSheet3, "Label8", "Radius", 48, 160);
   Edit4 = Edit(TabSheet3, "Edit4", 48, 160, "500");
-  Button4 = Button(TabSheet3, "Button4", 48, 224, &TAlgoForm::Button4Click);
+  Button4 = button(TabSheet3, "Button4", 48, 224, &GeneratorPanel::Button4Click);
 
   TabSheet4 = Page("TabSheet4", "Biclique");
   Label9 = Caption(TabSheet4, "Label9", "Source (n=)", 56, 80);
@@ -72,7 +72,7 @@ TAlgoForm::TAlgoForm(TNodwrightMain& main) : QWidget(&main, Qt::Tool), Main(main
   Edit6 = Edit(TabSheet4, "Edit6", 56, 161, "800");
   Label10 = Caption(TabSheet4, "Label10", "Height", 208, 161);
   Edit5 = Edit(TabSheet4, "Edit5", 208, 161, "500");
-  Button5 = Button(TabSheet4, "Button5", 56, 232, &TAlgoForm::Button5Click);
+  Button5 = button(TabSheet4, "Button5", 56, 232, &GeneratorPanel::Button5Click);
 
   TabSheet5 = Page("TabSheet5", "Grid");
   Label13 = Caption(TabSheet5, "Label13", "Rows (m=)", 64, 88);
@@ -87,7 +87,7 @@ TAlgoForm::TAlgoForm(TNodwrightMain& main) : QWidget(&main, Qt::Tool), Main(main
   CheckBox2 = Check(TabSheet5, "CheckBox2", "Vertical", 216, 263, true);
   CheckBox3 = Check(TabSheet5, "CheckBox3", "First Diagonal", 216, 286, false);
   CheckBox4 = Check(TabSheet5, "CheckBox4", "Second Diagonal", 216, 309, false);
-  Button6 = Button(TabSheet5, "Button6", 64, 236, &TAlgoForm::Button6Click);
+  Button6 = button(TabSheet5, "Button6", 64, 236, &GeneratorPanel::Button6Click);
 
   TabSheet6 = Page("TabSheet6", "Spider");
   Label17 = Caption(TabSheet6, "Label17", "Spikes (m=)", 72, 96);
@@ -100,7 +100,7 @@ TAlgoForm::TAlgoForm(TNodwrightMain& main) : QWidget(&main, Qt::Tool), Main(main
   CheckBox6 = Check(TabSheet6, "CheckBox6", "Rings", 224, 271, true);
   CheckBox7 = Check(TabSheet6, "CheckBox7", "First Diagonal", 224, 294, false);
   CheckBox8 = Check(TabSheet6, "CheckBox8", "Second Diagonal", 224, 317, false);
-  Button7 = Button(TabSheet6, "Button7", 72, 244, &TAlgoForm::Button7Click);
+  Button7 = button(TabSheet6, "Button7", 72, 244, &GeneratorPanel::Button7Click);
 
   TabSheet7 = Page("TabSheet7", "Random");
   Label20 = Caption(TabSheet7, "Label20", "Vertices", 80, 104);
@@ -113,7 +113,7 @@ TAlgoForm::TAlgoForm(TNodwrightMain& main) : QWidget(&main, Qt::Tool), Main(main
   Edit11 = Edit(TabSheet7, "Edit11", 80, 192, "800");
   Label23 = Caption(TabSheet7, "Label23", "Height", 232, 192);
   Edit12 = Edit(TabSheet7, "Edit12", 232, 192, "600");
-  Button8 = Button(TabSheet7, "Button8", 80, 252, &TAlgoForm::Button8Click);
+  Button8 = button(TabSheet7, "Button8", 80, 252, &GeneratorPanel::Button8Click);
   // Connected only now: the initial text must not compute "Edges".
   connect(Edit10, &QLineEdit::textChanged, this, [this] { Main.Guard([this] { Edit10Change(); }); });
 
@@ -121,7 +121,7 @@ TAlgoForm::TAlgoForm(TNodwrightMain& main) : QWidget(&main, Qt::Tool), Main(main
   Main.AlgoForm = this;
 }
 
-QWidget* TAlgoForm::Page(const QString& name, const QString& caption)
+QWidget* GeneratorPanel::Page(const QString& name, const QString& caption)
 {
   auto* page = new QWidget;
   page->setObjectName(name);
@@ -129,7 +129,7 @@ QWidget* TAlgoForm::Page(const QString& name, const QString& caption)
   return page;
 }
 
-QLabel* TAlgoForm::Caption(QWidget* page, const QString& name, const QString& text, int x,
+QLabel* GeneratorPanel::Caption(QWidget* page, const QString& name, const QString& text, int x,
                            int controlTop)
 {
   auto* l = new QLabel(text, page);
@@ -140,16 +140,16 @@ QLabel* TAlgoForm::Caption(QWidget* page, const QString& name, const QString& te
   return l;
 }
 
-TSpinEdit* TAlgoForm::Spin(QWidget* page, const QString& name, int x, int y, int value)
+SpinEdit* GeneratorPanel::Spin(QWidget* page, const QString& name, int x, int y, int value)
 {
-  auto* s = new TSpinEdit(page);
+  auto* s = new SpinEdit(page);
   s->setObjectName(name);
   s->SetValue(value);
   s->setGeometry(x, y, 63, 22);
   return s;
 }
 
-QLineEdit* TAlgoForm::Edit(QWidget* page, const QString& name, int x, int y, const QString& text,
+QLineEdit* GeneratorPanel::Edit(QWidget* page, const QString& name, int x, int y, const QString& text,
                            int width)
 {
   auto* e = new QLineEdit(text, page);
@@ -158,7 +158,7 @@ QLineEdit* TAlgoForm::Edit(QWidget* page, const QString& name, int x, int y, con
   return e;
 }
 
-QCheckBox* TAlgoForm::Check(QWidget* page, const QString& name, const QString& text, int x, int y,
+QCheckBox* GeneratorPanel::Check(QWidget* page, const QString& name, const QString& text, int x, int y,
                             bool checked)
 {
   auto* c = new QCheckBox(text, page);
@@ -169,8 +169,8 @@ QCheckBox* TAlgoForm::Check(QWidget* page, const QString& name, const QString& t
   return c;
 }
 
-QPushButton* TAlgoForm::Button(QWidget* page, const QString& name, int x, int y,
-                               void (TAlgoForm::*handler)())
+QPushButton* GeneratorPanel::button(QWidget* page, const QString& name, int x, int y,
+                               void (GeneratorPanel::*handler)())
 {
   auto* b = new QPushButton("Generate", page);
   b->setObjectName(name);
@@ -179,7 +179,7 @@ QPushButton* TAlgoForm::Button(QWidget* page, const QString& name, int x, int y,
   return b;
 }
 
-void TAlgoForm::Generate(const std::function<void(TGraph&)>& generate)
+void GeneratorPanel::Generate(const std::function<void(Graph&)>& generate)
 {
   Main.Guard([&] {
     Main.CreateGraph();
@@ -190,72 +190,72 @@ void TAlgoForm::Generate(const std::function<void(TGraph&)>& generate)
 
 // Each page's controls are read in the order of its family's arguments: the
 // first edit that is not a number is the one reported.
-void TAlgoForm::Button1Click()
+void GeneratorPanel::Button1Click()
 {
-  Generate([this](TGraph& g) {
-    GenerateFamily(g, {TFamilyKind::Clique, {SpinEdit1->Value()}, {Number(Edit1)}, {}});
+  Generate([this](Graph& g) {
+    GenerateFamily(g, {FamilyKind::Complete, {SpinEdit1->Value()}, {Number(Edit1)}, {}});
   });
 }
 
-void TAlgoForm::Button2Click()
+void GeneratorPanel::Button2Click()
 {
-  Generate([this](TGraph& g) {
-    GenerateFamily(g, {TFamilyKind::Stable, {SpinEdit2->Value()}, {Number(Edit2)}, {}});
+  Generate([this](Graph& g) {
+    GenerateFamily(g, {FamilyKind::Edgeless, {SpinEdit2->Value()}, {Number(Edit2)}, {}});
   });
 }
 
-void TAlgoForm::Button3Click()
+void GeneratorPanel::Button3Click()
 {
-  Generate([this](TGraph& g) {
-    GenerateFamily(g, {TFamilyKind::Cycle, {SpinEdit3->Value()}, {Number(Edit3)}, {}});
+  Generate([this](Graph& g) {
+    GenerateFamily(g, {FamilyKind::Cycle, {SpinEdit3->Value()}, {Number(Edit3)}, {}});
   });
 }
 
-void TAlgoForm::Button4Click()
+void GeneratorPanel::Button4Click()
 {
-  Generate([this](TGraph& g) {
-    GenerateFamily(g, {TFamilyKind::Star, {SpinEdit4->Value()}, {Number(Edit4)}, {}});
+  Generate([this](Graph& g) {
+    GenerateFamily(g, {FamilyKind::Star, {SpinEdit4->Value()}, {Number(Edit4)}, {}});
   });
 }
 
-void TAlgoForm::Button5Click()
+void GeneratorPanel::Button5Click()
 {
-  Generate([this](TGraph& g) {
+  Generate([this](Graph& g) {
     // Height before width, as the generator takes them.
-    GenerateFamily(g, {TFamilyKind::Biclique, {SpinEdit5->Value(), SpinEdit6->Value()},
+    GenerateFamily(g, {FamilyKind::CompleteBipartite, {SpinEdit5->Value(), SpinEdit6->Value()},
                        {Number(Edit5), Number(Edit6)}, {}});
   });
 }
 
-void TAlgoForm::Button6Click()
+void GeneratorPanel::Button6Click()
 {
-  Generate([this](TGraph& g) {
-    GenerateFamily(g, {TFamilyKind::Grid, {SpinEdit7->Value(), SpinEdit8->Value()},
+  Generate([this](Graph& g) {
+    GenerateFamily(g, {FamilyKind::Grid, {SpinEdit7->Value(), SpinEdit8->Value()},
                        {Number(Edit7), Number(Edit8)},
                        {CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked(),
                         CheckBox4->isChecked()}});
   });
 }
 
-void TAlgoForm::Button7Click()
+void GeneratorPanel::Button7Click()
 {
-  Generate([this](TGraph& g) {
-    GenerateFamily(g, {TFamilyKind::Spider, {SpinEdit9->Value(), SpinEdit10->Value()},
+  Generate([this](Graph& g) {
+    GenerateFamily(g, {FamilyKind::SpiderWeb, {SpinEdit9->Value(), SpinEdit10->Value()},
                        {Number(Edit9)},
                        {CheckBox5->isChecked(), CheckBox6->isChecked(), CheckBox7->isChecked(),
                         CheckBox8->isChecked()}});
   });
 }
 
-void TAlgoForm::Button8Click()
+void GeneratorPanel::Button8Click()
 {
-  Generate([this](TGraph& g) {
-    GenerateFamily(g, {TFamilyKind::Random, {SpinEdit11->Value(), SpinEdit12->Value()},
+  Generate([this](Graph& g) {
+    GenerateFamily(g, {FamilyKind::Random, {SpinEdit11->Value(), SpinEdit12->Value()},
                        {Number(Edit11), Number(Edit12)}, {}});
   });
 }
 
-void TAlgoForm::Edit10Change()
+void GeneratorPanel::Edit10Change()
 {
   const int64_t n = SpinEdit11->Value();
   double d = Number(Edit10) / 100;

@@ -10,17 +10,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class TGraph;
-class TNodwrightMain;
-class TSpinEdit;
+class Graph;
+class MainWindow;
+class SpinEdit;
 
-class TAlgoForm : public QWidget {
+class GeneratorPanel : public QWidget {
   Q_OBJECT
 public:
   // Made hidden, staying above main; registers itself as main.AlgoForm.
-  explicit TAlgoForm(TNodwrightMain& main);
+  explicit GeneratorPanel(MainWindow& main);
 
-  TNodwrightMain& Main;
+  MainWindow& Main;
 
   QTabWidget* PageControl1 = nullptr;
   QWidget* TabSheet1 = nullptr;
@@ -57,18 +57,18 @@ public:
   QLabel* Label23 = nullptr;
   QLabel* Label24 = nullptr;
 
-  TSpinEdit* SpinEdit1 = nullptr;
-  TSpinEdit* SpinEdit2 = nullptr;
-  TSpinEdit* SpinEdit3 = nullptr;
-  TSpinEdit* SpinEdit4 = nullptr;
-  TSpinEdit* SpinEdit5 = nullptr;
-  TSpinEdit* SpinEdit6 = nullptr;
-  TSpinEdit* SpinEdit7 = nullptr;
-  TSpinEdit* SpinEdit8 = nullptr;
-  TSpinEdit* SpinEdit9 = nullptr;
-  TSpinEdit* SpinEdit10 = nullptr;
-  TSpinEdit* SpinEdit11 = nullptr;
-  TSpinEdit* SpinEdit12 = nullptr;
+  SpinEdit* SpinEdit1 = nullptr;
+  SpinEdit* SpinEdit2 = nullptr;
+  SpinEdit* SpinEdit3 = nullptr;
+  SpinEdit* SpinEdit4 = nullptr;
+  SpinEdit* SpinEdit5 = nullptr;
+  SpinEdit* SpinEdit6 = nullptr;
+  SpinEdit* SpinEdit7 = nullptr;
+  SpinEdit* SpinEdit8 = nullptr;
+  SpinEdit* SpinEdit9 = nullptr;
+  SpinEdit* SpinEdit10 = nullptr;
+  SpinEdit* SpinEdit11 = nullptr;
+  SpinEdit* SpinEdit12 = nullptr;
 
   QLineEdit* Edit1 = nullptr;
   QLineEdit* Edit2 = nullptr;
@@ -114,15 +114,15 @@ public:
 private:
   // Makes G if needed, lets generate read the page and build on G, then switches
   // the main window to Select mode.
-  void Generate(const std::function<void(TGraph&)>& generate);
+  void Generate(const std::function<void(Graph&)>& generate);
 
   QWidget* Page(const QString& name, const QString& caption);
   QLabel* Caption(QWidget* page, const QString& name, const QString& text, int x, int controlTop);
-  TSpinEdit* Spin(QWidget* page, const QString& name, int x, int y, int value);
+  SpinEdit* Spin(QWidget* page, const QString& name, int x, int y, int value);
   QLineEdit* Edit(QWidget* page, const QString& name, int x, int y, const QString& text,
                   int width = 63);
   QCheckBox* Check(QWidget* page, const QString& name, const QString& text, int x, int y,
                    bool checked);
-  QPushButton* Button(QWidget* page, const QString& name, int x, int y,
-                      void (TAlgoForm::*handler)());
+  QPushButton* button(QWidget* page, const QString& name, int x, int y,
+                      void (GeneratorPanel::*handler)());
 };

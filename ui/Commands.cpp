@@ -2,88 +2,89 @@
 
 #include <QFile>
 
+#include "GraphFile.h"
 #include "GraphS.h"
 
-void TNodwrightMain::SpeedButton1Click()
+void MainWindow::SpeedButton1Click()
 {
   G->SelectAll();
   G->Draw();
 }
 
-void TNodwrightMain::SpeedButton2Click()
+void MainWindow::SpeedButton2Click()
 {
-  G->SelectInv();
+  G->InvertSelection();
   G->Draw();
 }
 
-void TNodwrightMain::SpeedButton3Click()
+void MainWindow::SpeedButton3Click()
 {
-  G->SelectToQ();
+  G->MakeClique();
   G->Draw();
 }
 
-void TNodwrightMain::SpeedButton4Click()
+void MainWindow::SpeedButton4Click()
 {
-  G->SelectToS();
+  G->MakeStable();
   G->Draw();
 }
 
-void TNodwrightMain::SpeedButton5Click()
+void MainWindow::SpeedButton5Click()
 {
-  G->SelectToC();
+  G->Complement();
   G->Draw();
 }
 
-void TNodwrightMain::SpeedButton6Click()
+void MainWindow::SpeedButton6Click()
 {
-  G->SelectToEmpty();
+  G->DeleteSelected();
   G->Draw();
 }
 
-void TNodwrightMain::Open1Click()
+void MainWindow::Open1Click()
 {
   if (OpenTextFileDialog1.Execute())
     OpenFile(OpenTextFileDialog1.LocalFileName());
 }
 
-void TNodwrightMain::OpenFile(const std::string& filename)
+void MainWindow::OpenFile(const std::string& filename)
 {
   // The whole file is read into a scratch graph first, so that a file that cannot
   // be read or holds a bad line leaves the current graph as it was. The scratch
   // graph starts from the current settings: those the file lacks are kept. It
   // has no picture, so nothing is painted until the file has been taken over.
-  TGraph loaded;
+  Graph loaded;
   loaded.config = G->config;
-  loaded.load(filename);
+  ReadGraphFile(loaded, filename);
 
   G->SelectAll();
-  G->SelectToEmpty();
+  G->DeleteSelected();
   G->config = loaded.config;
   G->vertices = std::move(loaded.vertices);
   G->edges = std::move(loaded.edges);
   G->Draw();
 }
 
-void TNodwrightMain::OpenAtStart(const std::string& filename)
+void MainWindow::OpenAtStart(const std::string& filename)
 {
   CreateGraph();
   OpenTextFileDialog1.FileName = QFile::decodeName(QByteArray::fromStdString(filename));
   Guard([&] { OpenFile(filename); });
 }
 
-void TNodwrightMain::Save1Click()
+void MainWindow::Save1Click()
 {
   if (SaveTextFileDialog1.Execute())
-    G->save(SaveTextFileDialog1.LocalFileName());
+    WriteGraphFile(*G, SaveTextFileDialog1.LocalFileName());
 }
 
-void TNodwrightMain::Copy1Click()
+void MainWindow::Copy1Click()
 {
-  G->toClipboard();
+  G->CopySelection();
 }
 
-void TNodwrightMain::Paste1Click()
+void MainWindow::Paste1Click()
 {
-  G->fromClipboard();
+  G->Paste();
   G->Draw();
 }

@@ -24,24 +24,24 @@ int32_t Clamped(int64_t v)
 
 }  // namespace
 
-TPreview::TPreview(int w, int h, QWidget* parent) : QWidget(parent)
+Preview::Preview(int w, int h, QWidget* parent) : QWidget(parent)
 {
   setFixedSize(w, h);
-  Picture.Width = w;
-  Picture.Height = h;
+  picture.Width = w;
+  picture.Height = h;
 }
 
-void TPreview::paintEvent(QPaintEvent*)
+void Preview::paintEvent(QPaintEvent*)
 {
-  if (!Picture.HasPicture())
+  if (!picture.HasPicture())
     return;
-  const QImage shown(Picture.Data(), Picture.PictureWidth(), Picture.PictureHeight(), Picture.Stride(),
+  const QImage shown(picture.Data(), picture.PictureWidth(), picture.PictureHeight(), picture.Stride(),
                      QImage::Format_ARGB32_Premultiplied);
   QPainter p(this);
   p.drawImage(0, 0, shown);
 }
 
-TConfigForm::TConfigForm(TNodwrightMain& main) : QWidget(&main, Qt::Tool), Main(main)
+AppearanceDialog::AppearanceDialog(MainWindow& main) : QWidget(&main, Qt::Tool), Main(main)
 {
   setObjectName("ConfigForm");
   setWindowTitle("Configuration");
@@ -50,9 +50,9 @@ TConfigForm::TConfigForm(TNodwrightMain& main) : QWidget(&main, Qt::Tool), Main(
 
   Panel1 = new QWidget(this);
   Panel1->setGeometry(0, 0, 217, 553);
-  RadioGroup1 = new TRadioGroup("RadioGroup1", "Vertices", {"Standard", "Start", "End"}, 3, -1, Panel1);
+  RadioGroup1 = new RadioGroup("RadioGroup1", "Vertices", {"Standard", "Start", "End"}, 3, -1, Panel1);
   RadioGroup1->setGeometry(8, 4, 201, 48);
-  Image1 = new TPreview(200, 100, Panel1);
+  Image1 = new Preview(200, 100, Panel1);
   Image1->move(8, 58);
   Button1 = new QPushButton("Inner", Panel1);
   Button1->setGeometry(8, 164, 97, 25);
@@ -60,17 +60,17 @@ TConfigForm::TConfigForm(TNodwrightMain& main) : QWidget(&main, Qt::Tool), Main(
   Button2->setGeometry(111, 164, 97, 25);
   Label1 = new QLabel("Contour Width", Panel1);
   Label1->setGeometry(8, 195, 200, 16);
-  SpinEdit1 = new TIntEdit(Panel1);
+  SpinEdit1 = new IntEdit(Panel1);
   SpinEdit1->setGeometry(8, 213, 200, 24);
-  RadioGroup2 = new TRadioGroup("RadioGroup2", "Edges", {"Standard", "Selector"}, 2, -1, Panel1);
+  RadioGroup2 = new RadioGroup("RadioGroup2", "Edges", {"Standard", "Selector"}, 2, -1, Panel1);
   RadioGroup2->setGeometry(8, 245, 201, 48);
-  Image2 = new TPreview(200, 100, Panel1);
+  Image2 = new Preview(200, 100, Panel1);
   Image2->move(8, 299);
   Button3 = new QPushButton("Esge Color", Panel1);
   Button3->setGeometry(8, 405, 200, 25);
   Label2 = new QLabel("Edge Width", Panel1);
   Label2->setGeometry(8, 436, 200, 16);
-  SpinEdit2 = new TIntEdit(Panel1);
+  SpinEdit2 = new IntEdit(Panel1);
   SpinEdit2->setGeometry(8, 454, 200, 24);
   Button4 = new QPushButton("Apply", Panel1);
   Button4->setGeometry(8, 490, 200, 30);
@@ -81,7 +81,7 @@ TConfigForm::TConfigForm(TNodwrightMain& main) : QWidget(&main, Qt::Tool), Main(
   CheckBox1->setGeometry(16, 16, 250, 20);
   Label3 = new QLabel("Font Size", Panel2);
   Label3->setGeometry(16, 48, 250, 16);
-  SpinEdit3 = new TIntEdit(Panel2);
+  SpinEdit3 = new IntEdit(Panel2);
   SpinEdit3->setGeometry(16, 66, 121, 24);
   SpinEdit3->SetValue(20);
   CheckBox2 = new QCheckBox("Show Edge Labels", Panel2);
@@ -90,28 +90,28 @@ TConfigForm::TConfigForm(TNodwrightMain& main) : QWidget(&main, Qt::Tool), Main(
   RadioGroup1->SetItemIndex(0);
   RadioGroup2->SetItemIndex(0);
   // Every handler runs inside the main window's error guard.
-  auto guarded = [this](void (TConfigForm::*handler)()) {
+  auto guarded = [this](void (AppearanceDialog::*handler)()) {
     return [this, handler] { Main.Guard([&] { (this->*handler)(); }); };
   };
-  RadioGroup1->OnClick = guarded(&TConfigForm::RadioGroup1Click);
-  RadioGroup2->OnClick = guarded(&TConfigForm::RadioGroup1Click);
-  connect(Button1, &QPushButton::clicked, this, guarded(&TConfigForm::Button1Click));
-  connect(Button2, &QPushButton::clicked, this, guarded(&TConfigForm::Button2Click));
-  connect(Button3, &QPushButton::clicked, this, guarded(&TConfigForm::Button3Click));
-  connect(Button4, &QPushButton::clicked, this, guarded(&TConfigForm::Button4Click));
-  SpinEdit1->OnChange = guarded(&TConfigForm::SpinEdit1Change);
-  SpinEdit2->OnChange = guarded(&TConfigForm::SpinEdit2Change);
-  SpinEdit3->OnChange = guarded(&TConfigForm::SpinEdit3Change);
-  connect(CheckBox1, &QCheckBox::toggled, this, guarded(&TConfigForm::CheckBox1Click));
-  connect(CheckBox2, &QCheckBox::toggled, this, guarded(&TConfigForm::CheckBox2Click));
+  RadioGroup1->OnClick = guarded(&AppearanceDialog::RadioGroup1Click);
+  RadioGroup2->OnClick = guarded(&AppearanceDialog::RadioGroup1Click);
+  connect(Button1, &QPushButton::clicked, this, guarded(&AppearanceDialog::Button1Click));
+  connect(Button2, &QPushButton::clicked, this, guarded(&AppearanceDialog::Button2Click));
+  connect(Button3, &QPushButton::clicked, this, guarded(&AppearanceDialog::Button3Click));
+  connect(Button4, &QPushButton::clicked, this, guarded(&AppearanceDialog::Button4Click));
+  SpinEdit1->OnChange = guarded(&AppearanceDialog::SpinEdit1Change);
+  SpinEdit2->OnChange = guarded(&AppearanceDialog::SpinEdit2Change);
+  SpinEdit3->OnChange = guarded(&AppearanceDialog::SpinEdit3Change);
+  connect(CheckBox1, &QCheckBox::toggled, this, guarded(&AppearanceDialog::CheckBox1Click));
+  connect(CheckBox2, &QCheckBox::toggled, this, guarded(&AppearanceDialog::CheckBox2Click));
 }
 
-TGraph* TConfigForm::Graph() const
+Graph* AppearanceDialog::graph() const
 {
   return Main.G.get();
 }
 
-void TConfigForm::showEvent(QShowEvent* event)
+void AppearanceDialog::showEvent(QShowEvent* event)
 {
   QWidget::showEvent(event);
   // Only the program's own showing counts, not a restore from the task bar.
@@ -119,140 +119,140 @@ void TConfigForm::showEvent(QShowEvent* event)
     Main.Guard([this] { FormShow(); });
 }
 
-void TConfigForm::FormShow()
+void AppearanceDialog::FormShow()
 {
-  TGraph* g = Graph();
+  Graph* g = graph();
   if (!g)
     return;
-  SpinEdit1->SetValue(g->config.vertexbrushsize);
-  SpinEdit2->SetValue(g->config.edgesize);
+  SpinEdit1->SetValue(g->config.vertexSize);
+  SpinEdit2->SetValue(g->config.edgeWidth);
   Draw();
 }
 
-void TConfigForm::RadioGroup1Click()
+void AppearanceDialog::RadioGroup1Click()
 {
   Draw();
 }
 
-void TConfigForm::PickInto(int32_t* target)
+void AppearanceDialog::PickInto(int32_t* target)
 {
   // The dialog opens with its own last colour, not with the setting's.
   int32_t c = ColorDialog1Color;
-  if (!Main.Dialogs.ChooseColor(this, c))
+  if (!Main.dialogs.ChooseColor(this, c))
     return;
   ColorDialog1Color = c;
   *target = c;
   Draw();
 }
 
-void TConfigForm::Button1Click()
+void AppearanceDialog::Button1Click()
 {
-  TGraph* g = Graph();
+  Graph* g = graph();
   if (!g)
     return;
-  TConfig& c = g->config;
+  Appearance& c = g->config;
   const int k = RadioGroup1->ItemIndex();
-  PickInto(k == 0 ? &c.vertexbrushcolor : k == 1 ? &c.initvertexbrushcolor : &c.finalvertexbrushcolor);
+  PickInto(k == 0 ? &c.vertexFillColor : k == 1 ? &c.startFillColor : &c.endFillColor);
 }
 
-void TConfigForm::Button2Click()
+void AppearanceDialog::Button2Click()
 {
-  TGraph* g = Graph();
+  Graph* g = graph();
   if (!g)
     return;
-  TConfig& c = g->config;
+  Appearance& c = g->config;
   const int k = RadioGroup1->ItemIndex();
-  PickInto(k == 0 ? &c.vertexpencolor : k == 1 ? &c.initvertexpencolor : &c.finalvertexpencolor);
+  PickInto(k == 0 ? &c.vertexOutlineColor : k == 1 ? &c.startOutlineColor : &c.endOutlineColor);
 }
 
-void TConfigForm::Button3Click()
+void AppearanceDialog::Button3Click()
 {
-  TGraph* g = Graph();
+  Graph* g = graph();
   if (!g)
     return;
-  TConfig& c = g->config;
-  PickInto(RadioGroup2->ItemIndex() == 0 ? &c.edgecolor : &c.selectorcolor);
+  Appearance& c = g->config;
+  PickInto(RadioGroup2->ItemIndex() == 0 ? &c.edgeColor : &c.selectorColor);
 }
 
-void TConfigForm::Button4Click()
+void AppearanceDialog::Button4Click()
 {
-  TGraph* g = Graph();
+  Graph* g = graph();
   if (!g)
     return;
   g->Draw();  // the guard around this handler shows the new picture
 }
 
-void TConfigForm::SpinEdit1Change()
+void AppearanceDialog::SpinEdit1Change()
 {
-  TGraph* g = Graph();
+  Graph* g = graph();
   if (!g)
     return;
-  g->config.vertexbrushsize = SpinEdit1->Value();
+  g->config.vertexSize = SpinEdit1->Value();
   Draw();
 }
 
-void TConfigForm::SpinEdit2Change()
+void AppearanceDialog::SpinEdit2Change()
 {
-  TGraph* g = Graph();
+  Graph* g = graph();
   if (!g)
     return;
-  (RadioGroup2->ItemIndex() == 0 ? g->config.edgesize : g->config.selectorsize) = SpinEdit2->Value();
+  (RadioGroup2->ItemIndex() == 0 ? g->config.edgeWidth : g->config.selectorWidth) = SpinEdit2->Value();
   Draw();
 }
 
-void TConfigForm::SpinEdit3Change()
+void AppearanceDialog::SpinEdit3Change()
 {
-  if (TGraph* g = Graph())
-    g->config.fontsize = SpinEdit3->Value();
+  if (Graph* g = graph())
+    g->config.fontSize = SpinEdit3->Value();
 }
 
-void TConfigForm::CheckBox1Click()
+void AppearanceDialog::CheckBox1Click()
 {
-  if (TGraph* g = Graph())
-    g->config.showvertexlabels = CheckBox1->isChecked();
+  if (Graph* g = graph())
+    g->config.showVertexLabels = CheckBox1->isChecked();
 }
 
-void TConfigForm::CheckBox2Click()
+void AppearanceDialog::CheckBox2Click()
 {
-  if (TGraph* g = Graph())
-    g->config.showedgelabels = CheckBox2->isChecked();
+  if (Graph* g = graph())
+    g->config.showEdgeLabels = CheckBox2->isChecked();
 }
 
-void TConfigForm::Clear()
+void AppearanceDialog::Clear()
 {
-  for (TPreview* p : {Image1, Image2}) {
-    TCanvas& c = p->Picture.Canvas();
+  for (Preview* p : {Image1, Image2}) {
+    Canvas& c = p->picture.canvas();
     c.BrushColor(0x00FFFFFF);
     c.PenColor(0x00FFFFFF);
-    c.Rectangle(0, 0, p->Picture.Width, p->Picture.Height);
+    c.Rectangle(0, 0, p->picture.Width, p->picture.Height);
   }
 }
 
-void TConfigForm::Draw()
+void AppearanceDialog::Draw()
 {
-  TGraph* g = Graph();
+  Graph* g = graph();
   if (!g)
     return;
   Clear();
-  const TConfig& cfg = g->config;
+  const Appearance& cfg = g->config;
 
-  TCanvas& v = Image1->Picture.Canvas();
-  const int w = Image1->Picture.Width, h = Image1->Picture.Height;
+  Canvas& v = Image1->picture.canvas();
+  const int w = Image1->picture.Width, h = Image1->picture.Height;
   const int k = RadioGroup1->ItemIndex();
-  v.PenColor(k == 0 ? cfg.vertexpencolor : k == 1 ? cfg.initvertexpencolor : cfg.finalvertexpencolor);
-  v.BrushColor(k == 0 ? cfg.vertexbrushcolor : k == 1 ? cfg.initvertexbrushcolor : cfg.finalvertexbrushcolor);
-  v.PenWidth(cfg.vertexbrushsize);
-  const int64_t r = cfg.vertexbrushsize;
+  v.PenColor(k == 0 ? cfg.vertexOutlineColor : k == 1 ? cfg.startOutlineColor : cfg.endOutlineColor);
+  v.BrushColor(k == 0 ? cfg.vertexFillColor : k == 1 ? cfg.startFillColor : cfg.endFillColor);
+  v.PenWidth(cfg.vertexSize);
+  const int64_t r = cfg.vertexSize;
   v.Ellipse(Clamped(w / 2 - r), Clamped(h / 2 - r), Clamped(w / 2 + r), Clamped(h / 2 + r));
 
-  TCanvas& e = Image2->Picture.Canvas();
-  const int ew = Image2->Picture.Width, eh = Image2->Picture.Height;
+  Canvas& e = Image2->picture.canvas();
+  const int ew = Image2->picture.Width, eh = Image2->picture.Height;
   if (RadioGroup2->ItemIndex() == 0) {
-    e.PenWidth(cfg.edgesize);
-    e.PenColor(cfg.edgecolor);
+    e.PenWidth(cfg.edgeWidth);
+    e.PenColor(cfg.edgeColor);
   } else {
-    e.PenWidth(cfg.selectorsize);
-    e.PenColor(cfg.selectorcolor);
+    e.PenWidth(cfg.selectorWidth);
+    e.PenColor(cfg.selectorColor);
   }
   e.MoveTo(20, eh / 2);
   e.LineTo(ew - 20, eh / 2);

@@ -10,46 +10,46 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class TGraph;
-class TIntEdit;
-class TNodwrightMain;
-class TRadioGroup;
+class Graph;
+class IntEdit;
+class MainWindow;
+class RadioGroup;
 
 // A fixed-size picture painted with our canvas and shown unscaled.
-class TPreview : public QWidget {
+class Preview : public QWidget {
 public:
-  TPreview(int w, int h, QWidget* parent);
-  TImage Picture;
+  Preview(int w, int h, QWidget* parent);
+  Picture picture;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
 };
 
-class TConfigForm : public QWidget {
+class AppearanceDialog : public QWidget {
 public:
   // Made hidden, staying above main; registers itself as main.ConfigForm.
-  explicit TConfigForm(TNodwrightMain& main);
+  explicit AppearanceDialog(MainWindow& main);
 
   // The settings edited are those of Main.G; the colour dialog is Main's.
-  TNodwrightMain& Main;
+  MainWindow& Main;
 
   QWidget* Panel1;
-  TRadioGroup* RadioGroup1;
-  TPreview* Image1;
+  RadioGroup* RadioGroup1;
+  Preview* Image1;
   QPushButton* Button1;
   QPushButton* Button2;
   QLabel* Label1;
-  TIntEdit* SpinEdit1;
-  TRadioGroup* RadioGroup2;
-  TPreview* Image2;
+  IntEdit* SpinEdit1;
+  RadioGroup* RadioGroup2;
+  Preview* Image2;
   QPushButton* Button3;
   QLabel* Label2;
-  TIntEdit* SpinEdit2;
+  IntEdit* SpinEdit2;
   QPushButton* Button4;
   QWidget* Panel2;
   QCheckBox* CheckBox1;
   QLabel* Label3;
-  TIntEdit* SpinEdit3;
+  IntEdit* SpinEdit3;
   QCheckBox* CheckBox2;
 
   // The colour last confirmed in the picker; black until then.
@@ -73,7 +73,7 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  TGraph* Graph() const;
+  Graph* graph() const;
   // Runs the colour dialog; on confirmation stores the colour in *target and repaints.
   void PickInto(int32_t* target);
 };

@@ -31,7 +31,7 @@ bool RunFileDialog(QWidget* parent, QString& fileName, bool save, const QString&
 
 }  // namespace
 
-TDialogs::TDialogs()
+Dialogs::Dialogs()
 {
   OpenFile = [](QWidget* parent, QString& fileName) {
     return RunFileDialog(parent, fileName, false, QString());
@@ -57,14 +57,14 @@ TDialogs::TDialogs()
   };
 }
 
-TFileDialog::TFileDialog(TDialogs& dialogs, QWidget* owner, TKind kind, QString filter,
+FileDialog::FileDialog(Dialogs& dialogs, QWidget* owner, Kind kind, QString filter,
                          QString defaultExt)
     : Filter(std::move(filter)), DefaultExt(std::move(defaultExt)), dialogs(dialogs),
       owner(owner), kind(kind)
 {
 }
 
-bool TFileDialog::Execute()
+bool FileDialog::Execute()
 {
   QString name = FileName;
   const bool ok = kind == Open ? dialogs.OpenFile(owner, name)
@@ -77,7 +77,7 @@ bool TFileDialog::Execute()
   return true;
 }
 
-std::string TFileDialog::LocalFileName() const
+std::string FileDialog::LocalFileName() const
 {
   return QFile::encodeName(FileName).toStdString();
 }

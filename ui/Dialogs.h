@@ -1,4 +1,4 @@
-// Every modal dialog of the program goes through one TDialogs object, so that
+// Every modal dialog of the program goes through one Dialogs object, so that
 // tests can answer the dialogs themselves.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 class QWidget;
 
-struct TDialogs {
+struct Dialogs {
   // Asks for an existing file; fileName is proposed and, on confirmation, replaced.
   std::function<bool(QWidget* parent, QString& fileName)> OpenFile;
   // Asks for a file to write, without asking before replacing one. filter is in
@@ -26,16 +26,16 @@ struct TDialogs {
   std::function<bool(const QString& fileName)> OpenDocument;
 
   // The platform's dialogs.
-  TDialogs();
+  Dialogs();
 };
 
 // A file dialog kept as an object, so that it proposes the last name chosen.
-class TFileDialog {
+class FileDialog {
 public:
-  enum TKind { Open, Save };
+  enum Kind { Open, Save };
 
   // defaultExt without the dot ("jpg"); empty for none.
-  TFileDialog(TDialogs& dialogs, QWidget* owner, TKind kind, QString filter = {},
+  FileDialog(Dialogs& dialogs, QWidget* owner, Kind kind, QString filter = {},
               QString defaultExt = {});
 
   QString FileName;
@@ -49,7 +49,7 @@ public:
   std::string LocalFileName() const;
 
 private:
-  TDialogs& dialogs;
+  Dialogs& dialogs;
   QWidget* owner;
-  TKind kind;
+  Kind kind;
 };

@@ -30,12 +30,12 @@ constexpr int Panel5RightGap = 831 - (338 + 487);
 
 }  // namespace
 
-TNodwrightMain::TNodwrightMain(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
-      OpenTextFileDialog1(Dialogs, this, TFileDialog::Open),
-      SaveTextFileDialog1(Dialogs, this, TFileDialog::Save),
-      SavePictureDialog1(Dialogs, this, TFileDialog::Save, "JPEG Image File (*.jpg)", "jpg"),
-      SavePictureDialog2(Dialogs, this, TFileDialog::Save, "PDF (Vector Graphics) File (*.pdf)",
+      OpenTextFileDialog1(dialogs, this, FileDialog::Open),
+      SaveTextFileDialog1(dialogs, this, FileDialog::Save),
+      SavePictureDialog1(dialogs, this, FileDialog::Save, "JPEG Image File (*.jpg)", "jpg"),
+      SavePictureDialog2(dialogs, this, FileDialog::Save, "PDF (Vector Graphics) File (*.pdf)",
                          "pdf")
 {
   setObjectName("NodwrightMain");
@@ -47,7 +47,7 @@ TNodwrightMain::TNodwrightMain(QWidget* parent)
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  Panel1 = new TPanel("Panel1", DarkViolet, client);
+  Panel1 = new Panel("Panel1", DarkViolet, client);
   Panel1->setFixedHeight(49);
   column->addWidget(Panel1);
   BuildTopBar();
@@ -55,16 +55,16 @@ TNodwrightMain::TNodwrightMain(QWidget* parent)
   auto* row = new QHBoxLayout;
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  Panel3 = new TPanel("Panel3", PaleYellow, client);
+  Panel3 = new Panel("Panel3", PaleYellow, client);
   Panel3->setFixedWidth(97);
-  Panel4 = new TPanel("Panel4", PaleYellow, client);
+  Panel4 = new Panel("Panel4", PaleYellow, client);
   Panel4->setFixedWidth(97);
   TabControl1 = new QTabWidget(client);
   TabControl1->setObjectName("TabControl1");
   auto* tab = new QWidget;
   auto* tabLayout = new QVBoxLayout(tab);
   tabLayout->setContentsMargins(0, 0, 0, 0);
-  Image1 = new TImageArea(tab);
+  Image1 = new DrawingArea(tab);
   tabLayout->addWidget(Image1);
   TabControl1->addTab(tab, "G1");
   row->addWidget(Panel3);
@@ -74,56 +74,56 @@ TNodwrightMain::TNodwrightMain(QWidget* parent)
   setCentralWidget(client);
 
   BuildMenu();
-  UndoRedo = std::make_unique<TUndoUnit>(*this);
+  UndoRedo = std::make_unique<UndoActions>(*this);
 
-  Image1->OnMouseDown = [this](TMouseButton b, TShiftState s, int32_t x, int32_t y) {
-    Guard([&] { Image1MouseDown(b, s, x, y); }, TStepKind::Press);
+  Image1->OnMouseDown = [this](MouseButton b, ShiftState s, int32_t x, int32_t y) {
+    Guard([&] { Image1MouseDown(b, s, x, y); }, StepKind::Press);
   };
-  Image1->OnMouseMove = [this](TShiftState s, int32_t x, int32_t y) {
-    Guard([&] { Image1MouseMove(s, x, y); }, TStepKind::Move);
+  Image1->OnMouseMove = [this](ShiftState s, int32_t x, int32_t y) {
+    Guard([&] { Image1MouseMove(s, x, y); }, StepKind::Move);
   };
-  Image1->OnMouseUp = [this](TMouseButton b, TShiftState s, int32_t x, int32_t y) {
-    Guard([&] { Image1MouseUp(b, s, x, y); }, TStepKind::Release);
+  Image1->OnMouseUp = [this](MouseButton b, ShiftState s, int32_t x, int32_t y) {
+    Guard([&] { Image1MouseUp(b, s, x, y); }, StepKind::Release);
   };
 
   // A picture painted at another size would show stale or blank areas; paint it
   // anew at the new size (an overlay comes back with the next mouse move).
   Image1->OnResize = [this] {
-    if (G && Image1->Picture.HasPicture())
+    if (G && Image1->picture.HasPicture())
       Guard([this] { G->Draw(); });
   };
 
-  Image1->OnPaintFailed = [this] { RunGuarded(Dialogs, this, [] { throw EOutOfMemory(); }); };
+  Image1->OnPaintFailed = [this] { RunGuarded(dialogs, this, [] { throw EOutOfMemory(); }); };
 
   resize(831, 560);
 }
 
-TNodwrightMain::~TNodwrightMain() = default;
+MainWindow::~MainWindow() = default;
 
-void TNodwrightMain::BuildTopBar()
+void MainWindow::BuildTopBar()
 {
-  RadioGroup1 = new TRadioGroup("RadioGroup1", "Operations", {"Vertices", "Edges", "Select"}, 4,
+  RadioGroup1 = new RadioGroup("RadioGroup1", "Operations", {"Vertices", "Edges", "Select"}, 4,
                                 LightGreen, Panel1);
   RadioGroup1->setGeometry(3, 3, 329, 43);
   RadioGroup1->SetItemIndex(0);
   RadioGroup1->OnClick = [this] { Guard([this] { RadioGroup1Click(); }); };
 
-  Panel5 = new TPanel("Panel5", LightMagenta, Panel1);
+  Panel5 = new Panel("Panel5", LightMagenta, Panel1);
   Panel5->setGeometry(Panel5Left, 3, 487, 42);
   Panel5->hide();
   Panel1->OnResize = [this] {
     Panel5->resize(std::max(0, Panel1->width() - Panel5Left - Panel5RightGap), Panel5->height());
   };
-  SpeedButton1 = SpeedButton(8, "*", 16, "Select All", &TNodwrightMain::SpeedButton1Click);
-  SpeedButton2 = SpeedButton(37, "*/-", 13, "Invert Selection", &TNodwrightMain::SpeedButton2Click);
-  SpeedButton3 = SpeedButton(66, "Q", 13, "Build Clique", &TNodwrightMain::SpeedButton3Click);
-  SpeedButton4 = SpeedButton(95, "S", 13, "Build Stable", &TNodwrightMain::SpeedButton4Click);
-  SpeedButton5 = SpeedButton(124, "C", 13, "Build Complement", &TNodwrightMain::SpeedButton5Click);
-  SpeedButton6 = SpeedButton(153, "E", 13, "EmptyGraph", &TNodwrightMain::SpeedButton6Click);
+  SpeedButton1 = SpeedButton(8, "*", 16, "Select All", &MainWindow::SpeedButton1Click);
+  SpeedButton2 = SpeedButton(37, "*/-", 13, "Invert Selection", &MainWindow::SpeedButton2Click);
+  SpeedButton3 = SpeedButton(66, "Q", 13, "Build Clique", &MainWindow::SpeedButton3Click);
+  SpeedButton4 = SpeedButton(95, "S", 13, "Build Stable", &MainWindow::SpeedButton4Click);
+  SpeedButton5 = SpeedButton(124, "C", 13, "Build Complement", &MainWindow::SpeedButton5Click);
+  SpeedButton6 = SpeedButton(153, "E", 13, "EmptyGraph", &MainWindow::SpeedButton6Click);
 }
 
-QToolButton* TNodwrightMain::SpeedButton(int x, const QString& caption, int fontHeight,
-                                         const QString& hint, void (TNodwrightMain::*handler)())
+QToolButton* MainWindow::SpeedButton(int x, const QString& caption, int fontHeight,
+                                         const QString& hint, void (MainWindow::*handler)())
 {
   auto* b = new QToolButton(Panel5);
   b->setGeometry(x, 8, 23, 22);
@@ -135,12 +135,12 @@ QToolButton* TNodwrightMain::SpeedButton(int x, const QString& caption, int font
   return b;
 }
 
-void TNodwrightMain::BuildMenu()
+void MainWindow::BuildMenu()
 {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName("MainMenu1");
   auto item = [this](QMenu* menu, const QString& caption, const QKeySequence& key,
-                     void (TNodwrightMain::*handler)()) {
+                     void (MainWindow::*handler)()) {
     QAction* a = menu->addAction(caption);
     if (!key.isEmpty())
       a->setShortcut(key);
@@ -150,18 +150,18 @@ void TNodwrightMain::BuildMenu()
   };
 
   Priject1 = MainMenu1->addMenu("Project");
-  Open1 = item(Priject1, "Open", Qt::Key_F3, &TNodwrightMain::Open1Click);
-  Save1 = item(Priject1, "Save", Qt::Key_F2, &TNodwrightMain::Save1Click);
+  Open1 = item(Priject1, "Open", Qt::Key_F3, &MainWindow::Open1Click);
+  Save1 = item(Priject1, "Save", Qt::Key_F2, &MainWindow::Save1Click);
   N1 = Priject1->addSeparator();
-  SaveasImage1 = item(Priject1, "Save as Image", {}, &TNodwrightMain::SaveasImage1Click);
-  SaveasPDF1 = item(Priject1, "Save as PDF", {}, &TNodwrightMain::SaveasPDF1Click);
-  Exit1 = item(Priject1, "Exit", {}, &TNodwrightMain::Exit1Click);
+  SaveasImage1 = item(Priject1, "Save as Image", {}, &MainWindow::SaveasImage1Click);
+  SaveasPDF1 = item(Priject1, "Save as PDF", {}, &MainWindow::SaveasPDF1Click);
+  Exit1 = item(Priject1, "Exit", {}, &MainWindow::Exit1Click);
 
   Edit1 = MainMenu1->addMenu("Edit");
-  Copy1 = item(Edit1, "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), &TNodwrightMain::Copy1Click);
-  Paste1 = item(Edit1, "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), &TNodwrightMain::Paste1Click);
+  Copy1 = item(Edit1, "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), &MainWindow::Copy1Click);
+  Paste1 = item(Edit1, "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), &MainWindow::Paste1Click);
   N2 = Edit1->addSeparator();
-  CopyasImage1 = item(Edit1, "Copy as Image", {}, &TNodwrightMain::CopyasImage1Click);
+  CopyasImage1 = item(Edit1, "Copy as Image", {}, &MainWindow::CopyasImage1Click);
 
   // The secondary windows are toggled from wherever the focus is, also from themselves.
   Config1 = MainMenu1->addAction("Config");
@@ -174,58 +174,58 @@ void TNodwrightMain::BuildMenu()
   connect(Algos1, &QAction::triggered, this, [this] { Guard([this] { Algos1Click(); }); });
 }
 
-void TNodwrightMain::Guard(const std::function<void()>& handler, TStepKind kind)
+void MainWindow::Guard(const std::function<void()>& handler, StepKind kind)
 {
   // The step around the handler may run out of memory too.
-  RunGuarded(Dialogs, this, [&] {
-    UndoRedo->Run(kind, [&] { RunGuarded(Dialogs, this, handler); });
+  RunGuarded(dialogs, this, [&] {
+    UndoRedo->Run(kind, [&] { RunGuarded(dialogs, this, handler); });
     Image1->ShowChanges();
   });
 }
 
-void TNodwrightMain::CreateGraph()
+void MainWindow::CreateGraph()
 {
   if (G)
     return;
-  G = std::make_unique<TGraph>();
-  G->Image = &Image1->Picture;
+  G = std::make_unique<Graph>();
+  G->Image = &Image1->picture;
 }
 
-void TNodwrightMain::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
   QMainWindow::showEvent(event);
   if (!event->spontaneous())
     Guard([this] { FormShow(); });
 }
 
-void TNodwrightMain::FormShow()
+void MainWindow::FormShow()
 {
   CreateGraph();
 }
 
-void TNodwrightMain::RadioGroup1Click()
+void MainWindow::RadioGroup1Click()
 {
   const int mode = RadioGroup1->ItemIndex();
   Panel5->setVisible(mode == 2);
   if (mode != 1 && G) {
-    G->SelectedEdge = -1;
+    G->highlightedEdge = -1;
     G->Draw();
   }
 }
 
-void TNodwrightMain::Config1Click()
+void MainWindow::Config1Click()
 {
   if (ConfigForm)
     ConfigForm->setVisible(!ConfigForm->isVisible());
 }
 
-void TNodwrightMain::Algos1Click()
+void MainWindow::Algos1Click()
 {
   if (AlgoForm)
     AlgoForm->setVisible(!AlgoForm->isVisible());
 }
 
-void TNodwrightMain::Exit1Click()
+void MainWindow::Exit1Click()
 {
   QApplication::quit();
 }

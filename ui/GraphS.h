@@ -18,30 +18,30 @@ class QMenu;
 class QMenuBar;
 class QTabWidget;
 class QToolButton;
-class TImageArea;
-class TPanel;
-class TRadioGroup;
-class TConfigForm;
-class TAlgoForm;
+class DrawingArea;
+class Panel;
+class RadioGroup;
+class AppearanceDialog;
+class GeneratorPanel;
 
-class TNodwrightMain : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 public:
-  explicit TNodwrightMain(QWidget* parent = nullptr);
-  ~TNodwrightMain() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The dialogs of the program; tests replace its members to answer them.
-  TDialogs Dialogs;
+  Dialogs dialogs;
 
-  TPanel* Panel1 = nullptr;
-  TPanel* Panel3 = nullptr;
-  TPanel* Panel4 = nullptr;
+  Panel* Panel1 = nullptr;
+  Panel* Panel3 = nullptr;
+  Panel* Panel4 = nullptr;
   QTabWidget* TabControl1 = nullptr;
-  TImageArea* Image1 = nullptr;
+  DrawingArea* Image1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
   QMenu* Priject1 = nullptr;
-  TRadioGroup* RadioGroup1 = nullptr;
-  TPanel* Panel5 = nullptr;
+  RadioGroup* RadioGroup1 = nullptr;
+  Panel* Panel5 = nullptr;
   QToolButton* SpeedButton1 = nullptr;
   QToolButton* SpeedButton2 = nullptr;
   QToolButton* SpeedButton3 = nullptr;
@@ -49,8 +49,8 @@ public:
   QAction* Config1 = nullptr;
   QToolButton* SpeedButton5 = nullptr;
   QAction* Save1 = nullptr;
-  TFileDialog OpenTextFileDialog1;
-  TFileDialog SaveTextFileDialog1;
+  FileDialog OpenTextFileDialog1;
+  FileDialog SaveTextFileDialog1;
   QAction* Open1 = nullptr;
   QAction* N1 = nullptr;
   QAction* Exit1 = nullptr;
@@ -62,9 +62,9 @@ public:
   QAction* N2 = nullptr;
   QAction* CopyasImage1 = nullptr;
   QAction* SaveasImage1 = nullptr;
-  TFileDialog SavePictureDialog1;
+  FileDialog SavePictureDialog1;
   QAction* SaveasPDF1 = nullptr;
-  TFileDialog SavePictureDialog2;
+  FileDialog SavePictureDialog2;
 
   // Corners of the selection rectangle being drawn in Select mode.
   int32_t SelectorX1 = 0;
@@ -72,19 +72,19 @@ public:
   int32_t SelectorX2 = 0;
   int32_t SelectorY2 = 0;
 
-  std::unique_ptr<TGraph> G;
+  std::unique_ptr<Graph> G;
 
   // The secondary windows, which register themselves here when they are made.
-  TConfigForm* ConfigForm = nullptr;
-  TAlgoForm* AlgoForm = nullptr;
+  AppearanceDialog* ConfigForm = nullptr;
+  GeneratorPanel* AlgoForm = nullptr;
 
   // Undo and redo, and the SVG and GraphML exports.
-  std::unique_ptr<TUndoUnit> UndoRedo;
+  std::unique_ptr<UndoActions> UndoRedo;
 
   // Runs an event handler inside the error guard, as an undo step of the given
   // kind, then shows the picture. Every handler of the program, also those of
   // the secondary windows, goes through it.
-  void Guard(const std::function<void()>& handler, TStepKind kind = TStepKind::Action);
+  void Guard(const std::function<void()>& handler, StepKind kind = StepKind::Action);
 
   // Makes G, drawing into Image1, unless it exists.
   void CreateGraph();
@@ -95,9 +95,9 @@ public:
   void Algos1Click();
   void Exit1Click();
 
-  void Image1MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
-  void Image1MouseMove(TShiftState Shift, int32_t X, int32_t Y);
-  void Image1MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+  void Image1MouseDown(MouseButton button, ShiftState Shift, int32_t X, int32_t Y);
+  void Image1MouseMove(ShiftState Shift, int32_t X, int32_t Y);
+  void Image1MouseUp(MouseButton button, ShiftState Shift, int32_t X, int32_t Y);
 
   void SpeedButton1Click();
   void SpeedButton2Click();
@@ -127,7 +127,7 @@ private:
   void BuildTopBar();
   void BuildMenu();
   QToolButton* SpeedButton(int x, const QString& caption, int fontHeight, const QString& hint,
-                           void (TNodwrightMain::*handler)());
+                           void (MainWindow::*handler)());
   // Index of the vertex within reach of (X, Y), -1 for none.
   int32_t WithinReach(int32_t X, int32_t Y) const;
 };

@@ -7,26 +7,26 @@
 #include "PdfExport.h"
 #include "PictureExport.h"
 
-void TNodwrightMain::SaveasImage1Click()
+void MainWindow::SaveasImage1Click()
 {
   if (!SavePictureDialog1.Execute())
     return;
-  SaveImageJpeg(Image1->Picture, SavePictureDialog1.LocalFileName());
+  SaveImageJpeg(Image1->picture, SavePictureDialog1.LocalFileName());
 }
 
-void TNodwrightMain::SaveasPDF1Click()
+void MainWindow::SaveasPDF1Click()
 {
   if (!SavePictureDialog2.Execute() || !G)
     return;
   // A file that was not written raises, so no viewer is started for it.
   ExportPdf(*G, SavePictureDialog2.LocalFileName(), Image1->logicalDpiX());
   // The file is there even when nothing can show it: say where it is.
-  if (!Dialogs.OpenDocument(SavePictureDialog2.FileName))
-    Dialogs.ShowWarning(this, "Saved \"" + QFileInfo(SavePictureDialog2.FileName).absoluteFilePath() +
+  if (!dialogs.OpenDocument(SavePictureDialog2.FileName))
+    dialogs.ShowWarning(this, "Saved \"" + QFileInfo(SavePictureDialog2.FileName).absoluteFilePath() +
                                   "\". No PDF viewer could be started.");
 }
 
-void TNodwrightMain::CopyasImage1Click()
+void MainWindow::CopyasImage1Click()
 {
-  CopyPictureToClipboard(Image1->Picture);
+  CopyPictureToClipboard(Image1->picture);
 }

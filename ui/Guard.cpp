@@ -7,7 +7,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 
-void RunGuarded(TDialogs& dialogs, QWidget* parent, const std::function<void()>& handler)
+void RunGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& handler)
 {
   QString message;
   try {

@@ -5,6 +5,6 @@
 #include <functional>
 
 class QWidget;
-struct TDialogs;
+struct Dialogs;
 
-void RunGuarded(TDialogs& dialogs, QWidget* parent, const std::function<void()>& handler);
+void RunGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& handler);

@@ -22,19 +22,19 @@ QRegion RegionOf(const std::vector<int32_t>& boxes)
   return r;
 }
 
-std::optional<TMouseButton> ButtonOf(Qt::MouseButton b)
+std::optional<MouseButton> ButtonOf(Qt::MouseButton b)
 {
   switch (b) {
-  case Qt::LeftButton: return TMouseButton::mbLeft;
-  case Qt::RightButton: return TMouseButton::mbRight;
-  case Qt::MiddleButton: return TMouseButton::mbMiddle;
+  case Qt::LeftButton: return MouseButton::mbLeft;
+  case Qt::RightButton: return MouseButton::mbRight;
+  case Qt::MiddleButton: return MouseButton::mbMiddle;
   default: return std::nullopt;
   }
 }
 
-TShiftState ShiftOf(const QMouseEvent* e)
+ShiftState ShiftOf(const QMouseEvent* e)
 {
-  TShiftState s = 0;
+  ShiftState s = 0;
   const Qt::KeyboardModifiers m = e->modifiers();
   if (m & Qt::ShiftModifier) s |= ssShift;
   if (m & Qt::AltModifier) s |= ssAlt;
@@ -54,28 +54,28 @@ int32_t Pixel(double v)
 
 }  // namespace
 
-TImageArea::TImageArea(QWidget* parent) : QWidget(parent)
+DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent)
 {
   setObjectName("Image1");
   setMouseTracking(true);  // moves without a button held matter in Edges mode
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void TImageArea::ShowChanges()
+void DrawingArea::ShowChanges()
 {
-  const QRegion r = RegionOf(Picture.TakeChanged());
+  const QRegion r = RegionOf(picture.TakeChanged());
   if (!r.isEmpty())
     update(r);
 }
 
-void TImageArea::ShowChangesNow()
+void DrawingArea::ShowChangesNow()
 {
-  const QRegion r = RegionOf(Picture.TakeChanged());
+  const QRegion r = RegionOf(picture.TakeChanged());
   if (!r.isEmpty())
     repaint(r);
 }
 
-void TImageArea::paintEvent(QPaintEvent* event)
+void DrawingArea::paintEvent(QPaintEvent* event)
 {
   // Paint events come from Qt, outside any handler's guard: nothing may
   // leave here. A failure is reported later, from the event loop.
@@ -96,15 +96,15 @@ void TImageArea::paintEvent(QPaintEvent* event)
   }
 }
 
-void TImageArea::Show(QPaintEvent* event)
+void DrawingArea::Show(QPaintEvent* event)
 {
-  if (!Picture.HasPicture())
+  if (!picture.HasPicture())
     return;
-  const unsigned char* data = Picture.Data();
+  const unsigned char* data = picture.Data();
   if (data == nullptr)
     return;
   // Wraps the picture's pixels; nothing is copied.
-  const QImage img(data, Picture.PictureWidth(), Picture.PictureHeight(), Picture.Stride(),
+  const QImage img(data, picture.PictureWidth(), picture.PictureHeight(), picture.Stride(),
                    QImage::Format_ARGB32_Premultiplied);
   QPainter p(this);
   // Only the asked-for part: most repaints follow a small change.
@@ -112,16 +112,16 @@ void TImageArea::Show(QPaintEvent* event)
     p.drawImage(r.topLeft(), img, r);
 }
 
-void TImageArea::resizeEvent(QResizeEvent* event)
+void DrawingArea::resizeEvent(QResizeEvent* event)
 {
-  Picture.Width = width();
-  Picture.Height = height();
+  picture.Width = width();
+  picture.Height = height();
   QWidget::resizeEvent(event);
   if (OnResize)
     OnResize();
 }
 
-void TImageArea::Press(QMouseEvent* event, TShiftState extra)
+void DrawingArea::Press(QMouseEvent* event, ShiftState extra)
 {
   const auto b = ButtonOf(event->button());
   if (!b || !OnMouseDown)
@@ -130,18 +130,18 @@ void TImageArea::Press(QMouseEvent* event, TShiftState extra)
   OnMouseDown(*b, ShiftOf(event) | extra, Pixel(p.x()), Pixel(p.y()));
 }
 
-void TImageArea::mousePressEvent(QMouseEvent* event)
+void DrawingArea::mousePressEvent(QMouseEvent* event)
 {
   Press(event, 0);
 }
 
-void TImageArea::mouseDoubleClickEvent(QMouseEvent* event)
+void DrawingArea::mouseDoubleClickEvent(QMouseEvent* event)
 {
   // The second press of a double click is a press like any other, flagged.
   Press(event, ssDouble);
 }
 
-void TImageArea::mouseMoveEvent(QMouseEvent* event)
+void DrawingArea::mouseMoveEvent(QMouseEvent* event)
 {
   if (!OnMouseMove)
     return;
@@ -149,7 +149,7 @@ void TImageArea::mouseMoveEvent(QMouseEvent* event)
   OnMouseMove(ShiftOf(event), Pixel(p.x()), Pixel(p.y()));
 }
 
-void TImageArea::mouseReleaseEvent(QMouseEvent* event)
+void DrawingArea::mouseReleaseEvent(QMouseEvent* event)
 {
   const auto b = ButtonOf(event->button());
   if (!b || !OnMouseUp)

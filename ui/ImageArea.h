@@ -9,17 +9,17 @@
 #include "Image.h"
 #include "Shift.h"
 
-class TImageArea : public QWidget {
+class DrawingArea : public QWidget {
   Q_OBJECT
 public:
-  explicit TImageArea(QWidget* parent = nullptr);
+  explicit DrawingArea(QWidget* parent = nullptr);
 
   // The picture the graph paints into; it learns the area's size on every resize.
-  TImage Picture;
+  Picture picture;
 
-  std::function<void(TMouseButton, TShiftState, int32_t X, int32_t Y)> OnMouseDown;
-  std::function<void(TShiftState, int32_t X, int32_t Y)> OnMouseMove;
-  std::function<void(TMouseButton, TShiftState, int32_t X, int32_t Y)> OnMouseUp;
+  std::function<void(MouseButton, ShiftState, int32_t X, int32_t Y)> OnMouseDown;
+  std::function<void(ShiftState, int32_t X, int32_t Y)> OnMouseMove;
+  std::function<void(MouseButton, ShiftState, int32_t X, int32_t Y)> OnMouseUp;
   // Runs after the picture has learnt a new size.
   std::function<void()> OnResize;
   // Runs from the event loop after the picture could not be shown (memory ran out).
@@ -40,5 +40,5 @@ protected:
 
 private:
   void Show(QPaintEvent* event);
-  void Press(QMouseEvent* event, TShiftState extra);
+  void Press(QMouseEvent* event, ShiftState extra);
 };

@@ -23,7 +23,7 @@ int32_t IntFieldValue(const QString& text)
   return static_cast<int32_t>(v);
 }
 
-TIntEdit::TIntEdit(QWidget* parent) : QAbstractSpinBox(parent)
+IntEdit::IntEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
   setAccelerated(false);
   setKeyboardTracking(true);
@@ -34,22 +34,22 @@ TIntEdit::TIntEdit(QWidget* parent) : QAbstractSpinBox(parent)
   });
 }
 
-int32_t TIntEdit::Value() const
+int32_t IntEdit::Value() const
 {
   return IntFieldValue(lineEdit()->text());
 }
 
-void TIntEdit::SetValue(int32_t v)
+void IntEdit::SetValue(int32_t v)
 {
   lineEdit()->setText(QString::number(v));
 }
 
-QString TIntEdit::Text() const
+QString IntEdit::Text() const
 {
   return lineEdit()->text();
 }
 
-void TIntEdit::stepBy(int steps)
+void IntEdit::stepBy(int steps)
 {
   const qlonglong v = static_cast<qlonglong>(Value()) + steps;
   if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
@@ -59,19 +59,19 @@ void TIntEdit::stepBy(int steps)
     OnChange();
 }
 
-QAbstractSpinBox::StepEnabled TIntEdit::stepEnabled() const
+QAbstractSpinBox::StepEnabled IntEdit::stepEnabled() const
 {
   return StepUpEnabled | StepDownEnabled;
 }
 
-QValidator::State TIntEdit::validate(QString&, int&) const
+QValidator::State IntEdit::validate(QString&, int&) const
 {
   // Typing is filtered key by key; pasted text is taken as it is and read as 0
   // when it is no number.
   return QValidator::Acceptable;
 }
 
-void TIntEdit::keyPressEvent(QKeyEvent* event)
+void IntEdit::keyPressEvent(QKeyEvent* event)
 {
   const QString text = event->text();
   const bool control = text.isEmpty() || text[0].isNull() || text[0].category() == QChar::Other_Control ||

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <functional>
 
-class TIntEdit : public QAbstractSpinBox {
+class IntEdit : public QAbstractSpinBox {
 public:
-  explicit TIntEdit(QWidget* parent = nullptr);
+  explicit IntEdit(QWidget* parent = nullptr);
 
   // The text read as a decimal integer; 0 when it is not one.
   int32_t Value() const;

@@ -18,20 +18,20 @@ void Fill(QWidget* w, int32_t color)
 
 }  // namespace
 
-TPanel::TPanel(const QString& name, int32_t color, QWidget* parent) : QFrame(parent)
+Panel::Panel(const QString& name, int32_t color, QWidget* parent) : QFrame(parent)
 {
   setObjectName(name);
   Fill(this, color);
 }
 
-void TPanel::resizeEvent(QResizeEvent* event)
+void Panel::resizeEvent(QResizeEvent* event)
 {
   QFrame::resizeEvent(event);
   if (OnResize)
     OnResize();
 }
 
-TRadioGroup::TRadioGroup(const QString& name, const QString& caption, const QStringList& items,
+RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStringList& items,
                          int columns, int32_t color, QWidget* parent)
     : QGroupBox(caption, parent), buttons(new QButtonGroup(this))
 {
@@ -53,18 +53,18 @@ TRadioGroup::TRadioGroup(const QString& name, const QString& caption, const QStr
   });
 }
 
-int TRadioGroup::ItemIndex() const
+int RadioGroup::ItemIndex() const
 {
   return buttons->checkedId();
 }
 
-void TRadioGroup::SetItemIndex(int index)
+void RadioGroup::SetItemIndex(int index)
 {
   if (QAbstractButton* b = buttons->button(index))
     b->setChecked(true);
 }
 
-int TRadioGroup::Count() const
+int RadioGroup::Count() const
 {
   return static_cast<int>(buttons->buttons().size());
 }

@@ -9,10 +9,10 @@
 class QButtonGroup;
 
 // A plain panel filled with one colour (0x00BBGGRR).
-class TPanel : public QFrame {
+class Panel : public QFrame {
   Q_OBJECT
 public:
-  TPanel(const QString& name, int32_t color, QWidget* parent = nullptr);
+  Panel(const QString& name, int32_t color, QWidget* parent = nullptr);
 
   // Runs after every resize, for children anchored to more than the top-left.
   std::function<void()> OnResize;
@@ -24,10 +24,10 @@ protected:
 // A captioned group of radio buttons laid out in columns; ItemIndex is the
 // checked item, -1 for none. OnClick runs whenever the checked item changes,
 // whether the user or the program changed it.
-class TRadioGroup : public QGroupBox {
+class RadioGroup : public QGroupBox {
   Q_OBJECT
 public:
-  TRadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns,
+  RadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns,
               int32_t color, QWidget* parent = nullptr);
 
   int ItemIndex() const;

@@ -3,11 +3,11 @@
 
 #include <QImage>
 
-class TImage;
+class Picture;
 
 // An independent copy of the picture as last painted; a picture not yet made
 // is made first, white at the control's size.
-QImage PictureImage(TImage& image);
+QImage PictureImage(Picture& image);
 
 // Replaces the system clipboard's content with a copy of the picture.
-void CopyPictureToClipboard(TImage& image);
+void CopyPictureToClipboard(Picture& image);

@@ -5,10 +5,10 @@
 #include <QAbstractSpinBox>
 #include <cstdint>
 
-class TSpinEdit : public QAbstractSpinBox {
+class SpinEdit : public QAbstractSpinBox {
   Q_OBJECT
 public:
-  explicit TSpinEdit(QWidget* parent = nullptr);
+  explicit SpinEdit(QWidget* parent = nullptr);
 
   int32_t Value() const;
   void SetValue(int32_t v);

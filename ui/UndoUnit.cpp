@@ -9,13 +9,13 @@
 #include "ImageArea.h"
 #include "SvgDraw.h"
 
-TUndoUnit::TUndoUnit(TNodwrightMain& main)
+UndoActions::UndoActions(MainWindow& main)
     : QObject(&main),
-      SavePictureDialog3(main.Dialogs, &main, TFileDialog::Save, "SVG (Vector Graphics) File (*.svg)", "svg"),
-      SaveGraphMLDialog1(main.Dialogs, &main, TFileDialog::Save, "GraphML File (*.graphml)", "graphml"),
+      SavePictureDialog3(main.dialogs, &main, FileDialog::Save, "SVG (Vector Graphics) File (*.svg)", "svg"),
+      SaveGraphMLDialog1(main.dialogs, &main, FileDialog::Save, "GraphML File (*.graphml)", "graphml"),
       Main(main)
 {
-  auto item = [this](const QString& caption, void (TUndoUnit::*handler)(), TStepKind kind) {
+  auto item = [this](const QString& caption, void (UndoActions::*handler)(), StepKind kind) {
     auto* a = new QAction(caption, &Main);
     connect(a, &QAction::triggered, this,
             [this, handler, kind] { Main.Guard([this, handler] { (this->*handler)(); }, kind); });
@@ -23,9 +23,9 @@ TUndoUnit::TUndoUnit(TNodwrightMain& main)
   };
 
   // At the top of "Edit", above "Copy".
-  Undo1 = item("Undo", &TUndoUnit::Undo1Click, TStepKind::None);
+  Undo1 = item("Undo", &UndoActions::Undo1Click, StepKind::None);
   Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  Redo1 = item("Redo", &TUndoUnit::Redo1Click, TStepKind::None);
+  Redo1 = item("Redo", &UndoActions::Redo1Click, StepKind::None);
   Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   QAction* first = Main.Edit1->actions().isEmpty() ? nullptr : Main.Edit1->actions().first();
   Main.Edit1->insertAction(first, Undo1);
@@ -33,8 +33,8 @@ TUndoUnit::TUndoUnit(TNodwrightMain& main)
   N3 = Main.Edit1->insertSeparator(first);
 
   // In "Project", after "Save as PDF".
-  SaveasSVG1 = item("Save as SVG", &TUndoUnit::SaveasSVG1Click, TStepKind::Action);
-  ExportGraphML1 = item("Export GraphML", &TUndoUnit::ExportGraphML1Click, TStepKind::Action);
+  SaveasSVG1 = item("Save as SVG", &UndoActions::SaveasSVG1Click, StepKind::Action);
+  ExportGraphML1 = item("Export GraphML", &UndoActions::ExportGraphML1Click, StepKind::Action);
   const QList<QAction*> project = Main.Priject1->actions();
   const qsizetype pdf = project.indexOf(Main.SaveasPDF1);
   QAction* after = pdf >= 0 && pdf + 1 < project.size() ? project[pdf + 1] : nullptr;
@@ -44,24 +44,24 @@ TUndoUnit::TUndoUnit(TNodwrightMain& main)
   UpdateActions();
 }
 
-const TGraph& TUndoUnit::Current() const
+const Graph& UndoActions::Current() const
 {
   return Main.G ? *Main.G : empty;
 }
 
-void TUndoUnit::Safely(const std::function<void()>& f)
+void UndoActions::Safely(const std::function<void()>& f)
 {
   try {
     f();
   } catch (const std::bad_alloc&) {
     // No memory for the history: give it up rather than the program.
-    History.Clear();
+    history.Clear();
   }
 }
 
-void TUndoUnit::Run(TStepKind kind, const std::function<void()>& guarded)
+void UndoActions::Run(StepKind kind, const std::function<void()>& guarded)
 {
-  if (depth > 0 || kind == TStepKind::None) {
+  if (depth > 0 || kind == StepKind::None) {
     ++depth;
     guarded();
     --depth;
@@ -69,15 +69,15 @@ void TUndoUnit::Run(TStepKind kind, const std::function<void()>& guarded)
       UpdateActions();
     return;
   }
-  const bool open = History.IsOpen();
+  const bool open = history.IsOpen();
   switch (kind) {
-  case TStepKind::Press:
+  case StepKind::Press:
     // A second button pressed during a drag continues it.
     if (!(open && gesture))
-      Safely([this] { History.Begin(Current()); });
+      Safely([this] { history.Begin(Current()); });
     gesture = true;
     break;
-  case TStepKind::Move:
+  case StepKind::Move:
     // Moves outside a drag change nothing that the history keeps.
     if (!(open && gesture)) {
       ++depth;
@@ -86,59 +86,59 @@ void TUndoUnit::Run(TStepKind kind, const std::function<void()>& guarded)
       return;
     }
     break;
-  case TStepKind::Release:
+  case StepKind::Release:
     if (!(open && gesture))
-      Safely([this] { History.Begin(Current()); });
+      Safely([this] { history.Begin(Current()); });
     gesture = false;
     break;
   default:
     // Anything else first closes a drag whose release never came.
     gesture = false;
-    Safely([this] { History.Begin(Current()); });
+    Safely([this] { history.Begin(Current()); });
   }
   ++depth;
   guarded();
   --depth;
   if (!gesture)
-    Safely([this] { History.Commit(Current()); });
+    Safely([this] { history.Commit(Current()); });
   UpdateActions();
 }
 
-void TUndoUnit::Undo1Click()
+void UndoActions::Undo1Click()
 {
   gesture = false;
-  if (Main.G && History.Undo(*Main.G)) {
+  if (Main.G && history.Undo(*Main.G)) {
     // A rectangle begun before does not reach over the undo.
     Main.SelectorX1 = Main.SelectorY1 = Main.SelectorX2 = Main.SelectorY2 = -1;
     Main.G->Draw();
   }
 }
 
-void TUndoUnit::Redo1Click()
+void UndoActions::Redo1Click()
 {
   gesture = false;
-  if (Main.G && History.Redo(*Main.G)) {
+  if (Main.G && history.Redo(*Main.G)) {
     Main.SelectorX1 = Main.SelectorY1 = Main.SelectorX2 = Main.SelectorY2 = -1;
     Main.G->Draw();
   }
 }
 
-void TUndoUnit::SaveasSVG1Click()
+void UndoActions::SaveasSVG1Click()
 {
   if (!Main.G || !SavePictureDialog3.Execute())
     return;
   SaveToSvg(*Main.G, SavePictureDialog3.LocalFileName(), Main.Image1->width(), Main.Image1->height());
 }
 
-void TUndoUnit::ExportGraphML1Click()
+void UndoActions::ExportGraphML1Click()
 {
   if (!Main.G || !SaveGraphMLDialog1.Execute())
     return;
   SaveGraphML(*Main.G, SaveGraphMLDialog1.LocalFileName());
 }
 
-void TUndoUnit::UpdateActions()
+void UndoActions::UpdateActions()
 {
-  Undo1->setEnabled(History.CanUndo());
-  Redo1->setEnabled(History.CanRedo());
+  Undo1->setEnabled(history.CanUndo());
+  Redo1->setEnabled(history.CanRedo());
 }

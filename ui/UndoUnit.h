@@ -14,9 +14,9 @@
 #include "History.h"
 
 class QAction;
-class TNodwrightMain;
+class MainWindow;
 
-enum class TStepKind {
+enum class StepKind {
   Action,   // a command, a button, a Generate: one step
   Press,    // a mouse press: opens a step
   Move,     // a mouse move: part of the press's step, if any
@@ -24,24 +24,24 @@ enum class TStepKind {
   None,     // Undo and Redo themselves
 };
 
-class TUndoUnit : public QObject {
+class UndoActions : public QObject {
   Q_OBJECT
 public:
   // Adds its items to the main window's "Edit" and "Project" menus.
-  explicit TUndoUnit(TNodwrightMain& main);
+  explicit UndoActions(MainWindow& main);
 
-  THistory History;
+  History history;
 
   QAction* Undo1 = nullptr;
   QAction* Redo1 = nullptr;
   QAction* N3 = nullptr;
   QAction* SaveasSVG1 = nullptr;
   QAction* ExportGraphML1 = nullptr;
-  TFileDialog SavePictureDialog3;  // SVG
-  TFileDialog SaveGraphMLDialog1;
+  FileDialog SavePictureDialog3;  // SVG
+  FileDialog SaveGraphMLDialog1;
 
   // Runs a guarded handler as (part of) a step.
-  void Run(TStepKind kind, const std::function<void()>& guarded);
+  void Run(StepKind kind, const std::function<void()>& guarded);
 
   void Undo1Click();
   void Redo1Click();
@@ -49,12 +49,12 @@ public:
   void ExportGraphML1Click();
 
 private:
-  TNodwrightMain& Main;
+  MainWindow& Main;
   int depth = 0;         // nesting of Run
   bool gesture = false;  // a press's step is open until the release
-  const TGraph empty;    // the state before the graph exists
+  const Graph empty;    // the state before the graph exists
 
-  const TGraph& Current() const;
+  const Graph& Current() const;
   void Safely(const std::function<void()>& f);
   void UpdateActions();
 };

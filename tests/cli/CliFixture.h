@@ -30,25 +30,25 @@ inline void WriteAll(const std::string& path, const std::string& text)
 
 // Four vertices, a triangle and a pendant edge, in colours and sizes that are
 // not the defaults, so that a picture drawn with the default appearance differs.
-inline TGraph SampleGraph()
+inline Graph SampleGraph()
 {
-  TGraph g = Points({{120, 90}, {400, 160}, {260, 330}, {520, 380}});
+  Graph g = Points({{120, 90}, {400, 160}, {260, 330}, {520, 380}});
   g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
   g.AddEdge(*g.vertices.Get(1), *g.vertices.Get(2));
   g.AddEdge(*g.vertices.Get(2), *g.vertices.Get(0));
   g.AddEdge(*g.vertices.Get(2), *g.vertices.Get(3));
-  g.config.vertexbrushsize = 24;
-  g.config.vertexbrushcolor = 0x0040C0FF;
-  g.config.vertexpencolor = 0x00202080;
-  g.config.edgecolor = 0x00008000;
-  g.config.edgesize = 4;
-  g.config.fontsize = 14;
+  g.config.vertexSize = 24;
+  g.config.vertexFillColor = 0x0040C0FF;
+  g.config.vertexOutlineColor = 0x00202080;
+  g.config.edgeColor = 0x00008000;
+  g.config.edgeWidth = 4;
+  g.config.fontSize = 14;
   return g;
 }
 
 class CliTest : public ::testing::Test {
 protected:
-  TTempDir dir;
+  TempDir dir;
   // The folder as the program sees it (its working directory, links resolved).
   std::string Here() const { return std::filesystem::canonical(dir.Dir()).string(); }
   std::string Full(const std::string& name) const { return Here() + "/" + name; }
@@ -59,9 +59,9 @@ protected:
     WriteAll(dir.Path("bad.csv"), "vertexbrushsize=20\r\nV:V0,10,10\r\nV:V1,abc,20\r\n");
   }
 
-  TChildResult Run(const std::vector<std::string>& args)
+  ChildResult Run(const std::vector<std::string>& args)
   {
-    TChildResult r = RunChild(NodwrightProgram(), args, dir.Dir());
+    ChildResult r = RunChild(NodwrightProgram(), args, dir.Dir());
     EXPECT_TRUE(r.finished) << "still running";
     return r;
   }
@@ -70,8 +70,8 @@ protected:
   static std::string OpenMessage(const std::string& path)
   {
     try {
-      TGraph g;
-      g.load(path);
+      Graph g;
+      ReadGraphFile(g, path);
     } catch (const std::exception& e) {
       return e.what();
     }

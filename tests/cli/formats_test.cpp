@@ -27,20 +27,20 @@ const char kGraphML[] = R"(<?xml version='1.0' encoding='utf-8'?>
 
 TEST_F(CliTest, WritesEachNewFormatByItsExtensionAndReadsItBack)
 {
-  TGraph sample;
-  sample.load(dir.Path("g.csv"));
+  Graph sample;
+  ReadGraphFile(sample, dir.Path("g.csv"));
   for (const char* out : {"o.gml", "o.GML", "o.dot", "o.txt"}) {
     SCOPED_TRACE(out);
-    const TChildResult r = Run({"convert", "g.csv", out});
+    const ChildResult r = Run({"convert", "g.csv", out});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, "");
     // Read back as the program reads its format: same pairs, same positions where the format keeps them.
     const std::string back = std::string(out).substr(0, 2) + "back.csv";
-    const TChildResult again = Run({"convert", out, back});
+    const ChildResult again = Run({"convert", out, back});
     EXPECT_EQ(again.status, 0) << again.err;
-    TGraph g;
-    g.load(dir.Path(back));
+    Graph g;
+    ReadGraphFile(g, dir.Path(back));
     ASSERT_EQ(g.vertices.size(), sample.vertices.size());
     std::set<std::pair<int, int>> want, got;
     for (int32_t k = 0; k < sample.edges.size(); ++k)
@@ -58,8 +58,8 @@ TEST_F(CliTest, WritesEachNewFormatByItsExtensionAndReadsItBack)
 
 TEST_F(CliTest, WritesTikzAsAPictureOrAWholeDocument)
 {
-  TGraph sample;
-  sample.load(dir.Path("g.csv"));
+  Graph sample;
+  ReadGraphFile(sample, dir.Path("g.csv"));
   ASSERT_EQ(Run({"convert", "g.csv", "p.tex"}).status, 0);
   ASSERT_EQ(Run({"convert", "g.csv", "d.tex", "--standalone", "--labels"}).status, 0);
   const std::string picture = ReadAll(dir.Path("p.tex")), document = ReadAll(dir.Path("d.tex"));
@@ -93,12 +93,12 @@ TEST_F(CliTest, ReadsOtherFormatsAndSaysWhatItLeftOut)
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.in);
-    const TChildResult r = Run({"convert", c.in, "o.csv"});
+    const ChildResult r = Run({"convert", c.in, "o.csv"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, c.err);
-    TGraph g;
-    g.load(dir.Path("o.csv"));
+    Graph g;
+    ReadGraphFile(g, dir.Path("o.csv"));
     EXPECT_EQ(g.vertices.size(), c.vertices);
     EXPECT_EQ(g.edges.size(), c.edges);
   }
@@ -124,7 +124,7 @@ TEST_F(CliTest, RefusesBadFilesOfEachFormatWithTheFileAndLineAndWritesNothing)
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.in);
     WriteAll(dir.Path(c.in), c.text);
-    const TChildResult r = Run({"convert", c.in, "o.gml"});
+    const ChildResult r = Run({"convert", c.in, "o.gml"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
@@ -134,7 +134,7 @@ TEST_F(CliTest, RefusesBadFilesOfEachFormatWithTheFileAndLineAndWritesNothing)
 
 TEST_F(CliTest, NamesTheNewOutputFormatsInItsUsage)
 {
-  const TChildResult r = Run({"convert", "g.csv", "o.xyz"});
+  const ChildResult r = Run({"convert", "g.csv", "o.xyz"});
   EXPECT_EQ(r.status, 2);
   for (const char* word : {".gml", ".dot", ".tex", ".txt", "--standalone"})
     EXPECT_NE(r.err.find(word), std::string::npos) << word;

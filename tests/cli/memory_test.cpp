@@ -11,15 +11,15 @@ namespace {
 constexpr uint64_t kSmallMachine = uint64_t{64} << 20;
 
 // The machine reports 64 MB available while this lives.
-class TSmallMachine {
+class SmallMachine {
 public:
-  TSmallMachine() : before(SetMemoryProbe([] { return kSmallMachine; })) {}
-  ~TSmallMachine() { SetMemoryProbe(before); }
-  TSmallMachine(const TSmallMachine&) = delete;
-  TSmallMachine& operator=(const TSmallMachine&) = delete;
+  SmallMachine() : before(SetMemoryProbe([] { return kSmallMachine; })) {}
+  ~SmallMachine() { SetMemoryProbe(before); }
+  SmallMachine(const SmallMachine&) = delete;
+  SmallMachine& operator=(const SmallMachine&) = delete;
 
 private:
-  TMemoryProbe before;
+  MemoryProbe before;
 };
 
 }  // namespace
@@ -42,7 +42,7 @@ TEST_F(CliTest, PicturesBeyondTheAvailableMemoryAreRefused)
       // Vector pictures keep no pixels.
       {{"convert", in, out + ".svg", "--size", "8000x8000"}, 0},
   };
-  TSmallMachine machine;
+  SmallMachine machine;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
     std::ostringstream sout, serr;

@@ -2,6 +2,7 @@
 // graph at the same drawing-area size, pixel for pixel.
 #include <string_view>
 
+#include "GraphFile.h"
 #include "CliFixture.h"
 #include "Image.h"
 #include "JpegWriter.h"
@@ -10,37 +11,37 @@
 
 namespace {
 
-struct TPictureCase {
+struct PictureCase {
   int width, height;
   bool labels;
 };
 
-std::vector<std::string> SizeArgs(const TPictureCase& c)
+std::vector<std::string> SizeArgs(const PictureCase& c)
 {
   if (c.width == 1920 && c.height == 1080)
     return {};  // the default
   return {"--size", std::to_string(c.width) + "x" + std::to_string(c.height)};
 }
 
-const TPictureCase kCases[] = {{1920, 1080, false}, {1920, 1080, true}, {640, 480, true}, {300, 200, false}};
+const PictureCase kCases[] = {{1920, 1080, false}, {1920, 1080, true}, {640, 480, true}, {300, 200, false}};
 
 }  // namespace
 
 class CliPicture : public CliTest {
 protected:
   // The graph as the window holds it after Open of g.csv, on a drawing area of the size.
-  TImage area;
-  TGraph g;
-  void OpenInWindow(const TPictureCase& c)
+  Picture area;
+  Graph g;
+  void OpenInWindow(const PictureCase& c)
   {
-    g.load(dir.Path("g.csv"));
+    ReadGraphFile(g, dir.Path("g.csv"));
     area.Width = c.width;
     area.Height = c.height;
     g.Image = &area;
-    g.config.showvertexlabels = c.labels;
-    g.config.showedgelabels = c.labels;
+    g.config.showVertexLabels = c.labels;
+    g.config.showEdgeLabels = c.labels;
   }
-  TChildResult Convert(const std::string& out, const TPictureCase& c)
+  ChildResult Convert(const std::string& out, const PictureCase& c)
   {
     std::vector<std::string> args{"convert", "g.csv", out};
     const auto size = SizeArgs(c);
@@ -53,17 +54,17 @@ protected:
 
 TEST_F(CliPicture, JpegIsTheWindowsSaveAsImage)
 {
-  for (const TPictureCase& c : kCases) {
+  for (const PictureCase& c : kCases) {
     SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << (c.labels ? " labels" : ""));
-    g = TGraph();
+    g = Graph();
     OpenInWindow(c);
     g.Draw();
     SaveImageJpeg(area, dir.Path("window.jpg"));
 
-    const TChildResult r = Convert("cli.jpg", c);
+    const ChildResult r = Convert("cli.jpg", c);
     ASSERT_EQ(r.status, 0) << r.err;
-    const TDecodedJpeg window = DecodeJpeg(dir.Path("window.jpg"));
-    const TDecodedJpeg cli = DecodeJpeg(dir.Path("cli.jpg"));
+    const DecodedJpeg window = DecodeJpeg(dir.Path("window.jpg"));
+    const DecodedJpeg cli = DecodeJpeg(dir.Path("cli.jpg"));
     EXPECT_EQ(cli.width, c.width);
     EXPECT_EQ(cli.height, c.height);
     EXPECT_TRUE(cli.rgb == window.rgb) << "the pictures differ";
@@ -79,22 +80,22 @@ TEST_F(CliPicture, JpegLeavesOutTheSelectionThatTheWindowWouldShow)
   area.Height = 480;
   g.Image = &area;
   g.Cycle(6, 150);
-  ASSERT_FALSE(g.vertexSelection.empty());
+  ASSERT_FALSE(g.selection.empty());
   SaveImageJpeg(area, dir.Path("selected.jpg"));
-  g.vertexSelection.clear();
+  g.selection.clear();
   g.Draw();
   SaveImageJpeg(area, dir.Path("window.jpg"));
-  const TDecodedJpeg cli = DecodeJpeg(dir.Path("cli.jpg"));
+  const DecodedJpeg cli = DecodeJpeg(dir.Path("cli.jpg"));
   EXPECT_TRUE(cli.rgb == DecodeJpeg(dir.Path("window.jpg")).rgb);
   EXPECT_FALSE(cli.rgb == DecodeJpeg(dir.Path("selected.jpg")).rgb);
 }
 
 TEST_F(CliPicture, PdfIsTheWindowsSaveAsPdf)
 {
-  for (const TPictureCase& c : kCases) {
+  for (const PictureCase& c : kCases) {
     SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << (c.labels ? " labels" : ""));
     // The title is the file's full path, so both are written under one name in turn.
-    const TChildResult r = Convert("graph.pdf", c);
+    const ChildResult r = Convert("graph.pdf", c);
     ASSERT_EQ(r.status, 0) << r.err;
     const auto raster = [&](const std::string& stem) {
       int status = 0;
@@ -104,12 +105,12 @@ TEST_F(CliPicture, PdfIsTheWindowsSaveAsPdf)
       EXPECT_EQ(status, 0);
       return ReadPpm(dir.Path(stem + ".ppm"));
     };
-    const TPpm cli = raster("cli");
+    const Ppm cli = raster("cli");
 
-    g = TGraph();
+    g = Graph();
     OpenInWindow(c);
     ExportPdf(g, Full("graph.pdf"), 96);
-    const TPpm window = raster("window");
+    const Ppm window = raster("window");
     EXPECT_EQ(cli.width, window.width);
     EXPECT_EQ(cli.height, window.height);
     EXPECT_TRUE(cli.rgb == window.rgb) << "the pages differ";
@@ -144,12 +145,12 @@ std::string WithoutSurfaceNumbers(const std::string& svg)
 
 TEST_F(CliPicture, SvgIsTheWindowsSaveAsSvg)
 {
-  for (const TPictureCase& c : kCases) {
+  for (const PictureCase& c : kCases) {
     SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << (c.labels ? " labels" : ""));
-    const TChildResult r = Convert("graph.svg", c);
+    const ChildResult r = Convert("graph.svg", c);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string cli = WithoutSurfaceNumbers(ReadAll(dir.Path("graph.svg")));
-    g = TGraph();
+    g = Graph();
     OpenInWindow(c);
     SaveToSvg(g, Full("graph.svg"), c.width, c.height);
     EXPECT_EQ(cli, WithoutSurfaceNumbers(ReadAll(dir.Path("graph.svg"))));

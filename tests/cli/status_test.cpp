@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "GraphFile.h"
 #include "CliFixture.h"
 #include "Image.h"
 
@@ -25,7 +26,7 @@ TEST_F(CliTest, ConvertsToEveryFormatWhateverTheCaseOfTheExtension)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.out);
-    const TChildResult r = Run({"convert", "g.csv", c.out});
+    const ChildResult r = Run({"convert", "g.csv", c.out});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, "");
@@ -39,15 +40,15 @@ TEST_F(CliTest, GraphFileAndGraphMLAreWhatSaveAndExportWrite)
 {
   ASSERT_EQ(Run({"convert", "g.csv", "o.csv"}).status, 0);
   ASSERT_EQ(Run({"convert", "g.csv", "o.graphml"}).status, 0);
-  TGraph opened;
-  opened.load(dir.Path("g.csv"));
+  Graph opened;
+  ReadGraphFile(opened, dir.Path("g.csv"));
   EXPECT_EQ(ReadAll(dir.Path("o.csv")), GraphFileText(opened));
   EXPECT_EQ(ReadAll(dir.Path("o.graphml")), GraphMLText(opened));
 }
 
 TEST_F(CliTest, HelpAndVersionGoToStandardOutput)
 {
-  const TChildResult help = Run({"--help"});
+  const ChildResult help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
   for (const char* word : {"convert", "generate", "--size", "--labels", "--seed", "complete K RADIUS",
@@ -56,7 +57,7 @@ TEST_F(CliTest, HelpAndVersionGoToStandardOutput)
                            "random N M WIDTH HEIGHT", "--version"})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
 
-  const TChildResult version = Run({"--version"});
+  const ChildResult version = Run({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.err, "");
   EXPECT_EQ(version.out, "nodwright 0.1\n");
@@ -98,7 +99,7 @@ TEST_F(CliTest, FailuresExitWithOneAndTheWindowsMessage)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
-    const TChildResult r = Run(c.args);
+    const ChildResult r = Run(c.args);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, c.message + "\n");
     EXPECT_EQ(r.out, "");
@@ -144,7 +145,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndTheUsage)
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
-    const TChildResult r = Run(args);
+    const ChildResult r = Run(args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.rfind("nodwright: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find("\nUsage:\n"), std::string::npos) << r.err;
@@ -157,7 +158,7 @@ TEST_F(CliTest, GenerateWritesEveryFormat)
 {
   for (const char* out : {"o.csv", "o.graphml", "o.pdf", "o.svg", "o.jpg"}) {
     SCOPED_TRACE(out);
-    const TChildResult r = Run({"generate", "star", "6", "200", "-o", out, "--size", "640x480"});
+    const ChildResult r = Run({"generate", "star", "6", "200", "-o", out, "--size", "640x480"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_GT(ReadAll(dir.Path(out)).size(), 0u);
@@ -167,7 +168,7 @@ TEST_F(CliTest, GenerateWritesEveryFormat)
 TEST_F(CliTest, SeededRandomIsReproducibleAndTheSeedMatters)
 {
   const auto random = [&](const char* seed, const char* out) {
-    const TChildResult r = Run({"generate", "random", "30", "60", "800", "600", "--seed", seed, "-o", out});
+    const ChildResult r = Run({"generate", "random", "30", "60", "800", "600", "--seed", seed, "-o", out});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     return ReadAll(dir.Path(out));
@@ -185,10 +186,10 @@ TEST_F(CliTest, SeededRandomIsReproducibleAndTheSeedMatters)
 TEST_F(CliTest, GenerateCentresOnTheDefaultDrawingArea)
 {
   ASSERT_EQ(Run({"generate", "star", "5", "300", "-o", "o.csv"}).status, 0);
-  TImage area;
+  Picture area;
   area.Width = 1920;
   area.Height = 1080;
-  TGraph g;
+  Graph g;
   g.Image = &area;
   g.Star(5, 300);
   EXPECT_EQ(ReadAll(dir.Path("o.csv")), GraphFileText(g));

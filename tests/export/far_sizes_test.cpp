@@ -22,10 +22,10 @@ namespace {
 constexpr int32_t W = 400, H = 300;
 
 // Three vertices and two edges on a 400 x 300 drawing area, with the given settings.
-struct TDrawing {
-  TImage image;
-  TGraph g;
-  TDrawing(std::string_view brushSize, std::string_view edgeSize)
+struct Drawing {
+  Picture image;
+  Graph g;
+  Drawing(std::string_view brushSize, std::string_view edgeSize)
   {
     LoadLines(g, {brushSize, edgeSize, "V:V0,100,100", "V:V1,300,200", "V:V2,200,250", "E:E0,0,1", "E:E1,1,2"});
     image.Width = W;
@@ -42,23 +42,23 @@ TEST(FarSizes, PdfPageShowsWhatTheSizesCover)
 {
   struct Case {
     std::string_view brush, edge;
-    int32_t TConfig::*shown;
+    int32_t Appearance::*shown;
     int others;  // pixels that may show something else
   };
   // Two 10-pixel edges about 340 pixels long in all, with their round ends.
   const int edges = 12 * 340 + 2 * 144;
-  for (const Case& k : {Case{HugeBrush, HugeEdge, &TConfig::edgecolor, 0},
-                        Case{"vertexbrushsize=50", HugeEdge, &TConfig::edgecolor, 0},
-                        Case{HugeBrush, "edgesize=10", &TConfig::vertexbrushcolor, edges}}) {
+  for (const Case& k : {Case{HugeBrush, HugeEdge, &Appearance::edgeColor, 0},
+                        Case{"vertexbrushsize=50", HugeEdge, &Appearance::edgeColor, 0},
+                        Case{HugeBrush, "edgesize=10", &Appearance::vertexFillColor, edges}}) {
     SCOPED_TRACE(std::string(k.brush) + " " + std::string(k.edge));
-    TTempDir dir;
-    TDrawing d(k.brush, k.edge);
+    TempDir dir;
+    Drawing d(k.brush, k.edge);
     const std::string name = dir.Path("far.pdf");
     ExportPdf(d.g, name, 96);
     int status = 0;
     RunCommand("pdftoppm -r 72 -singlefile " + ShellQuote(name) + " " + ShellQuote(dir.Path("page")), &status);
     ASSERT_EQ(status, 0);
-    const TPpm p = ReadPpm(dir.Path("page.ppm"));
+    const Ppm p = ReadPpm(dir.Path("page.ppm"));
     ASSERT_EQ(p.width, W);
     ASSERT_EQ(p.height, H);
     const uint32_t want = Rgb(d.g.config.*k.shown);
@@ -102,8 +102,8 @@ TEST(FarSizes, SvgHoldsNothingFarBeyondThePage)
   for (const Case& k : {Case{HugeBrush, HugeEdge}, Case{"vertexbrushsize=50", HugeEdge},
                         Case{HugeBrush, "edgesize=10"}, Case{"vertexbrushsize=1000000000", "edgesize=10"}}) {
     SCOPED_TRACE(std::string(k.brush) + " " + std::string(k.edge));
-    TTempDir dir;
-    TDrawing d(k.brush, k.edge);
+    TempDir dir;
+    Drawing d(k.brush, k.edge);
     const std::string name = dir.Path("far.svg");
     SaveToSvg(d.g, name, W, H);
     std::ifstream in(name);

@@ -19,10 +19,10 @@
 
 namespace {
 
-struct TSurface {
+struct Surface {
   cairo_surface_t* s;
-  explicit TSurface(int w, int h) : s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)) {}
-  ~TSurface() { cairo_surface_destroy(s); }
+  explicit Surface(int w, int h) : s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)) {}
+  ~Surface() { cairo_surface_destroy(s); }
   const unsigned char* Data() const
   {
     cairo_surface_flush(s);
@@ -58,9 +58,9 @@ std::string Contents(const std::string& name)
 
 TEST(Jpeg, BaselineQuality90ThreeComponentsAtThePictureSize)
 {
-  TTempDir dir;
+  TempDir dir;
   // An odd size: no multiple of the 16-pixel blocks.
-  TSurface pic(317, 203);
+  Surface pic(317, 203);
   Fill(pic.s, 0, 0, 317, 203, 0xFFFFFF);
   Fill(pic.s, 32, 32, 96, 96, 0x3C0077);    // dark violet
   Fill(pic.s, 160, 32, 96, 96, 0x00FF00);   // bright green
@@ -68,7 +68,7 @@ TEST(Jpeg, BaselineQuality90ThreeComponentsAtThePictureSize)
   const std::string name = dir.Path("pic.jpg");
   WriteJpeg(name, pic.Data(), 317, 203, pic.Stride());
 
-  const TDecodedJpeg j = DecodeJpeg(name);
+  const DecodedJpeg j = DecodeJpeg(name);
   EXPECT_EQ(j.width, 317);
   EXPECT_EQ(j.height, 203);
   EXPECT_EQ(j.components, 3);
@@ -88,13 +88,13 @@ TEST(Jpeg, BaselineQuality90ThreeComponentsAtThePictureSize)
 
 TEST(Jpeg, ReplacesAnExistingFile)
 {
-  TTempDir dir;
+  TempDir dir;
   const std::string name = dir.Path("old.jpg");
   std::ofstream(name) << "old contents";
-  TSurface pic(40, 30);
+  Surface pic(40, 30);
   Fill(pic.s, 0, 0, 40, 30, 0x0000FF);
   WriteJpeg(name, pic.Data(), 40, 30, pic.Stride());
-  const TDecodedJpeg j = DecodeJpeg(name);
+  const DecodedJpeg j = DecodeJpeg(name);
   EXPECT_EQ(j.width, 40);
   EXPECT_LE(ChannelDiff(j.At(20, 15), 0x0000FF), 8);
   EXPECT_EQ(dir.List(), std::vector<std::string>{"old.jpg"});
@@ -102,8 +102,8 @@ TEST(Jpeg, ReplacesAnExistingFile)
 
 TEST(Jpeg, MissingFolderGivesTheCreateMessageAndWritesNothing)
 {
-  TTempDir dir;
-  TSurface pic(10, 10);
+  TempDir dir;
+  Surface pic(10, 10);
   const std::string name = dir.Path("missing/pic.jpg");
   try {
     WriteJpeg(name, pic.Data(), 10, 10, pic.Stride());
@@ -116,10 +116,10 @@ TEST(Jpeg, MissingFolderGivesTheCreateMessageAndWritesNothing)
 
 TEST(Jpeg, AFolderOfTheNameIsNotReplaced)
 {
-  TTempDir dir;
+  TempDir dir;
   const std::string name = dir.Path("pic.jpg");
   std::filesystem::create_directory(name);
-  TSurface pic(10, 10);
+  Surface pic(10, 10);
   EXPECT_THROW(WriteJpeg(name, pic.Data(), 10, 10, pic.Stride()), EFCreateError);
   EXPECT_TRUE(std::filesystem::is_directory(name));
   EXPECT_EQ(dir.List(), std::vector<std::string>{"pic.jpg"});
@@ -127,11 +127,11 @@ TEST(Jpeg, AFolderOfTheNameIsNotReplaced)
 
 TEST(Jpeg, WriteFailureHalfwayKeepsTheOldFile)
 {
-  TTempDir dir;
+  TempDir dir;
   const std::string name = dir.Path("pic.jpg");
   std::ofstream(name) << "old contents";
   // Noise compresses badly, so the file runs into the size limit.
-  TSurface pic(400, 400);
+  Surface pic(400, 400);
   cairo_surface_flush(pic.s);
   unsigned char* px = cairo_image_surface_get_data(pic.s);
   uint32_t seed = 12345;
@@ -164,11 +164,11 @@ TEST(Jpeg, ReadOnlyFileIsNotReplaced)
 {
   if (geteuid() == 0)
     GTEST_SKIP() << "permissions do not bind root";
-  TTempDir dir;
+  TempDir dir;
   const std::string name = dir.Path("pic.jpg");
   std::ofstream(name) << "old contents";
   std::filesystem::permissions(name, std::filesystem::perms::owner_read);
-  TSurface pic(10, 10);
+  Surface pic(10, 10);
   EXPECT_THROW(WriteJpeg(name, pic.Data(), 10, 10, pic.Stride()), EFCreateError);
   EXPECT_EQ(Contents(name), "old contents");
 }

@@ -18,10 +18,10 @@
 namespace {
 
 // A graph on a drawing area of the given size; the area has not been painted.
-struct TDrawing {
-  TImage image;
-  TGraph g;
-  TDrawing(int w, int h, const std::vector<std::pair<double, double>>& pts) : g(Points(pts))
+struct Drawing {
+  Picture image;
+  Graph g;
+  Drawing(int w, int h, const std::vector<std::pair<double, double>>& pts) : g(Points(pts))
   {
     image.Width = w;
     image.Height = h;
@@ -55,7 +55,7 @@ std::string Text(const std::string& pdf)
 }
 
 // The page rendered at 72 dpi, one pixel per point.
-TPpm Render(const std::string& pdf, const TTempDir& dir)
+Ppm Render(const std::string& pdf, const TempDir& dir)
 {
   const std::string stem = dir.Path("page");
   int status = 0;
@@ -64,19 +64,19 @@ TPpm Render(const std::string& pdf, const TTempDir& dir)
   return ReadPpm(stem + ".ppm");
 }
 
-struct TWord {
+struct Word {
   double xMin, yMin, xMax, yMax;
   std::string text;
 };
 
 // Words with their boxes in points, from pdftotext's bounding-box output:
 // <word xMin="7.50" yMin="8.10" xMax="20.00" yMax="30.00">text</word>
-std::vector<TWord> Words(const std::string& pdf)
+std::vector<Word> Words(const std::string& pdf)
 {
   const std::string html = RunCommand("pdftotext -q -bbox " + ShellQuote(pdf) + " -");
-  std::vector<TWord> words;
+  std::vector<Word> words;
   for (size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
-    TWord w{};
+    Word w{};
     if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">", &w.xMin,
                     &w.yMin, &w.xMax, &w.yMax) != 4)
       continue;
@@ -93,10 +93,10 @@ std::vector<TWord> Words(const std::string& pdf)
 
 TEST(Pdf, DocumentInformationAndOnePageOfTheDrawingAreasSize)
 {
-  TTempDir dir;
+  TempDir dir;
   struct Case { int w, h; };
   for (const Case c : {Case{800, 600}, Case{641, 377}}) {
-    TDrawing d(c.w, c.h, {{100, 100}});
+    Drawing d(c.w, c.h, {{100, 100}});
     const std::string name = dir.Path("g" + std::to_string(c.w) + ".pdf");
     const auto before = std::chrono::system_clock::now();
     ExportPdf(d.g, name, 96);
@@ -118,8 +118,8 @@ TEST(Pdf, DocumentInformationAndOnePageOfTheDrawingAreasSize)
 
 TEST(Pdf, CreationDateIsTheLocalTimeOfTheExport)
 {
-  TTempDir dir;
-  TDrawing d(200, 100, {});
+  TempDir dir;
+  Drawing d(200, 100, {});
   const std::string name = dir.Path("date.pdf");
   ExportPdf(d.g, name, 96);
   // pdfinfo -isodates prints the stored date with its zone, e.g. 2024-03-05T14:02:11+01.
@@ -134,8 +134,8 @@ TEST(Pdf, CreationDateIsTheLocalTimeOfTheExport)
 
 TEST(Pdf, TitleIsTheFullPathAt20PointsAndLabelsFollowTheSwitches)
 {
-  TTempDir dir;
-  TDrawing d(800, 600, {{200, 300}, {600, 300}});
+  TempDir dir;
+  Drawing d(800, 600, {{200, 300}, {600, 300}});
   d.g.edges.Add("", 0, 1);
   const std::string plain = dir.Path("plain.pdf");
   ExportPdf(d.g, plain, 96);
@@ -144,20 +144,20 @@ TEST(Pdf, TitleIsTheFullPathAt20PointsAndLabelsFollowTheSwitches)
   EXPECT_EQ(text.find("V0"), std::string::npos);
   EXPECT_EQ(text.find("E0"), std::string::npos);
 
-  d.g.config.showvertexlabels = true;
-  d.g.config.showedgelabels = true;
-  d.g.config.fontsize = 8;
+  d.g.config.showVertexLabels = true;
+  d.g.config.showEdgeLabels = true;
+  d.g.config.fontSize = 8;
   const std::string labelled = dir.Path("labelled.pdf");
   ExportPdf(d.g, labelled, 96);
-  const std::vector<TWord> words = Words(labelled);
+  const std::vector<Word> words = Words(labelled);
   auto find = [&](const std::string& s) {
-    for (const TWord& w : words)
+    for (const Word& w : words)
       if (w.text == s)
         return w;
     ADD_FAILURE() << "no word " << s;
-    return TWord{};
+    return Word{};
   };
-  const TWord title = find(labelled), v0 = find("V0"), v1 = find("V1"), e0 = find("E0");
+  const Word title = find(labelled), v0 = find("V0"), v1 = find("V1"), e0 = find("E0");
   // The title's box starts at canvas pixel (10, 10): 7.5 points at 96 dpi.
   EXPECT_NEAR(title.xMin, 7.5, 1.0);
   EXPECT_NEAR(title.yMin, 7.5, 2.5);
@@ -174,32 +174,32 @@ TEST(Pdf, TitleIsTheFullPathAt20PointsAndLabelsFollowTheSwitches)
 
 TEST(Pdf, PageShowsTheDrawingAtThreeQuartersWithEdgesOverVertices)
 {
-  TTempDir dir;
-  TDrawing d(800, 600, {{200, 300}, {600, 300}, {400.9, 100.7}});
+  TempDir dir;
+  Drawing d(800, 600, {{200, 300}, {600, 300}, {400.9, 100.7}});
   d.g.edges.Add("", 0, 1);
   const std::string name = dir.Path("g.pdf");
   ExportPdf(d.g, name, 96);
-  const TPpm p = Render(name, dir);
+  const Ppm p = Render(name, dir);
   ASSERT_EQ(p.width, 800);
   ASSERT_EQ(p.height, 600);
-  const TConfig& c = d.g.config;
+  const Appearance& c = d.g.config;
   // Vertex 2 at the truncated pixel (400, 100) lands at (300, 75): brush inside
   // radius 25 px, pen ring from 25 to 75 px, all times 0.75.
-  EXPECT_LE(ColorDistance(p.At(300, 75), Rgb(c.vertexbrushcolor)), 6);
-  EXPECT_LE(ColorDistance(p.At(300 + 37, 75), Rgb(c.vertexpencolor)), 6);
-  EXPECT_LE(ColorDistance(p.At(300, 75 - 37), Rgb(c.vertexpencolor)), 6);
+  EXPECT_LE(ColorDistance(p.At(300, 75), Rgb(c.vertexFillColor)), 6);
+  EXPECT_LE(ColorDistance(p.At(300 + 37, 75), Rgb(c.vertexOutlineColor)), 6);
+  EXPECT_LE(ColorDistance(p.At(300, 75 - 37), Rgb(c.vertexOutlineColor)), 6);
   EXPECT_LE(ColorDistance(p.At(300 + 60, 75), White), 6);
   // The ring is closed: no seam where its outline starts, on the right.
   for (int y = 73; y <= 77; ++y)
     for (int x = 300 + 22; x <= 300 + 52; ++x)
-      ASSERT_LE(ColorDistance(p.At(x, y), Rgb(c.vertexpencolor)), 12) << x << "," << y;
+      ASSERT_LE(ColorDistance(p.At(x, y), Rgb(c.vertexOutlineColor)), 12) << x << "," << y;
   // The edge runs over both vertex centres, 10 px wide: 7.5 points.
-  EXPECT_LE(ColorDistance(p.At(150, 225), Rgb(c.edgecolor)), 6);
-  EXPECT_LE(ColorDistance(p.At(450, 225), Rgb(c.edgecolor)), 6);
-  EXPECT_LE(ColorDistance(p.At(300, 225), Rgb(c.edgecolor)), 6);
+  EXPECT_LE(ColorDistance(p.At(150, 225), Rgb(c.edgeColor)), 6);
+  EXPECT_LE(ColorDistance(p.At(450, 225), Rgb(c.edgeColor)), 6);
+  EXPECT_LE(ColorDistance(p.At(300, 225), Rgb(c.edgeColor)), 6);
   EXPECT_LE(ColorDistance(p.At(300, 225 + 6), White), 6);
   // Just off the line, the vertex shows again.
-  EXPECT_LE(ColorDistance(p.At(150, 225 + 10), Rgb(c.vertexbrushcolor)), 6);
+  EXPECT_LE(ColorDistance(p.At(150, 225 + 10), Rgb(c.vertexFillColor)), 6);
   // The lower right quarter beyond the drawing stays blank.
   for (int y = 460; y < 600; y += 7)
     for (int x = 610; x < 800; x += 7)
@@ -208,45 +208,45 @@ TEST(Pdf, PageShowsTheDrawingAtThreeQuartersWithEdgesOverVertices)
 
 TEST(Pdf, InteractionStateLeavesNoTrace)
 {
-  TTempDir dir;
-  TDrawing d(800, 600, {{200, 300}, {600, 300}, {400, 100}});
+  TempDir dir;
+  Drawing d(800, 600, {{200, 300}, {600, 300}, {400, 100}});
   d.g.edges.Add("", 0, 1);
   d.g.edges.Add("", 1, 2);
-  d.g.vertexSelection = {0, 2};
-  d.g.initvertex = d.g.vertices.Get(1);
-  d.g.finalvertex = d.g.vertices.Get(2);
-  d.g.SelectedEdge = 1;
+  d.g.selection = {0, 2};
+  d.g.startVertex = d.g.vertices.Get(1);
+  d.g.hoverVertex = d.g.vertices.Get(2);
+  d.g.highlightedEdge = 1;
   const std::string name = dir.Path("g.pdf");
   ExportPdf(d.g, name, 96);
-  const TPpm p = Render(name, dir);
-  const TConfig& c = d.g.config;
+  const Ppm p = Render(name, dir);
+  const Appearance& c = d.g.config;
   // Every vertex in the ordinary colours.
-  EXPECT_LE(ColorDistance(p.At(150, 225 - 12), Rgb(c.vertexbrushcolor)), 6);
-  EXPECT_LE(ColorDistance(p.At(450, 225 - 12), Rgb(c.vertexbrushcolor)), 6);
-  EXPECT_LE(ColorDistance(p.At(300, 75 - 12), Rgb(c.vertexbrushcolor)), 6);
-  EXPECT_LE(ColorDistance(p.At(300 - 37, 75), Rgb(c.vertexpencolor)), 6);
+  EXPECT_LE(ColorDistance(p.At(150, 225 - 12), Rgb(c.vertexFillColor)), 6);
+  EXPECT_LE(ColorDistance(p.At(450, 225 - 12), Rgb(c.vertexFillColor)), 6);
+  EXPECT_LE(ColorDistance(p.At(300, 75 - 12), Rgb(c.vertexFillColor)), 6);
+  EXPECT_LE(ColorDistance(p.At(300 - 37, 75), Rgb(c.vertexOutlineColor)), 6);
   // None of the interaction colours anywhere: selection green and grey, start
   // red and yellow, end purple, the highlight's red.
-  const uint32_t banned[] = {Rgb(c.selectvertexpencolor), Rgb(c.initvertexpencolor), Rgb(c.initvertexbrushcolor),
-                             Rgb(c.finalvertexbrushcolor), 0xFF0000};
+  const uint32_t banned[] = {Rgb(c.selectedOutlineColor), Rgb(c.startOutlineColor), Rgb(c.startFillColor),
+                             Rgb(c.endFillColor), 0xFF0000};
   for (int y = 40; y < 600; ++y)
     for (int x = 0; x < 800; ++x)
       for (uint32_t b : banned)
         ASSERT_GT(ColorDistance(p.At(x, y), b), 40) << x << "," << y;
   // Grey only where anti-aliased text could make it: nowhere below the title.
-  EXPECT_GT(ColorDistance(p.At(150, 225 - 12), Rgb(c.selectvertexbrushcolor)), 40);
+  EXPECT_GT(ColorDistance(p.At(150, 225 - 12), Rgb(c.selectedFillColor)), 40);
 }
 
 TEST(Pdf, EmptyGraphShowsOnlyTheTitle)
 {
-  TTempDir dir;
-  TDrawing d(800, 600, {});
+  TempDir dir;
+  Drawing d(800, 600, {});
   d.g.edges.Add("", 0, 1);  // dangling, as a broken file could leave it: never looked up
   const std::string name = dir.Path("empty.pdf");
   ExportPdf(d.g, name, 96);
   EXPECT_EQ(Field(Info(name), "Pages"), "1");
   EXPECT_NE(Text(name).find(name), std::string::npos);
-  const TPpm p = Render(name, dir);
+  const Ppm p = Render(name, dir);
   int ink = 0;
   for (int y = 0; y < p.height; ++y)
     for (int x = 0; x < p.width; ++x)
@@ -260,10 +260,10 @@ TEST(Pdf, EmptyGraphShowsOnlyTheTitle)
 
 TEST(Pdf, VectorOnlyWithoutEmbeddedPictures)
 {
-  TTempDir dir;
-  TDrawing d(400, 300, {{100, 100}, {300, 200}});
+  TempDir dir;
+  Drawing d(400, 300, {{100, 100}, {300, 200}});
   d.g.edges.Add("", 0, 1);
-  d.g.config.showvertexlabels = true;
+  d.g.config.showVertexLabels = true;
   const std::string name = dir.Path("g.pdf");
   ExportPdf(d.g, name, 96);
   const std::string images = RunCommand("pdfimages -list " + ShellQuote(name));
@@ -277,8 +277,8 @@ TEST(Pdf, VectorOnlyWithoutEmbeddedPictures)
 
 TEST(Pdf, UnwritableFileIsReportedAndNothingIsWritten)
 {
-  TTempDir dir;
-  TDrawing d(400, 300, {{100, 100}});
+  TempDir dir;
+  Drawing d(400, 300, {{100, 100}});
   const std::string name = dir.Path("missing/g.pdf");
   try {
     ExportPdf(d.g, name, 96);
@@ -291,7 +291,7 @@ TEST(Pdf, UnwritableFileIsReportedAndNothingIsWritten)
   // An existing file of the name stays as it was when the new one cannot replace it.
   const std::string folder = dir.Path("taken.pdf");
   std::filesystem::create_directory(folder);
-  TPdfDocument pdf;
+  PdfDocument pdf;
   d.g.SaveToPdf(pdf, folder);
   EXPECT_FALSE(pdf.SaveToFile(folder));
   EXPECT_EQ(pdf.ErrorMessage().rfind("Cannot create file \"" + folder + "\". ", 0), 0u);

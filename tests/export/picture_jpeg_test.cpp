@@ -12,7 +12,7 @@
 
 namespace {
 
-uint32_t PicturePixel(TImage& im, int x, int y)
+uint32_t PicturePixel(Picture& im, int x, int y)
 {
   uint32_t v;
   std::memcpy(&v, im.Data() + static_cast<size_t>(y) * static_cast<size_t>(im.Stride()) + 4 * static_cast<size_t>(x), 4);
@@ -23,18 +23,18 @@ uint32_t PicturePixel(TImage& im, int x, int y)
 
 TEST(PictureJpeg, ThePictureAsLastPaintedAtItsOwnSize)
 {
-  TTempDir dir;
-  TImage image;
+  TempDir dir;
+  Picture image;
   image.Width = 640;
   image.Height = 400;
-  TGraph g = Points({{100, 100}, {400, 100}, {250, 300}, {550, 300}});
+  Graph g = Points({{100, 100}, {400, 100}, {250, 300}, {550, 300}});
   g.Image = &image;
   g.edges.Add("", 0, 1);
   g.edges.Add("", 2, 3);
-  g.vertexSelection = {3};
-  g.initvertex = g.vertices.Get(1);
-  g.finalvertex = g.vertices.Get(2);
-  g.SelectedEdge = 1;
+  g.selection = {3};
+  g.startVertex = g.vertices.Get(1);
+  g.hoverVertex = g.vertices.Get(2);
+  g.highlightedEdge = 1;
   g.Draw();
   g.DrawSelector(20, 20, 600, 380);
   // The control has since grown; the picture keeps the size it was painted at.
@@ -43,7 +43,7 @@ TEST(PictureJpeg, ThePictureAsLastPaintedAtItsOwnSize)
 
   const std::string name = dir.Path("pic.jpg");
   SaveImageJpeg(image, name);
-  const TDecodedJpeg j = DecodeJpeg(name);
+  const DecodedJpeg j = DecodeJpeg(name);
   ASSERT_EQ(j.width, image.PictureWidth());
   ASSERT_EQ(j.height, image.PictureHeight());
   EXPECT_EQ(j.width, 640);
@@ -56,18 +56,18 @@ TEST(PictureJpeg, ThePictureAsLastPaintedAtItsOwnSize)
     for (int x = 0; x < j.width; ++x)
       total += ColorDistance(j.At(x, y), PicturePixel(image, x, y));
   EXPECT_LT(total / (j.width * j.height), 3.0);
-  const TConfig& c = g.config;
+  const Appearance& c = g.config;
   struct Probe { int x, y; uint32_t rgb; };
   const Probe probes[] = {
-      {100, 100, Rgb(c.vertexbrushcolor)},          // ordinary vertex
-      {100 + 50, 100, Rgb(c.vertexpencolor)},
-      {400, 100, Rgb(c.initvertexbrushcolor)},      // start vertex
-      {400 + 50, 100, Rgb(c.initvertexpencolor)},
-      {250, 300, Rgb(c.finalvertexbrushcolor)},     // end vertex
-      {550, 300, Rgb(c.selectvertexbrushcolor)},    // selected vertex
-      {550, 300 + 50, Rgb(c.selectvertexpencolor)},
+      {100, 100, Rgb(c.vertexFillColor)},          // ordinary vertex
+      {100 + 50, 100, Rgb(c.vertexOutlineColor)},
+      {400, 100, Rgb(c.startFillColor)},      // start vertex
+      {400 + 50, 100, Rgb(c.startOutlineColor)},
+      {250, 300, Rgb(c.endFillColor)},     // end vertex
+      {550, 300, Rgb(c.selectedFillColor)},    // selected vertex
+      {550, 300 + 50, Rgb(c.selectedOutlineColor)},
       {400, 300, 0xFF0000},                         // the highlighted edge, 20 wide
-      {250, 100, Rgb(c.edgecolor)},                 // ordinary edge
+      {250, 100, Rgb(c.edgeColor)},                 // ordinary edge
   };
   for (const Probe& p : probes) {
     EXPECT_EQ(PicturePixel(image, p.x, p.y), p.rgb) << p.x << "," << p.y;
@@ -79,13 +79,13 @@ TEST(PictureJpeg, ThePictureAsLastPaintedAtItsOwnSize)
 
 TEST(PictureJpeg, BeforeAnyPaintingTheWhitePictureAtTheControlsSize)
 {
-  TTempDir dir;
-  TImage image;
+  TempDir dir;
+  Picture image;
   image.Width = 123;
   image.Height = 45;
   const std::string name = dir.Path("white.jpg");
   SaveImageJpeg(image, name);
-  const TDecodedJpeg j = DecodeJpeg(name);
+  const DecodedJpeg j = DecodeJpeg(name);
   EXPECT_EQ(j.width, 123);
   EXPECT_EQ(j.height, 45);
   for (int y = 0; y < j.height; ++y)
@@ -93,8 +93,8 @@ TEST(PictureJpeg, BeforeAnyPaintingTheWhitePictureAtTheControlsSize)
       ASSERT_EQ(j.At(x, y), 0xFFFFFFu);
 
   // Painting goes on as usual afterwards.
-  TGraph g = Points({{60, 20}});
+  Graph g = Points({{60, 20}});
   g.Image = &image;
   g.Draw();
-  EXPECT_EQ(PicturePixel(image, 60, 20), Rgb(g.config.vertexbrushcolor));
+  EXPECT_EQ(PicturePixel(image, 60, 20), Rgb(g.config.vertexFillColor));
 }

@@ -63,58 +63,58 @@ inline std::string ReadBytes(const std::string& path)
 struct GraphState {
   std::vector<int32_t> config;
   std::string configId;
-  bool showvertexlabels, showedgelabels;
-  std::vector<const TVertex*> objects;
+  bool showVertexLabels, showEdgeLabels;
+  std::vector<const Vertex*> objects;
   std::vector<std::tuple<double, double, std::string>> vertices;
   std::vector<int32_t> sources, targets;
   std::vector<std::string> ids;
-  arrint selection;
+  IndexList selection;
   int32_t selectedEdge;
-  const TVertex* initvertex;
-  const TVertex* finalvertex;
+  const Vertex* startVertex;
+  const Vertex* hoverVertex;
 
-  explicit GraphState(const TGraph& g)
+  explicit GraphState(const Graph& g)
   {
-    const TConfig& c = g.config;
-    config = {c.vertexpencolor, c.vertexbrushcolor, c.vertexbrushsize, c.initvertexpencolor,
-              c.initvertexbrushcolor, c.finalvertexpencolor, c.finalvertexbrushcolor,
-              c.selectvertexpencolor, c.selectvertexbrushcolor, c.edgecolor, c.edgesize,
-              c.selectorcolor, c.selectorsize, c.fontsize};
+    const Appearance& c = g.config;
+    config = {c.vertexOutlineColor, c.vertexFillColor, c.vertexSize, c.startOutlineColor,
+              c.startFillColor, c.endOutlineColor, c.endFillColor,
+              c.selectedOutlineColor, c.selectedFillColor, c.edgeColor, c.edgeWidth,
+              c.selectorColor, c.selectorWidth, c.fontSize};
     configId = c.id;
-    showvertexlabels = c.showvertexlabels;
-    showedgelabels = c.showedgelabels;
-    for (const PVertex& v : g.vertices.vertices) {
+    showVertexLabels = c.showVertexLabels;
+    showEdgeLabels = c.showEdgeLabels;
+    for (const VertexPtr& v : g.vertices.vertices) {
       objects.push_back(v.get());
       vertices.emplace_back(v->x, v->y, v->id);
     }
     sources = g.edges.sources;
     targets = g.edges.targets;
     ids = g.edges.ids;
-    selection = g.vertexSelection;
-    selectedEdge = g.SelectedEdge;
-    initvertex = g.initvertex.get();
-    finalvertex = g.finalvertex.get();
+    selection = g.selection;
+    selectedEdge = g.highlightedEdge;
+    startVertex = g.startVertex.get();
+    hoverVertex = g.hoverVertex.get();
   }
   bool operator==(const GraphState&) const = default;
 };
 
 // A graph with something of everything: changed settings, vertices, edges,
 // a selection and the interaction state.
-inline TGraph Busy()
+inline Graph Busy()
 {
-  TGraph g;
+  Graph g;
   g.AddVertex(10, 20);
   g.AddVertex(30.5, 40.25);
   g.AddVertex(-5, 7);
   g.edges.Add("", 0, 1);
   g.edges.Add("x", 2, 1);
-  g.config.edgesize = 3;
-  g.config.fontsize = 9;
-  g.config.showedgelabels = true;
-  g.vertexSelection = {2, 0};
-  g.SelectedEdge = 1;
-  g.initvertex = g.vertices.Get(1);
-  g.finalvertex = g.vertices.Get(2);
+  g.config.edgeWidth = 3;
+  g.config.fontSize = 9;
+  g.config.showEdgeLabels = true;
+  g.selection = {2, 0};
+  g.highlightedEdge = 1;
+  g.startVertex = g.vertices.Get(1);
+  g.hoverVertex = g.vertices.Get(2);
   return g;
 }
 
@@ -132,7 +132,7 @@ public:
 
 private:
   static inline uint64_t available = 0;
-  TMemoryProbe old;
+  MemoryProbe old;
 };
 
 // Runs f with the process's file size limited to bytes, as a full disk

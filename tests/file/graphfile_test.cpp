@@ -17,7 +17,7 @@
 namespace {
 
 using Edge = std::tuple<int32_t, int32_t, std::string>;
-using Vertex = std::tuple<double, double, std::string>;
+using NewVertex = std::tuple<double, double, std::string>;
 
 const char* const kDefaultSettings =
   "vertexpencolor=7798844\r\n"
@@ -37,50 +37,50 @@ const std::string kWorkedExample = std::string(kDefaultSettings) +
                                    "V:V1,300,200\r\n"
                                    "E:E0,0,1\r\n";
 
-TGraph WorkedExample()
+Graph WorkedExample()
 {
-  TGraph g;
+  Graph g;
   g.AddVertex(120, 80);
   g.AddVertex(300, 200);
   g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
   return g;
 }
 
-std::vector<Vertex> VertexList(const TGraph& g)
+std::vector<NewVertex> VerticesOf(const Graph& g)
 {
-  std::vector<Vertex> out;
-  for (const PVertex& v : g.vertices.vertices)
+  std::vector<NewVertex> out;
+  for (const VertexPtr& v : g.vertices.vertices)
     out.emplace_back(v->x, v->y, v->id);
   return out;
 }
 
 // Loads lines given without line ends, as a file of CR LF lines.
-void LoadText(TGraph& g, const std::vector<std::string>& lines)
+void LoadText(Graph& g, const std::vector<std::string>& lines)
 {
   std::string text;
   for (const std::string& l : lines)
     text += l + "\r\n";
-  const TTextLines t = DecodeLines(std::string_view(text));
+  const TextLines t = DecodeLines(std::string_view(text));
   LoadLines(g, t.lines);
 }
 
 TEST(GraphFile, WorkedExampleIsWrittenByteForByte)
 {
   TempDir dir;
-  WorkedExample().save(dir / "example");
+  WriteGraphFile(WorkedExample(), dir / "example");
   EXPECT_EQ(ReadBytes(dir / "example.csv"), kWorkedExample);
-  TGraph empty;
-  empty.save(dir / "empty.csv");
+  Graph empty;
+  WriteGraphFile(empty, dir / "empty.csv");
   EXPECT_EQ(ReadBytes(dir / "empty.csv"), kDefaultSettings);
 }
 
 TEST(GraphFile, PartsWriteTheirLines)
 {
-  const TGraph g = WorkedExample();
-  EXPECT_EQ(g.vertices.Get(1)->astext(), "V1,300,200");
-  EXPECT_EQ(g.vertices.astext(), (std::vector<std::string>{"V:V0,120,80", "V:V1,300,200"}));
-  EXPECT_EQ(g.edges.astext(), std::vector<std::string>{"E:E0,0,1"});
-  const auto config = g.config.astext();
+  const Graph g = WorkedExample();
+  EXPECT_EQ(g.vertices.Get(1)->ToText(), "V1,300,200");
+  EXPECT_EQ(g.vertices.ToText(), (std::vector<std::string>{"V:V0,120,80", "V:V1,300,200"}));
+  EXPECT_EQ(g.edges.ToText(), std::vector<std::string>{"E:E0,0,1"});
+  const auto config = g.config.ToText();
   ASSERT_EQ(config.size(), 11u);
   EXPECT_EQ(config.front(), "vertexpencolor=7798844");
   EXPECT_EQ(config.back(), "edgesize=10");
@@ -99,7 +99,7 @@ TEST(GraphFile, NameWithoutExtensionGetsCsv)
   for (const Case& c : cases) {
     TempDir dir;
     std::filesystem::create_directory(dir / "my.folder");
-    WorkedExample().save(dir / c.given);
+    WriteGraphFile(WorkedExample(), dir / c.given);
     EXPECT_EQ(ReadBytes(dir / c.written), kWorkedExample) << c.given;
   }
 }
@@ -109,24 +109,24 @@ TEST(GraphFile, WorkedExampleLoadsIntoAnEmptyGraph)
   TempDir dir;
   WriteBytes(dir / "g.csv",
              "edgesize=4\r\nvertexpencolor=1\r\nV:V0,120,80\r\nV:V1,300,200\r\nE:E0,0,1\r\n");
-  TGraph g;
-  g.load(dir / "g.csv");
-  EXPECT_EQ(VertexList(g), (std::vector<Vertex>{{120, 80, "V0"}, {300, 200, "V1"}}));
-  EXPECT_EQ(EdgeList(g), (std::vector<Edge>{{0, 1, "E0"}}));
-  EXPECT_EQ(g.config.edgesize, 4);
-  EXPECT_EQ(g.config.vertexpencolor, 1);
-  EXPECT_EQ(g.config.vertexbrushsize, 50);
+  Graph g;
+  ReadGraphFile(g, dir / "g.csv");
+  EXPECT_EQ(VerticesOf(g), (std::vector<NewVertex>{{120, 80, "V0"}, {300, 200, "V1"}}));
+  EXPECT_EQ(EdgesOf(g), (std::vector<Edge>{{0, 1, "E0"}}));
+  EXPECT_EQ(g.config.edgeWidth, 4);
+  EXPECT_EQ(g.config.vertexOutlineColor, 1);
+  EXPECT_EQ(g.config.vertexSize, 50);
 }
 
 struct LoadCase {
   const char* name;
   std::vector<std::string> lines;
-  std::vector<Vertex> vertices;
+  std::vector<NewVertex> vertices;
   std::vector<Edge> edges;
-  std::optional<int32_t> edgesize;  // when the file sets it
+  std::optional<int32_t> edgeWidth;  // when the file sets it
 };
 
-// Loaded into a graph that holds one vertex "V0" at (1, 1) and edgesize 10.
+// Loaded into a graph that holds one vertex "V0" at (1, 1) and edgeWidth 10.
 TEST(GraphFile, LoadCases)
 {
   const LoadCase cases[] = {
@@ -151,52 +151,52 @@ TEST(GraphFile, LoadCases)
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TGraph g = Points({{1, 1}});
+    Graph g = Points({{1, 1}});
     LoadText(g, c.lines);
-    EXPECT_EQ(VertexList(g), c.vertices);
-    EXPECT_EQ(EdgeList(g), c.edges);
-    EXPECT_EQ(g.config.edgesize, c.edgesize.value_or(10));
+    EXPECT_EQ(VerticesOf(g), c.vertices);
+    EXPECT_EQ(EdgesOf(g), c.edges);
+    EXPECT_EQ(g.config.edgeWidth, c.edgeWidth.value_or(10));
   }
 }
 
 TEST(GraphFile, SettingsOutsideTheFileStayAsTheyWere)
 {
-  TGraph g = Busy();
-  const TConfig before = g.config;
+  Graph g = Busy();
+  const Appearance before = g.config;
   LoadText(g, {"vertexbrushsize=-5", "edgecolor=2147483647", "V:a,1,2"});
-  EXPECT_EQ(g.config.vertexbrushsize, -5);
-  EXPECT_EQ(g.config.edgecolor, 2147483647);
-  EXPECT_EQ(g.config.edgesize, before.edgesize);
-  EXPECT_EQ(g.config.fontsize, before.fontsize);
-  EXPECT_EQ(g.config.showedgelabels, before.showedgelabels);
-  EXPECT_EQ(g.config.vertexpencolor, before.vertexpencolor);
+  EXPECT_EQ(g.config.vertexSize, -5);
+  EXPECT_EQ(g.config.edgeColor, 2147483647);
+  EXPECT_EQ(g.config.edgeWidth, before.edgeWidth);
+  EXPECT_EQ(g.config.fontSize, before.fontSize);
+  EXPECT_EQ(g.config.showEdgeLabels, before.showEdgeLabels);
+  EXPECT_EQ(g.config.vertexOutlineColor, before.vertexOutlineColor);
   // The interaction state is not touched either.
-  EXPECT_EQ(g.vertexSelection, (arrint{2, 0}));
-  EXPECT_EQ(g.SelectedEdge, 1);
-  EXPECT_EQ(g.initvertex, g.vertices.Get(1));
-  EXPECT_EQ(g.finalvertex, g.vertices.Get(2));
+  EXPECT_EQ(g.selection, (IndexList{2, 0}));
+  EXPECT_EQ(g.highlightedEdge, 1);
+  EXPECT_EQ(g.startVertex, g.vertices.Get(1));
+  EXPECT_EQ(g.hoverVertex, g.vertices.Get(2));
 }
 
 TEST(GraphFile, LoadingTwiceDoublesVerticesAndReusesEdgeIndices)
 {
   TempDir dir;
-  WorkedExample().save(dir / "g.csv");
-  TGraph g;
-  g.load(dir / "g.csv");
-  g.load(dir / "g.csv");
-  EXPECT_EQ(VertexList(g),
-            (std::vector<Vertex>{{120, 80, "V0"}, {300, 200, "V1"}, {120, 80, "V2"}, {300, 200, "V3"}}));
-  EXPECT_EQ(EdgeList(g), (std::vector<Edge>{{0, 1, "E0"}, {0, 1, "E0"}}));
+  WriteGraphFile(WorkedExample(), dir / "g.csv");
+  Graph g;
+  ReadGraphFile(g, dir / "g.csv");
+  ReadGraphFile(g, dir / "g.csv");
+  EXPECT_EQ(VerticesOf(g),
+            (std::vector<NewVertex>{{120, 80, "V0"}, {300, 200, "V1"}, {120, 80, "V2"}, {300, 200, "V3"}}));
+  EXPECT_EQ(EdgesOf(g), (std::vector<Edge>{{0, 1, "E0"}, {0, 1, "E0"}}));
 }
 
 TEST(GraphFile, CoordinatesInTheGeneralForm)
 {
-  TGraph g;
+  Graph g;
   g.AddVertex(0.000001, 100.0 / 3);
   g.AddVertex(1e15, -412.5);
-  EXPECT_EQ(g.vertices.astext(), (std::vector<std::string>{"V:V0,1E-6,33.3333333333333", "V:V1,1E15,-412.5"}));
-  TGraph back;
-  LoadText(back, g.vertices.astext());
+  EXPECT_EQ(g.vertices.ToText(), (std::vector<std::string>{"V:V0,1E-6,33.3333333333333", "V:V1,1E15,-412.5"}));
+  Graph back;
+  LoadText(back, g.vertices.ToText());
   EXPECT_EQ(back.vertices.Get(0)->x, 0.000001);
   // 15 digits read back as that shorter value, not as the value saved.
   EXPECT_EQ(back.vertices.Get(0)->y, 33.3333333333333);
@@ -244,7 +244,7 @@ TEST(GraphFile, BadFilesChangeNothing)
   };
   for (const FailCase& c : cases) {
     SCOPED_TRACE(c.lines.back());
-    TGraph g = Busy();
+    Graph g = Busy();
     const GraphState before(g);
     try {
       LoadText(g, c.lines);
@@ -255,10 +255,10 @@ TEST(GraphFile, BadFilesChangeNothing)
     EXPECT_TRUE(GraphState(g) == before);
   }
   // The good lines alone load.
-  TGraph g = Busy();
+  Graph g = Busy();
   LoadText(g, good);
   EXPECT_EQ(g.vertices.size(), 4);
-  EXPECT_EQ(EdgeList(g).back(), Edge(0, 3, "e"));
+  EXPECT_EQ(EdgesOf(g).back(), Edge(0, 3, "e"));
 }
 
 // A number of a megabyte is quoted by its first 100 characters, with its line.
@@ -281,10 +281,10 @@ TEST(GraphFile, HugeNumbersAreQuotedCutWithTheirLine)
     for (const std::string& l : c.lines)
       text += l + "\r\n";
     WriteBytes(dir / "big.csv", text);
-    TGraph g = Busy();
+    Graph g = Busy();
     const GraphState before(g);
     try {
-      g.load(dir / "big.csv");
+      ReadGraphFile(g, dir / "big.csv");
       ADD_FAILURE() << "loaded";
     } catch (const EConvertError& e) {
       EXPECT_EQ(e.what(), c.message);
@@ -323,10 +323,10 @@ TEST(GraphFile, TextWithoutAGraphLineIsRefused)
   for (const Case& c : refused) {
     SCOPED_TRACE(c.name);
     WriteBytes(dir / c.name, c.bytes);
-    TGraph g = Busy();
+    Graph g = Busy();
     const GraphState before(g);
     try {
-      g.load(dir / c.name);
+      ReadGraphFile(g, dir / c.name);
       ADD_FAILURE() << "loaded";
     } catch (const ENotGraphFile& e) {
       EXPECT_EQ(e.what(), "\"" + (dir / c.name) + "\" is not a graph file");
@@ -336,7 +336,7 @@ TEST(GraphFile, TextWithoutAGraphLineIsRefused)
   struct LoadedCase {
     const char* name;
     std::string bytes;
-    int32_t edgesize;
+    int32_t edgeWidth;
   };
   const LoadedCase loaded[] = {
     {"empty.csv", "", 3},
@@ -347,10 +347,10 @@ TEST(GraphFile, TextWithoutAGraphLineIsRefused)
   for (const LoadedCase& c : loaded) {
     SCOPED_TRACE(c.name);
     WriteBytes(dir / c.name, c.bytes);
-    TGraph g = Busy();
+    Graph g = Busy();
     const int32_t vertices = g.vertices.size() + (c.bytes.find("V:") != std::string::npos);
-    g.load(dir / c.name);
-    EXPECT_EQ(g.config.edgesize, c.edgesize);
+    ReadGraphFile(g, dir / c.name);
+    EXPECT_EQ(g.config.edgeWidth, c.edgeWidth);
     EXPECT_EQ(g.vertices.size(), vertices);
   }
 }
@@ -369,7 +369,7 @@ std::vector<std::string> FileOfSize(int n)
 
 TEST(GraphFile, LoadThatDoesNotFitInMemoryIsRefused)
 {
-  TGraph g = Busy();
+  Graph g = Busy();
   const GraphState before(g);
   {
     const SmallMemory small(4000);
@@ -387,15 +387,15 @@ TEST(GraphFile, MemoryRunningOutMidwayChangesNothing)
   std::string text;
   for (const std::string& l : lines)
     text += l + "\r\n";
-  const TTextLines t = DecodeLines(std::string_view(text));
+  const TextLines t = DecodeLines(std::string_view(text));
   for (long after = 0;; ++after) {
     SCOPED_TRACE(after);
-    TGraph g = Busy();
+    Graph g = Busy();
     g.config.id = "a name long enough to be allocated";
     const GraphState before(g);
     bool refused = false;
     {
-      const TFailingAllocation failing(after);
+      const FailingAllocation failing(after);
       try {
         LoadLines(g, t.lines);
       } catch (const EOutOfMemory&) {
@@ -408,7 +408,7 @@ TEST(GraphFile, MemoryRunningOutMidwayChangesNothing)
     }
     if (!refused) {
       EXPECT_EQ(g.vertices.size(), 23);
-      EXPECT_EQ(g.config.edgesize, 2);
+      EXPECT_EQ(g.config.edgeWidth, 2);
       break;
     }
     EXPECT_TRUE(GraphState(g) == before);
@@ -418,16 +418,16 @@ TEST(GraphFile, MemoryRunningOutMidwayChangesNothing)
 TEST(GraphFile, UnreadableFileChangesNothing)
 {
   TempDir dir;
-  TGraph g = Busy();
+  Graph g = Busy();
   const GraphState before(g);
   const std::string name = dir / "missing.csv";
   try {
-    g.load(name);
+    ReadGraphFile(g, name);
     ADD_FAILURE();
   } catch (const EFOpenError& e) {
     EXPECT_EQ(e.what(), "Cannot open file \"" + name + "\". No such file or directory");
   }
-  EXPECT_THROW(g.load(dir.path.string()), EFOpenError);
+  EXPECT_THROW(ReadGraphFile(g, dir.path.string()), EFOpenError);
   EXPECT_TRUE(GraphState(g) == before);
 }
 
@@ -435,15 +435,15 @@ TEST(GraphFile, FailedSaveKeepsTheOldFile)
 {
   TempDir dir;
   const std::string name = dir / "g.csv";
-  WorkedExample().save(name);
-  TGraph big = Points({});
+  WriteGraphFile(WorkedExample(), name);
+  Graph big = Points({});
   for (int i = 0; i < 2000; ++i)
     big.AddVertex(i, i * 0.5);
   const GraphState before(big);
   std::string error;
   WithFileSizeLimit(1024, [&] {
     try {
-      big.save(name);
+      WriteGraphFile(big, name);
     } catch (const EFCreateError& e) {
       error = e.what();
     }
@@ -454,7 +454,7 @@ TEST(GraphFile, FailedSaveKeepsTheOldFile)
   EXPECT_TRUE(GraphState(big) == before);
 
   try {
-    big.save(dir / "none/g");
+    WriteGraphFile(big, dir / "none/g");
     ADD_FAILURE();
   } catch (const EFCreateError& e) {
     EXPECT_EQ(e.what(), "Cannot create file \"" + (dir / "none/g.csv") + "\". No such file or directory");
@@ -475,59 +475,59 @@ TEST(GraphFile, EncodingsAndLineEndsOfOtherEditors)
     utf16 += std::string{c, '\0'};
   WriteBytes(dir / "utf16.csv", utf16);
 
-  TGraph g;
-  g.load(dir / "ansi.csv");
-  EXPECT_EQ(VertexList(g), (std::vector<Vertex>{{1, 2, "V0"}, {3, 4, "V1"}}));
-  EXPECT_EQ(EdgeList(g), (std::vector<Edge>{{0, 1, "caf\xC3\xA9"}}));
-  EXPECT_EQ(g.config.edgesize, 2);
-  TGraph h;
-  h.load(dir / "utf16.csv");
-  EXPECT_EQ(EdgeList(h), (std::vector<Edge>{{0, 0, "\xE2\x82\xAC"}}));
+  Graph g;
+  ReadGraphFile(g, dir / "ansi.csv");
+  EXPECT_EQ(VerticesOf(g), (std::vector<NewVertex>{{1, 2, "V0"}, {3, 4, "V1"}}));
+  EXPECT_EQ(EdgesOf(g), (std::vector<Edge>{{0, 1, "caf\xC3\xA9"}}));
+  EXPECT_EQ(g.config.edgeWidth, 2);
+  Graph h;
+  ReadGraphFile(h, dir / "utf16.csv");
+  EXPECT_EQ(EdgesOf(h), (std::vector<Edge>{{0, 0, "\xE2\x82\xAC"}}));
   // Saved again, the labels are UTF-8.
-  g.save(dir / "again.csv");
+  WriteGraphFile(g, dir / "again.csv");
   EXPECT_NE(ReadBytes(dir / "again.csv").find("E:caf\xC3\xA9,0,1\r\n"), std::string::npos);
 }
 
 TEST(GraphFile, PartsReadTheirLines)
 {
-  TVertex v;
+  Vertex v;
   v.from("Q,1.5,-2");
-  EXPECT_EQ(Vertex(v.x, v.y, v.id), Vertex(1.5, -2, "Q"));
+  EXPECT_EQ(NewVertex(v.x, v.y, v.id), NewVertex(1.5, -2, "Q"));
   EXPECT_THROW(v.from("R,3,x"), EConvertError);
-  EXPECT_EQ(Vertex(v.x, v.y, v.id), Vertex(1.5, -2, "Q"));
+  EXPECT_EQ(NewVertex(v.x, v.y, v.id), NewVertex(1.5, -2, "Q"));
 
-  TVertices list;
-  list.fromtext({"V:A,1,2", "E:e,0,1", "V:B,3,4"});
+  VertexList list;
+  list.FromText({"V:A,1,2", "E:e,0,1", "V:B,3,4"});
   EXPECT_EQ(list.size(), 2);
   EXPECT_EQ(list.Get(1)->id, "V1");
-  EXPECT_THROW(list.fromtext({"V:C,5,6", "V:D,7"}), EConvertError);
+  EXPECT_THROW(list.FromText({"V:C,5,6", "V:D,7"}), EConvertError);
   EXPECT_EQ(list.size(), 2);
 
   // The edge list alone knows no vertices: ends are stored as written.
-  TEdges edges;
-  edges.fromtext({"E:a,-3,99", "V:x,1,2", "E:,5,5"});
+  EdgeList edges;
+  edges.FromText({"E:a,-3,99", "V:x,1,2", "E:,5,5"});
   EXPECT_EQ(edges.sources, (std::vector<int32_t>{-3, 5}));
   EXPECT_EQ(edges.targets, (std::vector<int32_t>{99, 5}));
   EXPECT_EQ(edges.ids, (std::vector<std::string>{"a", "E1"}));
 
-  TConfig c;
-  c.fromtext({"edgesize=3", "fontsize=1", "edgecolor=7"});
-  EXPECT_EQ(c.edgesize, 3);
-  EXPECT_EQ(c.edgecolor, 7);
-  EXPECT_EQ(c.fontsize, 20);
-  EXPECT_THROW(c.fromtext({"edgesize=4", "edgecolor="}), EConvertError);
-  EXPECT_EQ(c.edgesize, 3);
+  Appearance c;
+  c.FromText({"edgesize=3", "fontsize=1", "edgecolor=7"});
+  EXPECT_EQ(c.edgeWidth, 3);
+  EXPECT_EQ(c.edgeColor, 7);
+  EXPECT_EQ(c.fontSize, 20);
+  EXPECT_THROW(c.FromText({"edgesize=4", "edgecolor="}), EConvertError);
+  EXPECT_EQ(c.edgeWidth, 3);
 }
 
 // A random graph whose coordinates have at most 15 significant digits and
 // whose edge labels hold any characters but the comma and line ends.
-TGraph RandomGraph(std::mt19937& rng)
+Graph RandomGnm(std::mt19937& rng)
 {
-  TGraph g;
+  Graph g;
   std::uniform_int_distribution<int32_t> any(INT32_MIN, INT32_MAX);
-  for (const std::string& line : g.config.astext()) {
+  for (const std::string& line : g.config.ToText()) {
     const std::string key = line.substr(0, line.find('='));
-    g.config.fromtext({key + "=" + std::to_string(any(rng))});
+    g.config.FromText({key + "=" + std::to_string(any(rng))});
   }
   const int n = std::uniform_int_distribution<int>(0, 60)(rng);
   std::uniform_int_distribution<int> kind(0, 4);
@@ -562,11 +562,11 @@ TGraph RandomGraph(std::mt19937& rng)
   return g;
 }
 
-void ExpectSameGraph(const TGraph& a, const TGraph& b)
+void ExpectSameGraph(const Graph& a, const Graph& b)
 {
-  EXPECT_EQ(a.config.astext(), b.config.astext());
-  EXPECT_EQ(VertexList(a), VertexList(b));
-  EXPECT_EQ(EdgeList(a), EdgeList(b));
+  EXPECT_EQ(a.config.ToText(), b.config.ToText());
+  EXPECT_EQ(VerticesOf(a), VerticesOf(b));
+  EXPECT_EQ(EdgesOf(a), EdgesOf(b));
 }
 
 TEST(GraphFile, SaveThenLoadGivesTheSameGraph)
@@ -574,10 +574,10 @@ TEST(GraphFile, SaveThenLoadGivesTheSameGraph)
   TempDir dir;
   std::mt19937 rng(5);
   for (int round = 0; round < 60; ++round) {
-    const TGraph g = RandomGraph(rng);
-    g.save(dir / "g.csv");
-    TGraph back;
-    back.load(dir / "g.csv");
+    const Graph g = RandomGnm(rng);
+    WriteGraphFile(g, dir / "g.csv");
+    Graph back;
+    ReadGraphFile(back, dir / "g.csv");
     ExpectSameGraph(g, back);
     EXPECT_EQ(GraphFileText(back), ReadBytes(dir / "g.csv"));
   }
@@ -631,24 +631,24 @@ TEST_F(CommaLocale, FilesUsePointDecimalsUnderACommaLocale)
     std::cout << "no comma locale of the C library; testing the C++ locale only\n";
   }
   TempDir dir;
-  WorkedExample().save(dir / "example");
+  WriteGraphFile(WorkedExample(), dir / "example");
   EXPECT_EQ(ReadBytes(dir / "example.csv"), kWorkedExample);
 
-  TGraph g;
+  Graph g;
   g.AddVertex(412.5, 0.25);
   g.AddVertex(1.5e-7, -1234567.125);
-  EXPECT_EQ(g.vertices.astext(), (std::vector<std::string>{"V:V0,412.5,0.25", "V:V1,1.5E-7,-1234567.125"}));
-  g.save(dir / "g.csv");
-  TGraph back;
-  back.load(dir / "g.csv");
+  EXPECT_EQ(g.vertices.ToText(), (std::vector<std::string>{"V:V0,412.5,0.25", "V:V1,1.5E-7,-1234567.125"}));
+  WriteGraphFile(g, dir / "g.csv");
+  Graph back;
+  ReadGraphFile(back, dir / "g.csv");
   ExpectSameGraph(g, back);
 
   std::mt19937 rng(8);
   for (int round = 0; round < 10; ++round) {
-    const TGraph r = RandomGraph(rng);
-    r.save(dir / "r.csv");
-    TGraph rb;
-    rb.load(dir / "r.csv");
+    const Graph r = RandomGnm(rng);
+    WriteGraphFile(r, dir / "r.csv");
+    Graph rb;
+    ReadGraphFile(rb, dir / "r.csv");
     ExpectSameGraph(r, rb);
   }
   // The conversions take the separator they are given, never the locale's.

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "GraphFile.h"
 #include "Errors.h"
 #include "FileFixtures.h"
 #include "JpegWriter.h"
@@ -39,7 +40,7 @@ public:
   WithoutUnnamedFiles& operator=(const WithoutUnnamedFiles&) = delete;
 
 private:
-  TUnnamedFileOpener old_;
+  UnnamedFileOpener old_;
   bool active_;
 };
 
@@ -71,7 +72,7 @@ TEST(SafeFile, EveryNameTheFileSystemTakesSavesAndExports)
   };
   const Writer writers[] = {
       {"text", [](const std::string& n) { WriteText(n, "x\r\n"); }},
-      {"graph", [](const std::string& n) { Busy().save(n); }},
+      {"graph", [](const std::string& n) { WriteGraphFile(Busy(), n); }},
       {"jpeg", [&](const std::string& n) { WriteJpeg(n, white, 2, 2, 8); }},
   };
   for (const bool unnamed : {true, false})
@@ -169,7 +170,7 @@ void KillSaveAfter(const std::string& name, int steps, bool unnamed)
   if (child == 0) {
     ::close(tell[0]);
     WithoutUnnamedFiles mode(!unnamed);
-    TSafeFile file(name);
+    SafeFile file(name);
     const std::string megabyte(1 << 20, 'v');
     for (;;) {
       if (::write(tell[1], "s", 1) != 1)
@@ -226,7 +227,7 @@ TEST(SafeFile, ANextSaveRemovesOnlyWhatKilledSavesOfTheSameFileLeft)
   ASSERT_EQ(dir.Names().size(), 5u);
 
   // A save in progress of the same file is no leftover.
-  TSafeFile inProgress(dir / other);
+  SafeFile inProgress(dir / other);
   inProgress.Write("in progress");
   WriteText(dir / other, "meanwhile");
   EXPECT_EQ(dir.Names().size(), 6u);

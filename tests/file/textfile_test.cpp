@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> Lines(const std::string& bytes)
 {
-  const TTextLines t = DecodeLines(std::string_view(bytes));
+  const TextLines t = DecodeLines(std::string_view(bytes));
   return std::vector<std::string>(t.lines.begin(), t.lines.end());
 }
 
@@ -69,7 +69,7 @@ TEST(TextFile, ReadsAFileAndNamesOneItCannotOpen)
 {
   TempDir dir;
   WriteBytes(dir / "a.csv", "one\r\ntwo\r\n");
-  const TTextLines t = ReadLines(dir / "a.csv");
+  const TextLines t = ReadLines(dir / "a.csv");
   EXPECT_EQ(std::vector<std::string>(t.lines.begin(), t.lines.end()), (L{"one", "two"}));
 
   const std::string missing = dir / "missing.csv";

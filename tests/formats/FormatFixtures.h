@@ -52,11 +52,11 @@ inline TPlainGraph Plain(const TImported& r)
   return p;
 }
 
-inline TPlainGraph Plain(const TGraph& g)
+inline TPlainGraph Plain(const Graph& g)
 {
   TPlainGraph p;
   p.n = g.vertices.size();
-  for (const PVertex& v : g.vertices.vertices)
+  for (const VertexPtr& v : g.vertices.vertices)
     p.positions.push_back(std::pair{v->x, v->y});
   for (int32_t k = 0; k < g.edges.size(); ++k)
     p.edges.insert(Unordered(g.edges.sources[size_t(k)], g.edges.targets[size_t(k)]));

@@ -43,13 +43,13 @@ TEST(OpenedLine, CountsWithCommasAndSaysWhatWasLeftOut)
 TEST(ImportBuilder, LeavesOutLoopsAndRepeatedPairsEitherWayRound)
 {
   TImportBuilder b;
-  const int32_t a = b.Vertex("a"), c = b.Vertex("c");
-  EXPECT_EQ(b.Vertex("a"), a);
+  const int32_t a = b.NewVertex("a"), c = b.NewVertex("c");
+  EXPECT_EQ(b.NewVertex("a"), a);
   b.Edge(a, c);
   b.Edge(c, a);
   b.Edge(a, c);
   b.Edge(c, c);
-  b.Edge(a, b.Vertex("d"));
+  b.Edge(a, b.NewVertex("d"));
   EXPECT_EQ(b.Result().edges, (std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {0, 2}}));
   EXPECT_EQ(b.Result().loops, 1);
   EXPECT_EQ(b.Result().parallel, 2);
@@ -111,7 +111,7 @@ TImported Path(int n, bool positions)
 
 TEST(AddImported, AppendsAfterTheGraphWithLabelsFromTheFileAndEdgesLabelledAsNewOnes)
 {
-  TGraph g = Points({{1, 1}, {2, 2}});
+  Graph g = Points({{1, 1}, {2, 2}});
   g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
   AddImported(g, Path(3, true), TPlacement::AsInFile);
   ASSERT_EQ(g.vertices.size(), 5);
@@ -119,17 +119,17 @@ TEST(AddImported, AppendsAfterTheGraphWithLabelsFromTheFileAndEdgesLabelledAsNew
   EXPECT_EQ(g.vertices.vertices[4]->id, "p2");
   EXPECT_EQ(g.vertices.vertices[4]->x, 20);
   EXPECT_EQ(g.vertices.vertices[4]->y, 10);
-  EXPECT_EQ(EdgeList(g), (std::vector<std::tuple<int32_t, int32_t, std::string>>{
+  EXPECT_EQ(EdgesOf(g), (std::vector<std::tuple<int32_t, int32_t, std::string>>{
                              {0, 1, "E0"}, {2, 3, "E1"}, {3, 4, "E2"}}));
-  EXPECT_EQ(g.vertexSelection, (arrint{2, 3, 4}));
+  EXPECT_EQ(g.selection, (IndexList{2, 3, 4}));
 }
 
 TEST(AddImported, PutsAnImportAtTheCentreOfTheDrawingArea)
 {
-  TImage area;
+  Picture area;
   area.Width = 800;
   area.Height = 600;
-  TGraph g;
+  Graph g;
   g.Image = &area;
   AddImported(g, Path(3, true), TPlacement::AtCentre);
   g.Image = nullptr;
@@ -141,10 +141,10 @@ TEST(AddImported, PutsAnImportAtTheCentreOfTheDrawingArea)
 }
 
 // Vertices without positions land inside the area, apart from each other.
-void ExpectLaidOutInside(const TGraph& g, double width, double height)
+void ExpectLaidOutInside(const Graph& g, double width, double height)
 {
   const auto& vs = g.vertices.vertices;
-  for (const PVertex& v : vs) {
+  for (const VertexPtr& v : vs) {
     EXPECT_TRUE(v->x >= 0 && v->x <= width && v->y >= 0 && v->y <= height) << v->x << "," << v->y;
   }
   for (size_t i = 0; i < vs.size(); ++i)
@@ -156,10 +156,10 @@ TEST(AddImported, LaysOutAFileWithoutPositionsOnACircleOrByForcesToFitTheArea)
 {
   for (int n : {1, 2, 12, kCircleMost, kCircleMost + 1, 150}) {
     SCOPED_TRACE(n);
-    TImage area;
+    Picture area;
     area.Width = 1000;
     area.Height = 700;
-    TGraph g;
+    Graph g;
     g.Image = &area;
     AddImported(g, Path(n, false), TPlacement::AsInFile);
     g.Image = nullptr;
@@ -168,12 +168,12 @@ TEST(AddImported, LaysOutAFileWithoutPositionsOnACircleOrByForcesToFitTheArea)
     if (n > 2 && n <= kCircleMost) {
       // One circle: every vertex as far from the centre of them all.
       double cx = 0, cy = 0;
-      for (const PVertex& v : g.vertices.vertices) {
+      for (const VertexPtr& v : g.vertices.vertices) {
         cx += v->x / n;
         cy += v->y / n;
       }
       const double r0 = std::hypot(g.vertices.vertices[0]->x - cx, g.vertices.vertices[0]->y - cy);
-      for (const PVertex& v : g.vertices.vertices)
+      for (const VertexPtr& v : g.vertices.vertices)
         EXPECT_NEAR(std::hypot(v->x - cx, v->y - cy), r0, 1e-6 * r0);
     }
   }
@@ -183,7 +183,7 @@ TEST(AddImported, PlacesTheFewVerticesAFileLeftWithoutPositionInsideTheArea)
 {
   TImported r = Path(4, true);
   r.vertices[2].position.reset();
-  TGraph g;
+  Graph g;
   AddImported(g, std::move(r), TPlacement::AsInFile);
   EXPECT_EQ(g.vertices.vertices[1]->x, 10);
   EXPECT_EQ(g.vertices.vertices[3]->x, 30);
@@ -191,37 +191,37 @@ TEST(AddImported, PlacesTheFewVerticesAFileLeftWithoutPositionInsideTheArea)
   EXPECT_TRUE(g.vertices.vertices[2]->y >= 0 && g.vertices.vertices[2]->y <= 1080);
 }
 
-class TSmallMachine {
+class SmallMachine {
 public:
-  explicit TSmallMachine(uint64_t bytes)
+  explicit SmallMachine(uint64_t bytes)
   {
     available = bytes;
     before = SetMemoryProbe([] { return available; });
   }
-  ~TSmallMachine() { SetMemoryProbe(before); }
-  TSmallMachine(const TSmallMachine&) = delete;
-  TSmallMachine& operator=(const TSmallMachine&) = delete;
+  ~SmallMachine() { SetMemoryProbe(before); }
+  SmallMachine(const SmallMachine&) = delete;
+  SmallMachine& operator=(const SmallMachine&) = delete;
 
 private:
   static inline uint64_t available = 0;
-  TMemoryProbe before;
+  MemoryProbe before;
 };
 
 TEST(AddImported, RefusesAGraphThatMemoryCannotHoldAndChangesNothing)
 {
-  TGraph g = Points({{1, 2}});
+  Graph g = Points({{1, 2}});
   const std::string before = GraphFileText(g);
-  const arrint selection = g.vertexSelection;
-  TSmallMachine small(64 * 1024);
+  const IndexList selection = g.selection;
+  SmallMachine small(64 * 1024);
   EXPECT_THROW(AddImported(g, Path(10000, true), TPlacement::AsInFile), EOutOfMemory);
   EXPECT_EQ(GraphFileText(g), before);
-  EXPECT_EQ(g.vertexSelection, selection);
+  EXPECT_EQ(g.selection, selection);
 }
 
 // A big file of each format is refused by its size before a reader holds it.
 TEST(Readers, RefuseAFileLargerThanMemoryBeforeReadingIt)
 {
-  TTempDir dir;
+  TempDir dir;
   std::string edges;
   for (int i = 0; i < 40000; ++i)
     edges += std::to_string(i) + " " + std::to_string(i + 1) + "\n";
@@ -244,7 +244,7 @@ TEST(Readers, RefuseAFileLargerThanMemoryBeforeReadingIt)
     ASSERT_TRUE(f && f->read);
     // Read on an ordinary machine, refused on a small one.
     EXPECT_NO_THROW(f->read(dir.Path(name))) << name;
-    TSmallMachine small(text.size() / 2);
+    SmallMachine small(text.size() / 2);
     EXPECT_THROW(f->read(dir.Path(name)), EOutOfMemory) << name;
   }
 }

@@ -91,7 +91,7 @@ protected:
 TEST_P(OutsideTool, WritesFilesThatOpenWithTheSameVerticesEdgesAndPositions)
 {
   const TToolCase& c = GetParam();
-  TTempDir dir;
+  TempDir dir;
   const std::string path = dir.Path(c.file);
   const bool positions = std::string_view(c.format) != "edgelist";
   for (int seed = 1; seed <= 3; ++seed) {
@@ -100,14 +100,14 @@ TEST_P(OutsideTool, WritesFilesThatOpenWithTheSameVerticesEdgesAndPositions)
         RunOracle(std::string("write ") + c.lib + " " + c.format + " " + ShellQuote(path) + " " + std::to_string(seed));
     const TFormat* f = ReadableFormatOf(path);
     ASSERT_NE(f, nullptr);
-    TGraph g;
+    Graph g;
     AddImported(g, f->read(path), TPlacement::AsInFile);
     ExpectSameGraph(want, Plain(g), positions);
   }
 }
 
 // A graph with positions of every kind of number, some vertices without edges.
-TGraph Sample(unsigned seed)
+Graph Sample(unsigned seed)
 {
   std::mt19937 rnd(seed);
   std::uniform_real_distribution<double> coord(-2000, 2000);
@@ -115,7 +115,7 @@ TGraph Sample(unsigned seed)
   const int n = 5 + static_cast<int>(rnd() % 30);
   for (int i = 0; i < n; ++i)
     pts.emplace_back(coord(rnd), i == 0 ? 0.0 : coord(rnd));
-  TGraph g = Points(pts);
+  Graph g = Points(pts);
   for (int k = 0; k < 2 * n; ++k) {
     const int32_t u = static_cast<int32_t>(rnd() % n), v = static_cast<int32_t>(rnd() % n);
     if (u != v && g.edges.find(u, v) < 0 && g.edges.find(v, u) < 0)
@@ -127,12 +127,12 @@ TGraph Sample(unsigned seed)
 TEST_P(OutsideTool, ReadsTheExportsWithTheSamePairsAndPositions)
 {
   const TToolCase& c = GetParam();
-  TTempDir dir;
+  TempDir dir;
   const std::string path = dir.Path(c.file);
   const bool edgelist = std::string_view(c.format) == "edgelist";
   for (unsigned seed = 1; seed <= 3; ++seed) {
     SCOPED_TRACE(seed);
-    TGraph g = Sample(seed);
+    Graph g = Sample(seed);
     if (std::string_view(c.format) == "graphml")
       SaveGraphML(g, path);
     else
@@ -170,9 +170,9 @@ TEST(DotExport, ReadByGraphvizHasTheSamePositionsAndEdges)
 {
   if (!Has("neato -V"))
     GTEST_SKIP() << "graphviz is missing (scripts/install-deps installs it)";
-  TTempDir dir;
+  TempDir dir;
   const std::string path = dir.Path("g.dot");
-  TGraph g = Sample(7);
+  Graph g = Sample(7);
   g.vertices.vertices[1]->id = "a \"quoted\" label";
   ExportGraph(g, path, DotFormat());
   int status = -1;
@@ -215,17 +215,17 @@ TEST(TikzExport, TypesetsWithTheVerticesWhereThePictureHasThem)
 {
   if (!Has("pdflatex --version") || !Has("pdftoppm -v"))
     GTEST_SKIP() << "pdflatex or pdftoppm is missing (scripts/install-deps installs them)";
-  TTempDir dir;
-  TGraph g = Points({{100, 80}, {420, 100}, {260, 330}, {600, 300}, {700, 60}});
+  TempDir dir;
+  Graph g = Points({{100, 80}, {420, 100}, {260, 330}, {600, 300}, {700, 60}});
   g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
   g.AddEdge(*g.vertices.Get(1), *g.vertices.Get(2));
   g.AddEdge(*g.vertices.Get(2), *g.vertices.Get(3));
-  g.config.vertexbrushsize = 16;
-  g.config.vertexbrushcolor = 0x0000C0FF;  // orange
-  g.config.vertexpencolor = 0x00800000;    // dark blue
-  g.config.edgecolor = 0x00008000;         // green
-  g.config.edgesize = 4;
-  g.config.showvertexlabels = true;
+  g.config.vertexSize = 16;
+  g.config.vertexFillColor = 0x0000C0FF;  // orange
+  g.config.vertexOutlineColor = 0x00800000;    // dark blue
+  g.config.edgeColor = 0x00008000;         // green
+  g.config.edgeWidth = 4;
+  g.config.showVertexLabels = true;
   g.vertices.vertices[0]->id = "a_1 & $5 #%{}";
   g.vertices.vertices[4]->id = "a long label at the right edge";
   ExportGraph(g, dir.Path("g.tex"), TikzFormat(), {true});
@@ -239,11 +239,11 @@ TEST(TikzExport, TypesetsWithTheVerticesWhereThePictureHasThem)
   RunCommand("pdftoppm -r 96 -singlefile " + ShellQuote(dir.Path("g.pdf")) + " " + ShellQuote(dir.Path("page")),
              &status);
   ASSERT_EQ(status, 0);
-  const TPpm page = ReadPpm(dir.Path("page.ppm"));
-  const int32_t r = g.config.vertexbrushsize;
+  const Ppm page = ReadPpm(dir.Path("page.ppm"));
+  const int32_t r = g.config.vertexSize;
   const double reach = r + r / 2.0 + 2;
   double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-  for (const PVertex& v : g.vertices.vertices) {
+  for (const VertexPtr& v : g.vertices.vertices) {
     x0 = std::min(x0, v->x);
     y0 = std::min(y0, v->y);
     x1 = std::max(x1, v->x);
@@ -261,7 +261,7 @@ TEST(TikzExport, TypesetsWithTheVerticesWhereThePictureHasThem)
         return false;
     return true;
   };
-  for (const PVertex& v : g.vertices.vertices) {
+  for (const VertexPtr& v : g.vertices.vertices) {
     EXPECT_TRUE(near(colour(v->x, v->y), 0xFFC000)) << std::hex << colour(v->x, v->y);            // the brush
     EXPECT_TRUE(near(colour(v->x + r, v->y), 0x000080)) << std::hex << colour(v->x + r, v->y);    // the pen
   }

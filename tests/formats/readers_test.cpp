@@ -168,7 +168,7 @@ class ReadCase : public ::testing::TestWithParam<TReadCase> {};
 TEST_P(ReadCase, ReadsVerticesEdgesAndWhatWasLeftOut)
 {
   const TReadCase& c = GetParam();
-  TTempDir dir;
+  TempDir dir;
   const std::string path = dir.Path(c.file);
   WriteFile(path, c.text);
   const TFormat* f = ReadableFormatOf(path);
@@ -192,13 +192,13 @@ INSTANTIATE_TEST_SUITE_P(Formats, ReadCase, ::testing::ValuesIn(kReadCases),
 // Our own GraphML export back exactly: labels (markup, blanks and all), positions, edges.
 TEST(GraphMLReader, ReadsTheProgramsOwnExportBack)
 {
-  TGraph g = Points({{0.1, 2.5}, {-300.25, 1e6}, {7, 8}, {1.0 / 3, -0.0}});
+  Graph g = Points({{0.1, 2.5}, {-300.25, 1e6}, {7, 8}, {1.0 / 3, -0.0}});
   g.vertices.vertices[0]->id = "a <b> & \"c\"";
   g.vertices.vertices[1]->id = "tab\there";
   g.vertices.vertices[2]->id = "";
   g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
   g.AddEdge(*g.vertices.Get(3), *g.vertices.Get(2));
-  TTempDir dir;
+  TempDir dir;
   const std::string path = dir.Path("own.graphml");
   SaveGraphML(g, path);
   const TImported r = GraphMLFormat().read(path);
@@ -210,7 +210,7 @@ TEST(GraphMLReader, ReadsTheProgramsOwnExportBack)
     EXPECT_EQ(r.vertices[i].position->second, g.vertices.vertices[i]->y);
   }
   std::vector<std::pair<int32_t, int32_t>> edges;
-  for (const auto& [s, t, label] : EdgeList(g))
+  for (const auto& [s, t, label] : EdgesOf(g))
     edges.emplace_back(s, t);
   EXPECT_EQ(edges, r.edges);
 }
@@ -237,7 +237,7 @@ const TSniffCase kSniffCases[] = {
 
 TEST(Formats, RecogniseAFileWithoutAnExtensionByItsContent)
 {
-  TTempDir dir;
+  TempDir dir;
   int k = 0;
   for (const TSniffCase& c : kSniffCases) {
     const std::string path = dir.Path("file" + std::to_string(k++));
@@ -302,10 +302,10 @@ class BadFile : public ::testing::TestWithParam<TBadCase> {};
 TEST_P(BadFile, IsRefusedWithTheFileAndTheLineAndChangesNothing)
 {
   const TBadCase& c = GetParam();
-  TTempDir dir;
+  TempDir dir;
   const std::string path = dir.Path(c.file);
   WriteFile(path, c.text);
-  TGraph g = Points({{1, 2}, {3, 4}});
+  Graph g = Points({{1, 2}, {3, 4}});
   g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
   const std::string before = GraphFileText(g);
   try {
@@ -335,14 +335,14 @@ namespace {
 // Each writer that keeps labels and positions, read back by the program's own reader.
 TEST(Writers, ExportsReadBackWithTheSameLabelsPositionsAndEdges)
 {
-  TGraph g = Points({{0.5, -2.25}, {1234.125, 99}, {-7, 1e-3}, {3, 4}});
+  Graph g = Points({{0.5, -2.25}, {1234.125, 99}, {-7, 1e-3}, {3, 4}});
   const char* labels[] = {"a \"b\" & c", "back\\slash {x}", "\xC3\xBCn\xC3\xAF", "semi;colon, [x] <y>"};
   for (int i = 0; i < 4; ++i)
     g.vertices.vertices[size_t(i)]->id = labels[i];
   g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
   g.AddEdge(*g.vertices.Get(1), *g.vertices.Get(2));
   g.AddEdge(*g.vertices.Get(3), *g.vertices.Get(0));
-  TTempDir dir;
+  TempDir dir;
   for (const TFormat* f : {&GraphMLFormat(), &GmlFormat(), &DotFormat()}) {
     SCOPED_TRACE(std::string(f->name));
     const std::string path = dir.Path(WithExtension("g", *f));

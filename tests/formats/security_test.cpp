@@ -83,7 +83,7 @@ const TCase kCases[] = {
 
 TEST(GraphMLSecurity, ReadsNothingFromOutsideAndExpandsNoEntity)
 {
-  TTempDir dir;
+  TempDir dir;
   WriteFile(dir.Path("secret.txt"), kSecret);
   WriteFile(dir.Path("secret.dtd"), std::string("<!ENTITY leak \"") + kSecret + "\">\n");
   for (const TCase& c : kCases) {

@@ -129,38 +129,38 @@ void CheckConversions(std::string_view s)
 }
 
 // A graph with something of everything, for a load to leave alone or add to.
-TGraph Busy()
+Graph Busy()
 {
-  TGraph g;
+  Graph g;
   g.AddVertex(10, 20);
   g.AddVertex(30.5, -4);
   g.AddVertex(7, 7);
   g.edges.Add("", 0, 1);
   g.edges.Add("x", 2, 1);
-  g.config.edgesize = 3;
-  g.vertexSelection = {2, 0};
-  g.SelectedEdge = 1;
-  g.initvertex = g.vertices.Get(1);
+  g.config.edgeWidth = 3;
+  g.selection = {2, 0};
+  g.highlightedEdge = 1;
+  g.startVertex = g.vertices.Get(1);
   return g;
 }
 
-auto State(const TGraph& g)
+auto State(const Graph& g)
 {
-  std::vector<std::tuple<const TVertex*, double, double, std::string>> vertices;
-  for (const PVertex& v : g.vertices.vertices)
+  std::vector<std::tuple<const Vertex*, double, double, std::string>> vertices;
+  for (const VertexPtr& v : g.vertices.vertices)
     vertices.emplace_back(v.get(), v->x, v->y, v->id);
-  return std::make_tuple(g.config.astext(), g.config.fontsize, vertices, g.edges.sources, g.edges.targets,
-                         g.edges.ids, g.vertexSelection, g.SelectedEdge, g.initvertex.get(),
-                         g.finalvertex.get());
+  return std::make_tuple(g.config.ToText(), g.config.fontSize, vertices, g.edges.sources, g.edges.targets,
+                         g.edges.ids, g.selection, g.highlightedEdge, g.startVertex.get(),
+                         g.hoverVertex.get());
 }
 
 void CheckLoad(std::string_view bytes)
 {
-  const TTextLines text = DecodeLines(bytes);
+  const TextLines text = DecodeLines(bytes);
   for (std::string_view line : text.lines)
     Check(line.find_first_of("\r\n") == std::string_view::npos, "a line holds a line end");
 
-  TGraph g = Busy();
+  Graph g = Busy();
   const auto before = State(g);
   try {
     LoadLines(g, text.lines);
@@ -175,8 +175,8 @@ void CheckLoad(std::string_view bytes)
   }
 
   const std::string saved = GraphFileText(g);
-  const TTextLines again = DecodeLines(std::string_view(saved));
-  TGraph h;
+  const TextLines again = DecodeLines(std::string_view(saved));
+  Graph h;
   try {
     LoadLines(h, again.lines);
   } catch (const Exception&) {

@@ -82,13 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   // Small graphs also go into a graph: the layout of big ones costs the fuzzer's time.
   if (r.vertices.size() > 200)
     return 0;
-  TGraph g;
+  Graph g;
   g.AddVertex(1, 2);
   const size_t vertices = r.vertices.size(), edges = r.edges.size();
   AddImported(g, std::move(r), TPlacement::AsInFile);
   Check(g.vertices.size() == static_cast<int32_t>(1 + vertices), "vertices lost");
   Check(g.edges.size() == static_cast<int32_t>(edges), "edges lost");
-  for (const PVertex& v : g.vertices.vertices)
+  for (const VertexPtr& v : g.vertices.vertices)
     Check(std::isfinite(v->x) && std::isfinite(v->y), "a vertex was placed nowhere");
   return 0;
 }

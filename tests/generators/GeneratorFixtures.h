@@ -22,8 +22,8 @@ using Pos = std::pair<double, double>;
 
 // A graph whose drawing area is width x height.
 struct Area {
-  TImage image;
-  TGraph g;
+  Picture image;
+  Graph g;
   Area(int32_t width, int32_t height)
   {
     image.Width = width;
@@ -33,24 +33,24 @@ struct Area {
 };
 
 // Vertex positions in index order.
-inline std::vector<Pos> Positions(const TGraph& g)
+inline std::vector<Pos> Positions(const Graph& g)
 {
   std::vector<Pos> out;
-  for (const PVertex& v : g.vertices.vertices)
+  for (const VertexPtr& v : g.vertices.vertices)
     out.emplace_back(v->x, v->y);
   return out;
 }
 
-inline std::vector<std::string> Labels(const TGraph& g)
+inline std::vector<std::string> Labels(const Graph& g)
 {
   std::vector<std::string> out;
-  for (const PVertex& v : g.vertices.vertices)
+  for (const VertexPtr& v : g.vertices.vertices)
     out.push_back(v->id);
   return out;
 }
 
 // Edges as bare pairs, for the longer lists.
-inline std::vector<std::pair<int32_t, int32_t>> Pairs(const TGraph& g)
+inline std::vector<std::pair<int32_t, int32_t>> Pairs(const Graph& g)
 {
   std::vector<std::pair<int32_t, int32_t>> out;
   for (int32_t i = 0; i < g.edges.size(); ++i)
@@ -63,28 +63,28 @@ struct State {
   std::vector<Pos> positions;
   std::vector<std::string> labels;
   std::vector<Edge> edges;
-  arrint selection;
+  IndexList selection;
   int32_t selectedEdge;
-  const TVertex* initvertex;
-  const TVertex* finalvertex;
+  const Vertex* startVertex;
+  const Vertex* hoverVertex;
 
-  explicit State(const TGraph& g)
-      : positions(Positions(g)), labels(Labels(g)), edges(EdgeList(g)), selection(g.vertexSelection),
-        selectedEdge(g.SelectedEdge), initvertex(g.initvertex.get()), finalvertex(g.finalvertex.get())
+  explicit State(const Graph& g)
+      : positions(Positions(g)), labels(Labels(g)), edges(EdgesOf(g)), selection(g.selection),
+        selectedEdge(g.highlightedEdge), startVertex(g.startVertex.get()), hoverVertex(g.hoverVertex.get())
   {
   }
   bool operator==(const State&) const = default;
 };
 
 // Feeds the given draws in order; running out fails the test with an exception.
-class TScriptedRandom : public TRandom {
+class ScriptedRandom : public Random {
 public:
   std::deque<double> reals;
   std::deque<int32_t> ints;
   std::vector<int32_t> bounds;  // the bound of every integer draw
 
-  TScriptedRandom(std::vector<double> r, std::vector<int32_t> i)
-      : TRandom(1), reals(r.begin(), r.end()), ints(i.begin(), i.end())
+  ScriptedRandom(std::vector<double> r, std::vector<int32_t> i)
+      : Random(1), reals(r.begin(), r.end()), ints(i.begin(), i.end())
   {
   }
 
@@ -122,5 +122,5 @@ public:
 
 private:
   static inline uint64_t available = 0;
-  TMemoryProbe old;
+  MemoryProbe old;
 };

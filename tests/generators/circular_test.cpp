@@ -22,11 +22,11 @@ std::vector<Pos> Ring(double cx, double cy, int32_t k, double r)
   return out;
 }
 
-using Gen = std::function<void(TGraph&, int32_t, double)>;
-const Gen clique = [](TGraph& g, int32_t k, double r) { g.Clique(k, r); };
-const Gen stable = [](TGraph& g, int32_t k, double r) { g.Stable(k, r); };
-const Gen cycle = [](TGraph& g, int32_t k, double r) { g.Cycle(k, r); };
-const Gen star = [](TGraph& g, int32_t k, double r) { g.Star(k, r); };
+using Gen = std::function<void(Graph&, int32_t, double)>;
+const Gen clique = [](Graph& g, int32_t k, double r) { g.Complete(k, r); };
+const Gen stable = [](Graph& g, int32_t k, double r) { g.Edgeless(k, r); };
+const Gen cycle = [](Graph& g, int32_t k, double r) { g.Cycle(k, r); };
+const Gen star = [](Graph& g, int32_t k, double r) { g.Star(k, r); };
 
 }  // namespace
 
@@ -56,10 +56,10 @@ TEST(Circular, FiveVertices)
     for (int32_t i = 0; i < a.g.edges.size(); ++i)
       EXPECT_EQ(a.g.edges.ids[static_cast<size_t>(i)], "E" + std::to_string(i));
     const int32_t nv = static_cast<int32_t>(want.size());
-    arrint all(static_cast<size_t>(nv));
+    IndexList all(static_cast<size_t>(nv));
     for (int32_t i = 0; i < nv; ++i)
       all[static_cast<size_t>(i)] = i;
-    EXPECT_EQ(a.g.vertexSelection, all);
+    EXPECT_EQ(a.g.selection, all);
     EXPECT_EQ(Labels(a.g).back(), "V" + std::to_string(nv - 1));
   }
 }
@@ -67,7 +67,7 @@ TEST(Circular, FiveVertices)
 TEST(Circular, RingStartsRightOfCentreAndTurnsClockwise)
 {
   Area a(800, 501);
-  a.g.Stable(4, 100);
+  a.g.Edgeless(4, 100);
   // Centre (400, 250.5); angle 0 to the right, then down the screen (y grows).
   const auto p = Positions(a.g);
   EXPECT_EQ(p[0], (Pos{500, 250.5}));
@@ -106,11 +106,11 @@ TEST(Circular, SmallCounts)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Area a(800, 600);
-    a.g.vertexSelection = {};
+    a.g.selection = {};
     c.gen(a.g, c.k, 50);
     EXPECT_EQ(Positions(a.g), c.positions);
     EXPECT_EQ(Pairs(a.g), c.edges);
-    EXPECT_EQ(a.g.vertexSelection.size(), c.positions.size());
+    EXPECT_EQ(a.g.selection.size(), c.positions.size());
   }
   // Around (0, 0) the offset is not lost in the centre's digits: it is stored as computed.
   Area a(0, 0);
@@ -125,26 +125,26 @@ TEST(Circular, AppendsAfterAnExistingGraph)
     a.g.AddVertex(i * 10, 5);
   for (int i = 0; i < 4; ++i)
     a.g.edges.Add("", i, i + 1);
-  a.g.vertexSelection = {3, 1};
-  a.g.SelectedEdge = 2;
-  a.g.initvertex = a.g.vertices.Get(0);
+  a.g.selection = {3, 1};
+  a.g.highlightedEdge = 2;
+  a.g.startVertex = a.g.vertices.Get(0);
   const State before(a.g);
 
-  a.g.Clique(4, 100);
+  a.g.Complete(4, 100);
 
-  EXPECT_EQ(a.g.vertexSelection, (arrint{10, 11, 12, 13}));
+  EXPECT_EQ(a.g.selection, (IndexList{10, 11, 12, 13}));
   const auto labels = Labels(a.g);
   EXPECT_EQ(std::vector<std::string>(labels.begin() + 10, labels.end()),
             (std::vector<std::string>{"V10", "V11", "V12", "V13"}));
-  const auto edges = EdgeList(a.g);
+  const auto edges = EdgesOf(a.g);
   EXPECT_EQ(std::vector<Edge>(edges.begin() + 4, edges.end()),
             (std::vector<Edge>{{10, 11, "E4"}, {10, 12, "E5"}, {10, 13, "E6"}, {11, 12, "E7"}, {11, 13, "E8"}, {12, 13, "E9"}}));
   // The old part is untouched.
   EXPECT_EQ(std::vector<Edge>(edges.begin(), edges.begin() + 4), before.edges);
   const auto p = Positions(a.g);
   EXPECT_EQ(std::vector<Pos>(p.begin(), p.begin() + 10), before.positions);
-  EXPECT_EQ(a.g.SelectedEdge, 2);
-  EXPECT_EQ(a.g.initvertex.get(), before.initvertex);
+  EXPECT_EQ(a.g.highlightedEdge, 2);
+  EXPECT_EQ(a.g.startVertex.get(), before.startVertex);
 }
 
 TEST(Circular, SecondCallLiesOnTopOfTheFirst)
@@ -155,8 +155,8 @@ TEST(Circular, SecondCallLiesOnTopOfTheFirst)
   const auto p = Positions(a.g);
   ASSERT_EQ(p.size(), 8u);
   EXPECT_EQ(std::vector<Pos>(p.begin(), p.begin() + 4), std::vector<Pos>(p.begin() + 4, p.end()));
-  EXPECT_EQ(a.g.vertexSelection, (arrint{4, 5, 6, 7}));
-  EXPECT_EQ(EdgeList(a.g).back(), (Edge{4, 7, "E5"}));
+  EXPECT_EQ(a.g.selection, (IndexList{4, 5, 6, 7}));
+  EXPECT_EQ(EdgesOf(a.g).back(), (Edge{4, 7, "E5"}));
 }
 
 TEST(Circular, NegativeRadiusMirrorsThroughTheCentre)

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<unsigned char> Pixels(TImage& image)
+std::vector<unsigned char> Pixels(Picture& image)
 {
   const unsigned char* p = image.Data();
   if (!p)
@@ -24,16 +24,16 @@ struct Drawn : Area {
     g.AddVertex(250, 200);
     g.edges.Add("", 0, 1);
     g.edges.Add("", 1, 2);
-    g.vertexSelection = {2, 0};
-    g.SelectedEdge = 1;
-    g.initvertex = g.vertices.Get(1);
+    g.selection = {2, 0};
+    g.highlightedEdge = 1;
+    g.startVertex = g.vertices.Get(1);
     g.Draw();
   }
 };
 
 struct Refusal {
   const char* name;
-  std::function<void(TGraph&)> call;
+  std::function<void(Graph&)> call;
   const char* message;
 };
 
@@ -65,25 +65,25 @@ const char* const kMemory = "Out of memory";
 TEST(Refused, NegativeCounts)
 {
   const Refusal cases[] = {
-      {"Clique -1", [](TGraph& g) { g.Clique(-1, 100); }, kRange},
-      {"Stable -5", [](TGraph& g) { g.Stable(-5, 100); }, kRange},
-      {"Cycle -1", [](TGraph& g) { g.Cycle(-1, 100); }, kRange},
-      {"Star -2", [](TGraph& g) { g.Star(-2, 100); }, kRange},
-      {"Star -1", [](TGraph& g) { g.Star(-1, 100); }, kRange},
-      {"Biclique sum negative", [](TGraph& g) { g.Biclique(-4, 2, 100, 100); }, kRange},
-      {"Biclique one negative", [](TGraph& g) { g.Biclique(3, -1, 100, 100); }, kRange},
-      {"Biclique zero sum", [](TGraph& g) { g.Biclique(-2, 2, 100, 100); }, kRange},
-      {"grid rows negative", [](TGraph& g) { g.grid(-1, 3, 100, 100, true, true, true, true); }, kRange},
-      {"grid columns negative", [](TGraph& g) { g.grid(3, -1, 100, 100, true, true, true, true); }, kRange},
-      {"grid both negative", [](TGraph& g) { g.grid(-2, -2, 100, 100, true, true, true, true); }, kRange},
-      {"Spider no spikes", [](TGraph& g) { g.Spider(0, 3, 100, true, true, true, true); }, kZero},
-      {"Spider no spikes, rings negative", [](TGraph& g) { g.Spider(0, -3, 100, true, true, true, true); }, kZero},
+      {"Clique -1", [](Graph& g) { g.Complete(-1, 100); }, kRange},
+      {"Stable -5", [](Graph& g) { g.Edgeless(-5, 100); }, kRange},
+      {"Cycle -1", [](Graph& g) { g.Cycle(-1, 100); }, kRange},
+      {"Star -2", [](Graph& g) { g.Star(-2, 100); }, kRange},
+      {"Star -1", [](Graph& g) { g.Star(-1, 100); }, kRange},
+      {"Biclique sum negative", [](Graph& g) { g.CompleteBipartite(-4, 2, 100, 100); }, kRange},
+      {"Biclique one negative", [](Graph& g) { g.CompleteBipartite(3, -1, 100, 100); }, kRange},
+      {"Biclique zero sum", [](Graph& g) { g.CompleteBipartite(-2, 2, 100, 100); }, kRange},
+      {"grid rows negative", [](Graph& g) { g.Grid(-1, 3, 100, 100, true, true, true, true); }, kRange},
+      {"grid columns negative", [](Graph& g) { g.Grid(3, -1, 100, 100, true, true, true, true); }, kRange},
+      {"grid both negative", [](Graph& g) { g.Grid(-2, -2, 100, 100, true, true, true, true); }, kRange},
+      {"Spider no spikes", [](Graph& g) { g.SpiderWeb(0, 3, 100, true, true, true, true); }, kZero},
+      {"Spider no spikes, rings negative", [](Graph& g) { g.SpiderWeb(0, -3, 100, true, true, true, true); }, kZero},
       // The centre vertex is not added first.
-      {"Spider m·n + 1 negative", [](TGraph& g) { g.Spider(-3, 2, 100, true, true, true, true); }, kRange},
-      {"Spider rings negative", [](TGraph& g) { g.Spider(3, -2, 100, true, true, true, true); }, kRange},
-      {"Spider spikes negative, no rings", [](TGraph& g) { g.Spider(-1, 0, 100, true, true, true, true); }, kRange},
-      {"Spider both negative", [](TGraph& g) { g.Spider(-2, -2, 100, true, true, true, true); }, kRange},
-      {"RandomGraph -1", [](TGraph& g) { g.RandomGraph(-1, 5, 100, 100); }, kRange},
+      {"Spider m·n + 1 negative", [](Graph& g) { g.SpiderWeb(-3, 2, 100, true, true, true, true); }, kRange},
+      {"Spider rings negative", [](Graph& g) { g.SpiderWeb(3, -2, 100, true, true, true, true); }, kRange},
+      {"Spider spikes negative, no rings", [](Graph& g) { g.SpiderWeb(-1, 0, 100, true, true, true, true); }, kRange},
+      {"Spider both negative", [](Graph& g) { g.SpiderWeb(-2, -2, 100, true, true, true, true); }, kRange},
+      {"RandomGraph -1", [](Graph& g) { g.RandomGnm(-1, 5, 100, 100); }, kRange},
   };
   for (const auto& r : cases)
     ExpectRefused(r);
@@ -93,15 +93,15 @@ TEST(Refused, BeyondTheIndices)
 {
   // Counts whose new vertices or edges would pass the largest 32-bit index.
   const Refusal cases[] = {
-      {"Stable", [](TGraph& g) { g.Stable(INT_MAX, 1); }, kMemory},
-      {"Star", [](TGraph& g) { g.Star(INT_MAX, 1); }, kMemory},
-      {"Clique edges", [](TGraph& g) { g.Clique(70000, 1); }, kMemory},
-      {"Biclique", [](TGraph& g) { g.Biclique(INT_MAX, 1, 1, 1); }, kMemory},
-      {"Biclique edges", [](TGraph& g) { g.Biclique(50000, 50000, 1, 1); }, kMemory},
-      {"grid wrapping to 0", [](TGraph& g) { g.grid(65536, 65536, 1, 1, false, false, false, false); }, kMemory},
-      {"Spider wrapping to 1", [](TGraph& g) { g.Spider(65536, 65536, 1, false, false, false, false); }, kMemory},
-      {"RandomGraph vertices", [](TGraph& g) { g.RandomGraph(INT_MAX, 0, 1, 1); }, kMemory},
-      {"RandomGraph complete", [](TGraph& g) { g.RandomGraph(70000, INT_MAX, 1, 1); }, kMemory},
+      {"Stable", [](Graph& g) { g.Edgeless(INT_MAX, 1); }, kMemory},
+      {"Star", [](Graph& g) { g.Star(INT_MAX, 1); }, kMemory},
+      {"Clique edges", [](Graph& g) { g.Complete(70000, 1); }, kMemory},
+      {"Biclique", [](Graph& g) { g.CompleteBipartite(INT_MAX, 1, 1, 1); }, kMemory},
+      {"Biclique edges", [](Graph& g) { g.CompleteBipartite(50000, 50000, 1, 1); }, kMemory},
+      {"grid wrapping to 0", [](Graph& g) { g.Grid(65536, 65536, 1, 1, false, false, false, false); }, kMemory},
+      {"Spider wrapping to 1", [](Graph& g) { g.SpiderWeb(65536, 65536, 1, false, false, false, false); }, kMemory},
+      {"RandomGraph vertices", [](Graph& g) { g.RandomGnm(INT_MAX, 0, 1, 1); }, kMemory},
+      {"RandomGraph complete", [](Graph& g) { g.RandomGnm(70000, INT_MAX, 1, 1); }, kMemory},
   };
   for (const auto& r : cases)
     ExpectRefused(r);
@@ -111,18 +111,18 @@ TEST(Refused, BeyondTheAvailableMemory)
 {
   FakeMemory small(16u << 20);
   const Refusal cases[] = {
-      {"Clique", [](TGraph& g) { g.Clique(2000, 100); }, kMemory},
-      {"Stable", [](TGraph& g) { g.Stable(1000000, 100); }, kMemory},
-      {"grid", [](TGraph& g) { g.grid(500, 500, 100, 100, true, true, false, false); }, kMemory},
-      {"Spider", [](TGraph& g) { g.Spider(1000, 1000, 100, true, true, true, true); }, kMemory},
-      {"RandomGraph sparse", [](TGraph& g) { g.RandomGraph(100000, 1000000, 100, 100); }, kMemory},
-      {"RandomGraph dense", [](TGraph& g) { g.RandomGraph(2000, 1900000, 100, 100); }, kMemory},
+      {"Clique", [](Graph& g) { g.Complete(2000, 100); }, kMemory},
+      {"Stable", [](Graph& g) { g.Edgeless(1000000, 100); }, kMemory},
+      {"grid", [](Graph& g) { g.Grid(500, 500, 100, 100, true, true, false, false); }, kMemory},
+      {"Spider", [](Graph& g) { g.SpiderWeb(1000, 1000, 100, true, true, true, true); }, kMemory},
+      {"RandomGraph sparse", [](Graph& g) { g.RandomGnm(100000, 1000000, 100, 100); }, kMemory},
+      {"RandomGraph dense", [](Graph& g) { g.RandomGnm(2000, 1900000, 100, 100); }, kMemory},
   };
   for (const auto& r : cases)
     ExpectRefused(r);
   // What fits is not refused.
   Drawn d;
-  d.g.Clique(100, 100);
+  d.g.Complete(100, 100);
   EXPECT_EQ(d.g.edges.size(), 2 + 100 * 99 / 2);
 }
 
@@ -136,15 +136,15 @@ TEST(Refused, SystemReportsAvailableMemory)
 TEST(Frame, EmptyFamilyEmptiesTheSelectionAndRepaints)
 {
   Drawn d;
-  d.g.Stable(0, 100);
+  d.g.Edgeless(0, 100);
   const auto fresh = Pixels(d.image);
   // Paint over the picture; the generator must paint it anew.
-  d.image.Canvas().BrushColor(0);
-  d.image.Canvas().Rectangle(0, 0, 400, 300);
+  d.image.canvas().BrushColor(0);
+  d.image.canvas().Rectangle(0, 0, 400, 300);
   ASSERT_NE(Pixels(d.image), fresh);
-  d.g.vertexSelection = {2, 0};
-  d.g.Clique(0, 100);
-  EXPECT_TRUE(d.g.vertexSelection.empty());
+  d.g.selection = {2, 0};
+  d.g.Complete(0, 100);
+  EXPECT_TRUE(d.g.selection.empty());
   EXPECT_EQ(d.g.vertices.size(), 3);
   EXPECT_EQ(d.g.edges.size(), 2);
   EXPECT_EQ(Pixels(d.image), fresh);
@@ -152,7 +152,7 @@ TEST(Frame, EmptyFamilyEmptiesTheSelectionAndRepaints)
 
 TEST(Frame, NoDrawingAreaCentresAtTheOrigin)
 {
-  TGraph g;
+  Graph g;
   g.Star(2, 10);
   EXPECT_EQ(Positions(g)[0], (Pos{0, 0}));
   EXPECT_EQ(Positions(g)[1], (Pos{10, 0}));

@@ -6,16 +6,16 @@
 
 using P = std::vector<std::pair<int32_t, int32_t>>;
 
-TEST(Biclique, TwoAndThree)
+TEST(CompleteBipartite, TwoAndThree)
 {
   Area a(1000, 700);
-  a.g.Biclique(2, 3, 500, 800);
+  a.g.CompleteBipartite(2, 3, 500, 800);
   EXPECT_EQ(Positions(a.g), (std::vector<Pos>{{100, 100}, {100, 600}, {900, 100}, {900, 350}, {900, 600}}));
-  EXPECT_EQ(EdgeList(a.g), (std::vector<Edge>{{0, 2, "E0"}, {0, 3, "E1"}, {0, 4, "E2"}, {1, 2, "E3"}, {1, 3, "E4"}, {1, 4, "E5"}}));
-  EXPECT_EQ(a.g.vertexSelection, (arrint{0, 1, 2, 3, 4}));
+  EXPECT_EQ(EdgesOf(a.g), (std::vector<Edge>{{0, 2, "E0"}, {0, 3, "E1"}, {0, 4, "E2"}, {1, 2, "E3"}, {1, 3, "E4"}, {1, 4, "E5"}}));
+  EXPECT_EQ(a.g.selection, (IndexList{0, 1, 2, 3, 4}));
 }
 
-TEST(Biclique, SingleAndEmptyColumns)
+TEST(CompleteBipartite, SingleAndEmptyColumns)
 {
   const struct {
     int32_t n, m;
@@ -30,22 +30,22 @@ TEST(Biclique, SingleAndEmptyColumns)
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.n << ", " << c.m);
     Area a(1000, 700);
-    a.g.vertexSelection = {};
-    a.g.Biclique(c.n, c.m, 500, 800);
+    a.g.selection = {};
+    a.g.CompleteBipartite(c.n, c.m, 500, 800);
     EXPECT_EQ(Positions(a.g), c.positions);
     EXPECT_EQ(Pairs(a.g), c.edges);
-    EXPECT_EQ(a.g.vertexSelection.size(), c.positions.size());
+    EXPECT_EQ(a.g.selection.size(), c.positions.size());
   }
 }
 
 TEST(Grid, ThreeRowsTwoColumnsAllKinds)
 {
   Area a(800, 600);
-  a.g.grid(3, 2, 200, 100, true, true, true, true);
+  a.g.Grid(3, 2, 200, 100, true, true, true, true);
   EXPECT_EQ(Positions(a.g), (std::vector<Pos>{{300, 250}, {300, 300}, {300, 350}, {500, 250}, {500, 300}, {500, 350}}));
   EXPECT_EQ(Pairs(a.g), (P{{0, 3}, {1, 4}, {2, 5}, {0, 1}, {1, 2}, {3, 4}, {4, 5}, {0, 4}, {1, 5}, {1, 3}, {2, 4}}));
   EXPECT_EQ(a.g.edges.ids.back(), "E10");
-  EXPECT_EQ(a.g.vertexSelection, (arrint{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(a.g.selection, (IndexList{0, 1, 2, 3, 4, 5}));
 }
 
 TEST(Grid, EachKindAlone)
@@ -62,7 +62,7 @@ TEST(Grid, EachKindAlone)
   };
   for (const auto& c : cases) {
     Area a(800, 600);
-    a.g.grid(3, 2, 200, 100, c.h, c.v, c.d1, c.d2);
+    a.g.Grid(3, 2, 200, 100, c.h, c.v, c.d1, c.d2);
     EXPECT_EQ(Pairs(a.g), c.edges);
   }
 }
@@ -70,7 +70,7 @@ TEST(Grid, EachKindAlone)
 TEST(Grid, PanelDefaults)
 {
   Area a(1200, 900);
-  a.g.grid(5, 5, 800, 600, true, true, false, false);
+  a.g.Grid(5, 5, 800, 600, true, true, false, false);
   const auto p = Positions(a.g);
   ASSERT_EQ(p.size(), 25u);
   for (int32_t i = 0; i < 5; ++i)
@@ -91,13 +91,13 @@ TEST(Grid, OneRowOneColumnAndEmpty)
 {
   {
     Area a(1000, 700);
-    a.g.grid(1, 4, 800, 600, true, true, true, true);
+    a.g.Grid(1, 4, 800, 600, true, true, true, true);
     EXPECT_EQ(Positions(a.g), (std::vector<Pos>{{100, 50}, {100 + 800.0 / 3, 50}, {100 + 2 * (800.0 / 3), 50}, {900, 50}}));
     EXPECT_EQ(Pairs(a.g), (P{{0, 1}, {1, 2}, {2, 3}}));
   }
   {
     Area a(1000, 700);
-    a.g.grid(4, 1, 800, 600, true, true, true, true);
+    a.g.Grid(4, 1, 800, 600, true, true, true, true);
     EXPECT_EQ(Positions(a.g), (std::vector<Pos>{{100, 50}, {100, 250}, {100, 450}, {100, 650}}));
     EXPECT_EQ(Pairs(a.g), (P{{0, 1}, {1, 2}, {2, 3}}));
   }
@@ -105,11 +105,11 @@ TEST(Grid, OneRowOneColumnAndEmpty)
     SCOPED_TRACE(testing::Message() << m << ", " << n);
     Area a(1000, 700);
     a.g.AddVertex(1, 1);
-    a.g.vertexSelection = {0};
-    a.g.grid(m, n, 800, 600, true, true, true, true);
+    a.g.selection = {0};
+    a.g.Grid(m, n, 800, 600, true, true, true, true);
     EXPECT_EQ(a.g.vertices.size(), 1);
     EXPECT_EQ(a.g.edges.size(), 0);
-    EXPECT_TRUE(a.g.vertexSelection.empty());
+    EXPECT_TRUE(a.g.selection.empty());
   }
 }
 
@@ -119,10 +119,10 @@ TEST(Grid, AppendsFromTheFirstNewIndex)
   a.g.AddVertex(0, 0);
   a.g.AddVertex(0, 0);
   a.g.edges.Add("", 0, 1);
-  a.g.grid(2, 2, 100, 100, true, false, false, true);
-  EXPECT_EQ(EdgeList(a.g), (std::vector<Edge>{{0, 1, "E0"}, {2, 4, "E1"}, {3, 5, "E2"}, {3, 4, "E3"}}));
+  a.g.Grid(2, 2, 100, 100, true, false, false, true);
+  EXPECT_EQ(EdgesOf(a.g), (std::vector<Edge>{{0, 1, "E0"}, {2, 4, "E1"}, {3, 5, "E2"}, {3, 4, "E3"}}));
   EXPECT_EQ(Labels(a.g).back(), "V5");
-  EXPECT_EQ(a.g.vertexSelection, (arrint{2, 3, 4, 5}));
+  EXPECT_EQ(a.g.selection, (IndexList{2, 3, 4, 5}));
 }
 
 namespace {
@@ -137,10 +137,10 @@ Pos OnSpike(double cx, double cy, int32_t g, int32_t m, int32_t r, int32_t n, do
 
 }  // namespace
 
-TEST(Spider, ThreeSpikesTwoRingsAllKinds)
+TEST(SpiderWeb, ThreeSpikesTwoRingsAllKinds)
 {
   Area a(800, 600);
-  a.g.Spider(3, 2, 100, true, true, true, true);
+  a.g.SpiderWeb(3, 2, 100, true, true, true, true);
   std::vector<Pos> want{{400, 300}};
   for (int32_t g = 0; g < 3; ++g)
     for (int32_t r = 1; r <= 2; ++r)
@@ -153,10 +153,10 @@ TEST(Spider, ThreeSpikesTwoRingsAllKinds)
                            {1, 4}, {3, 6}, {2, 5},
                            {2, 3}, {4, 5}, {1, 6}}));
   EXPECT_EQ(a.g.edges.ids.back(), "E17");
-  EXPECT_EQ(a.g.vertexSelection, (arrint{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(a.g.selection, (IndexList{0, 1, 2, 3, 4, 5, 6}));
 }
 
-TEST(Spider, SmallCounts)
+TEST(SpiderWeb, SmallCounts)
 {
   const struct {
     const char* name;
@@ -175,7 +175,7 @@ TEST(Spider, SmallCounts)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Area a(800, 600);
-    a.g.Spider(c.m, c.n, 120, c.s, c.c, c.d1, c.d2);
+    a.g.SpiderWeb(c.m, c.n, 120, c.s, c.c, c.d1, c.d2);
     std::vector<Pos> want{{400, 300}};
     for (int32_t g = 0; g < c.m; ++g)
       for (int32_t r = 1; r <= c.n; ++r)
@@ -184,19 +184,19 @@ TEST(Spider, SmallCounts)
     EXPECT_EQ(Pairs(a.g), c.edges);
     for (int32_t i = 0; i < a.g.edges.size(); ++i)
       EXPECT_EQ(a.g.edges.ids[static_cast<size_t>(i)], "E" + std::to_string(i));
-    EXPECT_EQ(a.g.vertexSelection.size(), want.size());
+    EXPECT_EQ(a.g.selection.size(), want.size());
   }
 }
 
-TEST(Spider, OnAnExistingGraph)
+TEST(SpiderWeb, OnAnExistingGraph)
 {
   Area a(800, 600);
   a.g.AddVertex(5, 5);
   a.g.edges.Add("mine", 0, 0);
-  a.g.vertexSelection = {0};
-  a.g.Spider(2, 1, 100, true, true, false, false);
+  a.g.selection = {0};
+  a.g.SpiderWeb(2, 1, 100, true, true, false, false);
   EXPECT_EQ(Labels(a.g), (std::vector<std::string>{"V0", "V1", "V2", "V3"}));
-  EXPECT_EQ(EdgeList(a.g), (std::vector<Edge>{{0, 0, "mine"}, {2, 3, "E1"}, {2, 3, "E2"}}));
-  EXPECT_EQ(a.g.vertexSelection, (arrint{1, 2, 3}));
+  EXPECT_EQ(EdgesOf(a.g), (std::vector<Edge>{{0, 0, "mine"}, {2, 3, "E1"}, {2, 3, "E2"}}));
+  EXPECT_EQ(a.g.selection, (IndexList{1, 2, 3}));
   EXPECT_EQ(Positions(a.g)[2], (Pos{500, 300}));
 }

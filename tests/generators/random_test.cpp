@@ -15,12 +15,12 @@ const std::vector<double> kFive{0.0, 0.0, 0.25, 0.5, 0.5, 0.25, 0.75, 0.75, kBel
 
 // A 1000 x 700 area, so the 800 x 600 rectangle spans [100, 900) x [50, 650).
 struct RandomArea : Area {
-  TScriptedRandom draws;
+  ScriptedRandom draws;
   RandomArea(std::vector<double> reals, std::vector<int32_t> ints) : Area(1000, 700), draws(reals, ints)
   {
     g.random = &draws;
   }
-  void Run(int32_t n, int32_t m) { g.RandomGraph(n, m, 800, 600); }
+  void Run(int32_t n, int32_t m) { g.RandomGnm(n, m, 800, 600); }
   bool Spent() const { return draws.reals.empty() && draws.ints.empty(); }
 };
 
@@ -35,27 +35,27 @@ P AllPairs(int32_t from, int32_t n)
 
 }  // namespace
 
-TEST(RandomGraph, SparseRequestDrawsDistinctPairs)
+TEST(RandomGnm, SparseRequestDrawsDistinctPairs)
 {
   // Threshold n(n - 1) / 4 = 5, so m = 5 is drawn directly.
   RandomArea a(kFive, {0, 1, /*loop*/ 1, 1, /*again*/ 1, 0, 3, 2, 4, 0, 2, 4, 0, 3});
   a.g.AddVertex(-500, -500);
   a.g.AddVertex(-900, -900);
   a.g.edges.Add("keep", 0, 1);
-  a.g.vertexSelection = {1};
+  a.g.selection = {1};
   a.Run(5, 5);
   EXPECT_TRUE(a.Spent());
   EXPECT_EQ(a.draws.bounds, std::vector<int32_t>(14, 5));
   const auto p = Positions(a.g);
   EXPECT_EQ(std::vector<Pos>(p.begin() + 2, p.end()),
             (std::vector<Pos>{{100, 50}, {300, 350}, {500, 200}, {700, 500}, {100 + kBelowOne * 800, 50 + kBelowOne * 600}}));
-  EXPECT_EQ(EdgeList(a.g),
+  EXPECT_EQ(EdgesOf(a.g),
             (std::vector<Edge>{{0, 1, "keep"}, {2, 3, "E1"}, {4, 5, "E2"}, {2, 6, "E3"}, {4, 6, "E4"}, {2, 5, "E5"}}));
-  EXPECT_EQ(a.g.vertexSelection, (arrint{2, 3, 4, 5, 6}));
+  EXPECT_EQ(a.g.selection, (IndexList{2, 3, 4, 5, 6}));
   EXPECT_EQ(Labels(a.g).back(), "V6");
 }
 
-TEST(RandomGraph, RectangleBounds)
+TEST(RandomGnm, RectangleBounds)
 {
   RandomArea a({0.0, 0.0, kBelowOne, kBelowOne}, {});
   a.Run(2, 0);
@@ -64,9 +64,9 @@ TEST(RandomGraph, RectangleBounds)
   EXPECT_LT(Positions(a.g)[1].second, 650);
 
   Area b(1000, 700);
-  TRandom seeded(42);
+  Random seeded(42);
   b.g.random = &seeded;
-  b.g.RandomGraph(300, 400, 800, 600);
+  b.g.RandomGnm(300, 400, 800, 600);
   for (const auto& [x, y] : Positions(b.g)) {
     EXPECT_GE(x, 100);
     EXPECT_LT(x, 900);
@@ -76,19 +76,19 @@ TEST(RandomGraph, RectangleBounds)
   EXPECT_EQ(b.g.edges.size(), 400);
 }
 
-TEST(RandomGraph, SeededRunsJoinDistinctNewPairs)
+TEST(RandomGnm, SeededRunsJoinDistinctNewPairs)
 {
   // Sparse (a hash of pairs) and half dense (a bit per pair), after an existing graph.
   for (auto [n, m] : {std::pair{2000, 5000}, {60, 885}}) {
     SCOPED_TRACE(testing::Message() << n << ", " << m);
     struct {
-      TGraph g;  // no drawing area, so no painting
+      Graph g;  // no drawing area, so no painting
     } a;
     a.g.AddVertex(0, 0);
     a.g.edges.Add("", 0, 0);
-    TRandom seeded(static_cast<uint64_t>(n));
+    Random seeded(static_cast<uint64_t>(n));
     a.g.random = &seeded;
-    a.g.RandomGraph(n, m, 800, 600);
+    a.g.RandomGnm(n, m, 800, 600);
     ASSERT_EQ(a.g.edges.size(), 1 + m);
     auto pairs = Pairs(a.g);
     pairs.erase(pairs.begin());
@@ -102,17 +102,17 @@ TEST(RandomGraph, SeededRunsJoinDistinctNewPairs)
   }
 }
 
-TEST(RandomGraph, DenseRequestDrawsTheMissingPairsAndComplements)
+TEST(RandomGnm, DenseRequestDrawsTheMissingPairsAndComplements)
 {
   // m = 6 > 5: the 10 - 6 = 4 drawn pairs are the ones left out.
   RandomArea a(kFive, {0, 1, 2, 0, 1, 3, /*again*/ 3, 1, 4, 2});
   a.Run(5, 6);
   EXPECT_TRUE(a.Spent());
-  EXPECT_EQ(EdgeList(a.g), (std::vector<Edge>{{0, 3, "E0"}, {0, 4, "E1"}, {1, 2, "E2"}, {1, 4, "E3"}, {2, 3, "E4"}, {3, 4, "E5"}}));
-  EXPECT_EQ(a.g.vertexSelection, (arrint{0, 1, 2, 3, 4}));
+  EXPECT_EQ(EdgesOf(a.g), (std::vector<Edge>{{0, 3, "E0"}, {0, 4, "E1"}, {1, 2, "E2"}, {1, 4, "E3"}, {2, 3, "E4"}, {3, 4, "E5"}}));
+  EXPECT_EQ(a.g.selection, (IndexList{0, 1, 2, 3, 4}));
 }
 
-TEST(RandomGraph, DenseRequestKeepsTheOtherEdges)
+TEST(RandomGnm, DenseRequestKeepsTheOtherEdges)
 {
   RandomArea a({0.0, 0.0, kBelowOne, kBelowOne, 0.5, 0.5}, {1, 2});
   a.g.AddVertex(-500, -500);
@@ -121,10 +121,10 @@ TEST(RandomGraph, DenseRequestKeepsTheOtherEdges)
   // n = 3, m = 2 > 1.5: one pair drawn, then complemented; every edge relabelled.
   a.Run(3, 2);
   EXPECT_TRUE(a.Spent());
-  EXPECT_EQ(EdgeList(a.g), (std::vector<Edge>{{0, 1, "E0"}, {2, 3, "E1"}, {2, 4, "E2"}}));
+  EXPECT_EQ(EdgesOf(a.g), (std::vector<Edge>{{0, 1, "E0"}, {2, 3, "E1"}, {2, 4, "E2"}}));
 }
 
-TEST(RandomGraph, EdgeBudget)
+TEST(RandomGnm, EdgeBudget)
 {
   const struct {
     int32_t n, m;
@@ -149,7 +149,7 @@ TEST(RandomGraph, EdgeBudget)
     a.g.AddVertex(-500, -500);
     a.g.AddVertex(-900, -900);
     a.g.edges.Add("keep", 0, 1);
-    a.g.vertexSelection = {0, 1};
+    a.g.selection = {0, 1};
     a.Run(c.n, c.m);
     EXPECT_TRUE(a.Spent());
     P want{{0, 1}};
@@ -157,30 +157,30 @@ TEST(RandomGraph, EdgeBudget)
     EXPECT_EQ(Pairs(a.g), want);
     EXPECT_EQ(a.g.edges.ids[0], c.complemented ? "E0" : "keep");
     EXPECT_EQ(a.g.vertices.size(), 2 + c.n);
-    arrint sel;
+    IndexList sel;
     for (int32_t j = 0; j < c.n; ++j)
       sel.push_back(2 + j);
-    EXPECT_EQ(a.g.vertexSelection, sel);
+    EXPECT_EQ(a.g.selection, sel);
   }
 }
 
-TEST(RandomGraph, ReversedDrawIsTheSamePair)
+TEST(RandomGnm, ReversedDrawIsTheSamePair)
 {
   // Every pair of three vertices drawn once, then each reversed: only three edges.
   Area a(1000, 700);
-  TScriptedRandom draws({0, 0, 0.5, 0.5, 0.9, 0.9, 0.1, 0.9}, {0, 1, 1, 0, 2, 3, 3, 2, 0, 3});
+  ScriptedRandom draws({0, 0, 0.5, 0.5, 0.9, 0.9, 0.1, 0.9}, {0, 1, 1, 0, 2, 3, 3, 2, 0, 3});
   a.g.random = &draws;
-  a.g.RandomGraph(4, 3, 800, 600);
+  a.g.RandomGnm(4, 3, 800, 600);
   EXPECT_EQ(Pairs(a.g), (P{{0, 1}, {2, 3}, {0, 3}}));
   EXPECT_TRUE(draws.ints.empty());
 }
 
-TEST(RandomGraph, ProgramSourceKeepsItsState)
+TEST(RandomGnm, ProgramSourceKeepsItsState)
 {
   // Without an injected source two calls give different graphs.
   Area a(1000, 700);
-  a.g.RandomGraph(20, 30, 800, 600);
-  a.g.RandomGraph(20, 30, 800, 600);
+  a.g.RandomGnm(20, 30, 800, 600);
+  a.g.RandomGnm(20, 30, 800, 600);
   const auto p = Positions(a.g);
   EXPECT_NE(std::vector<Pos>(p.begin(), p.begin() + 20), std::vector<Pos>(p.begin() + 20, p.end()));
   EXPECT_EQ(a.g.edges.size(), 60);
@@ -188,7 +188,7 @@ TEST(RandomGraph, ProgramSourceKeepsItsState)
 
 TEST(Random, DrawsStayInRangeAndRepeatFromASeed)
 {
-  TRandom a(7), b(7);
+  Random a(7), b(7);
   bool sawHigh = false, sawLow = false;
   for (int i = 0; i < 10000; ++i) {
     const double r = a.Real();
@@ -207,5 +207,5 @@ TEST(Random, DrawsStayInRangeAndRepeatFromASeed)
   EXPECT_TRUE(sawLow && sawHigh);
   const int32_t big = a.Below(2147483647);
   EXPECT_GE(big, 0);
-  EXPECT_EQ(&TRandom::Program(), &TRandom::Program());
+  EXPECT_EQ(&Random::Program(), &Random::Program());
 }

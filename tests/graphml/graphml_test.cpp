@@ -157,7 +157,7 @@ TEST(GraphML, EscapesMarkupAndReplacesWhatXmlCannotHold)
 
 TEST(GraphML, NetworkxReadsBackNodesEdgesLabelsAndPositions)
 {
-  TGraph g = Points({{10.5, 20}, {-0.7, 1e-300}, {123456.789, 0.1}, {300, 400}, {5, 6}, {7, 8}});
+  Graph g = Points({{10.5, 20}, {-0.7, 1e-300}, {123456.789, 0.1}, {300, 400}, {5, 6}, {7, 8}});
   g.vertices.Get(0)->id = "A & B <c> \"q\"";
   g.vertices.Get(1)->id = "Ärger \xF0\x9F\x98\x80";
   g.vertices.Get(2)->id = "two\nlines\tand\rreturn";
@@ -215,7 +215,7 @@ TEST(GraphML, AnyBytesInLabelsStillMakeAFileThatParses)
 {
   std::mt19937 rng(5);
   std::uniform_int_distribution<int> len(0, 12), byte(0, 255);
-  TGraph g;
+  Graph g;
   for (int i = 0; i < 300; ++i) {
     g.AddVertex(i, -i);
     std::string label;
@@ -238,14 +238,14 @@ TEST(GraphML, AnyBytesInLabelsStillMakeAFileThatParses)
 TEST(GraphML, SimpleAndEmptyGraphsReadBack)
 {
   const fs::path dir = TempDir("simple");
-  TGraph empty;
+  Graph empty;
   SaveGraphML(empty, (dir / "empty.graphml").string());
   NxGraph nx = ReadWithNetworkx(dir / "empty.graphml");
   EXPECT_FALSE(nx.directed);
   EXPECT_EQ(nx.nodes, 0);
   EXPECT_EQ(nx.edges, 0);
 
-  TGraph path = Points({{0, 0}, {1, 1}, {2, 2}});
+  Graph path = Points({{0, 0}, {1, 1}, {2, 2}});
   path.edges.Add("", 0, 1);
   path.edges.Add("", 1, 2);
   SaveGraphML(path, (dir / "path.graphml").string());
@@ -262,7 +262,7 @@ TEST(GraphML, ReplacesAnExistingFileWhole)
   const fs::path dir = TempDir("replace");
   const fs::path file = dir / "g.graphml";
   { std::ofstream(file) << std::string(100000, 'x'); }
-  TGraph g = Points({{1, 2}});
+  Graph g = Points({{1, 2}});
   SaveGraphML(g, file.string());
   EXPECT_EQ(ReadAll(file), GraphMLText(g));
   fs::remove_all(dir);
@@ -271,7 +271,7 @@ TEST(GraphML, ReplacesAnExistingFileWhole)
 TEST(GraphML, FailuresReportTheFileAndTheReasonAndLeaveNothingBehind)
 {
   const fs::path dir = TempDir("fail");
-  TGraph g = Points({{1, 2}});
+  Graph g = Points({{1, 2}});
   struct Case {
     std::string name, reason;
   };

@@ -16,23 +16,23 @@
 struct Shot {
   std::vector<std::tuple<double, double, std::string>> vertices;
   std::vector<std::tuple<int32_t, int32_t, std::string>> edges;
-  arrint selection;
+  IndexList selection;
   bool operator==(const Shot&) const = default;
 };
 
-inline Shot Take(const TGraph& g)
+inline Shot Take(const Graph& g)
 {
   Shot s;
-  for (const PVertex& v : g.vertices.vertices)
+  for (const VertexPtr& v : g.vertices.vertices)
     s.vertices.emplace_back(v->x, v->y, v->id);
-  s.edges = EdgeList(g);
-  s.selection = g.vertexSelection;
+  s.edges = EdgesOf(g);
+  s.selection = g.selection;
   return s;
 }
 
 // A hash of every bit the history keeps (coordinates bitwise, labels, edge
 // order and direction, selection order), for graphs too big to copy often.
-inline uint64_t Fingerprint(const TGraph& g)
+inline uint64_t Fingerprint(const Graph& g)
 {
   uint64_t h = 1469598103934665603ull;
   auto mix = [&h](uint64_t v) {
@@ -42,7 +42,7 @@ inline uint64_t Fingerprint(const TGraph& g)
   };
   auto text = [&](const std::string& s) { mix(std::hash<std::string_view>()(s)); };
   mix(g.vertices.vertices.size());
-  for (const PVertex& v : g.vertices.vertices) {
+  for (const VertexPtr& v : g.vertices.vertices) {
     mix(std::bit_cast<uint64_t>(v->x));
     mix(std::bit_cast<uint64_t>(v->y));
     text(v->id);
@@ -53,8 +53,8 @@ inline uint64_t Fingerprint(const TGraph& g)
         static_cast<uint32_t>(g.edges.targets[i]));
     text(g.edges.ids[i]);
   }
-  mix(g.vertexSelection.size());
-  for (int32_t k : g.vertexSelection)
+  mix(g.selection.size());
+  for (int32_t k : g.selection)
     mix(static_cast<uint32_t>(k));
   return h;
 }

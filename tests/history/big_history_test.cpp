@@ -19,13 +19,13 @@ constexpr int32_t EdgeCount = 4'000'000;
 
 // Vertices on a grid three pixels apart (so that every position resolves to its
 // own vertex), labelled V0, V1, ...; edges labelled E0, E1, ... in index order.
-TGraph Big()
+Graph Big()
 {
-  TGraph g;
+  Graph g;
   const int32_t n = EdgeCount / Reach + Reach;
   g.vertices.vertices.reserve(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i)
-    g.vertices.Add("", std::make_shared<TVertex>(3.0 * (i % Width), 3.0 * (i / Width)));
+    g.vertices.Add("", std::make_shared<Vertex>(3.0 * (i % Width), 3.0 * (i / Width)));
   g.edges.sources.reserve(EdgeCount);
   g.edges.targets.reserve(EdgeCount);
   g.edges.ids.reserve(EdgeCount);
@@ -37,19 +37,19 @@ TGraph Big()
 
 // A few hundred vertices: a run of neighbours (many edges among them) or
 // vertices from all over the graph (hardly any).
-void Select(TGraph& g, std::mt19937& rng, bool run)
+void Select(Graph& g, std::mt19937& rng, bool run)
 {
   const int32_t n = g.vertices.size();
   const int32_t count = std::uniform_int_distribution<int32_t>(200, 320)(rng);
-  g.vertexSelection.clear();
+  g.selection.clear();
   if (run) {
     const int32_t first = std::uniform_int_distribution<int32_t>(0, n - count)(rng);
     for (int32_t i = 0; i < count; ++i)
-      g.vertexSelection.push_back(first + i);
+      g.selection.push_back(first + i);
   } else {
     std::uniform_int_distribution<int32_t> v(0, n - 1);
-    while (g.vertexSelection.size() < static_cast<size_t>(count))
-      g.AddSelection(v(rng));
+    while (g.selection.size() < static_cast<size_t>(count))
+      g.Select(v(rng));
   }
 }
 
@@ -57,9 +57,9 @@ void Select(TGraph& g, std::mt19937& rng, bool run)
 
 TEST(HistoryBig, HundredTransformStepsOfFourMillionEdgesFitAndComeBackExactly)
 {
-  TGraph g = Big();
+  Graph g = Big();
   std::mt19937 rng(7);
-  THistory h;
+  History h;
   const Shot first = Take(g);
   std::vector<uint64_t> states{Fingerprint(g)};
   for (int i = 0; i < 100; ++i) {
@@ -67,9 +67,9 @@ TEST(HistoryBig, HundredTransformStepsOfFourMillionEdgesFitAndComeBackExactly)
     Select(g, rng, i % 3 != 2);
     // The complement rebuilds the whole edge list, and takes its time: two steps in 25.
     switch (i % 25) {
-    case 12: g.SelectToC(); break;
-    case 24: g.SelectToQ(); g.SelectToC(); break;
-    default: i % 2 == 0 ? g.SelectToQ() : g.SelectToS();
+    case 12: g.Complement(); break;
+    case 24: g.MakeClique(); g.Complement(); break;
+    default: i % 2 == 0 ? g.MakeClique() : g.MakeStable();
     }
     ASSERT_TRUE(h.Commit(g)) << i;
     EXPECT_LE(h.Bytes(), h.MaxBytes()) << i;

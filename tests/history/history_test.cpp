@@ -17,37 +17,37 @@ namespace {
 struct Shot {
   std::vector<std::tuple<double, double, std::string>> vertices;
   std::vector<std::tuple<int32_t, int32_t, std::string>> edges;
-  arrint selection;
+  IndexList selection;
   bool operator==(const Shot&) const = default;
 };
 
-Shot Take(const TGraph& g)
+Shot Take(const Graph& g)
 {
   Shot s;
-  for (const PVertex& v : g.vertices.vertices)
+  for (const VertexPtr& v : g.vertices.vertices)
     s.vertices.emplace_back(v->x, v->y, v->id);
-  s.edges = EdgeList(g);
-  s.selection = g.vertexSelection;
+  s.edges = EdgesOf(g);
+  s.selection = g.selection;
   return s;
 }
 
 // The selection operations are not what is tested here: plain stand-ins.
-void MoveSelected(TGraph& g, double dx, double dy)
+void MoveSelected(Graph& g, double dx, double dy)
 {
-  for (int32_t k : g.vertexSelection)
+  for (int32_t k : g.selection)
     g.vertices.Get(k)->move(dx, dy);
 }
 
-void SelectEvery(TGraph& g)
+void SelectEvery(Graph& g)
 {
-  g.vertexSelection.clear();
+  g.selection.clear();
   for (int32_t k = 0; k < g.vertices.size(); ++k)
-    g.vertexSelection.push_back(k);
+    g.selection.push_back(k);
 }
 
 // A step around one action.
 template <class F>
-bool Step(THistory& h, TGraph& g, F action)
+bool Step(History& h, Graph& g, F action)
 {
   h.Begin(g);
   action();
@@ -55,86 +55,86 @@ bool Step(THistory& h, TGraph& g, F action)
 }
 
 // A small graph with edges stored both ways round, a loop-free parallel pair and labels.
-TGraph Sample()
+Graph Sample()
 {
-  TGraph g = Points({{10.5, 20.25}, {100, 20}, {100, 120}, {10, 120}});
+  Graph g = Points({{10.5, 20.25}, {100, 20}, {100, 120}, {10, 120}});
   g.vertices.Get(2)->id = "Ärger & <Co>";
   g.edges.Add("", 0, 1);
   g.edges.Add("back", 2, 1);
   g.edges.Add("", 2, 3);
   g.edges.Add("twin", 2, 3);
-  g.vertexSelection = {3, 1};
+  g.selection = {3, 1};
   return g;
 }
 
 }  // namespace
 
-TEST(History, EachKindOfChangeIsUndoneAndRedoneExactly)
+TEST(history, EachKindOfChangeIsUndoneAndRedoneExactly)
 {
   struct Case {
     const char* name;
-    void (*action)(TGraph&);
+    void (*action)(Graph&);
   };
   const Case cases[] = {
-      {"add vertex", [](TGraph& g) { g.AddVertex(7.75, -3.5); }},
-      {"delete vertex", [](TGraph& g) { g.DeleteVertex(1); }},
-      {"add edge", [](TGraph& g) { g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(3)); }},
-      {"delete edge (last moves in)", [](TGraph& g) { g.DeleteEdge(0); }},
-      {"move selection", [](TGraph& g) { MoveSelected(g, 0.125, -40); }},
-      {"select all", [](TGraph& g) { SelectEvery(g); }},
-      {"reorder selection", [](TGraph& g) { g.vertexSelection = {1, 3}; }},
-      {"relabel vertex", [](TGraph& g) { g.vertices.Get(0)->id = "renamed"; }},
-      {"relabel edge", [](TGraph& g) { g.edges.ids[3] = "other"; }},
-      {"turn edge round", [](TGraph& g) { std::swap(g.edges.sources[1], g.edges.targets[1]); }},
+      {"add vertex", [](Graph& g) { g.AddVertex(7.75, -3.5); }},
+      {"delete vertex", [](Graph& g) { g.DeleteVertex(1); }},
+      {"add edge", [](Graph& g) { g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(3)); }},
+      {"delete edge (last moves in)", [](Graph& g) { g.DeleteEdge(0); }},
+      {"move selection", [](Graph& g) { MoveSelected(g, 0.125, -40); }},
+      {"select all", [](Graph& g) { SelectEvery(g); }},
+      {"reorder selection", [](Graph& g) { g.selection = {1, 3}; }},
+      {"relabel vertex", [](Graph& g) { g.vertices.Get(0)->id = "renamed"; }},
+      {"relabel edge", [](Graph& g) { g.edges.ids[3] = "other"; }},
+      {"turn edge round", [](Graph& g) { std::swap(g.edges.sources[1], g.edges.targets[1]); }},
       {"empty the graph",
-       [](TGraph& g) {
+       [](Graph& g) {
          g.vertices.vertices.clear();
-         g.edges = TEdges();
-         g.vertexSelection.clear();
+         g.edges = EdgeList();
+         g.selection.clear();
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TGraph g = Sample();
-    THistory h;
+    Graph g = Sample();
+    History h;
     const Shot before = Take(g);
     ASSERT_TRUE(Step(h, g, [&] { c.action(g); }));
     const Shot after = Take(g);
     ASSERT_NE(before, after);
 
-    g.initvertex = g.vertices.vertices.empty() ? std::make_shared<TVertex>() : g.vertices.Get(0);
-    g.finalvertex = g.initvertex;
-    g.SelectedEdge = 2;
+    g.startVertex = g.vertices.vertices.empty() ? std::make_shared<Vertex>() : g.vertices.Get(0);
+    g.hoverVertex = g.startVertex;
+    g.highlightedEdge = 2;
     ASSERT_TRUE(h.Undo(g));
     EXPECT_EQ(Take(g), before);
-    EXPECT_EQ(g.initvertex, nullptr);
-    EXPECT_EQ(g.finalvertex, nullptr);
-    EXPECT_EQ(g.SelectedEdge, -1);
+    EXPECT_EQ(g.startVertex, nullptr);
+    EXPECT_EQ(g.hoverVertex, nullptr);
+    EXPECT_EQ(g.highlightedEdge, -1);
     EXPECT_FALSE(h.CanUndo());
     EXPECT_TRUE(h.CanRedo());
 
-    g.SelectedEdge = 0;
+    g.highlightedEdge = 0;
     ASSERT_TRUE(h.Redo(g));
     EXPECT_EQ(Take(g), after);
-    EXPECT_EQ(g.SelectedEdge, -1);
+    EXPECT_EQ(g.highlightedEdge, -1);
     EXPECT_TRUE(h.CanUndo());
     EXPECT_FALSE(h.CanRedo());
   }
 }
 
-TEST(History, ActionsThatChangeNothingLeaveNoStep)
+TEST(history, ActionsThatChangeNothingLeaveNoStep)
 {
-  TGraph g = Sample();
-  THistory h;
+  Graph g = Sample();
+  History h;
   EXPECT_FALSE(Step(h, g, [] {}));
   EXPECT_FALSE(Step(h, g, [&] { g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1)); }));  // exists
   EXPECT_FALSE(Step(h, g, [&] { g.DeleteEdge(99); }));
   EXPECT_FALSE(Step(h, g, [&] { MoveSelected(g, 5, 5); MoveSelected(g, -5, -5); }));
   // Interaction state and appearance are not part of the history.
   EXPECT_FALSE(Step(h, g, [&] {
-    g.SelectedEdge = 1;
-    g.initvertex = g.vertices.Get(0);
-    g.config.vertexbrushsize = 7;
+    g.highlightedEdge = 1;
+    g.startVertex = g.vertices.Get(0);
+    g.config.vertexSize = 7;
   }));
   // A coordinate that is not a number is still the same coordinate.
   g.vertices.Get(0)->x = std::numeric_limits<double>::quiet_NaN();
@@ -143,10 +143,10 @@ TEST(History, ActionsThatChangeNothingLeaveNoStep)
   EXPECT_FALSE(h.CanRedo());
 }
 
-TEST(History, UndoneStepsCanBeWalkedBothWays)
+TEST(history, UndoneStepsCanBeWalkedBothWays)
 {
-  TGraph g;
-  THistory h;
+  Graph g;
+  History h;
   std::vector<Shot> states{Take(g)};
   for (int i = 0; i < 5; ++i) {
     ASSERT_TRUE(Step(h, g, [&] { g.AddVertex(i * 10, i); }));
@@ -165,10 +165,10 @@ TEST(History, UndoneStepsCanBeWalkedBothWays)
   EXPECT_FALSE(h.Redo(g));
 }
 
-TEST(History, NewStepAfterUndoDropsRedo)
+TEST(history, NewStepAfterUndoDropsRedo)
 {
-  TGraph g;
-  THistory h;
+  Graph g;
+  History h;
   Step(h, g, [&] { g.AddVertex(1, 1); });
   Step(h, g, [&] { g.AddVertex(2, 2); });
   Step(h, g, [&] { g.AddVertex(3, 3); });
@@ -189,16 +189,16 @@ TEST(History, NewStepAfterUndoDropsRedo)
   EXPECT_EQ(Take(g), now);
 }
 
-TEST(History, RestoredVerticesAreFreshObjects)
+TEST(history, RestoredVerticesAreFreshObjects)
 {
-  // The graph's vertex objects stay mutable (and may be initvertex): changing them
+  // The graph's vertex objects stay mutable (and may be startVertex): changing them
   // after an undo must not change what redo or a second undo brings back.
-  TGraph g = Sample();
-  THistory h;
+  Graph g = Sample();
+  History h;
   const Shot before = Take(g);
   Step(h, g, [&] { g.vertices.Get(0)->move(50, 50); });
   const Shot after = Take(g);
-  PVertex held = g.vertices.Get(0);
+  VertexPtr held = g.vertices.Get(0);
   h.Undo(g);
   EXPECT_NE(g.vertices.Get(0), held);
   g.vertices.Get(0)->move(1000, 1000);  // outside any step
@@ -209,10 +209,10 @@ TEST(History, RestoredVerticesAreFreshObjects)
   EXPECT_EQ(Take(g), before);
 }
 
-TEST(History, ChangesOutsideStepsAreKeptAsTheBeforeState)
+TEST(history, ChangesOutsideStepsAreKeptAsTheBeforeState)
 {
-  TGraph g;
-  THistory h;
+  Graph g;
+  History h;
   Step(h, g, [&] { g.AddVertex(1, 1); });
   g.AddVertex(2, 2);  // a change that made no step
   const Shot unrecorded = Take(g);
@@ -221,10 +221,10 @@ TEST(History, ChangesOutsideStepsAreKeptAsTheBeforeState)
   EXPECT_EQ(Take(g), unrecorded);
 }
 
-TEST(History, UndoDuringAnOpenStepCommitsItFirst)
+TEST(history, UndoDuringAnOpenStepCommitsItFirst)
 {
-  TGraph g = Sample();
-  THistory h;
+  Graph g = Sample();
+  History h;
   const Shot before = Take(g);
   h.Begin(g);
   MoveSelected(g, 30, 30);  // a drag still in progress
@@ -236,10 +236,10 @@ TEST(History, UndoDuringAnOpenStepCommitsItFirst)
   EXPECT_TRUE(h.CanRedo());
 }
 
-TEST(History, KeepsAtMostTheNewestSteps)
+TEST(history, KeepsAtMostTheNewestSteps)
 {
-  TGraph g;
-  THistory h;
+  Graph g;
+  History h;
   for (int i = 0; i < 105; ++i)
     Step(h, g, [&] { g.AddVertex(i, i); });
   EXPECT_EQ(h.Steps(), 100u);
@@ -253,11 +253,11 @@ TEST(History, KeepsAtMostTheNewestSteps)
   EXPECT_EQ(g.vertices.size(), 105);
 }
 
-TEST(History, StaysWithinItsMemoryBudget)
+TEST(history, StaysWithinItsMemoryBudget)
 {
   const size_t budget = 200000;
-  THistory h(100, budget);
-  TGraph g;
+  History h(100, budget);
+  Graph g;
   for (int i = 0; i < 300; ++i)
     g.AddVertex(i, i);
   SelectEvery(g);
@@ -275,44 +275,44 @@ TEST(History, StaysWithinItsMemoryBudget)
   EXPECT_EQ(Take(g), last);
 
   // One step larger than the whole budget is not kept at all.
-  THistory tiny(100, 1000);
+  History tiny(100, 1000);
   Step(tiny, g, [&] { g.AddVertex(0, 0); });
   EXPECT_EQ(tiny.Steps(), 0u);
   EXPECT_EQ(tiny.Bytes(), 0u);
   EXPECT_FALSE(tiny.CanUndo());
 }
 
-TEST(History, StepsShareWhatTheyDidNotChange)
+TEST(history, StepsShareWhatTheyDidNotChange)
 {
-  TGraph g;
+  Graph g;
   for (int i = 0; i < 2000; ++i)
     g.AddVertex(i, 2 * i);
   for (int i = 0; i + 1 < 2000; ++i)
     g.edges.Add("", i, i + 1);
-  THistory h;
-  Step(h, g, [&] { g.vertexSelection.push_back(0); });
+  History h;
+  Step(h, g, [&] { g.selection.push_back(0); });
   const size_t one = h.Bytes();
-  EXPECT_GT(one, 2000 * sizeof(TVertex));
+  EXPECT_GT(one, 2000 * sizeof(Vertex));
   for (int i = 1; i <= 50; ++i)
-    Step(h, g, [&] { g.vertexSelection.push_back(i); });
+    Step(h, g, [&] { g.selection.push_back(i); });
   // Fifty selection steps add fifty small selections, not fifty graphs.
   EXPECT_LT(h.Bytes() - one, 50 * (64 + 51 * sizeof(int32_t)) + 1);
   const size_t beforeMove = h.Bytes();
   Step(h, g, [&] { MoveSelected(g, 1, 1); });
   // A move copies the vertices once, and neither the edges nor the selection.
-  EXPECT_LT(h.Bytes() - beforeMove, 2000 * sizeof(TVertex) + 1000);
+  EXPECT_LT(h.Bytes() - beforeMove, 2000 * sizeof(Vertex) + 1000);
 }
 
-TEST(History, ClipboardAndSettingsAreLeftAlone)
+TEST(history, ClipboardAndSettingsAreLeftAlone)
 {
-  TGraph g = Sample();
-  g.clpVertices = std::make_unique<TVertices>();
-  g.clpVertices->Add("", std::make_shared<TVertex>(1, 1));
-  THistory h;
+  Graph g = Sample();
+  g.clipboardVertices = std::make_unique<VertexList>();
+  g.clipboardVertices->Add("", std::make_shared<Vertex>(1, 1));
+  History h;
   Step(h, g, [&] { g.AddVertex(5, 5); });
-  g.config.edgecolor = 0x123456;
+  g.config.edgeColor = 0x123456;
   h.Undo(g);
-  EXPECT_EQ(g.config.edgecolor, 0x123456);
-  ASSERT_NE(g.clpVertices, nullptr);
-  EXPECT_EQ(g.clpVertices->size(), 1);
+  EXPECT_EQ(g.config.edgeColor, 0x123456);
+  ASSERT_NE(g.clipboardVertices, nullptr);
+  EXPECT_EQ(g.clipboardVertices->size(), 1);
 }

@@ -20,19 +20,19 @@ namespace {
 // it too. Returns whether an allocation failed.
 bool FailingFrom(long k, bool exhausted, const std::function<void()>& f)
 {
-  using A = TFailingAllocation;
+  using A = FailingAllocation;
   const A failing(k, A::Threads::Any, exhausted ? A::After::NoneSucceeds : A::After::OthersSucceed);
   f();
   return failing.Failed();
 }
 
 struct Scene {
-  TGraph g;
-  THistory h;
+  Graph g;
+  History h;
   std::vector<std::pair<Shot, Shot>> steps;  // before and after each step, oldest first
   size_t pos = 0;
 
-  void Step(const std::function<void(TGraph&)>& action)
+  void Step(const std::function<void(Graph&)>& action)
   {
     const Shot before = Take(g);
     h.Begin(g);
@@ -56,14 +56,14 @@ void Build(Scene& s)
   for (int i = 0; i + 1 < 7; ++i)
     s.g.edges.Add("", i, i + 1);
   s.g.edges.Add("kept", 6, 0);
-  s.Step([](TGraph& g) { g.AddVertex(300.5, 40.25); });
-  s.Step([](TGraph& g) {
-    g.vertexSelection = {0, 2, 4, 6};
-    g.SelectToQ();
+  s.Step([](Graph& g) { g.AddVertex(300.5, 40.25); });
+  s.Step([](Graph& g) {
+    g.selection = {0, 2, 4, 6};
+    g.MakeClique();
   });
   s.g.vertices.Get(1)->move(3, 4);
-  s.Step([](TGraph& g) { g.DeleteEdge(2); });
-  s.Step([](TGraph& g) { g.SelectToC(); });
+  s.Step([](Graph& g) { g.DeleteEdge(2); });
+  s.Step([](Graph& g) { g.Complement(); });
 }
 
 // The history holds the newest steps of s, undone as far as s says, and walks
@@ -174,8 +174,8 @@ TEST(HistoryMemory, StepsThatRunOutOfMemoryCostOldStepsNotTheGraph)
       const Shot before = Take(s.g);
       bool failed = false, recorded = false;
       auto action = [&] {
-        s.g.vertexSelection = {1, 3, 5};
-        s.g.SelectToQ();
+        s.g.selection = {1, 3, 5};
+        s.g.MakeClique();
         s.g.AddVertex(7, 7);
       };
       if (c.failInBegin) {

@@ -21,9 +21,9 @@ struct Model {
 };
 
 // A graph with edges stored both ways round, labels of every kind and a selection.
-TGraph Start(std::mt19937& rng)
+Graph Start(std::mt19937& rng)
 {
-  TGraph g;
+  Graph g;
   std::uniform_real_distribution<double> coord(0, 600);
   for (int i = 0; i < 40; ++i)
     g.AddVertex(std::floor(coord(rng)) + 0.25 * (i % 4), std::floor(coord(rng)));
@@ -32,43 +32,43 @@ TGraph Start(std::mt19937& rng)
     const int32_t a = v(rng), b = v(rng);
     g.edges.Add(i % 7 == 0 ? "label " + std::to_string(i) : "", a, b);
   }
-  g.vertexSelection = {3, 1, 4};
+  g.selection = {3, 1, 4};
   return g;
 }
 
-void RandomSelection(TGraph& g, std::mt19937& rng)
+void RandomSelection(Graph& g, std::mt19937& rng)
 {
-  g.vertexSelection.clear();
+  g.selection.clear();
   if (g.vertices.size() == 0)
     return;
   std::uniform_int_distribution<int32_t> v(0, g.vertices.size() - 1);
   const int count = std::uniform_int_distribution<int>(0, 12)(rng);
   for (int i = 0; i < count; ++i)
-    g.AddSelection(v(rng));
+    g.Select(v(rng));
 }
 
 // One action of the program, chosen by the seed.
-void Act(TGraph& g, std::mt19937& rng)
+void Act(Graph& g, std::mt19937& rng)
 {
   auto pick = [&](int32_t n) { return std::uniform_int_distribution<int32_t>(0, n - 1)(rng); };
   const int32_t n = g.vertices.size();
   switch (pick(16)) {
-  case 0: g.SelectToQ(); break;
-  case 1: g.SelectToS(); break;
-  case 2: g.SelectToC(); break;
+  case 0: g.MakeClique(); break;
+  case 1: g.MakeStable(); break;
+  case 2: g.Complement(); break;
   case 3: RandomSelection(g, rng); break;
-  case 4: g.SelectToEmpty(); break;
+  case 4: g.DeleteSelected(); break;
   case 5: if (n > 0) g.DeleteVertex(pick(n)); break;
   case 6: if (g.edges.size() > 0) g.DeleteEdge(pick(g.edges.size())); break;
   case 7: if (n > 1) g.AddEdge(*g.vertices.Get(pick(n)), *g.vertices.Get(pick(n))); break;
-  case 8: g.selectionmove(pick(41) - 20 + 0.5, pick(41) - 20 - 0.125); break;
+  case 8: g.MoveSelection(pick(41) - 20 + 0.5, pick(41) - 20 - 0.125); break;
   case 9: if (n > 0) g.vertices.Get(pick(n))->id = "v" + std::to_string(pick(1000)); break;
   case 10: if (g.edges.size() > 0) g.edges.ids[static_cast<size_t>(pick(g.edges.size()))] = "e"; break;
-  case 11: g.toClipboard(); g.fromClipboard(); break;
+  case 11: g.CopySelection(); g.Paste(); break;
   case 12: g.Cycle(3 + pick(5), 40); break;
-  case 13: g.grid(2 + pick(3), 2 + pick(3), 60, 60, true, true, pick(2) == 0, false); break;
+  case 13: g.Grid(2 + pick(3), 2 + pick(3), 60, 60, true, true, pick(2) == 0, false); break;
   case 14: g.SelectAll(); break;
-  case 15: g.SelectInv(); break;
+  case 15: g.InvertSelection(); break;
   }
 }
 
@@ -79,8 +79,8 @@ TEST(HistoryRandom, EveryStepOfASeededRunIsUndoneAndRedoneExactly)
   for (const uint32_t seed : {1u, 2u, 3u, 4u}) {
     SCOPED_TRACE(seed);
     std::mt19937 rng(seed);
-    TGraph g = Start(rng);
-    THistory h(20);  // small, so that old steps are dropped on the way
+    Graph g = Start(rng);
+    History h(20);  // small, so that old steps are dropped on the way
     Model m;
     for (int round = 0; round < 400; ++round) {
       const int what = std::uniform_int_distribution<int>(0, 9)(rng);

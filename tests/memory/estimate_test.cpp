@@ -17,25 +17,25 @@ namespace {
 
 struct Family {
   const char* name;
-  std::function<void(TGraph&)> build;
+  std::function<void(Graph&)> build;
 };
 
 const Family kFamilies[] = {
-    {"Stable", [](TGraph& g) { g.Stable(6000, 100); }},
-    {"Cycle", [](TGraph& g) { g.Cycle(6000, 100); }},
-    {"Biclique, mostly edges", [](TGraph& g) { g.Biclique(2, 8000, 100, 100); }},
-    {"grid", [](TGraph& g) { g.grid(60, 60, 200, 200, true, true, true, true); }},
-    {"Spider", [](TGraph& g) { g.Spider(50, 50, 100, true, true, true, true); }},
-    {"Cycle, labelled", [](TGraph& g) {
-       g.config.showvertexlabels = true;
-       g.config.showedgelabels = true;
+    {"Stable", [](Graph& g) { g.Edgeless(6000, 100); }},
+    {"Cycle", [](Graph& g) { g.Cycle(6000, 100); }},
+    {"Biclique, mostly edges", [](Graph& g) { g.CompleteBipartite(2, 8000, 100, 100); }},
+    {"grid", [](Graph& g) { g.Grid(60, 60, 200, 200, true, true, true, true); }},
+    {"Spider", [](Graph& g) { g.SpiderWeb(50, 50, 100, true, true, true, true); }},
+    {"Cycle, labelled", [](Graph& g) {
+       g.config.showVertexLabels = true;
+       g.config.showEdgeLabels = true;
        g.Cycle(3000, 100);
      }},
 };
 
 // A drawn graph with a few elements and an open history step, as in the window.
 struct Recorded : Area {
-  THistory history;
+  History history;
   Recorded() : Area(320, 240)
   {
     for (int i = 0; i < 4; ++i)
@@ -114,18 +114,18 @@ int ChildUnderLimit(const Limit& l)
   lim.rlim_cur = StatusBytes(l.usage) + (uint64_t{256} << 20);
   if (setrlimit(l.resource, &lim) != 0)
     return 10;
-  TGraph g;
+  Graph g;
   try {
-    g.Stable(1000, 100);
+    g.Edgeless(1000, 100);
   } catch (...) {
     return 11;
   }
   try {
     // Its lists' room fits under the limit, its vertex objects do not.
-    g.Stable(5000000, 100);
+    g.Edgeless(5000000, 100);
     return 12;  // built against the limit
   } catch (const EOutOfMemory&) {
-    return g.vertices.size() == 1000 && g.edges.size() == 0 && g.vertexSelection.size() == 1000 ? 0 : 13;
+    return g.vertices.size() == 1000 && g.edges.size() == 0 && g.selection.size() == 1000 ? 0 : 13;
   } catch (...) {
     return 14;
   }

@@ -10,15 +10,15 @@ namespace {
 struct Painted : Area {
   explicit Painted(bool full) : Area(320, 240)
   {
-    g.config.showvertexlabels = true;
-    g.config.showedgelabels = true;
+    g.config.showVertexLabels = true;
+    g.config.showEdgeLabels = true;
     g.FullRepaint = full;
     g.paint.Use(4);
     // Built without the picture, so that the threads paint first in the test.
     g.Image = nullptr;
-    g.grid(5, 6, 250, 180, true, true, true, false);
+    g.Grid(5, 6, 250, 180, true, true, true, false);
     g.Image = &image;
-    g.vertexSelection = {3, 7, 12};
+    g.selection = {3, 7, 12};
   }
 };
 
@@ -35,7 +35,7 @@ TEST(RunningOutWhilePainting, WorkerFailureGivesTheFullRepaint)
     Painted p(false);
     bool failed = false;
     {
-      TFailingAllocation failing(at, TFailingAllocation::Threads::Others);
+      FailingAllocation failing(at, FailingAllocation::Threads::Others);
       EXPECT_NO_THROW(p.g.Draw());
       failed = failing.Failed();
     }

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::vector<unsigned char> Pixels(TImage& image)
+std::vector<unsigned char> Pixels(Picture& image)
 {
   const unsigned char* p = image.Data();
   if (!p)
@@ -26,10 +26,10 @@ struct Drawn : Area {
       g.AddVertex(p.first, p.second);
     for (const auto& [s, t] : {std::pair{0, 1}, {1, 2}, {2, 3}, {1, 3}, {0, 4}})
       g.edges.Add("", s, t);
-    g.vertexSelection = {3, 1, 2};
-    g.toClipboard();
-    g.vertexSelection = {3, 1, 4, 2};
-    g.initvertex = g.vertices.Get(1);
+    g.selection = {3, 1, 2};
+    g.CopySelection();
+    g.selection = {3, 1, 4, 2};
+    g.startVertex = g.vertices.Get(1);
     g.Draw();
   }
 };
@@ -40,9 +40,9 @@ struct Lists {
   std::vector<Pos> positions;
   std::vector<std::string> labels;
   std::vector<Edge> edges;
-  arrint selection;
-  explicit Lists(const TGraph& g)
-      : positions(Positions(g)), labels(Labels(g)), edges(EdgeList(g)), selection(g.vertexSelection)
+  IndexList selection;
+  explicit Lists(const Graph& g)
+      : positions(Positions(g)), labels(Labels(g)), edges(EdgesOf(g)), selection(g.selection)
   {
   }
   bool operator==(const Lists&) const = default;
@@ -50,17 +50,17 @@ struct Lists {
 
 struct Action {
   const char* name;
-  std::function<void(TGraph&)> run;
+  std::function<void(Graph&)> run;
 };
 
-// RandomGraph with a fixed sequence of draws, the same on every attempt.
-std::function<void(TGraph&)> Seeded(int32_t n, int32_t m)
+// RandomGnm with a fixed sequence of draws, the same on every attempt.
+std::function<void(Graph&)> Seeded(int32_t n, int32_t m)
 {
-  return [n, m](TGraph& g) {
-    TRandom draws(11);
+  return [n, m](Graph& g) {
+    Random draws(11);
     g.random = &draws;
     try {
-      g.RandomGraph(n, m, 100, 80);
+      g.RandomGnm(n, m, 100, 80);
     } catch (...) {
       g.random = nullptr;
       throw;
@@ -85,7 +85,7 @@ void Sweep(const Action& a)
     const auto beforePicture = Pixels(d.image);
     bool thrown = false, failed = false;
     {
-      TFailingAllocation failing(at);
+      FailingAllocation failing(at);
       try {
         a.run(d.g);
       } catch (const EOutOfMemory&) {
@@ -117,13 +117,13 @@ void Sweep(const Action& a)
 TEST(RunningOutMidway, GenerationsAddNothing)
 {
   const Action cases[] = {
-      {"Clique", [](TGraph& g) { g.Clique(6, 30); }},
-      {"Stable", [](TGraph& g) { g.Stable(5, 30); }},
-      {"Cycle", [](TGraph& g) { g.Cycle(6, 30); }},
-      {"Star", [](TGraph& g) { g.Star(5, 30); }},
-      {"Biclique", [](TGraph& g) { g.Biclique(3, 4, 60, 80); }},
-      {"grid", [](TGraph& g) { g.grid(3, 3, 60, 60, true, true, true, true); }},
-      {"Spider", [](TGraph& g) { g.Spider(3, 2, 40, true, true, true, true); }},
+      {"Clique", [](Graph& g) { g.Complete(6, 30); }},
+      {"Stable", [](Graph& g) { g.Edgeless(5, 30); }},
+      {"Cycle", [](Graph& g) { g.Cycle(6, 30); }},
+      {"Star", [](Graph& g) { g.Star(5, 30); }},
+      {"Biclique", [](Graph& g) { g.CompleteBipartite(3, 4, 60, 80); }},
+      {"grid", [](Graph& g) { g.Grid(3, 3, 60, 60, true, true, true, true); }},
+      {"Spider", [](Graph& g) { g.SpiderWeb(3, 2, 40, true, true, true, true); }},
       {"RandomGraph sparse", Seeded(8, 5)},
       {"RandomGraph dense, by complement", Seeded(6, 14)},
   };
@@ -134,18 +134,18 @@ TEST(RunningOutMidway, GenerationsAddNothing)
 TEST(RunningOutMidway, PasteAndTransformsChangeNothing)
 {
   const Action cases[] = {
-      {"paste", [](TGraph& g) { g.fromClipboard(); }},
-      {"copy and paste", [](TGraph& g) {
-         g.toClipboard();
-         g.fromClipboard();
+      {"paste", [](Graph& g) { g.Paste(); }},
+      {"copy and paste", [](Graph& g) {
+         g.CopySelection();
+         g.Paste();
        }},
-      {"Build Clique", [](TGraph& g) { g.SelectToQ(); }},
-      {"Build Stable", [](TGraph& g) { g.SelectToS(); }},
-      {"Build Complement", [](TGraph& g) { g.SelectToC(); }},
-      {"delete selected", [](TGraph& g) { g.SelectToEmpty(); }},
-      {"invert selection", [](TGraph& g) { g.SelectInv(); }},
-      {"select rectangle", [](TGraph& g) { g.SelectRectangle(0, 0, 150, 50); }},
-      {"add edge to full lists", [](TGraph& g) {
+      {"Build Clique", [](Graph& g) { g.MakeClique(); }},
+      {"Build Stable", [](Graph& g) { g.MakeStable(); }},
+      {"Build Complement", [](Graph& g) { g.Complement(); }},
+      {"delete selected", [](Graph& g) { g.DeleteSelected(); }},
+      {"invert selection", [](Graph& g) { g.InvertSelection(); }},
+      {"select rectangle", [](Graph& g) { g.SelectInRectangle(0, 0, 150, 50); }},
+      {"add edge to full lists", [](Graph& g) {
          // Lists without spare room, so that each of the three must grow.
          g.edges.sources.shrink_to_fit();
          g.edges.targets.shrink_to_fit();

@@ -8,46 +8,46 @@ using Edge = std::tuple<int32_t, int32_t, std::string>;
 
 TEST(Editing, AddEdgeRefusesLoopsAndDuplicates)
 {
-  TGraph g = Points({{0, 0}, {100, 0}, {200, 0}});
+  Graph g = Points({{0, 0}, {100, 0}, {200, 0}});
   auto v0 = *g.vertices.Get(0), v1 = *g.vertices.Get(1);
   g.AddEdge(v0, v0);
   EXPECT_EQ(g.edges.size(), 0);
   g.AddEdge(v1, v0);
   g.AddEdge(v0, v1);
   g.AddEdge(v1, v0);
-  EXPECT_EQ(EdgeList(g), (std::vector<Edge>{{0, 1, "E0"}}));
-  TGraph empty;
+  EXPECT_EQ(EdgesOf(g), (std::vector<Edge>{{0, 1, "E0"}}));
+  Graph empty;
   empty.AddEdge(v0, v1);
   EXPECT_EQ(empty.edges.size(), 0);
 }
 
 TEST(Editing, AddEdgeLocatesEndsByTruncatedPosition)
 {
-  TGraph g = Points({{0, 0}, {100, 0}, {200, 0}, {300, 0}});
+  Graph g = Points({{0, 0}, {100, 0}, {200, 0}, {300, 0}});
   // Objects outside the list at the positions of vertices 0 and 2.
-  g.AddEdge(TVertex(0.9, -0.9), TVertex(200.7, 0.2));
+  g.AddEdge(Vertex(0.9, -0.9), Vertex(200.7, 0.2));
   // A vertex on top of vertex 0 resolves to 0.
   g.AddVertex(0, 0);
   g.AddEdge(*g.vertices.Get(4), *g.vertices.Get(3));
-  EXPECT_EQ(EdgeList(g), (std::vector<Edge>{{0, 2, "E0"}, {0, 3, "E1"}}));
+  EXPECT_EQ(EdgesOf(g), (std::vector<Edge>{{0, 2, "E0"}, {0, 3, "E1"}}));
 }
 
 TEST(Editing, ReversedStoredEdgeIsNotRecognised)
 {
-  TGraph g = Points({{0, 0}, {100, 0}, {200, 0}, {300, 0}});
+  Graph g = Points({{0, 0}, {100, 0}, {200, 0}, {300, 0}});
   g.edges.Add("X", 3, 1);
   g.AddEdge(*g.vertices.Get(1), *g.vertices.Get(3));
-  EXPECT_EQ(EdgeList(g), (std::vector<Edge>{{3, 1, "X"}, {1, 3, "E1"}}));
+  EXPECT_EQ(EdgesOf(g), (std::vector<Edge>{{3, 1, "X"}, {1, 3, "E1"}}));
   EXPECT_EQ(g.edges.find(1, 3), 1);
   g.RemoveEdge(*g.vertices.Get(3), *g.vertices.Get(1));
-  EXPECT_EQ(EdgeList(g), (std::vector<Edge>{{3, 1, "X"}}));
+  EXPECT_EQ(EdgesOf(g), (std::vector<Edge>{{3, 1, "X"}}));
   EXPECT_EQ(g.edges.find(1, 3), -1);
   EXPECT_EQ(g.edges.find(3, 1), 0);
 }
 
 TEST(Editing, DeleteEdgeMovesTheLastEdgeIntoTheSlot)
 {
-  TGraph g = Points({{0, 0}, {100, 0}, {200, 0}, {300, 0}});
+  Graph g = Points({{0, 0}, {100, 0}, {200, 0}, {300, 0}});
   g.edges.Add("", 0, 1);
   g.edges.Add("", 1, 2);
   g.edges.Add("", 2, 3);
@@ -55,23 +55,23 @@ TEST(Editing, DeleteEdgeMovesTheLastEdgeIntoTheSlot)
   g.DeleteEdge(3);
   EXPECT_EQ(g.edges.size(), 3);
   g.DeleteEdge(0);
-  EXPECT_EQ(EdgeList(g), (std::vector<Edge>{{2, 3, "E2"}, {1, 2, "E1"}}));
+  EXPECT_EQ(EdgesOf(g), (std::vector<Edge>{{2, 3, "E2"}, {1, 2, "E1"}}));
   g.edges.Add("", 0, 3);
   EXPECT_EQ(g.edges.ids.back(), "E2");
   g.DeleteEdge(2);  // the last slot itself
-  EXPECT_EQ(EdgeList(g), (std::vector<Edge>{{2, 3, "E2"}, {1, 2, "E1"}}));
+  EXPECT_EQ(EdgesOf(g), (std::vector<Edge>{{2, 3, "E2"}, {1, 2, "E1"}}));
 }
 
 TEST(Editing, RemoveEdgeRemovesEveryCopyAndRetestsTheSlot)
 {
-  TGraph g = Points({{0, 0}, {100, 0}, {200, 0}});
+  Graph g = Points({{0, 0}, {100, 0}, {200, 0}});
   g.edges.Add("a", 0, 1);
   g.edges.Add("b", 1, 2);
   g.edges.Add("c", 0, 1);
   g.edges.Add("d", 1, 0);
   g.edges.Add("e", 0, 1);  // moved into slot 0, must be removed too
   g.RemoveEdge(*g.vertices.Get(1), *g.vertices.Get(0));
-  EXPECT_EQ(EdgeList(g), (std::vector<Edge>{{1, 0, "d"}, {1, 2, "b"}}));
+  EXPECT_EQ(EdgesOf(g), (std::vector<Edge>{{1, 0, "d"}, {1, 2, "b"}}));
   g.RemoveEdge(*g.vertices.Get(2), *g.vertices.Get(2));
   EXPECT_EQ(g.edges.size(), 2);
 }
@@ -92,39 +92,39 @@ TEST(Editing, DeleteVertexRenumbersEdges)
       {"last vertex touched by last edge", {{0, 1}, {2, 3}, {1, 2}}, 3, {{0, 1, "E0"}, {1, 2, "E2"}}},
   };
   for (const Case& c : cases) {
-    TGraph g = Points({{0, 0}, {100, 0}, {200, 0}, {300, 0}});
+    Graph g = Points({{0, 0}, {100, 0}, {200, 0}, {300, 0}});
     for (auto [s, t] : c.edges)
       g.edges.Add("", s, t);
     g.DeleteVertex(c.k);
     EXPECT_EQ(g.vertices.size(), 3) << c.name;
-    EXPECT_EQ(EdgeList(g), c.expect) << c.name;
+    EXPECT_EQ(EdgesOf(g), c.expect) << c.name;
   }
 }
 
 TEST(Editing, DeleteVertexRenumbersTheSelectionInOrder)
 {
-  TGraph g = Points({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}});
-  g.vertexSelection = {5, 2};
+  Graph g = Points({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}});
+  g.selection = {5, 2};
   g.DeleteVertex(2);
-  EXPECT_EQ(g.vertexSelection, (arrint{4}));
+  EXPECT_EQ(g.selection, (IndexList{4}));
   EXPECT_EQ(g.vertices.Get(2)->id, "V3");
 
-  TGraph h = Points({{0, 0}, {1, 0}, {2, 0}});
-  h.vertexSelection = {0, 1, 2};
+  Graph h = Points({{0, 0}, {1, 0}, {2, 0}});
+  h.selection = {0, 1, 2};
   for (int32_t i = 2; i >= 0; --i)
-    h.DeleteVertex(h.vertexSelection[static_cast<size_t>(i)]);
-  EXPECT_TRUE(h.vertexSelection.empty());
+    h.DeleteVertex(h.selection[static_cast<size_t>(i)]);
+  EXPECT_TRUE(h.selection.empty());
   EXPECT_EQ(h.vertices.size(), 0);
 }
 
 TEST(Editing, DeleteVertexLeavesInteractionStateAlone)
 {
-  TGraph g = Points({{0, 0}, {100, 0}});
-  g.initvertex = g.vertices.Get(1);
-  g.finalvertex = g.vertices.Get(0);
-  g.SelectedEdge = 7;
+  Graph g = Points({{0, 0}, {100, 0}});
+  g.startVertex = g.vertices.Get(1);
+  g.hoverVertex = g.vertices.Get(0);
+  g.highlightedEdge = 7;
   g.DeleteVertex(1);
-  EXPECT_EQ(g.initvertex->id, "V1");
-  EXPECT_EQ(g.finalvertex->id, "V0");
-  EXPECT_EQ(g.SelectedEdge, 7);
+  EXPECT_EQ(g.startVertex->id, "V1");
+  EXPECT_EQ(g.hoverVertex->id, "V0");
+  EXPECT_EQ(g.highlightedEdge, 7);
 }

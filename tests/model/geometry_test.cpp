@@ -14,27 +14,27 @@ TEST(Geometry, SegmentDistanceClampsToTheEnds)
 
 TEST(Geometry, DistanceConvertsBeforeArithmetic)
 {
-  TVertex v(0, 0);
+  Vertex v(0, 0);
   // 2^31-1 squared overflows 32-bit arithmetic; in floating point it does not.
   EXPECT_DOUBLE_EQ(Distance(2147483647, 0, v), 2147483647.0);
   EXPECT_DOUBLE_EQ(Distance(3, 4, v), 5.0);
 }
 
-TEST(Geometry, FindByDistance)
+TEST(Geometry, NearestVertex)
 {
-  TVertices vs;
-  EXPECT_EQ(vs.FindByDistance(0, 0), -1);
-  vs.Add("", std::make_shared<TVertex>(100, 100));
-  EXPECT_EQ(vs.FindByDistance(-100000, 500000), 0);
-  vs.Add("", std::make_shared<TVertex>(120, 100));  // 1: tie with 0 at x = 110
-  vs.Add("", std::make_shared<TVertex>(100, 100));  // 2: on top of 0
-  EXPECT_EQ(vs.FindByDistance(110, 100), 0);
-  EXPECT_EQ(vs.FindByDistance(100, 100), 0);
-  EXPECT_EQ(vs.FindByDistance(119, 100), 1);
-  EXPECT_EQ(vs.FindByDistanceClose(110, 100, 50), 0);
+  VertexList vs;
+  EXPECT_EQ(vs.NearestVertex(0, 0), -1);
+  vs.Add("", std::make_shared<Vertex>(100, 100));
+  EXPECT_EQ(vs.NearestVertex(-100000, 500000), 0);
+  vs.Add("", std::make_shared<Vertex>(120, 100));  // 1: tie with 0 at x = 110
+  vs.Add("", std::make_shared<Vertex>(100, 100));  // 2: on top of 0
+  EXPECT_EQ(vs.NearestVertex(110, 100), 0);
+  EXPECT_EQ(vs.NearestVertex(100, 100), 0);
+  EXPECT_EQ(vs.NearestVertex(119, 100), 1);
+  EXPECT_EQ(vs.VertexWithin(110, 100, 50), 0);
 }
 
-TEST(Geometry, FindByDistanceCloseReach)
+TEST(Geometry, VertexWithinReach)
 {
   struct Case {
     double vx;
@@ -49,47 +49,47 @@ TEST(Geometry, FindByDistanceCloseReach)
       {19.99, -7, 0},
   };
   for (const Case& c : cases) {
-    TVertices vs;
-    vs.Add("", std::make_shared<TVertex>(c.vx, 0));
-    EXPECT_EQ(vs.FindByDistanceClose(0, 0, c.r), c.expect) << "vx=" << c.vx << " r=" << c.r;
+    VertexList vs;
+    vs.Add("", std::make_shared<Vertex>(c.vx, 0));
+    EXPECT_EQ(vs.VertexWithin(0, 0, c.r), c.expect) << "vx=" << c.vx << " r=" << c.r;
   }
-  TVertices empty;
-  EXPECT_EQ(empty.FindByDistanceClose(0, 0, 1000), -1);
+  VertexList empty;
+  EXPECT_EQ(empty.VertexWithin(0, 0, 1000), -1);
 }
 
-TEST(Geometry, FindEdge)
+TEST(Geometry, NearestEdge)
 {
-  TGraph g;
-  EXPECT_EQ(g.findEdge(0, 0), -1);
+  Graph g;
+  EXPECT_EQ(g.NearestEdge(0, 0), -1);
   g.AddVertex(0, 0);
   g.AddVertex(100, 0);
   g.edges.Add("", 0, 1);
-  EXPECT_EQ(g.findEdge(5000, -9000), 0);
+  EXPECT_EQ(g.NearestEdge(5000, -9000), 0);
   g.AddVertex(0, 100);
   g.edges.Add("", 0, 2);
-  EXPECT_EQ(g.findEdge(10, 80), 1);
-  EXPECT_EQ(g.findEdge(80, 10), 0);
+  EXPECT_EQ(g.NearestEdge(10, 80), 1);
+  EXPECT_EQ(g.NearestEdge(80, 10), 0);
 }
 
-TEST(Geometry, FindEdgeExactTieUsesMidpoints)
+TEST(Geometry, NearestEdgeExactTieUsesMidpoints)
 {
   // Both edges end at vertex 0 = (0,0); the point (-10,-10) lies beyond it, so
   // both distances equal the distance to (0,0).
-  TGraph g;
+  Graph g;
   g.AddVertex(0, 0);
   g.AddVertex(100, 0);   // long edge, midpoint (50,0)
   g.AddVertex(0, 40);    // short edge, midpoint (0,20)
   g.edges.Add("", 0, 1);
   g.edges.Add("", 0, 2);
-  EXPECT_EQ(g.findEdge(-10, -10), 1);  // the nearer midpoint wins although later
+  EXPECT_EQ(g.NearestEdge(-10, -10), 1);  // the nearer midpoint wins although later
   // Equal midpoints: the lower index stays.
-  TGraph h;
+  Graph h;
   h.AddVertex(0, 0);
   h.AddVertex(40, 0);
   h.AddVertex(0, 40);
   h.edges.Add("", 0, 1);
   h.edges.Add("", 0, 2);
-  EXPECT_EQ(h.findEdge(-10, -10), 0);
+  EXPECT_EQ(h.NearestEdge(-10, -10), 0);
 }
 
 TEST(Geometry, ClipSegmentToABox)

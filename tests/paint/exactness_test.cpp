@@ -18,11 +18,11 @@ namespace {
 constexpr int32_t W = 640, H = 480;
 
 struct Pair {
-  TScreen full{W, H, true}, cached{W, H, false};
+  Screen full{W, H, true}, cached{W, H, false};
   int events = 0;
 
   // Runs the event on both and compares the pictures.
-  void Do(const std::string& what, const std::function<void(TScreen&)>& event)
+  void Do(const std::string& what, const std::function<void(Screen&)>& event)
   {
     if (::testing::Test::HasFatalFailure())
       return;  // the first difference tells; the events after it would repeat it
@@ -32,31 +32,31 @@ struct Pair {
     ASSERT_EQ(full.img.HasPicture(), cached.img.HasPicture()) << what;
     if (!full.img.HasPicture())
       return;
-    const TDiff d = Compare(full.img, cached.img);
+    const FrameDiff d = Compare(full.img, cached.img);
     ASSERT_LE(d.max, 1) << "after event " << events << " (" << what << "): " << d.pixels
                         << " pixels differ, the most at (" << d.x << ", " << d.y << ")";
   }
 
-  void Draw() { Do("Draw", [](TScreen& s) { s.g.Draw(); }); }
+  void Draw() { Do("Draw", [](Screen& s) { s.g.Draw(); }); }
   void Mode(int m)
   {
-    Do("mode " + std::to_string(m), [m](TScreen& s) { SwitchMode(s, m); });
+    Do("mode " + std::to_string(m), [m](Screen& s) { SwitchMode(s, m); });
   }
-  void Down(TButton b, int32_t x, int32_t y, bool ctrl = false)
+  void Down(Button b, int32_t x, int32_t y, bool ctrl = false)
   {
-    Do("press " + std::to_string(x) + "," + std::to_string(y), [=](TScreen& s) { MouseDown(s, b, ctrl, x, y); });
+    Do("press " + std::to_string(x) + "," + std::to_string(y), [=](Screen& s) { MouseDown(s, b, ctrl, x, y); });
   }
   void Move(int32_t x, int32_t y, bool left = false, bool shift = false)
   {
-    Do("move " + std::to_string(x) + "," + std::to_string(y), [=](TScreen& s) { MouseMove(s, left, shift, x, y); });
+    Do("move " + std::to_string(x) + "," + std::to_string(y), [=](Screen& s) { MouseMove(s, left, shift, x, y); });
   }
   void Up()
   {
-    Do("release", [](TScreen& s) { MouseUp(s); });
+    Do("release", [](Screen& s) { MouseUp(s); });
   }
-  void Settings(const std::string& what, const std::function<void(TConfig&)>& change)
+  void Settings(const std::string& what, const std::function<void(Appearance&)>& change)
   {
-    Do(what, [&](TScreen& s) {
+    Do(what, [&](Screen& s) {
       change(s.g.config);
       s.g.Draw();
     });
@@ -64,7 +64,7 @@ struct Pair {
   // The centre of vertex i, as the pointer would find it.
   std::pair<int32_t, int32_t> At(int32_t i) const
   {
-    const TVertex& v = *full.g.vertices.vertices[static_cast<size_t>(i)];
+    const Vertex& v = *full.g.vertices.vertices[static_cast<size_t>(i)];
     return {static_cast<int32_t>(v.x), static_cast<int32_t>(v.y)};
   }
 };
@@ -73,13 +73,13 @@ void Build(Pair& p, uint32_t seed, int32_t n, int32_t m, bool labels)
 {
   if (const char* t = std::getenv("PAINT_THREADS"))
     p.cached.g.paint.Use(std::atoi(t));
-  for (TScreen* s : {&p.full, &p.cached}) {
+  for (Screen* s : {&p.full, &p.cached}) {
     Populate(s->g, seed, n, m, 20, 20, W - 40, H - 40);
-    s->g.config.vertexbrushsize = 14;  // a readable picture at this size; the defaults are tried below
-    s->g.config.edgesize = 4;
-    s->g.config.fontsize = 9;
-    s->g.config.showvertexlabels = labels;
-    s->g.config.showedgelabels = labels;
+    s->g.config.vertexSize = 14;  // a readable picture at this size; the defaults are tried below
+    s->g.config.edgeWidth = 4;
+    s->g.config.fontSize = 9;
+    s->g.config.showVertexLabels = labels;
+    s->g.config.showEdgeLabels = labels;
   }
   p.Draw();
 }
@@ -97,24 +97,24 @@ TEST_P(Exactness, EdgesModeMovesPressesAndTheRubberBand)
     p.Move(x(rng), y(rng));
   // Pending start vertex, rubber band on every move, then an edge to another vertex.
   auto [ax, ay] = p.At(3);
-  p.Down(TButton::Left, ax, ay);
+  p.Down(Button::Left, ax, ay);
   for (int i = 0; i < 15; ++i)
     p.Move(x(rng), y(rng));
   auto [bx, by] = p.At(17);
-  p.Down(TButton::Left, bx, by);
+  p.Down(Button::Left, bx, by);
   p.Move(bx + 3, by + 2);
   // Pending again, then a new vertex on empty space joined to it.
-  p.Down(TButton::Left, ax, ay);
+  p.Down(Button::Left, ax, ay);
   p.Move(5, 5);
-  p.Down(TButton::Middle, 2, 3);
+  p.Down(Button::Middle, 2, 3);
   // Right presses delete the nearest edge; a pending start vertex is only cancelled.
   for (int i = 0; i < 6; ++i) {
     const int32_t px = x(rng), py = y(rng);
     p.Move(px, py);
-    p.Down(TButton::Right, px, py);
+    p.Down(Button::Right, px, py);
   }
-  p.Down(TButton::Left, bx, by);
-  p.Down(TButton::Right, bx, by);
+  p.Down(Button::Left, bx, by);
+  p.Down(Button::Right, bx, by);
   p.Move(bx, by);
   p.Mode(2);
   p.Mode(1);
@@ -127,14 +127,14 @@ TEST_P(Exactness, RectanglesAndDragsOfSmallAndLargeSelections)
   Build(p, 23, 60, 150, GetParam());
   p.Mode(2);
   // A rectangle drawn over empty space, then the selection of what it holds.
-  p.Down(TButton::Left, 3, 3);
+  p.Down(Button::Left, 3, 3);
   for (int i = 1; i <= 12; ++i)
     p.Move(3 + 18 * i, 3 + 11 * i, true);
   p.Up();
   // The group dragged by one of its vertices, in whole and fractional steps.
-  const int32_t grab = p.full.g.vertexSelection.empty() ? 0 : p.full.g.vertexSelection[0];
+  const int32_t grab = p.full.g.selection.empty() ? 0 : p.full.g.selection[0];
   auto [gx, gy] = p.At(grab);
-  p.Down(TButton::Left, gx, gy);
+  p.Down(Button::Left, gx, gy);
   for (int i = 1; i <= 14; ++i)
     p.Move(gx + 13 * i, gy + 7 * i - (i % 3) * 5, true);
   p.Move(gx + 400, gy + 500, true, true);  // Shift held: nothing moves
@@ -142,21 +142,21 @@ TEST_P(Exactness, RectanglesAndDragsOfSmallAndLargeSelections)
   p.Move(gx, gy, true);
   p.Up();
   // Ctrl keeps the selection and adds to it; then a large group dragged.
-  p.Down(TButton::Left, W - 2, H - 2, true);
+  p.Down(Button::Left, W - 2, H - 2, true);
   for (int i = 1; i <= 6; ++i)
     p.Move(W - 2 - 100 * i, H - 2 - 75 * i, true);
   p.Up();
-  const int32_t big = p.full.g.vertexSelection.back();
+  const int32_t big = p.full.g.selection.back();
   auto [hx, hy] = p.At(big);
-  p.Down(TButton::Left, hx, hy);
+  p.Down(Button::Left, hx, hy);
   for (int i = 1; i <= 8; ++i)
     p.Move(hx - 9 * i, hy + 6 * i, true);
   p.Up();
   // A press and release without a move empties the selection.
-  p.Down(TButton::Left, 1, H - 1);
+  p.Down(Button::Left, 1, H - 1);
   p.Up();
   // The grabbed vertex stays the start vertex in Edges mode.
-  p.Down(TButton::Left, hx, hy);
+  p.Down(Button::Left, hx, hy);
   p.Mode(1);
   p.Move(50, 60);
   p.Move(400, 300);
@@ -168,54 +168,54 @@ TEST_P(Exactness, SettingsSizesAndEditsRepaintInFull)
   Build(p, 31, 40, 90, GetParam());
   p.Mode(1);
   p.Move(200, 200);
-  p.Settings("labels", [](TConfig& c) { c.showvertexlabels = !c.showvertexlabels; });
+  p.Settings("labels", [](Appearance& c) { c.showVertexLabels = !c.showVertexLabels; });
   p.Move(210, 190);
-  p.Settings("edge labels", [](TConfig& c) { c.showedgelabels = !c.showedgelabels; });
+  p.Settings("edge labels", [](Appearance& c) { c.showEdgeLabels = !c.showEdgeLabels; });
   p.Move(300, 100);
-  p.Settings("colours", [](TConfig& c) {
-    c.edgecolor = 0x00336699;
-    c.vertexpencolor = 0x00102030;
-    c.selectvertexbrushcolor = 0x00AA00AA;
+  p.Settings("colours", [](Appearance& c) {
+    c.edgeColor = 0x00336699;
+    c.vertexOutlineColor = 0x00102030;
+    c.selectedFillColor = 0x00AA00AA;
   });
-  p.Settings("thin edges", [](TConfig& c) { c.edgesize = 1; });
+  p.Settings("thin edges", [](Appearance& c) { c.edgeWidth = 1; });
   p.Move(320, 120);
-  p.Settings("hairline edges", [](TConfig& c) { c.edgesize = 0; });
+  p.Settings("hairline edges", [](Appearance& c) { c.edgeWidth = 0; });
   p.Move(100, 400);
-  p.Settings("default sizes", [](TConfig& c) {
-    c.edgesize = 10;
-    c.vertexbrushsize = 50;
-    c.fontsize = 20;
+  p.Settings("default sizes", [](Appearance& c) {
+    c.edgeWidth = 10;
+    c.vertexSize = 50;
+    c.fontSize = 20;
   });
   p.Move(101, 402);
-  p.Settings("negative size", [](TConfig& c) { c.edgesize = -3; });
+  p.Settings("negative size", [](Appearance& c) { c.edgeWidth = -3; });
   p.Move(10, 10);
-  p.Settings("back", [](TConfig& c) { c.edgesize = 3; c.vertexbrushsize = 9; });
-  p.Settings("selector", [](TConfig& c) { c.selectorsize = 5; c.selectorcolor = 0x000000FF; });
+  p.Settings("back", [](Appearance& c) { c.edgeWidth = 3; c.vertexSize = 9; });
+  p.Settings("selector", [](Appearance& c) { c.selectorWidth = 5; c.selectorColor = 0x000000FF; });
   // A new control size: the picture follows it.
-  p.Do("resize", [](TScreen& s) {
+  p.Do("resize", [](Screen& s) {
     s.img.Width = W - 100;
     s.img.Height = H + 40;
     s.g.Draw();
   });
   p.Move(500, 500);
   p.Mode(2);
-  p.Down(TButton::Left, 1, 1);
+  p.Down(Button::Left, 1, 1);
   p.Move(300, 250, true);
   p.Move(200, 260, true);
   p.Up();
   // Vertices mode: add on top of others, delete the one within reach.
   p.Mode(0);
-  p.Down(TButton::Left, 150, 150);
+  p.Down(Button::Left, 150, 150);
   auto [vx, vy] = p.At(4);
-  p.Down(TButton::Right, vx, vy);
-  p.Down(TButton::Right, 1, 1);
+  p.Down(Button::Right, vx, vy);
+  p.Down(Button::Right, 1, 1);
   // The model changed outside any handler.
-  p.Do("edits", [](TScreen& s) {
+  p.Do("edits", [](Screen& s) {
     s.g.vertices.vertices[2]->id = "renamed";
     s.g.edges.ids[0] = "e!";
     s.g.Draw();
   });
-  p.Do("empty", [](TScreen& s) {
+  p.Do("empty", [](Screen& s) {
     while (s.g.vertices.size() > 0)
       s.g.DeleteVertex(0);
     s.g.Draw();
@@ -240,16 +240,16 @@ TEST_P(Exactness, RandomSessions)
         const int32_t n = p.full.g.vertices.size();
         if (n > 0 && rng() % 2) {
           auto [vx, vy] = p.At(static_cast<int32_t>(rng() % static_cast<uint32_t>(n)));
-          p.Down(rng() % 4 ? TButton::Left : TButton::Right, vx, vy, rng() % 3 == 0);
+          p.Down(rng() % 4 ? Button::Left : Button::Right, vx, vy, rng() % 3 == 0);
         } else {
-          p.Down(rng() % 4 ? TButton::Left : TButton::Right, x(rng), y(rng), rng() % 3 == 0);
+          p.Down(rng() % 4 ? Button::Left : Button::Right, x(rng), y(rng), rng() % 3 == 0);
         }
         held = true;
       } else if (k < 26) {
         p.Up();
         held = false;
       } else if (k < 28) {
-        p.Settings("labels", [](TConfig& c) { c.showvertexlabels = !c.showvertexlabels; });
+        p.Settings("labels", [](Appearance& c) { c.showVertexLabels = !c.showVertexLabels; });
       } else {
         p.Move(x(rng), y(rng), held, rng() % 20 == 0);
       }
@@ -265,26 +265,26 @@ TEST_P(Exactness, CrowdedPictureAtDefaultSizes)
 {
   Pair p;
   Build(p, 41, 90, 260, GetParam());
-  p.Settings("defaults", [](TConfig& c) {
-    const bool labels = c.showvertexlabels;
-    c = TConfig();
-    c.showvertexlabels = c.showedgelabels = labels;
+  p.Settings("defaults", [](Appearance& c) {
+    const bool labels = c.showVertexLabels;
+    c = Appearance();
+    c.showVertexLabels = c.showEdgeLabels = labels;
   });
   p.Mode(1);
   for (int i = 0; i < 20; ++i)
     p.Move(40 + 27 * i, 30 + 21 * i);
   auto [ax, ay] = p.At(7);
-  p.Down(TButton::Left, ax, ay);
+  p.Down(Button::Left, ax, ay);
   for (int i = 0; i < 10; ++i)
     p.Move(600 - 31 * i, 40 + 17 * i);
-  p.Down(TButton::Right, 0, 0);
+  p.Down(Button::Right, 0, 0);
   p.Mode(2);
-  p.Down(TButton::Left, 200, 150);
+  p.Down(Button::Left, 200, 150);
   p.Move(330, 260, true);
   p.Up();
   for (int32_t k : {3, 50}) {
     auto [gx, gy] = p.At(k);
-    p.Down(TButton::Left, gx, gy, true);
+    p.Down(Button::Left, gx, gy, true);
     for (int i = 1; i <= 10; ++i)
       p.Move(gx + 11 * i, gy - 6 * i, true);
     p.Up();
@@ -302,23 +302,23 @@ TEST(LabelledDrags, SmallAndLargeSelectionsWholeAndFractionalSteps)
     SCOPED_TRACE(defaults ? "default sizes" : "readable sizes");
     Pair p;
     Build(p, 57, defaults ? 110 : 60, defaults ? 300 : 150, true);
-    p.Do("names", [defaults](TScreen& s) {
+    p.Do("names", [defaults](Screen& s) {
       for (size_t k = 0; k < s.g.edges.ids.size(); ++k)
         s.g.edges.ids[k] = (k % 5 == 0 ? "" : "edge ") + std::to_string(k);
       if (defaults) {
-        s.g.config = TConfig();
-        s.g.config.showvertexlabels = s.g.config.showedgelabels = true;
+        s.g.config = Appearance();
+        s.g.config.showVertexLabels = s.g.config.showEdgeLabels = true;
       }
       s.g.Draw();
     });
     p.Mode(2);
     // A small group: two vertices picked, dragged by the first.
-    p.Down(TButton::Left, p.At(5).first, p.At(5).second);
+    p.Down(Button::Left, p.At(5).first, p.At(5).second);
     p.Up();
-    p.Down(TButton::Left, p.At(9).first, p.At(9).second, true);
+    p.Down(Button::Left, p.At(9).first, p.At(9).second, true);
     p.Up();
     auto [gx, gy] = p.At(9);
-    p.Down(TButton::Left, gx, gy);
+    p.Down(Button::Left, gx, gy);
     for (int i = 1; i <= 10; ++i)
       p.Move(gx + 17 * i - (i % 2) * 40, gy - 9 * i + (i % 3) * 11, true);
     p.Move(-300, 900, true);  // far out of the picture and back
@@ -327,8 +327,8 @@ TEST(LabelledDrags, SmallAndLargeSelectionsWholeAndFractionalSteps)
     // Steps under a pixel: the vertices keep their pixel, the edge labels at
     // the midpoints may not.
     for (int i = 0; i < 6; ++i)
-      p.Do("nudge", [](TScreen& s) {
-        for (int32_t k : s.g.vertexSelection)
+      p.Do("nudge", [](Screen& s) {
+        for (int32_t k : s.g.selection)
           s.g.vertices.vertices[static_cast<size_t>(k)]->move(0.35, -0.45);
         s.g.Draw();
       });
@@ -338,12 +338,12 @@ TEST(LabelledDrags, SmallAndLargeSelectionsWholeAndFractionalSteps)
       p.Move(30 + 71 * i, 400 - 43 * i);
     // A large group from a rectangle over most of the picture.
     p.Mode(2);
-    p.Down(TButton::Left, 2, 2);
+    p.Down(Button::Left, 2, 2);
     p.Move(W / 2, H - 2, true);
     p.Up();
-    const int32_t big = p.full.g.vertexSelection.empty() ? 0 : p.full.g.vertexSelection.back();
+    const int32_t big = p.full.g.selection.empty() ? 0 : p.full.g.selection.back();
     auto [hx, hy] = p.At(big);
-    p.Down(TButton::Left, hx, hy, true);
+    p.Down(Button::Left, hx, hy, true);
     for (int i = 1; i <= 6; ++i)
       p.Move(hx + 23 * i, hy - 14 * i, true);
     p.Up();
@@ -357,27 +357,27 @@ TEST(Painter, PaintsOnlyWhatChanged)
 {
   // The cache does real work only where needed: a repeated Draw paints nothing,
   // a move paints parts, a new setting paints the whole.
-  TScreen s(W, H, false);
+  Screen s(W, H, false);
   Populate(s.g, 3, 30, 60, 0, 0, W, H);
   s.g.Draw();
-  TPainter& painter = s.g.paint.Get();
+  Painter& painter = s.g.paint.Get();
   EXPECT_EQ(painter.LastWork, 2);
   s.g.Draw();
   EXPECT_EQ(painter.LastWork, 0);
   s.mode = 1;
   MouseMove(s, false, false, 100, 100);
   EXPECT_LE(painter.LastWork, 1);
-  s.g.config.edgecolor = 0x00123456;
+  s.g.config.edgeColor = 0x00123456;
   s.g.Draw();
   EXPECT_EQ(painter.LastWork, 2);
   // Drawing on the picture past the graph: the next Draw paints it all anew.
-  s.img.Canvas().Rectangle(0, 0, 50, 50);
+  s.img.canvas().Rectangle(0, 0, 50, 50);
   s.g.Draw();
   EXPECT_EQ(painter.LastWork, 2);
-  TImage cached;
+  Picture cached;
   cached.Width = W;
   cached.Height = H;
-  cairo_t* cr = cached.Canvas().Context();
+  cairo_t* cr = cached.canvas().Context();
   cairo_set_source_surface(cr, s.img.Surface(), 0, 0);
   cairo_paint(cr);
   s.g.FullRepaint = true;
@@ -389,16 +389,16 @@ TEST(Painter, LabelledDragOfAFewVerticesPaintsParts)
 {
   // A crowded picture at the default sizes, labels on: a drag step of a few
   // vertices repaints parts of it, not the whole.
-  TScreen s(W, H, false);
+  Screen s(W, H, false);
   Populate(s.g, 8, 150, 600, 0, 0, W, H);
   for (size_t k = 0; k < s.g.edges.ids.size(); ++k)
     s.g.edges.ids[k] = std::to_string(k);
-  s.g.config.showvertexlabels = s.g.config.showedgelabels = true;
-  s.g.vertexSelection = {3, 4, 5};
+  s.g.config.showVertexLabels = s.g.config.showEdgeLabels = true;
+  s.g.selection = {3, 4, 5};
   s.g.Draw();
-  TPainter& painter = s.g.paint.Get();
+  Painter& painter = s.g.paint.Get();
   for (int i = 1; i <= 3; ++i) {
-    for (int32_t k : s.g.vertexSelection)
+    for (int32_t k : s.g.selection)
       s.g.vertices.vertices[static_cast<size_t>(k)]->move(6, 4);
     s.g.Draw();
     EXPECT_EQ(painter.LastWork, 1) << "step " << i;

@@ -12,7 +12,7 @@ constexpr int32_t Blue = 0x00FF0000;
 constexpr int32_t Red = 0x000000FF;
 constexpr int32_t Yellow = 0x0000FFFF;
 
-TImage& Sized(TImage& img, int32_t w, int32_t h)
+Picture& Sized(Picture& img, int32_t w, int32_t h)
 {
   img.Width = w;
   img.Height = h;
@@ -20,15 +20,15 @@ TImage& Sized(TImage& img, int32_t w, int32_t h)
 }
 
 // A white picture and its canvas.
-struct Picture {
-  TImage img;
-  TCanvas& c;
-  explicit Picture(int32_t w = 200, int32_t h = 120) : c(Sized(img, w, h).Canvas()) {}
+struct picture {
+  Picture img;
+  Canvas& c;
+  explicit picture(int32_t w = 200, int32_t h = 120) : c(Sized(img, w, h).canvas()) {}
   int32_t At(int32_t x, int32_t y) { return Pixel(img, x, y); }
 };
 
 // Rows (or columns) of a horizontal (vertical) line that are fully lit.
-TEST(Canvas, ThinAndEvenLinesLightExactlyTheirPixels)
+TEST(canvas, ThinAndEvenLinesLightExactlyTheirPixels)
 {
   struct Case {
     int32_t width;
@@ -36,7 +36,7 @@ TEST(Canvas, ThinAndEvenLinesLightExactlyTheirPixels)
   };
   for (Case k : {Case{0, 50, 50}, Case{1, 50, 50}, Case{3, 49, 51}, Case{4, 48, 51}, Case{10, 45, 54}}) {
     SCOPED_TRACE(k.width);
-    Picture p;
+    picture p;
     p.c.PenColor(Blue);
     p.c.PenWidth(k.width);
     p.c.MoveTo(20, 50);
@@ -55,9 +55,9 @@ TEST(Canvas, ThinAndEvenLinesLightExactlyTheirPixels)
   }
 }
 
-TEST(Canvas, OnePixelLineCoversBothEndPixelsAndNoMore)
+TEST(canvas, OnePixelLineCoversBothEndPixelsAndNoMore)
 {
-  Picture p;
+  picture p;
   p.c.PenColor(Red);
   p.c.PenWidth(0);
   p.c.MoveTo(20, 30);
@@ -70,9 +70,9 @@ TEST(Canvas, OnePixelLineCoversBothEndPixelsAndNoMore)
   EXPECT_EQ(CountColor(p.img, White), 200 * 120 - 21);
 }
 
-TEST(Canvas, NegativePenWidthKeepsThePreviousOne)
+TEST(canvas, NegativePenWidthKeepsThePreviousOne)
 {
-  Picture p;
+  picture p;
   p.c.PenWidth(4);
   p.c.PenWidth(-3);
   EXPECT_EQ(p.c.PenWidth(), 4);
@@ -87,9 +87,9 @@ TEST(Canvas, NegativePenWidthKeepsThePreviousOne)
   EXPECT_EQ(p.At(70, 51), White);
 }
 
-TEST(Canvas, LineEndBecomesTheCurrentPosition)
+TEST(canvas, LineEndBecomesTheCurrentPosition)
 {
-  Picture p;
+  picture p;
   p.c.PenColor(Blue);
   p.c.PenWidth(1);
   p.c.MoveTo(10, 10);
@@ -102,9 +102,9 @@ TEST(Canvas, LineEndBecomesTheCurrentPosition)
   EXPECT_EQ(p.At(61, 50), White);
 }
 
-TEST(Canvas, WideLinesHaveRoundEnds)
+TEST(canvas, WideLinesHaveRoundEnds)
 {
-  Picture p;
+  picture p;
   p.c.PenColor(Blue);
   p.c.PenWidth(10);
   p.c.MoveTo(50, 50);
@@ -114,9 +114,9 @@ TEST(Canvas, WideLinesHaveRoundEnds)
   EXPECT_EQ(p.At(104, 54), White);
 }
 
-TEST(Canvas, RectangleCoversItsIntegerBoxWithTheOutlineOnItsBorder)
+TEST(canvas, RectangleCoversItsIntegerBoxWithTheOutlineOnItsBorder)
 {
-  Picture p;
+  picture p;
   p.c.BrushColor(Red);
   p.c.PenColor(Blue);
   p.c.PenWidth(1);
@@ -137,9 +137,9 @@ TEST(Canvas, RectangleCoversItsIntegerBoxWithTheOutlineOnItsBorder)
   }
 }
 
-TEST(Canvas, EllipseOutlineIsCentredOnTheInscribedEdge)
+TEST(canvas, EllipseOutlineIsCentredOnTheInscribedEdge)
 {
-  Picture p(200, 200);
+  picture p(200, 200);
   p.c.BrushColor(Yellow);
   p.c.PenColor(Blue);
   p.c.PenWidth(20);
@@ -164,9 +164,9 @@ TEST(Canvas, EllipseOutlineIsCentredOnTheInscribedEdge)
   EXPECT_EQ(p.At(111, 171), White);
 }
 
-TEST(Canvas, DegenerateShapesLeaveTheContextUsable)
+TEST(canvas, DegenerateShapesLeaveTheContextUsable)
 {
-  Picture p;
+  picture p;
   p.c.PenColor(Blue);
   p.c.PenWidth(3);
   p.c.Ellipse(50, 50, 50, 50);
@@ -179,9 +179,9 @@ TEST(Canvas, DegenerateShapesLeaveTheContextUsable)
   EXPECT_EQ(p.At(70, 50), Blue);
 }
 
-TEST(Canvas, LinesToFarPointsKeepTheirDirection)
+TEST(canvas, LinesToFarPointsKeepTheirDirection)
 {
-  Picture p;
+  picture p;
   p.c.PenColor(Blue);
   p.c.PenWidth(4);
   p.c.MoveTo(100, 100);
@@ -199,7 +199,7 @@ struct Box {
   int32_t left = INT32_MAX, top = INT32_MAX, right = -1, bottom = -1;
 };
 
-Box Painted(TImage& img)
+Box Painted(Picture& img)
 {
   Box b;
   for (int32_t y = 0; y < img.PictureHeight(); ++y)
@@ -213,9 +213,9 @@ Box Painted(TImage& img)
   return b;
 }
 
-TEST(Canvas, TextStandsOnAnOpaqueBrushBoxAtItsTopLeftCorner)
+TEST(canvas, TextStandsOnAnOpaqueBrushBoxAtItsTopLeftCorner)
 {
-  Picture p(300, 120);
+  picture p(300, 120);
   p.c.BrushColor(Yellow);
   p.c.FontSize(20);
   p.c.TextOut(20, 30, "Label W");
@@ -242,11 +242,11 @@ TEST(Canvas, TextStandsOnAnOpaqueBrushBoxAtItsTopLeftCorner)
   EXPECT_GT(ink, 20);
 }
 
-TEST(Canvas, FontSizeIsScaledByTheResolution)
+TEST(canvas, FontSizeIsScaledByTheResolution)
 {
   auto textBox = [](double dpi, int32_t size, const std::string& s) {
-    TImage img;
-    TCanvas c(Sized(img, 400, 200).Canvas().Context(), dpi);
+    Picture img;
+    Canvas c(Sized(img, 400, 200).canvas().Context(), dpi);
     c.BrushColor(Yellow);
     c.FontSize(size);
     c.TextOut(10, 10, s);
@@ -260,9 +260,9 @@ TEST(Canvas, FontSizeIsScaledByTheResolution)
   EXPECT_EQ(textBox(96, 20, "A\nB").second, textBox(96, 20, "AB").second);
 }
 
-TEST(Canvas, TextThatIsNotUtf8IsShownWithReplacements)
+TEST(canvas, TextThatIsNotUtf8IsShownWithReplacements)
 {
-  Picture p(300, 120);
+  picture p(300, 120);
   p.c.BrushColor(Yellow);
   p.c.FontSize(12);
   p.c.TextOut(10, 10, std::string("caf\xE9 \xFF", 6));
@@ -273,9 +273,9 @@ TEST(Canvas, TextThatIsNotUtf8IsShownWithReplacements)
   EXPECT_EQ(p.At(10, 60), White);
 }
 
-TEST(Canvas, ColoursAreBlueGreenRed)
+TEST(canvas, ColoursAreBlueGreenRed)
 {
-  Picture p;
+  picture p;
   p.c.BrushColor(0x7F123456);  // the high byte is not part of the colour
   p.c.PenColor(0x00123456);
   p.c.Rectangle(0, 0, 10, 10);

@@ -20,8 +20,8 @@ std::vector<std::string_view> FileLines(std::string_view brushSize, std::string_
 }
 
 struct Scene {
-  TImage img;
-  TGraph g;
+  Picture img;
+  Graph g;
   Scene(std::string_view brushSize, std::string_view edgeSize)
   {
     LoadLines(g, FileLines(brushSize, edgeSize));
@@ -41,27 +41,27 @@ TEST(FarSettings, ThePictureShowsTheElementPaintedLast)
   struct Case {
     const char* name;
     std::string_view brush, edge;
-    std::function<void(TGraph&)> set;
-    std::function<int32_t(const TConfig&)> shown;
+    std::function<void(Graph&)> set;
+    std::function<int32_t(const Appearance&)> shown;
   };
   const Case cases[] = {
-      {"both sizes huge", HugeBrush, HugeEdge, [](TGraph&) {}, [](const TConfig& c) { return c.vertexbrushcolor; }},
-      {"vertex size huge", HugeBrush, "edgesize=10", [](TGraph&) {},
-       [](const TConfig& c) { return c.vertexbrushcolor; }},
-      {"start vertex", HugeBrush, HugeEdge, [](TGraph& g) { g.initvertex = g.vertices.Get(0); },
-       [](const TConfig& c) { return c.initvertexbrushcolor; }},
+      {"both sizes huge", HugeBrush, HugeEdge, [](Graph&) {}, [](const Appearance& c) { return c.vertexFillColor; }},
+      {"vertex size huge", HugeBrush, "edgesize=10", [](Graph&) {},
+       [](const Appearance& c) { return c.vertexFillColor; }},
+      {"start vertex", HugeBrush, HugeEdge, [](Graph& g) { g.startVertex = g.vertices.Get(0); },
+       [](const Appearance& c) { return c.startFillColor; }},
       {"end vertex", HugeBrush, HugeEdge,
-       [](TGraph& g) {
-         g.initvertex = g.vertices.Get(0);
-         g.finalvertex = g.vertices.Get(1);
+       [](Graph& g) {
+         g.startVertex = g.vertices.Get(0);
+         g.hoverVertex = g.vertices.Get(1);
        },
-       [](const TConfig& c) { return c.finalvertexbrushcolor; }},
-      {"selected vertex", HugeBrush, HugeEdge, [](TGraph& g) { g.vertexSelection = {2}; },
-       [](const TConfig& c) { return c.selectvertexbrushcolor; }},
+       [](const Appearance& c) { return c.endFillColor; }},
+      {"selected vertex", HugeBrush, HugeEdge, [](Graph& g) { g.selection = {2}; },
+       [](const Appearance& c) { return c.selectedFillColor; }},
       // A vertex size of 0 paints a dot at each vertex, over the edges.
-      {"edge size huge", "vertexbrushsize=0", HugeEdge, [](TGraph&) {}, [](const TConfig& c) { return c.edgecolor; }},
-      {"highlighted edge", "vertexbrushsize=0", "edgesize=1073741824", [](TGraph& g) { g.SelectedEdge = 1; },
-       [](const TConfig&) { return int32_t{0x000000FF}; }},
+      {"edge size huge", "vertexbrushsize=0", HugeEdge, [](Graph&) {}, [](const Appearance& c) { return c.edgeColor; }},
+      {"highlighted edge", "vertexbrushsize=0", "edgesize=1073741824", [](Graph& g) { g.highlightedEdge = 1; },
+       [](const Appearance&) { return int32_t{0x000000FF}; }},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -70,7 +70,7 @@ TEST(FarSettings, ThePictureShowsTheElementPaintedLast)
     s.g.Draw();
     const int32_t want = k.shown(s.g.config);
     // A vertex of size 0 is a dot one pixel wide at a pixel corner: four pixels.
-    const int dots = s.g.config.vertexbrushsize == 0 ? 3 * 4 : 0;
+    const int dots = s.g.config.vertexSize == 0 ? 3 * 4 : 0;
     EXPECT_GE(CountColor(s.img, want), 400 * 300 - dots);
     // The cached painting above, and every element painted anew.
     s.g.FullRepaint = true;
@@ -83,11 +83,11 @@ TEST(FarSettings, ThePictureShowsTheElementPaintedLast)
 TEST(FarSettings, HugeSelectorPenCoversThePicture)
 {
   Scene s("vertexbrushsize=50", "edgesize=10");
-  s.g.config.selectorcolor = 0x00123456;
-  s.g.config.selectorsize = 2147483647;
+  s.g.config.selectorColor = 0x00123456;
+  s.g.config.selectorWidth = 2147483647;
   s.g.Draw();
   s.g.DrawSelector(150, 100, 250, 200);
-  EXPECT_EQ(CountColor(s.img, s.g.config.selectorcolor), 400 * 300);
+  EXPECT_EQ(CountColor(s.img, s.g.config.selectorColor), 400 * 300);
 }
 
 }  // namespace

@@ -16,17 +16,17 @@ constexpr int32_t Pen = 0x00804020;
 constexpr int32_t Brush = 0x0020C0F0;
 
 // A white picture of w x h and its canvas, pen and brush set.
-struct Picture {
-  TImage img;
-  Picture(int32_t w, int32_t h)
+struct picture {
+  Picture img;
+  picture(int32_t w, int32_t h)
   {
     img.Width = w;
     img.Height = h;
-    TCanvas& c = img.Canvas();
+    Canvas& c = img.canvas();
     c.PenColor(Pen);
     c.BrushColor(Brush);
   }
-  TCanvas& C() { return img.Canvas(); }
+  Canvas& C() { return img.canvas(); }
 };
 
 // What a pixel centre shows, or -1 where it lies within a pixel of an edge.
@@ -58,7 +58,7 @@ Oracle LineOracle(double ax, double ay, double bx, double by, double w)
 }
 
 // Pixels that differ from what the oracle says, edges left out.
-int Wrong(TImage& img, const Oracle& o)
+int Wrong(Picture& img, const Oracle& o)
 {
   int wrong = 0;
   for (int32_t y = 0; y < img.PictureHeight(); ++y)
@@ -77,40 +77,40 @@ TEST(FarShapes, ShowWhatThePictureSeesOfThem)
 {
   struct Case {
     const char* name;
-    std::function<void(TCanvas&)> draw;
+    std::function<void(Canvas&)> draw;
     Oracle oracle;
   };
   const int64_t r = Billion;
   const Case cases[] = {
       // The brush disc alone covers the picture.
-      {"brush over all", [](TCanvas& c) { c.PenWidth(Max); c.Ellipse(-Max, -Max, Max, Max); },
+      {"brush over all", [](Canvas& c) { c.PenWidth(Max); c.Ellipse(-Max, -Max, Max, Max); },
        CircleOracle(0, 0, Max, Max)},
       // A pen wider than the circle fills it to its outer edge.
-      {"pen over all", [](TCanvas& c) { c.PenWidth(Max); c.Ellipse(-Billion, -Billion, Billion, Billion); },
+      {"pen over all", [](Canvas& c) { c.PenWidth(Max); c.Ellipse(-Billion, -Billion, Billion, Billion); },
        CircleOracle(0, 0, Billion, Max)},
       // The pen's band crosses the picture, centre far to the left.
       {"band across",
-       [=](TCanvas& c) {
+       [=](Canvas& c) {
          c.PenWidth(40);
          c.Ellipse(static_cast<int32_t>(100 - 2 * r), static_cast<int32_t>(80 - r), 100, static_cast<int32_t>(80 + r));
        },
        CircleOracle(static_cast<double>(100 - r), 80, static_cast<double>(r), 40)},
       // The inner edge crosses the picture: brush on one side, pen on the other.
       {"inner edge across",
-       [=](TCanvas& c) {
+       [=](Canvas& c) {
          c.PenWidth(Billion);
          c.Ellipse(static_cast<int32_t>(120 - 2 * r), 0, 120, static_cast<int32_t>(2 * r));
        },
        CircleOracle(static_cast<double>(120 - r), static_cast<double>(r), static_cast<double>(r), Billion)},
       // Wholly outside: nothing shows.
       {"circle beside",
-       [](TCanvas& c) { c.PenWidth(Billion); c.Ellipse(Billion, Billion, Max, Max); },
+       [](Canvas& c) { c.PenWidth(Billion); c.Ellipse(Billion, Billion, Max, Max); },
        CircleOracle((Billion + 0.0 + Max) / 2, (Billion + 0.0 + Max) / 2, (Max - Billion) / 2.0, Billion)},
-      {"line over all", [](TCanvas& c) { c.PenWidth(Max); c.MoveTo(20, 30); c.LineTo(150, 90); },
+      {"line over all", [](Canvas& c) { c.PenWidth(Max); c.MoveTo(20, 30); c.LineTo(150, 90); },
        LineOracle(20, 30, 150, 90, Max)},
       // A wide line far above whose lower edge crosses the picture.
       {"line edge across",
-       [](TCanvas& c) {
+       [](Canvas& c) {
          c.PenWidth(Billion + 120);
          c.MoveTo(-Billion, -Billion / 2);
          c.LineTo(Billion, -Billion / 2);
@@ -118,7 +118,7 @@ TEST(FarShapes, ShowWhatThePictureSeesOfThem)
        LineOracle(-Billion, -Billion / 2, Billion, -Billion / 2, Billion + 120)},
       // A round end reaching into the picture from far away.
       {"line end",
-       [](TCanvas& c) {
+       [](Canvas& c) {
          c.PenWidth(2 * Billion);
          c.MoveTo(-2 * Billion, 50);
          c.LineTo(-Billion + 60, 50);
@@ -127,7 +127,7 @@ TEST(FarShapes, ShowWhatThePictureSeesOfThem)
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    Picture p(200, 160);
+    picture p(200, 160);
     k.draw(p.C());
     EXPECT_EQ(cairo_status(p.C().Context()), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(Wrong(p.img, k.oracle), 0);
@@ -139,7 +139,7 @@ TEST(FarShapes, RectangleWithAHugePenCoversThePicture)
 {
   for (int32_t w : {Max, Billion}) {
     SCOPED_TRACE(w);
-    Picture p(200, 160);
+    picture p(200, 160);
     p.C().PenWidth(w);
     p.C().Rectangle(0, 0, 200, 160);
     EXPECT_EQ(CountColor(p.img, Pen), 200 * 160);
@@ -147,7 +147,7 @@ TEST(FarShapes, RectangleWithAHugePenCoversThePicture)
 }
 
 // Largest colour difference between the small picture and the same corner of the large one, and how many pixels differ.
-std::pair<int, int> Difference(TImage& small, TImage& large)
+std::pair<int, int> Difference(Picture& small, Picture& large)
 {
   int most = 0, differ = 0;
   for (int32_t y = 0; y < small.PictureHeight(); ++y)
@@ -180,7 +180,7 @@ TEST(FarShapes, MatchTheDrawingOfALargerPicture)
   for (const Case& k : cases) {
     SCOPED_TRACE(::testing::Message() << (k.line ? "line " : "circle ") << k.radius << " " << k.width << " (" << k.cx
                                       << "," << k.cy << ")");
-    auto draw = [&](TCanvas& c) {
+    auto draw = [&](Canvas& c) {
       c.PenWidth(k.width);
       if (k.line) {
         c.MoveTo(k.cx - 2 * k.width, k.cy);
@@ -189,7 +189,7 @@ TEST(FarShapes, MatchTheDrawingOfALargerPicture)
         c.Ellipse(k.cx - k.radius, k.cy - k.radius, k.cx + k.radius, k.cy + k.radius);
       }
     };
-    Picture small(200, 160), large(2400, 2400);
+    picture small(200, 160), large(2400, 2400);
     draw(small.C());
     draw(large.C());
     // The case puts an edge of the shape in the picture.

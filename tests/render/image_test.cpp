@@ -13,12 +13,12 @@ namespace {
 
 TEST(Image, PictureIsMadeWhiteAtTheControlSizeOnFirstUse)
 {
-  TImage img;
+  Picture img;
   EXPECT_FALSE(img.HasPicture());
   EXPECT_EQ(img.Data(), nullptr);
   img.Width = 120;
   img.Height = 70;
-  img.Canvas();
+  img.canvas();
   ASSERT_TRUE(img.HasPicture());
   EXPECT_EQ(img.PictureWidth(), 120);
   EXPECT_EQ(img.PictureHeight(), 70);
@@ -29,24 +29,24 @@ TEST(Image, PictureIsMadeWhiteAtTheControlSizeOnFirstUse)
 
 TEST(Image, PictureKeepsItsSizeUntilFollowingTheControl)
 {
-  TImage img;
+  Picture img;
   img.Width = 100;
   img.Height = 80;
-  TCanvas& c = img.Canvas();
+  Canvas& c = img.canvas();
   c.PenColor(0x000000FF);
   c.BrushColor(0x000000FF);
   c.Rectangle(0, 0, 10, 10);
   img.Width = 300;
-  img.Canvas();
+  img.canvas();
   EXPECT_EQ(img.PictureWidth(), 100);  // exports take the picture at its own size
   img.FollowControl();
   EXPECT_EQ(img.PictureWidth(), 300);
   EXPECT_EQ(img.PictureHeight(), 80);
   EXPECT_EQ(CountColor(img, White), 300 * 80);
   // The canvas keeps its settings on the new picture.
-  EXPECT_EQ(img.Canvas().PenColor(), 0x000000FF);
+  EXPECT_EQ(img.canvas().PenColor(), 0x000000FF);
   // An unchanged size keeps the picture and what is on it.
-  img.Canvas().Rectangle(0, 0, 10, 10);
+  img.canvas().Rectangle(0, 0, 10, 10);
   cairo_surface_t* second = img.Surface();
   img.FollowControl();
   EXPECT_EQ(img.Surface(), second);
@@ -55,10 +55,10 @@ TEST(Image, PictureKeepsItsSizeUntilFollowingTheControl)
 
 TEST(Image, DrawFollowsAnEnlargedControl)
 {
-  TImage img;
+  Picture img;
   img.Width = 200;
   img.Height = 100;
-  TGraph g = Points({{350, 250}});
+  Graph g = Points({{350, 250}});
   g.Image = &img;
   g.Draw();
   EXPECT_EQ(img.PictureWidth(), 200);
@@ -69,7 +69,7 @@ TEST(Image, DrawFollowsAnEnlargedControl)
   g.Draw();
   EXPECT_EQ(img.PictureWidth(), 400);
   EXPECT_EQ(img.PictureHeight(), 300);
-  EXPECT_EQ(Pixel(img, 350, 250), g.config.vertexbrushcolor);
+  EXPECT_EQ(Pixel(img, 350, 250), g.config.vertexFillColor);
   // And a shrunk one gives a smaller picture, all painted.
   img.Width = 50;
   img.Height = 40;
@@ -80,10 +80,10 @@ TEST(Image, DrawFollowsAnEnlargedControl)
 
 TEST(Image, EmptyAndNegativeControlSizesGiveAnEmptyPicture)
 {
-  TImage img;
+  Picture img;
   img.Width = -5;
   img.Height = 0;
-  TGraph g = Points({{10, 10}});
+  Graph g = Points({{10, 10}});
   g.Image = &img;
   g.Draw();
   EXPECT_TRUE(img.HasPicture());
@@ -93,7 +93,7 @@ TEST(Image, EmptyAndNegativeControlSizesGiveAnEmptyPicture)
   img.Height = 20;
   g.Draw();
   EXPECT_EQ(img.PictureWidth(), 30);
-  EXPECT_EQ(Pixel(img, 10, 10), g.config.vertexbrushcolor);
+  EXPECT_EQ(Pixel(img, 10, 10), g.config.vertexFillColor);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ constexpr int32_t Red = 0x000000FF;
 
 // A graph drawing into its own 400 x 300 picture.
 struct Scene {
-  TImage img;
-  TGraph g;
+  Picture img;
+  Graph g;
   explicit Scene(const std::vector<std::pair<double, double>>& pts = {}) : g(Points(pts))
   {
     img.Width = 400;
@@ -48,14 +48,14 @@ TEST(Render, VertexIsARingInThePenColourAroundADiscInTheBrushColour)
 {
   Scene s({{200, 150}});
   s.g.Draw();
-  const TConfig& c = s.g.config;
+  const Appearance& c = s.g.config;
   // Radius 50, outline 50 wide: brush inside 25, pen from 25 to 75.
   struct Sample {
     int32_t d;
     int32_t color;
   };
-  for (Sample k : {Sample{0, c.vertexbrushcolor}, Sample{23, c.vertexbrushcolor}, Sample{27, c.vertexpencolor},
-                   Sample{50, c.vertexpencolor}, Sample{73, c.vertexpencolor}, Sample{76, White}}) {
+  for (Sample k : {Sample{0, c.vertexFillColor}, Sample{23, c.vertexFillColor}, Sample{27, c.vertexOutlineColor},
+                   Sample{50, c.vertexOutlineColor}, Sample{73, c.vertexOutlineColor}, Sample{76, White}}) {
     SCOPED_TRACE(k.d);
     EXPECT_EQ(s.At(200 + k.d, 150), k.color);
     EXPECT_EQ(s.At(199 - k.d, 150), k.color);
@@ -68,9 +68,9 @@ TEST(Render, VertexCentreIsTruncatedTowardZero)
 {
   // (10.9, -0.7) is painted around (10, 0): not rounded to 11, not floored to -1.
   Scene s({{10.9, -0.7}});
-  s.g.config.vertexbrushsize = 20;  // pen from 10 to 30
+  s.g.config.vertexSize = 20;  // pen from 10 to 30
   s.g.Draw();
-  const int32_t pen = s.g.config.vertexpencolor, brush = s.g.config.vertexbrushcolor;
+  const int32_t pen = s.g.config.vertexOutlineColor, brush = s.g.config.vertexFillColor;
   EXPECT_EQ(s.At(10 + 28, 0), pen);
   EXPECT_EQ(s.At(10 + 30, 0), White);
   EXPECT_LT(ColorDistance(s.At(10 + 29, 0), pen), 16);
@@ -88,13 +88,13 @@ TEST(Render, VerticesLieOverEdges)
   Scene s({{100, 150}, {300, 150}});
   s.g.edges.Add("", 0, 1);
   s.g.Draw();
-  const TConfig& c = s.g.config;
-  EXPECT_EQ(s.At(100, 150), c.vertexbrushcolor);
-  EXPECT_EQ(s.At(300, 150), c.vertexbrushcolor);
-  EXPECT_EQ(s.At(140, 150), c.vertexpencolor);
+  const Appearance& c = s.g.config;
+  EXPECT_EQ(s.At(100, 150), c.vertexFillColor);
+  EXPECT_EQ(s.At(300, 150), c.vertexFillColor);
+  EXPECT_EQ(s.At(140, 150), c.vertexOutlineColor);
   // The edge is 10 wide around y = 150 between the rings.
-  EXPECT_EQ(s.At(200, 145), c.edgecolor);
-  EXPECT_EQ(s.At(200, 154), c.edgecolor);
+  EXPECT_EQ(s.At(200, 145), c.edgeColor);
+  EXPECT_EQ(s.At(200, 154), c.edgeColor);
   EXPECT_EQ(s.At(200, 144), White);
   EXPECT_EQ(s.At(200, 155), White);
 }
@@ -103,24 +103,24 @@ TEST(Render, HighlightIsRedAtTwiceTheEdgeWidthOverAllEdgesAndUnderVertices)
 {
   // Edge 0 is horizontal; edge 1 crosses it later in the list.
   Scene s({{50, 150}, {350, 150}, {200, 20}, {200, 280}});
-  s.g.config.vertexbrushsize = 10;
+  s.g.config.vertexSize = 10;
   s.g.edges.Add("", 0, 1);
   s.g.edges.Add("", 2, 3);
   for (int32_t sel : {-1, 2, 5}) {
-    s.g.SelectedEdge = sel;
+    s.g.highlightedEdge = sel;
     s.g.Draw();
     EXPECT_EQ(CountColor(s.img, Red), 0) << sel;
-    EXPECT_EQ(s.At(200, 150), s.g.config.edgecolor) << sel;
+    EXPECT_EQ(s.At(200, 150), s.g.config.edgeColor) << sel;
   }
-  s.g.SelectedEdge = 0;
+  s.g.highlightedEdge = 0;
   s.g.Draw();
   EXPECT_EQ(s.At(200, 150), Red);  // over the crossing edge drawn after it
   EXPECT_EQ(s.At(120, 140), Red);  // 20 wide: rows 140 to 159
   EXPECT_EQ(s.At(120, 159), Red);
   EXPECT_EQ(s.At(120, 139), White);
   EXPECT_EQ(s.At(120, 160), White);
-  EXPECT_EQ(s.At(50, 150), s.g.config.vertexbrushcolor);
-  EXPECT_EQ(s.At(350, 150), s.g.config.vertexbrushcolor);
+  EXPECT_EQ(s.At(50, 150), s.g.config.vertexFillColor);
+  EXPECT_EQ(s.At(350, 150), s.g.config.vertexFillColor);
 }
 
 TEST(Render, StartEndAndSelectedVerticesStackInThatOrder)
@@ -128,57 +128,57 @@ TEST(Render, StartEndAndSelectedVerticesStackInThatOrder)
   struct Case {
     const char* name;
     bool start, end, selected;
-    int32_t TConfig::*pen;
-    int32_t TConfig::*brush;
+    int32_t Appearance::*pen;
+    int32_t Appearance::*brush;
   };
   const Case cases[] = {
-      {"plain", false, false, false, &TConfig::vertexpencolor, &TConfig::vertexbrushcolor},
-      {"start", true, false, false, &TConfig::initvertexpencolor, &TConfig::initvertexbrushcolor},
-      {"end", false, true, false, &TConfig::finalvertexpencolor, &TConfig::finalvertexbrushcolor},
-      {"start and end", true, true, false, &TConfig::finalvertexpencolor, &TConfig::finalvertexbrushcolor},
-      {"selected", false, false, true, &TConfig::selectvertexpencolor, &TConfig::selectvertexbrushcolor},
-      {"selected start", true, false, true, &TConfig::selectvertexpencolor, &TConfig::selectvertexbrushcolor},
-      {"selected start and end", true, true, true, &TConfig::selectvertexpencolor,
-       &TConfig::selectvertexbrushcolor},
+      {"plain", false, false, false, &Appearance::vertexOutlineColor, &Appearance::vertexFillColor},
+      {"start", true, false, false, &Appearance::startOutlineColor, &Appearance::startFillColor},
+      {"end", false, true, false, &Appearance::endOutlineColor, &Appearance::endFillColor},
+      {"start and end", true, true, false, &Appearance::endOutlineColor, &Appearance::endFillColor},
+      {"selected", false, false, true, &Appearance::selectedOutlineColor, &Appearance::selectedFillColor},
+      {"selected start", true, false, true, &Appearance::selectedOutlineColor, &Appearance::selectedFillColor},
+      {"selected start and end", true, true, true, &Appearance::selectedOutlineColor,
+       &Appearance::selectedFillColor},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     Scene s({{100, 150}, {300, 150}});
-    const PVertex v = s.g.vertices.Get(1);
+    const VertexPtr v = s.g.vertices.Get(1);
     if (k.start)
-      s.g.initvertex = v;
+      s.g.startVertex = v;
     if (k.end)
-      s.g.finalvertex = v;
+      s.g.hoverVertex = v;
     if (k.selected)
-      s.g.vertexSelection = {1};
+      s.g.selection = {1};
     s.g.Draw();
     EXPECT_EQ(s.At(300, 150), s.g.config.*k.brush);
     EXPECT_EQ(s.At(300 + 50, 150), s.g.config.*k.pen);
     // The other vertex keeps the ordinary colours.
-    EXPECT_EQ(s.At(100, 150), s.g.config.vertexbrushcolor);
-    EXPECT_EQ(s.At(100 + 50, 150), s.g.config.vertexpencolor);
+    EXPECT_EQ(s.At(100, 150), s.g.config.vertexFillColor);
+    EXPECT_EQ(s.At(100 + 50, 150), s.g.config.vertexOutlineColor);
   }
 }
 
 TEST(Render, StartVertexNoLongerInTheListIsPaintedWhereItWas)
 {
   Scene s({{100, 150}, {300, 150}});
-  s.g.initvertex = s.g.vertices.Get(1);
+  s.g.startVertex = s.g.vertices.Get(1);
   s.g.DeleteVertex(1);
   s.g.Draw();
-  EXPECT_EQ(s.At(300, 150), s.g.config.initvertexbrushcolor);
+  EXPECT_EQ(s.At(300, 150), s.g.config.startFillColor);
 }
 
 TEST(Render, VertexLabelSitsAtTheCircleBoxCornerOnTheBrushColour)
 {
   Scene s({{200, 200}});
-  s.g.config.showvertexlabels = true;
+  s.g.config.showVertexLabels = true;
   s.g.Draw();
-  const TConfig& c = s.g.config;
+  const Appearance& c = s.g.config;
   // The label box starts at (250, 150), over the ring that reaches that corner.
-  EXPECT_EQ(s.At(250, 150), c.vertexbrushcolor);
-  EXPECT_EQ(s.At(249, 150), c.vertexpencolor);
-  EXPECT_EQ(s.At(250, 149), c.vertexpencolor);
+  EXPECT_EQ(s.At(250, 150), c.vertexFillColor);
+  EXPECT_EQ(s.At(249, 150), c.vertexOutlineColor);
+  EXPECT_EQ(s.At(250, 149), c.vertexOutlineColor);
   int ink = 0;
   for (int32_t y = 150; y < 175; ++y)
     for (int32_t x = 250; x < 280; ++x)
@@ -189,11 +189,11 @@ TEST(Render, VertexLabelSitsAtTheCircleBoxCornerOnTheBrushColour)
 TEST(Render, EachVertexLabelIsCoveredByLaterVertices)
 {
   Scene s({{100, 150}, {160, 110}});
-  s.g.config.showvertexlabels = true;
+  s.g.config.showVertexLabels = true;
   s.g.Draw();
   // Label "V0" starts at (150, 100), inside vertex 1's disc, which is painted after it.
-  EXPECT_EQ(s.At(155, 105), s.g.config.vertexbrushcolor);
-  EXPECT_EQ(s.At(152, 102), s.g.config.vertexbrushcolor);
+  EXPECT_EQ(s.At(155, 105), s.g.config.vertexFillColor);
+  EXPECT_EQ(s.At(152, 102), s.g.config.vertexFillColor);
   int ink = 0;
   for (int32_t y = 100; y < 120; ++y)
     for (int32_t x = 150; x < 170; ++x)
@@ -205,11 +205,11 @@ TEST(Render, EdgeLabelSitsAtTheTruncatedMidpointOnWhite)
 {
   // Midpoint (201.1, 100.5) is truncated to (201, 100); truncating the ends first would give 200.
   Scene s({{100.6, 100}, {301.6, 101}});
-  s.g.config.vertexbrushsize = 4;
-  s.g.config.showedgelabels = true;
+  s.g.config.vertexSize = 4;
+  s.g.config.showEdgeLabels = true;
   s.g.edges.Add("", 0, 1);
   s.g.Draw();
-  const int32_t edge = s.g.config.edgecolor;
+  const int32_t edge = s.g.config.edgeColor;
   EXPECT_EQ(s.At(201, 100), White);
   EXPECT_EQ(s.At(200, 100), edge);
   EXPECT_EQ(s.At(201, 98), edge);
@@ -226,12 +226,12 @@ TEST(Render, LabelsOffWriteNoTextAndLeaveTheFontAlone)
   s.g.edges.Add("", 0, 1);
   s.g.Draw();
   EXPECT_EQ(CountColor(s.img, Black), 0);
-  s.img.Canvas().FontSize(7);
+  s.img.canvas().FontSize(7);
   s.g.Draw();
-  EXPECT_EQ(s.img.Canvas().FontSize(), 7);
-  s.g.config.showedgelabels = true;
+  EXPECT_EQ(s.img.canvas().FontSize(), 7);
+  s.g.config.showEdgeLabels = true;
   s.g.Draw();
-  EXPECT_EQ(s.img.Canvas().FontSize(), s.g.config.fontsize);
+  EXPECT_EQ(s.img.canvas().FontSize(), s.g.config.fontSize);
   EXPECT_GT(CountColor(s.img, Black), 0);
 }
 
@@ -255,8 +255,8 @@ TEST(Render, SelectorIsAnOutlineWhateverTheCornerOrder)
 TEST(Render, SelectorPenWidthFollowsTheCanvasRules)
 {
   Scene s;
-  s.g.config.selectorcolor = Red;
-  s.g.config.selectorsize = 4;
+  s.g.config.selectorColor = Red;
+  s.g.config.selectorWidth = 4;
   s.g.Draw();
   s.g.DrawSelector(100, 40, 300, 200);
   EXPECT_EQ(s.At(98, 120), Red);
@@ -264,8 +264,8 @@ TEST(Render, SelectorPenWidthFollowsTheCanvasRules)
   EXPECT_EQ(s.At(97, 120), White);
   EXPECT_EQ(s.At(102, 120), White);
   // A negative width keeps the one left by the previous drawing (the vertex size after Draw).
-  s.g.config.selectorsize = -1;
-  s.g.config.vertexbrushsize = 6;
+  s.g.config.selectorWidth = -1;
+  s.g.config.vertexSize = 6;
   s.g.Draw();
   s.g.DrawSelector(100, 40, 300, 200);
   EXPECT_EQ(s.At(97, 120), Red);
@@ -276,23 +276,23 @@ TEST(Render, SelectorPenWidthFollowsTheCanvasRules)
 TEST(Render, RubberBandFromAVertexAndNothingWithoutOne)
 {
   Scene s({{100.9, 150.9}});
-  s.g.config.vertexbrushsize = 5;
+  s.g.config.vertexSize = 5;
   s.g.Draw();
   s.g.DrawEdge(nullptr, 300, 150);
-  EXPECT_EQ(CountColor(s.img, s.g.config.edgecolor), 0);
-  EXPECT_EQ(s.img.Canvas().PenColor(), s.g.config.selectvertexpencolor);
+  EXPECT_EQ(CountColor(s.img, s.g.config.edgeColor), 0);
+  EXPECT_EQ(s.img.canvas().PenColor(), s.g.config.selectedOutlineColor);
   s.g.DrawEdge(s.g.vertices.Get(0).get(), 300, 150);
-  EXPECT_EQ(s.At(200, 145), s.g.config.edgecolor);
-  EXPECT_EQ(s.At(200, 154), s.g.config.edgecolor);
+  EXPECT_EQ(s.At(200, 145), s.g.config.edgeColor);
+  EXPECT_EQ(s.At(200, 154), s.g.config.edgeColor);
   EXPECT_EQ(s.At(200, 155), White);
 }
 
 TEST(Render, WithoutAPictureNothingIsPainted)
 {
-  TGraph g = Points({{10, 10}, {50, 50}});
+  Graph g = Points({{10, 10}, {50, 50}});
   g.edges.Add("", 0, 1);
-  g.SelectedEdge = 0;
-  g.vertexSelection = {0};
+  g.highlightedEdge = 0;
+  g.selection = {0};
   g.Draw();
   g.DrawSelector(0, 0, 10, 10);
   g.DrawEdge(g.vertices.Get(0).get(), 5, 5);
@@ -304,11 +304,11 @@ TEST(Render, ZeroAndNegativeVertexSizesPaintSomethingSmall)
   for (int32_t r : {0, -3}) {
     SCOPED_TRACE(r);
     Scene s({{200, 150}});
-    s.g.config.vertexbrushsize = r;
+    s.g.config.vertexSize = r;
     s.g.Draw();
     EXPECT_NE(s.At(200, 150), White);
     EXPECT_EQ(s.At(220, 150), White);
-    EXPECT_EQ(cairo_status(s.img.Canvas().Context()), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_status(s.img.canvas().Context()), CAIRO_STATUS_SUCCESS);
   }
 }
 
@@ -316,13 +316,13 @@ TEST(Render, FarAwayVerticesDoNotDisturbThePicture)
 {
   Scene s({{200, 150}, {1e300, -1e300}, {std::nan(""), 5e9}});
   s.g.edges.Add("", 0, 1);
-  s.g.config.vertexbrushsize = 10;
-  s.g.config.showvertexlabels = true;
+  s.g.config.vertexSize = 10;
+  s.g.config.showVertexLabels = true;
   s.g.Draw();
   // The edge to the far vertex leaves towards the upper right.
-  EXPECT_EQ(s.At(250, 100), s.g.config.edgecolor);
+  EXPECT_EQ(s.At(250, 100), s.g.config.edgeColor);
   EXPECT_EQ(s.At(150, 200), White);
-  EXPECT_EQ(s.At(200, 150), s.g.config.vertexbrushcolor);
+  EXPECT_EQ(s.At(200, 150), s.g.config.vertexFillColor);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace ref {
 
 namespace {
 
-double Dist(int32_t x, int32_t y, const TVertex& v)
+double Dist(int32_t x, int32_t y, const Vertex& v)
 {
   const double dx = static_cast<double>(x) - v.x;
   const double dy = static_cast<double>(y) - v.y;
@@ -27,12 +27,12 @@ int32_t Trunc(double v)
   return static_cast<int32_t>(t);
 }
 
-int32_t Locate(const TGraph& g, const TVertex& v)
+int32_t Locate(const Graph& g, const Vertex& v)
 {
-  return FindByDistance(g, Trunc(v.x), Trunc(v.y));
+  return NearestVertex(g, Trunc(v.x), Trunc(v.y));
 }
 
-bool Contains(const arrint& a, int32_t k)
+bool Contains(const IndexList& a, int32_t k)
 {
   for (int32_t e : a)
     if (e == k)
@@ -40,14 +40,14 @@ bool Contains(const arrint& a, int32_t k)
   return false;
 }
 
-const TVertex& At(const TGraph& g, int32_t k)
+const Vertex& At(const Graph& g, int32_t k)
 {
   return *g.vertices.vertices[static_cast<size_t>(k)];
 }
 
 }  // namespace
 
-int32_t FindByDistance(const TGraph& g, int32_t x, int32_t y)
+int32_t NearestVertex(const Graph& g, int32_t x, int32_t y)
 {
   const auto& vs = g.vertices.vertices;
   if (vs.empty())
@@ -64,7 +64,7 @@ int32_t FindByDistance(const TGraph& g, int32_t x, int32_t y)
   return best;
 }
 
-void AddEdge(TGraph& g, const TVertex& u, const TVertex& v)
+void AddEdge(Graph& g, const Vertex& u, const Vertex& v)
 {
   const int32_t a = Locate(g, u), b = Locate(g, v);
   if (a == b)
@@ -78,9 +78,9 @@ void AddEdge(TGraph& g, const TVertex& u, const TVertex& v)
   g.edges.targets.push_back(hi);
 }
 
-void DeleteEdge(TGraph& g, int32_t k)
+void DeleteEdge(Graph& g, int32_t k)
 {
-  TEdges& e = g.edges;
+  EdgeList& e = g.edges;
   if (k < 0 || k >= static_cast<int32_t>(e.sources.size()))
     return;
   const size_t last = e.sources.size() - 1, i = static_cast<size_t>(k);
@@ -92,7 +92,7 @@ void DeleteEdge(TGraph& g, int32_t k)
   e.ids.resize(last);
 }
 
-void RemoveEdge(TGraph& g, const TVertex& u, const TVertex& v)
+void RemoveEdge(Graph& g, const Vertex& u, const Vertex& v)
 {
   const int32_t a = Locate(g, u), b = Locate(g, v);
   if (a == b)
@@ -107,9 +107,9 @@ void RemoveEdge(TGraph& g, const TVertex& u, const TVertex& v)
   }
 }
 
-void DeleteVertex(TGraph& g, int32_t k)
+void DeleteVertex(Graph& g, int32_t k)
 {
-  TEdges& e = g.edges;
+  EdgeList& e = g.edges;
   for (int32_t i = static_cast<int32_t>(e.sources.size()) - 1; i >= 0; --i) {
     const size_t j = static_cast<size_t>(i);
     if (e.sources[j] == k || e.targets[j] == k) {
@@ -121,7 +121,7 @@ void DeleteVertex(TGraph& g, int32_t k)
         e.targets[j] = e.targets[j] - 1;
     }
   }
-  arrint& s = g.vertexSelection;
+  IndexList& s = g.selection;
   for (int32_t i = static_cast<int32_t>(s.size()) - 1; i >= 0; --i) {
     if (s[static_cast<size_t>(i)] == k) {
       for (size_t j = static_cast<size_t>(i); j + 1 < s.size(); ++j)
@@ -139,80 +139,80 @@ void DeleteVertex(TGraph& g, int32_t k)
   vs.resize(vs.size() - 1);
 }
 
-void AddSelection(TGraph& g, int32_t k)
+void Select(Graph& g, int32_t k)
 {
-  for (int32_t e : g.vertexSelection)
+  for (int32_t e : g.selection)
     if (e == k)
       return;
-  g.vertexSelection.push_back(k);
+  g.selection.push_back(k);
 }
 
-void SelectAll(TGraph& g)
+void SelectAll(Graph& g)
 {
-  g.vertexSelection.resize(g.vertices.vertices.size());
-  for (size_t i = 0; i < g.vertexSelection.size(); ++i)
-    g.vertexSelection[i] = static_cast<int32_t>(i);
+  g.selection.resize(g.vertices.vertices.size());
+  for (size_t i = 0; i < g.selection.size(); ++i)
+    g.selection[i] = static_cast<int32_t>(i);
 }
 
-void SelectInv(TGraph& g)
+void InvertSelection(Graph& g)
 {
-  const arrint copy = CopyArr(g.vertexSelection);
-  g.vertexSelection.clear();
+  const IndexList copy = IndexList(g.selection);
+  g.selection.clear();
   const int32_t n = g.vertices.size();
   for (int32_t i = 0; i < n; ++i)
     if (copy.empty() || !Contains(copy, i))
-      g.vertexSelection.push_back(i);
+      g.selection.push_back(i);
 }
 
-void selectionmove(TGraph& g, double dx, double dy)
+void MoveSelection(Graph& g, double dx, double dy)
 {
-  for (int32_t k : g.vertexSelection)
+  for (int32_t k : g.selection)
     g.vertices.vertices[static_cast<size_t>(k)]->move(dx, dy);
 }
 
-void SelectRectangle(TGraph& g, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
+void SelectInRectangle(Graph& g, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
 {
   const int32_t left = X1 < X2 ? X1 : X2, right = X1 < X2 ? X2 : X1;
   const int32_t top = Y1 < Y2 ? Y1 : Y2, bottom = Y1 < Y2 ? Y2 : Y1;
   for (int32_t i = 0; i < g.vertices.size(); ++i) {
-    const TVertex& v = At(g, i);
+    const Vertex& v = At(g, i);
     if (left <= v.x && v.x <= right && top <= v.y && v.y <= bottom)
-      AddSelection(g, i);
+      Select(g, i);
   }
 }
 
-void SelectToEmpty(TGraph& g)
+void DeleteSelected(Graph& g)
 {
-  if (g.vertexSelection.empty())
+  if (g.selection.empty())
     return;
-  for (int32_t pos = static_cast<int32_t>(g.vertexSelection.size()) - 1; pos >= 0; --pos)
-    DeleteVertex(g, g.vertexSelection[static_cast<size_t>(pos)]);
-  g.vertexSelection.clear();
-  g.initvertex = nullptr;
-  g.finalvertex = nullptr;
+  for (int32_t pos = static_cast<int32_t>(g.selection.size()) - 1; pos >= 0; --pos)
+    DeleteVertex(g, g.selection[static_cast<size_t>(pos)]);
+  g.selection.clear();
+  g.startVertex = nullptr;
+  g.hoverVertex = nullptr;
 }
 
-void SelectToQ(TGraph& g)
+void MakeClique(Graph& g)
 {
-  const arrint& s = g.vertexSelection;
+  const IndexList& s = g.selection;
   for (size_t i = 0; i + 1 < s.size(); ++i)
     for (size_t j = i + 1; j < s.size(); ++j)
       AddEdge(g, At(g, s[i]), At(g, s[j]));
 }
 
-void SelectToS(TGraph& g)
+void MakeStable(Graph& g)
 {
-  const arrint& s = g.vertexSelection;
+  const IndexList& s = g.selection;
   for (size_t i = 0; i + 1 < s.size(); ++i)
     for (size_t j = i + 1; j < s.size(); ++j)
       RemoveEdge(g, At(g, s[i]), At(g, s[j]));
 }
 
-void SelectToC(TGraph& g)
+void Complement(Graph& g)
 {
-  const TEdges old = g.edges;
-  g.edges = TEdges();
-  const arrint& s = g.vertexSelection;
+  const EdgeList old = g.edges;
+  g.edges = EdgeList();
+  const IndexList& s = g.selection;
   for (size_t e = 0; e < old.sources.size(); ++e) {
     const int32_t a = old.sources[e], b = old.targets[e];
     if (a != b && Contains(s, a) && Contains(s, b))
@@ -230,41 +230,41 @@ void SelectToC(TGraph& g)
     }
 }
 
-void toClipboard(TGraph& g)
+void CopySelection(Graph& g)
 {
-  g.clpVertices = std::make_unique<TVertices>();
-  g.clpEdges = std::make_unique<TEdges>();
-  arrint map(g.vertices.vertices.size(), -1);
-  for (size_t j = 0; j < g.vertexSelection.size(); ++j) {
-    const int32_t k = g.vertexSelection[j];
+  g.clipboardVertices = std::make_unique<VertexList>();
+  g.clipboardEdges = std::make_unique<EdgeList>();
+  IndexList map(g.vertices.vertices.size(), -1);
+  for (size_t j = 0; j < g.selection.size(); ++j) {
+    const int32_t k = g.selection[j];
     map[static_cast<size_t>(k)] = static_cast<int32_t>(j);
-    PVertex c = At(g, k).clone();
+    VertexPtr c = At(g, k).clone();
     const std::string label = c->id;
-    g.clpVertices->Add(label, c);
+    g.clipboardVertices->Add(label, c);
   }
   for (size_t e = 0; e < g.edges.sources.size(); ++e) {
     const int32_t a = map[static_cast<size_t>(g.edges.sources[e])], b = map[static_cast<size_t>(g.edges.targets[e])];
     if (a >= 0 && b >= 0)
-      g.clpEdges->Add(g.edges.ids[e], a, b);
+      g.clipboardEdges->Add(g.edges.ids[e], a, b);
   }
 }
 
-void fromClipboard(TGraph& g)
+void Paste(Graph& g)
 {
-  if (!g.clpVertices)
+  if (!g.clipboardVertices)
     return;
-  const int32_t n = g.clpVertices->size(), base = g.vertices.size();
-  g.vertexSelection.resize(static_cast<size_t>(n));
+  const int32_t n = g.clipboardVertices->size(), base = g.vertices.size();
+  g.selection.resize(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
-    PVertex c = g.clpVertices->vertices[static_cast<size_t>(i)]->clone();
-    c->x = c->x + static_cast<double>(g.config.vertexbrushsize);
-    c->y = c->y + static_cast<double>(g.config.vertexbrushsize);
+    VertexPtr c = g.clipboardVertices->vertices[static_cast<size_t>(i)]->clone();
+    c->x = c->x + static_cast<double>(g.config.vertexSize);
+    c->y = c->y + static_cast<double>(g.config.vertexSize);
     const std::string label = c->id;
     g.vertices.Add(label, c);
-    g.vertexSelection[static_cast<size_t>(i)] = base + i;
+    g.selection[static_cast<size_t>(i)] = base + i;
   }
-  for (size_t e = 0; e < g.clpEdges->sources.size(); ++e)
-    g.edges.Add(g.clpEdges->ids[e], base + g.clpEdges->sources[e], base + g.clpEdges->targets[e]);
+  for (size_t e = 0; e < g.clipboardEdges->sources.size(); ++e)
+    g.edges.Add(g.clipboardEdges->ids[e], base + g.clipboardEdges->sources[e], base + g.clipboardEdges->targets[e]);
 }
 
 }  // namespace ref

@@ -9,25 +9,25 @@
 
 namespace ref {
 
-int32_t FindByDistance(const TGraph& g, int32_t x, int32_t y);
+int32_t NearestVertex(const Graph& g, int32_t x, int32_t y);
 
-void AddEdge(TGraph& g, const TVertex& u, const TVertex& v);
-void DeleteEdge(TGraph& g, int32_t k);
-void RemoveEdge(TGraph& g, const TVertex& u, const TVertex& v);
-void DeleteVertex(TGraph& g, int32_t k);
+void AddEdge(Graph& g, const Vertex& u, const Vertex& v);
+void DeleteEdge(Graph& g, int32_t k);
+void RemoveEdge(Graph& g, const Vertex& u, const Vertex& v);
+void DeleteVertex(Graph& g, int32_t k);
 
-void AddSelection(TGraph& g, int32_t k);
-void SelectAll(TGraph& g);
-void SelectInv(TGraph& g);
-void selectionmove(TGraph& g, double dx, double dy);
-void SelectRectangle(TGraph& g, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
-void SelectToEmpty(TGraph& g);
+void Select(Graph& g, int32_t k);
+void SelectAll(Graph& g);
+void InvertSelection(Graph& g);
+void MoveSelection(Graph& g, double dx, double dy);
+void SelectInRectangle(Graph& g, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+void DeleteSelected(Graph& g);
 
-void SelectToQ(TGraph& g);
-void SelectToS(TGraph& g);
-void SelectToC(TGraph& g);
+void MakeClique(Graph& g);
+void MakeStable(Graph& g);
+void Complement(Graph& g);
 
-void toClipboard(TGraph& g);
-void fromClipboard(TGraph& g);
+void CopySelection(Graph& g);
+void Paste(Graph& g);
 
 }  // namespace ref

@@ -5,10 +5,10 @@
 
 namespace {
 
-std::unique_ptr<TVertices> CopyVertices(const TVertices& vs)
+std::unique_ptr<VertexList> CopyVertices(const VertexList& vs)
 {
-  auto out = std::make_unique<TVertices>();
-  for (const PVertex& v : vs.vertices)
+  auto out = std::make_unique<VertexList>();
+  for (const VertexPtr& v : vs.vertices)
     out->vertices.push_back(v->clone());
   return out;
 }
@@ -18,7 +18,7 @@ bool SameDouble(double a, double b)
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-std::string VertexText(const TVertex& v)
+std::string VertexAsText(const Vertex& v)
 {
   std::ostringstream s;
   s.precision(17);
@@ -26,23 +26,23 @@ std::string VertexText(const TVertex& v)
   return s.str();
 }
 
-bool SameVertex(const TVertex& a, const TVertex& b)
+bool SameVertex(const Vertex& a, const Vertex& b)
 {
   return SameDouble(a.x, b.x) && SameDouble(a.y, b.y) && a.id == b.id;
 }
 
-std::string CompareVertices(const TVertices& a, const TVertices& b, const char* what)
+std::string CompareVertices(const VertexList& a, const VertexList& b, const char* what)
 {
   if (a.size() != b.size())
     return std::string(what) + " count " + std::to_string(a.size()) + " vs " + std::to_string(b.size());
   for (size_t i = 0; i < a.vertices.size(); ++i)
     if (!SameVertex(*a.vertices[i], *b.vertices[i]))
-      return std::string(what) + " " + std::to_string(i) + ": " + VertexText(*a.vertices[i]) + " vs " +
-             VertexText(*b.vertices[i]);
+      return std::string(what) + " " + std::to_string(i) + ": " + VertexAsText(*a.vertices[i]) + " vs " +
+             VertexAsText(*b.vertices[i]);
   return "";
 }
 
-std::string EdgesText(const TEdges& e)
+std::string EdgesText(const EdgeList& e)
 {
   std::string s;
   for (size_t i = 0; i < e.sources.size(); ++i)
@@ -50,14 +50,14 @@ std::string EdgesText(const TEdges& e)
   return s;
 }
 
-std::string CompareEdges(const TEdges& a, const TEdges& b, const char* what)
+std::string CompareEdges(const EdgeList& a, const EdgeList& b, const char* what)
 {
   if (a.sources != b.sources || a.targets != b.targets || a.ids != b.ids)
     return std::string(what) + ":\n  " + EdgesText(a) + "\n  " + EdgesText(b);
   return "";
 }
 
-std::string ArrText(const arrint& a)
+std::string ArrText(const IndexList& a)
 {
   std::string s;
   for (int32_t k : a)
@@ -65,27 +65,27 @@ std::string ArrText(const arrint& a)
   return s;
 }
 
-std::string CompareRef(const PVertex& a, const PVertex& b, const char* what)
+std::string CompareRef(const VertexPtr& a, const VertexPtr& b, const char* what)
 {
   if (!a != !b)
     return std::string(what) + (a ? " set vs null" : " null vs set");
   if (a && !SameVertex(*a, *b))
-    return std::string(what) + ": " + VertexText(*a) + " vs " + VertexText(*b);
+    return std::string(what) + ": " + VertexAsText(*a) + " vs " + VertexAsText(*b);
   return "";
 }
 
 }  // namespace
 
-TGraph CopyGraph(const TGraph& g)
+Graph CopyGraph(const Graph& g)
 {
-  TGraph c;
+  Graph c;
   c.config = g.config;
   c.vertices = *CopyVertices(g.vertices);
   c.edges = g.edges;
-  c.vertexSelection = g.vertexSelection;
-  c.SelectedEdge = g.SelectedEdge;
+  c.selection = g.selection;
+  c.highlightedEdge = g.highlightedEdge;
   // The start and end vertex follow the copy when they are vertices of the list.
-  auto follow = [&](const PVertex& v) -> PVertex {
+  auto follow = [&](const VertexPtr& v) -> VertexPtr {
     if (!v)
       return nullptr;
     for (size_t i = 0; i < g.vertices.vertices.size(); ++i)
@@ -93,34 +93,34 @@ TGraph CopyGraph(const TGraph& g)
         return c.vertices.vertices[i];
     return v->clone();
   };
-  c.initvertex = follow(g.initvertex);
-  c.finalvertex = follow(g.finalvertex);
-  if (g.clpVertices)
-    c.clpVertices = CopyVertices(*g.clpVertices);
-  if (g.clpEdges)
-    c.clpEdges = std::make_unique<TEdges>(*g.clpEdges);
+  c.startVertex = follow(g.startVertex);
+  c.hoverVertex = follow(g.hoverVertex);
+  if (g.clipboardVertices)
+    c.clipboardVertices = CopyVertices(*g.clipboardVertices);
+  if (g.clipboardEdges)
+    c.clipboardEdges = std::make_unique<EdgeList>(*g.clipboardEdges);
   return c;
 }
 
-testing::AssertionResult SameState(const TGraph& a, const TGraph& b)
+testing::AssertionResult SameState(const Graph& a, const Graph& b)
 {
   std::string diff = CompareVertices(a.vertices, b.vertices, "vertex");
   if (diff.empty())
     diff = CompareEdges(a.edges, b.edges, "edges");
-  if (diff.empty() && a.vertexSelection != b.vertexSelection)
-    diff = "selection " + ArrText(a.vertexSelection) + "vs " + ArrText(b.vertexSelection);
+  if (diff.empty() && a.selection != b.selection)
+    diff = "selection " + ArrText(a.selection) + "vs " + ArrText(b.selection);
   if (diff.empty())
-    diff = CompareRef(a.initvertex, b.initvertex, "initvertex");
+    diff = CompareRef(a.startVertex, b.startVertex, "initvertex");
   if (diff.empty())
-    diff = CompareRef(a.finalvertex, b.finalvertex, "finalvertex");
-  if (diff.empty() && a.SelectedEdge != b.SelectedEdge)
+    diff = CompareRef(a.hoverVertex, b.hoverVertex, "finalvertex");
+  if (diff.empty() && a.highlightedEdge != b.highlightedEdge)
     diff = "SelectedEdge";
-  if (diff.empty() && (!a.clpVertices != !b.clpVertices || !a.clpEdges != !b.clpEdges))
+  if (diff.empty() && (!a.clipboardVertices != !b.clipboardVertices || !a.clipboardEdges != !b.clipboardEdges))
     diff = "clipboard presence";
-  if (diff.empty() && a.clpVertices)
-    diff = CompareVertices(*a.clpVertices, *b.clpVertices, "clipboard vertex");
-  if (diff.empty() && a.clpEdges)
-    diff = CompareEdges(*a.clpEdges, *b.clpEdges, "clipboard edges");
+  if (diff.empty() && a.clipboardVertices)
+    diff = CompareVertices(*a.clipboardVertices, *b.clipboardVertices, "clipboard vertex");
+  if (diff.empty() && a.clipboardEdges)
+    diff = CompareEdges(*a.clipboardEdges, *b.clipboardEdges, "clipboard edges");
   if (diff.empty())
     return testing::AssertionSuccess();
   return testing::AssertionFailure() << diff;

@@ -7,9 +7,9 @@
 
 // An independent copy: vertices, edges, selection, clipboard, interaction
 // state and the vertex size.
-TGraph CopyGraph(const TGraph& g);
+Graph CopyGraph(const Graph& g);
 
 // Vertex list (positions bit for bit, labels), edge list (ends, labels,
 // order), selection and its order, start and end vertex, highlighted edge
 // and clipboard all alike.
-testing::AssertionResult SameState(const TGraph& a, const TGraph& b);
+testing::AssertionResult SameState(const Graph& a, const Graph& b);

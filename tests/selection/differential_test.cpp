@@ -39,9 +39,9 @@ double Coordinate(Rng& rng, const std::vector<double>& bases, bool wild)
   return base + offsets[Uniform(rng, 0, 11)];
 }
 
-TGraph RandomGraph(Rng& rng, int32_t maxVertices, bool wild)
+Graph RandomGnm(Rng& rng, int32_t maxVertices, bool wild)
 {
-  TGraph g;
+  Graph g;
   const int32_t n = Uniform(rng, 0, maxVertices);
   std::vector<double> bases;
   const int32_t nb = Uniform(rng, 1, std::max(1, n / 2 + 1));
@@ -71,87 +71,87 @@ TGraph RandomGraph(Rng& rng, int32_t maxVertices, bool wild)
       all[static_cast<size_t>(i)] = i;
     std::shuffle(all.begin(), all.end(), rng);
     all.resize(static_cast<size_t>(Uniform(rng, 0, n)));
-    g.vertexSelection = all;
+    g.selection = all;
     if (Chance(rng, 0.5))
-      g.initvertex = g.vertices.Get(Uniform(rng, 0, n - 1));
+      g.startVertex = g.vertices.Get(Uniform(rng, 0, n - 1));
     if (Chance(rng, 0.5))
-      g.finalvertex = g.vertices.Get(Uniform(rng, 0, n - 1));
+      g.hoverVertex = g.vertices.Get(Uniform(rng, 0, n - 1));
   }
-  g.SelectedEdge = Uniform(rng, -1, 3);
-  g.config.vertexbrushsize = Uniform(rng, -5, 60);
+  g.highlightedEdge = Uniform(rng, -1, 3);
+  g.config.vertexSize = Uniform(rng, -5, 60);
   return g;
 }
 
 // One operation with its arguments, run on both graphs.
-struct TStep {
+struct Step {
   std::string name;
-  std::function<void(TGraph&)> fast, literal;
+  std::function<void(Graph&)> fast, literal;
 };
 
-TStep RandomStep(Rng& rng, const TGraph& g)
+Step RandomStep(Rng& rng, const Graph& g)
 {
   const int32_t n = g.vertices.size();
   switch (Uniform(rng, 0, 17)) {
     case 0:
     case 1:
-      return {"SelectToQ", [](TGraph& h) { h.SelectToQ(); }, ref::SelectToQ};
+      return {"SelectToQ", [](Graph& h) { h.MakeClique(); }, ref::MakeClique};
     case 2:
     case 3:
-      return {"SelectToS", [](TGraph& h) { h.SelectToS(); }, ref::SelectToS};
+      return {"SelectToS", [](Graph& h) { h.MakeStable(); }, ref::MakeStable};
     case 4:
     case 5:
-      return {"SelectToC", [](TGraph& h) { h.SelectToC(); }, ref::SelectToC};
+      return {"SelectToC", [](Graph& h) { h.Complement(); }, ref::Complement};
     case 6:
     case 7:
-      return {"SelectToEmpty", [](TGraph& h) { h.SelectToEmpty(); }, ref::SelectToEmpty};
+      return {"SelectToEmpty", [](Graph& h) { h.DeleteSelected(); }, ref::DeleteSelected};
     case 8:
-      return {"toClipboard", [](TGraph& h) { h.toClipboard(); }, ref::toClipboard};
+      return {"toClipboard", [](Graph& h) { h.CopySelection(); }, ref::CopySelection};
     case 9:
-      return {"fromClipboard", [](TGraph& h) { h.fromClipboard(); }, ref::fromClipboard};
+      return {"fromClipboard", [](Graph& h) { h.Paste(); }, ref::Paste};
     case 10:
-      return {"SelectAll", [](TGraph& h) { h.SelectAll(); }, ref::SelectAll};
+      return {"SelectAll", [](Graph& h) { h.SelectAll(); }, ref::SelectAll};
     case 11:
-      return {"SelectInv", [](TGraph& h) { h.SelectInv(); }, ref::SelectInv};
+      return {"SelectInv", [](Graph& h) { h.InvertSelection(); }, ref::InvertSelection};
     case 12: {
       const int32_t x1 = Uniform(rng, -70, 70), y1 = Uniform(rng, -70, 70);
       const int32_t x2 = Uniform(rng, -70, 70), y2 = Uniform(rng, -70, 70);
-      return {"SelectRectangle", [=](TGraph& h) { h.SelectRectangle(x1, y1, x2, y2); },
-              [=](TGraph& h) { ref::SelectRectangle(h, x1, y1, x2, y2); }};
+      return {"SelectRectangle", [=](Graph& h) { h.SelectInRectangle(x1, y1, x2, y2); },
+              [=](Graph& h) { ref::SelectInRectangle(h, x1, y1, x2, y2); }};
     }
     case 13: {
       const double dx = Uniform(rng, -8, 8) * 0.25, dy = Uniform(rng, -8, 8) * 0.5;
-      return {"selectionmove", [=](TGraph& h) { h.selectionmove(dx, dy); },
-              [=](TGraph& h) { ref::selectionmove(h, dx, dy); }};
+      return {"selectionmove", [=](Graph& h) { h.MoveSelection(dx, dy); },
+              [=](Graph& h) { ref::MoveSelection(h, dx, dy); }};
     }
     case 14:
       if (n > 0) {
         const int32_t k = Uniform(rng, 0, n - 1);
-        return {"AddSelection", [=](TGraph& h) { h.AddSelection(k); }, [=](TGraph& h) { ref::AddSelection(h, k); }};
+        return {"AddSelection", [=](Graph& h) { h.Select(k); }, [=](Graph& h) { ref::Select(h, k); }};
       }
       [[fallthrough]];
     case 15:
       if (n > 0) {
         const int32_t k = Uniform(rng, 0, n - 1);
-        return {"DeleteVertex", [=](TGraph& h) { h.DeleteVertex(k); }, [=](TGraph& h) { ref::DeleteVertex(h, k); }};
+        return {"DeleteVertex", [=](Graph& h) { h.DeleteVertex(k); }, [=](Graph& h) { ref::DeleteVertex(h, k); }};
       }
       [[fallthrough]];
     case 16:
       if (n > 0) {
         const int32_t a = Uniform(rng, 0, n - 1), b = Uniform(rng, 0, n - 1);
         const bool add = Chance(rng, 0.6);
-        auto run = [=](TGraph& h, bool fast) {
-          const TVertex u = *h.vertices.Get(a), v = *h.vertices.Get(b);
+        auto run = [=](Graph& h, bool fast) {
+          const Vertex u = *h.vertices.Get(a), v = *h.vertices.Get(b);
           if (add)
             fast ? h.AddEdge(u, v) : ref::AddEdge(h, u, v);
           else
             fast ? h.RemoveEdge(u, v) : ref::RemoveEdge(h, u, v);
         };
-        return {add ? "AddEdge" : "RemoveEdge", [=](TGraph& h) { run(h, true); }, [=](TGraph& h) { run(h, false); }};
+        return {add ? "AddEdge" : "RemoveEdge", [=](Graph& h) { run(h, true); }, [=](Graph& h) { run(h, false); }};
       }
       [[fallthrough]];
     default: {
       const double x = Uniform(rng, -40, 40) + 0.5 * Uniform(rng, 0, 1);
-      return {"AddVertex", [=](TGraph& h) { h.AddVertex(x, x / 2); }, [=](TGraph& h) { h.AddVertex(x, x / 2); }};
+      return {"AddVertex", [=](Graph& h) { h.AddVertex(x, x / 2); }, [=](Graph& h) { h.AddVertex(x, x / 2); }};
     }
   }
 }
@@ -161,11 +161,11 @@ void RunSequences(uint32_t seed, int32_t graphs, int32_t maxVertices, int32_t st
 {
   for (int32_t c = 0; c < graphs; ++c) {
     Rng rng(seed + static_cast<uint32_t>(c));
-    TGraph fast = RandomGraph(rng, maxVertices, wild);
-    TGraph literal = CopyGraph(fast);
+    Graph fast = RandomGnm(rng, maxVertices, wild);
+    Graph literal = CopyGraph(fast);
     std::string history;
     for (int32_t s = 0; s < steps; ++s) {
-      const TStep step = RandomStep(rng, fast);
+      const Step step = RandomStep(rng, fast);
       history += step.name + " ";
       step.fast(fast);
       step.literal(literal);
@@ -198,13 +198,13 @@ TEST(SelectionDifferential, GroupDeleteWithEdgesNamingNoVertex)
 {
   for (uint32_t seed = 0; seed < 300; ++seed) {
     Rng rng(600000 + seed);
-    TGraph fast = RandomGraph(rng, 10, false);
+    Graph fast = RandomGnm(rng, 10, false);
     const int32_t n = fast.vertices.size();
     fast.edges.Add("bad", Uniform(rng, -3, n + 3), n + Uniform(rng, 0, 3));
     fast.edges.Add("neg", -1, Uniform(rng, -1, n));
-    TGraph literal = CopyGraph(fast);
-    fast.SelectToEmpty();
-    ref::SelectToEmpty(literal);
+    Graph literal = CopyGraph(fast);
+    fast.DeleteSelected();
+    ref::DeleteSelected(literal);
     ASSERT_TRUE(SameState(fast, literal)) << "seed " << 600000 + seed;
   }
 }
@@ -215,16 +215,16 @@ TEST(PositionIndex, MatchesTheLinearScan)
 {
   Rng rng(4242);
   for (int32_t c = 0; c < 300; ++c) {
-    TGraph g = RandomGraph(rng, c < 250 ? 80 : 600, c % 3 == 0);
-    const TPositionIndex index(g.vertices);
+    Graph g = RandomGnm(rng, c < 250 ? 80 : 600, c % 3 == 0);
+    const PositionIndex index(g.vertices);
     const int32_t n = g.vertices.size();
     auto check = [&](int32_t x, int32_t y) {
-      ASSERT_EQ(index.FindByDistance(x, y), g.vertices.FindByDistance(x, y)) << "case " << c << " at " << x << "," << y;
+      ASSERT_EQ(index.NearestVertex(x, y), g.vertices.NearestVertex(x, y)) << "case " << c << " at " << x << "," << y;
     };
     for (int32_t q = 0; q < 60; ++q)
       check(Uniform(rng, -80, 80), Uniform(rng, -80, 80));
     for (int32_t k = 0; k < n; ++k) {
-      const TVertex& v = *g.vertices.vertices[static_cast<size_t>(k)];
+      const Vertex& v = *g.vertices.vertices[static_cast<size_t>(k)];
       check(TruncToPixel(v.x), TruncToPixel(v.y));
     }
     const int32_t big = std::numeric_limits<int32_t>::max(), small = std::numeric_limits<int32_t>::min();

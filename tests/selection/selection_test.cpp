@@ -8,45 +8,45 @@ namespace {
 
 using Edge = std::tuple<int32_t, int32_t, std::string>;
 
-TGraph Row(int32_t n)
+Graph Row(int32_t n)
 {
-  TGraph g;
+  Graph g;
   for (int32_t i = 0; i < n; ++i)
     g.AddVertex(100.0 * i, 0);
   return g;
 }
 
-std::vector<std::string> Labels(const TGraph& g)
+std::vector<std::string> Labels(const Graph& g)
 {
   std::vector<std::string> out;
-  for (const PVertex& v : g.vertices.vertices)
+  for (const VertexPtr& v : g.vertices.vertices)
     out.push_back(v->id);
   return out;
 }
 
-TEST(Selection, AddSelectionKeepsOrderAndRefusesDuplicates)
+TEST(Selection, SelectKeepsOrderAndRefusesDuplicates)
 {
-  TGraph g = Row(6);
+  Graph g = Row(6);
   for (int32_t k : {4, 1, 4, 5, 1})
-    g.AddSelection(k);
-  EXPECT_EQ(g.vertexSelection, (arrint{4, 1, 5}));
+    g.Select(k);
+  EXPECT_EQ(g.selection, (IndexList{4, 1, 5}));
 }
 
 TEST(Selection, SelectAllDiscardsThePreviousSelection)
 {
-  TGraph empty;
+  Graph empty;
   empty.SelectAll();
-  EXPECT_TRUE(empty.vertexSelection.empty());
-  TGraph g = Row(4);
-  g.vertexSelection = {3, 1};
+  EXPECT_TRUE(empty.selection.empty());
+  Graph g = Row(4);
+  g.selection = {3, 1};
   g.SelectAll();
-  EXPECT_EQ(g.vertexSelection, (arrint{0, 1, 2, 3}));
+  EXPECT_EQ(g.selection, (IndexList{0, 1, 2, 3}));
 }
 
-TEST(Selection, SelectInvIsAscending)
+TEST(Selection, InvertSelectionIsAscending)
 {
   struct Case {
-    arrint before, after;
+    IndexList before, after;
   };
   const Case cases[] = {
       {{}, {0, 1, 2, 3, 4, 5}},
@@ -55,47 +55,47 @@ TEST(Selection, SelectInvIsAscending)
       {{3, 0, 5, 1}, {2, 4}},
   };
   for (const Case& c : cases) {
-    TGraph g = Row(6);
-    g.vertexSelection = c.before;
-    g.SelectInv();
-    EXPECT_EQ(g.vertexSelection, c.after);
+    Graph g = Row(6);
+    g.selection = c.before;
+    g.InvertSelection();
+    EXPECT_EQ(g.selection, c.after);
   }
-  TGraph g = Row(6);
-  g.vertexSelection = {5, 2};
-  g.SelectInv();
-  g.SelectInv();
-  EXPECT_EQ(g.vertexSelection, (arrint{2, 5}));
+  Graph g = Row(6);
+  g.selection = {5, 2};
+  g.InvertSelection();
+  g.InvertSelection();
+  EXPECT_EQ(g.selection, (IndexList{2, 5}));
 }
 
-TEST(Selection, SelectRectangleNormalisesCornersAndIncludesTheBounds)
+TEST(Selection, SelectInRectangleNormalisesCornersAndIncludesTheBounds)
 {
   const std::vector<std::pair<double, double>> pts = {
       {10, 50}, {9.5, 20}, {100, 5}, {55.5, 30.25}, {100.01, 20}, {50, 4.99}, {-20, 30}};
   for (auto [x1, y1, x2, y2] : {std::tuple{100, 50, 10, 5}, std::tuple{10, 5, 100, 50}, std::tuple{10, 50, 100, 5}}) {
-    TGraph g = Points(pts);
-    g.SelectRectangle(x1, y1, x2, y2);
-    EXPECT_EQ(g.vertexSelection, (arrint{0, 2, 3}));
+    Graph g = Points(pts);
+    g.SelectInRectangle(x1, y1, x2, y2);
+    EXPECT_EQ(g.selection, (IndexList{0, 2, 3}));
   }
-  TGraph neg = Points(pts);
-  neg.SelectRectangle(-30, 0, 0, 40);
-  EXPECT_EQ(neg.vertexSelection, (arrint{6}));
+  Graph neg = Points(pts);
+  neg.SelectInRectangle(-30, 0, 0, 40);
+  EXPECT_EQ(neg.selection, (IndexList{6}));
 }
 
-TEST(Selection, SelectRectangleAppendsAfterTheExistingEntries)
+TEST(Selection, SelectInRectangleAppendsAfterTheExistingEntries)
 {
-  TGraph g = Row(5);
-  g.vertexSelection = {3};
-  g.SelectRectangle(-10, -10, 500, 10);
-  EXPECT_EQ(g.vertexSelection, (arrint{3, 0, 1, 2, 4}));
-  g.SelectRectangle(-10, -10, 500, 10);
-  EXPECT_EQ(g.vertexSelection, (arrint{3, 0, 1, 2, 4}));
+  Graph g = Row(5);
+  g.selection = {3};
+  g.SelectInRectangle(-10, -10, 500, 10);
+  EXPECT_EQ(g.selection, (IndexList{3, 0, 1, 2, 4}));
+  g.SelectInRectangle(-10, -10, 500, 10);
+  EXPECT_EQ(g.selection, (IndexList{3, 0, 1, 2, 4}));
 }
 
 TEST(Selection, SelectionMoveKeepsFractionsAndLeavesOthers)
 {
-  TGraph g = Points({{1, 1}, {10, 20}, {-3.25, 0.5}});
-  g.vertexSelection = {2, 1};
-  g.selectionmove(2.5, -1);
+  Graph g = Points({{1, 1}, {10, 20}, {-3.25, 0.5}});
+  g.selection = {2, 1};
+  g.MoveSelection(2.5, -1);
   EXPECT_EQ(g.vertices.Get(0)->x, 1);
   EXPECT_EQ(g.vertices.Get(0)->y, 1);
   EXPECT_EQ(g.vertices.Get(1)->x, 12.5);
@@ -104,43 +104,43 @@ TEST(Selection, SelectionMoveKeepsFractionsAndLeavesOthers)
   EXPECT_EQ(g.vertices.Get(2)->y, -0.5);
 }
 
-TEST(Selection, SelectToEmptyWithNothingSelectedChangesNothing)
+TEST(Selection, DeleteSelectedWithNothingSelectedChangesNothing)
 {
-  TGraph g = Row(3);
+  Graph g = Row(3);
   g.edges.Add("", 0, 1);
-  g.initvertex = g.vertices.Get(1);
-  g.finalvertex = g.vertices.Get(2);
-  g.SelectToEmpty();
+  g.startVertex = g.vertices.Get(1);
+  g.hoverVertex = g.vertices.Get(2);
+  g.DeleteSelected();
   EXPECT_EQ(g.vertices.size(), 3);
   EXPECT_EQ(g.edges.size(), 1);
-  EXPECT_EQ(g.initvertex, g.vertices.Get(1));
-  EXPECT_EQ(g.finalvertex, g.vertices.Get(2));
+  EXPECT_EQ(g.startVertex, g.vertices.Get(1));
+  EXPECT_EQ(g.hoverVertex, g.vertices.Get(2));
 }
 
-TEST(Selection, SelectToEmptyDeletesExactlyTheSelectedWhateverTheOrder)
+TEST(Selection, DeleteSelectedDeletesExactlyTheSelectedWhateverTheOrder)
 {
-  for (const arrint& sel : {arrint{1, 3}, arrint{3, 1}}) {
-    TGraph g = Row(5);
+  for (const IndexList& sel : {IndexList{1, 3}, IndexList{3, 1}}) {
+    Graph g = Row(5);
     for (int32_t i = 0; i < 4; ++i)
       g.edges.Add("", i, i + 1);
-    g.vertexSelection = sel;
-    g.initvertex = g.vertices.Get(3);
-    const PVertex removed = g.initvertex;
-    g.finalvertex = g.vertices.Get(0);
-    g.SelectToEmpty();
+    g.selection = sel;
+    g.startVertex = g.vertices.Get(3);
+    const VertexPtr removed = g.startVertex;
+    g.hoverVertex = g.vertices.Get(0);
+    g.DeleteSelected();
     EXPECT_EQ(Labels(g), (std::vector<std::string>{"V0", "V2", "V4"}));
     EXPECT_EQ(g.edges.size(), 0);
-    EXPECT_TRUE(g.vertexSelection.empty());
-    EXPECT_EQ(g.initvertex, nullptr);
-    EXPECT_EQ(g.finalvertex, nullptr);
+    EXPECT_TRUE(g.selection.empty());
+    EXPECT_EQ(g.startVertex, nullptr);
+    EXPECT_EQ(g.hoverVertex, nullptr);
     EXPECT_EQ(removed->id, "V3");  // still a valid object
   }
 }
 
-TEST(Selection, SelectToEmptyReplaysTheLastEdgeMoves)
+TEST(Selection, DeleteSelectedReplaysTheLastEdgeMoves)
 {
   struct Case {
-    arrint selection;
+    IndexList selection;
     std::vector<Edge> edges;
   };
   // Edges A(0,1) B(2,3) C(1,2) D(3,4) F(2,4). Deleting vertex 1 scans down:
@@ -154,30 +154,30 @@ TEST(Selection, SelectToEmptyReplaysTheLastEdgeMoves)
       {{3}, {{0, 1, "A"}, {2, 3, "F"}, {1, 2, "C"}}},
   };
   for (const Case& c : cases) {
-    TGraph g = Row(5);
+    Graph g = Row(5);
     g.edges.Add("A", 0, 1);
     g.edges.Add("B", 2, 3);
     g.edges.Add("C", 1, 2);
     g.edges.Add("D", 3, 4);
     g.edges.Add("F", 2, 4);
-    g.vertexSelection = c.selection;
-    g.SelectToEmpty();
-    EXPECT_EQ(EdgeList(g), c.edges) << "selection of " << c.selection.size();
+    g.selection = c.selection;
+    g.DeleteSelected();
+    EXPECT_EQ(EdgesOf(g), c.edges) << "selection of " << c.selection.size();
     EXPECT_EQ(g.vertices.size(), 5 - static_cast<int32_t>(c.selection.size()));
   }
 }
 
-TEST(Selection, SelectToEmptyAfterSelectAllEmptiesTheGraph)
+TEST(Selection, DeleteSelectedAfterSelectAllEmptiesTheGraph)
 {
-  TGraph g = Row(6);
+  Graph g = Row(6);
   g.edges.Add("", 5, 0);
   g.edges.Add("", 2, 2);
   g.edges.Add("", 1, 4);
   g.SelectAll();
-  g.SelectToEmpty();
+  g.DeleteSelected();
   EXPECT_EQ(g.vertices.size(), 0);
   EXPECT_EQ(g.edges.size(), 0);
-  EXPECT_TRUE(g.vertexSelection.empty());
+  EXPECT_TRUE(g.selection.empty());
 }
 
 }  // namespace

@@ -32,20 +32,20 @@ std::pair<int, int> NewPipe()
   return {fds[0], fds[1]};
 }
 
-struct TPipe {
-  TFd read, write;
-  TPipe() : TPipe(NewPipe()) {}
+struct Pipe {
+  Fd read, write;
+  Pipe() : Pipe(NewPipe()) {}
 
 private:
-  explicit TPipe(std::pair<int, int> fds) : read(fds.first), write(fds.second) {}
+  explicit Pipe(std::pair<int, int> fds) : read(fds.first), write(fds.second) {}
 };
 
 }  // namespace
 
-TChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
+ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
                       const std::string& cwd, int seconds)
 {
-  TChildResult result;
+  ChildResult result;
   // Everything the child needs is made before the fork.
   std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
@@ -66,7 +66,7 @@ TChildResult RunChild(const std::string& program, const std::vector<std::string>
   envp.push_back(leaks.data());
   envp.push_back(nullptr);
 
-  TPipe out, err;
+  Pipe out, err;
   if (out.read.get() < 0 || err.read.get() < 0)
     return result;
   const pid_t pid = fork();

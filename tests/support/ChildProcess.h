@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-struct TChildResult {
+struct ChildResult {
   bool finished = false;  // false: it was killed after the time allowed
   int status = -1;        // its exit status; -1 when it did not exit normally
   std::string out;
@@ -16,7 +16,7 @@ struct TChildResult {
 // DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM (so no Qt platform could start).
 // A program still running after seconds is killed; the limit only keeps a
 // hanging program from stopping the tests.
-TChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
+ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
                       const std::string& cwd, int seconds = 120);
 
 #ifdef NODWRIGHT_BINARY_DIR

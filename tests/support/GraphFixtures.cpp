@@ -1,14 +1,14 @@
 #include "GraphFixtures.h"
 
-TGraph Points(const std::vector<std::pair<double, double>>& pts)
+Graph Points(const std::vector<std::pair<double, double>>& pts)
 {
-  TGraph g;
+  Graph g;
   for (auto [x, y] : pts)
     g.AddVertex(x, y);
   return g;
 }
 
-std::vector<std::tuple<int32_t, int32_t, std::string>> EdgeList(const TGraph& g)
+std::vector<std::tuple<int32_t, int32_t, std::string>> EdgesOf(const Graph& g)
 {
   std::vector<std::tuple<int32_t, int32_t, std::string>> out;
   for (int32_t i = 0; i < g.edges.size(); ++i)

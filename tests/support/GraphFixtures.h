@@ -9,7 +9,7 @@
 #include "GraphLib.h"
 
 // A graph with vertices at the given points, labelled V0, V1, ...
-TGraph Points(const std::vector<std::pair<double, double>>& pts);
+Graph Points(const std::vector<std::pair<double, double>>& pts);
 
 // The edge list as (source, target, label) triples in list order.
-std::vector<std::tuple<int32_t, int32_t, std::string>> EdgeList(const TGraph& g);
+std::vector<std::tuple<int32_t, int32_t, std::string>> EdgesOf(const Graph& g);

@@ -14,22 +14,22 @@
 
 namespace {
 
-struct TDecodeError {
+struct DecodeError {
   jpeg_error_mgr mgr;
   std::jmp_buf jump;
 };
 
 void DecodeErrorExit(j_common_ptr cinfo)
 {
-  std::longjmp(reinterpret_cast<TDecodeError*>(cinfo->err)->jump, 1);
+  std::longjmp(reinterpret_cast<DecodeError*>(cinfo->err)->jump, 1);
 }
 
-struct TFileClose {
+struct FileClose {
   void operator()(FILE* f) const { std::fclose(f); }
 };
 
 // Holds no object with a destructor between setjmp and the library calls.
-bool Decode(jpeg_decompress_struct* d, TDecodeError* err, FILE* f, TDecodedJpeg* out)
+bool Decode(jpeg_decompress_struct* d, DecodeError* err, FILE* f, DecodedJpeg* out)
 {
   d->err = jpeg_std_error(&err->mgr);
   err->mgr.error_exit = DecodeErrorExit;
@@ -70,25 +70,25 @@ bool Decode(jpeg_decompress_struct* d, TDecodeError* err, FILE* f, TDecodedJpeg*
 
 }  // namespace
 
-uint32_t TDecodedJpeg::At(int x, int y) const
+uint32_t DecodedJpeg::At(int x, int y) const
 {
   const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
   return (uint32_t{rgb[i]} << 16) | (uint32_t{rgb[i + 1]} << 8) | rgb[i + 2];
 }
 
-TDecodedJpeg DecodeJpeg(const std::string& filename)
+DecodedJpeg DecodeJpeg(const std::string& filename)
 {
-  TDecodedJpeg out;
-  std::unique_ptr<FILE, TFileClose> f(std::fopen(filename.c_str(), "rb"));
+  DecodedJpeg out;
+  std::unique_ptr<FILE, FileClose> f(std::fopen(filename.c_str(), "rb"));
   if (!f) {
     ADD_FAILURE() << "cannot open " << filename;
     return out;
   }
   jpeg_decompress_struct d{};
-  TDecodeError err{};
+  DecodeError err{};
   if (!Decode(&d, &err, f.get(), &out)) {
     ADD_FAILURE() << "not a readable JPEG: " << filename;
-    return TDecodedJpeg{};
+    return DecodedJpeg{};
   }
   return out;
 }
@@ -134,15 +134,15 @@ std::string RunCommand(const std::string& command, int* status)
   return out;
 }
 
-uint32_t TPpm::At(int x, int y) const
+uint32_t Ppm::At(int x, int y) const
 {
   const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
   return (uint32_t{rgb[i]} << 16) | (uint32_t{rgb[i + 1]} << 8) | rgb[i + 2];
 }
 
-TPpm ReadPpm(const std::string& filename)
+Ppm ReadPpm(const std::string& filename)
 {
-  TPpm p;
+  Ppm p;
   std::ifstream in(filename, std::ios::binary);
   std::string magic;
   int maxval = 0;
@@ -150,7 +150,7 @@ TPpm ReadPpm(const std::string& filename)
   in.get();
   if (!in || magic != "P6" || maxval != 255) {
     ADD_FAILURE() << "not a P6 picture: " << filename;
-    return TPpm{};
+    return Ppm{};
   }
   p.rgb.resize(static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 3);
   in.read(reinterpret_cast<char*>(p.rgb.data()), static_cast<std::streamsize>(p.rgb.size()));
@@ -159,7 +159,7 @@ TPpm ReadPpm(const std::string& filename)
   return p;
 }
 
-TTempDir::TTempDir()
+TempDir::TempDir()
 {
   std::string pattern = (std::filesystem::temp_directory_path() / "nodwright-XXXXXX").string();
   if (!mkdtemp(pattern.data()))
@@ -167,13 +167,13 @@ TTempDir::TTempDir()
   dir = pattern;
 }
 
-TTempDir::~TTempDir()
+TempDir::~TempDir()
 {
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
 }
 
-std::vector<std::string> TTempDir::List() const
+std::vector<std::string> TempDir::List() const
 {
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(dir))

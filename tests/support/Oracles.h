@@ -7,7 +7,7 @@
 #include <vector>
 
 // A JPEG file as libjpeg's decoder reads it.
-struct TDecodedJpeg {
+struct DecodedJpeg {
   int width = 0;
   int height = 0;
   int components = 0;
@@ -22,7 +22,7 @@ struct TDecodedJpeg {
 
 // Decodes filename; fails the current test (and returns an empty result) if it
 // is not a readable JPEG.
-TDecodedJpeg DecodeJpeg(const std::string& filename);
+DecodedJpeg DecodeJpeg(const std::string& filename);
 
 // The standard luminance (0) or chrominance (1) table scaled to a quality as the
 // IJG encoder does, in natural order.
@@ -32,21 +32,21 @@ std::array<uint16_t, 64> StandardQuantTable(int which, int quality);
 std::string RunCommand(const std::string& command, int* status = nullptr);
 
 // A PPM (P6) picture, as pdftoppm writes it.
-struct TPpm {
+struct Ppm {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgb;
   uint32_t At(int x, int y) const;  // 0x00RRGGBB
 };
-TPpm ReadPpm(const std::string& filename);
+Ppm ReadPpm(const std::string& filename);
 
 // A fresh empty folder under the build's temporary area, removed at destruction.
-class TTempDir {
+class TempDir {
 public:
-  TTempDir();
-  ~TTempDir();
-  TTempDir(const TTempDir&) = delete;
-  TTempDir& operator=(const TTempDir&) = delete;
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
   std::string Path(const std::string& name) const { return dir + "/" + name; }
   const std::string& Dir() const { return dir; }
   // Names in the folder, sorted.

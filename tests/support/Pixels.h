@@ -13,7 +13,7 @@ constexpr int32_t Black = 0x00000000;
 
 // The colour at (x, y), -1 outside the picture; the picture is opaque, so
 // premultiplying changes nothing.
-inline int32_t Pixel(TImage& img, int32_t x, int32_t y)
+inline int32_t Pixel(Picture& img, int32_t x, int32_t y)
 {
   if (x < 0 || y < 0 || x >= img.PictureWidth() || y >= img.PictureHeight())
     return -1;
@@ -40,7 +40,7 @@ inline int ColorDistance(int32_t a, int32_t b)
 }
 
 // Number of pixels of the picture with exactly this colour.
-inline int CountColor(TImage& img, int32_t color)
+inline int CountColor(Picture& img, int32_t color)
 {
   int n = 0;
   for (int32_t y = 0; y < img.PictureHeight(); ++y)
@@ -50,7 +50,7 @@ inline int CountColor(TImage& img, int32_t color)
 }
 
 // True when both pictures hold the same pixels.
-inline bool SamePixels(TImage& a, TImage& b)
+inline bool SamePixels(Picture& a, Picture& b)
 {
   if (a.PictureWidth() != b.PictureWidth() || a.PictureHeight() != b.PictureHeight())
     return false;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <set>
 
-TScreen::TScreen(int32_t w, int32_t h, bool full)
+Screen::Screen(int32_t w, int32_t h, bool full)
 {
   img.Width = w;
   img.Height = h;
@@ -14,83 +14,83 @@ TScreen::TScreen(int32_t w, int32_t h, bool full)
 
 namespace {
 
-void Select(TGraph& g, int32_t k)
+void Select(Graph& g, int32_t k)
 {
-  if (std::find(g.vertexSelection.begin(), g.vertexSelection.end(), k) == g.vertexSelection.end())
-    g.vertexSelection.push_back(k);
+  if (std::find(g.selection.begin(), g.selection.end(), k) == g.selection.end())
+    g.selection.push_back(k);
 }
 
-void MoveSelection(TGraph& g, double dx, double dy)
+void MoveSelection(Graph& g, double dx, double dy)
 {
-  for (int32_t k : g.vertexSelection)
+  for (int32_t k : g.selection)
     g.vertices.vertices[static_cast<size_t>(k)]->move(dx, dy);
 }
 
-void SelectInside(TGraph& g, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
+void SelectInside(Graph& g, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
 {
   const double l = std::min(X1, X2), r = std::max(X1, X2), t = std::min(Y1, Y2), b = std::max(Y1, Y2);
   for (int32_t i = 0; i < g.vertices.size(); ++i) {
-    const TVertex& v = *g.vertices.vertices[static_cast<size_t>(i)];
+    const Vertex& v = *g.vertices.vertices[static_cast<size_t>(i)];
     if (l <= v.x && v.x <= r && t <= v.y && v.y <= b)
       Select(g, i);
   }
 }
 
-int32_t Reach(TGraph& g, int32_t X, int32_t Y) { return g.vertices.FindByDistanceClose(X, Y, g.config.vertexbrushsize); }
+int32_t Reach(Graph& g, int32_t X, int32_t Y) { return g.vertices.VertexWithin(X, Y, g.config.vertexSize); }
 
 }  // namespace
 
-void MouseDown(TScreen& s, TButton b, bool ctrl, int32_t X, int32_t Y)
+void MouseDown(Screen& s, Button b, bool ctrl, int32_t X, int32_t Y)
 {
-  TGraph& g = s.g;
+  Graph& g = s.g;
   if (s.mode == 0) {
     const int32_t n = Reach(g, X, Y);
-    if (b != TButton::Left && n >= 0) {
+    if (b != Button::Left && n >= 0) {
       g.DeleteVertex(n);
       g.Draw();
     } else {
       g.AddVertex(X, Y);
       g.Draw();
-      g.initvertex = nullptr;
-      g.finalvertex = nullptr;
+      g.startVertex = nullptr;
+      g.hoverVertex = nullptr;
     }
   } else if (s.mode == 1) {
-    if (b == TButton::Right) {
-      if (!g.initvertex) {
-        const int32_t k = g.findEdge(X, Y);
-        g.SelectedEdge = k;
+    if (b == Button::Right) {
+      if (!g.startVertex) {
+        const int32_t k = g.NearestEdge(X, Y);
+        g.highlightedEdge = k;
         g.DeleteEdge(k);
         g.Draw();
       } else {
-        g.initvertex = nullptr;
+        g.startVertex = nullptr;
       }
       return;
     }
     const int32_t n = Reach(g, X, Y);
-    if (!g.initvertex) {
+    if (!g.startVertex) {
       if (n >= 0) {
-        g.initvertex = g.vertices.Get(n);
+        g.startVertex = g.vertices.Get(n);
         g.Draw();
-        g.DrawEdge(g.initvertex.get(), X, Y);
+        g.DrawEdge(g.startVertex.get(), X, Y);
       }
     } else if (n >= 0) {
-      g.finalvertex = g.vertices.Get(n);
-      g.AddEdge(*g.initvertex, *g.finalvertex);
+      g.hoverVertex = g.vertices.Get(n);
+      g.AddEdge(*g.startVertex, *g.hoverVertex);
       g.Draw();
-      g.DrawEdge(g.initvertex.get(), X, Y);
-      g.initvertex = nullptr;
-      g.finalvertex = nullptr;
+      g.DrawEdge(g.startVertex.get(), X, Y);
+      g.startVertex = nullptr;
+      g.hoverVertex = nullptr;
     } else {
       g.AddVertex(X, Y);
-      g.AddEdge(*g.initvertex, *g.vertices.vertices.back());
+      g.AddEdge(*g.startVertex, *g.vertices.vertices.back());
       g.Draw();
-      g.initvertex = nullptr;
-      g.finalvertex = nullptr;
+      g.startVertex = nullptr;
+      g.hoverVertex = nullptr;
     }
   } else {
     const int32_t n = Reach(g, X, Y);
     if (n >= 0) {
-      g.initvertex = g.vertices.Get(n);
+      g.startVertex = g.vertices.Get(n);
       Select(g, n);
       s.SelectorX1 = s.SelectorY1 = s.SelectorX2 = s.SelectorY2 = -1;
     } else {
@@ -98,56 +98,56 @@ void MouseDown(TScreen& s, TButton b, bool ctrl, int32_t X, int32_t Y)
       s.SelectorY1 = Y;
       s.SelectorX2 = s.SelectorY2 = -1;
       if (!ctrl)
-        g.vertexSelection.clear();
-      g.initvertex = nullptr;
+        g.selection.clear();
+      g.startVertex = nullptr;
     }
     g.Draw();
   }
 }
 
-void MouseMove(TScreen& s, bool left, bool shift, int32_t X, int32_t Y)
+void MouseMove(Screen& s, bool left, bool shift, int32_t X, int32_t Y)
 {
-  TGraph& g = s.g;
+  Graph& g = s.g;
   if (s.mode == 1) {
-    const int32_t k = g.findEdge(X, Y);
-    g.SelectedEdge = k;
+    const int32_t k = g.NearestEdge(X, Y);
+    g.highlightedEdge = k;
     if (k >= 0) {
       const int32_t n = Reach(g, X, Y);
-      g.finalvertex = n >= 0 ? g.vertices.Get(n) : nullptr;
+      g.hoverVertex = n >= 0 ? g.vertices.Get(n) : nullptr;
     }
     g.Draw();
-    g.DrawEdge(g.initvertex.get(), X, Y);
+    g.DrawEdge(g.startVertex.get(), X, Y);
   } else if (s.mode == 2) {
-    if (!g.initvertex) {
+    if (!g.startVertex) {
       if (left && s.SelectorX1 >= 0) {
         s.SelectorX2 = X;
         s.SelectorY2 = Y;
         g.Draw();
         g.DrawSelector(s.SelectorX1, s.SelectorY1, s.SelectorX2, s.SelectorY2);
       }
-    } else if (!g.vertexSelection.empty() && left && !shift) {
-      MoveSelection(g, X - g.initvertex->x, Y - g.initvertex->y);
+    } else if (!g.selection.empty() && left && !shift) {
+      MoveSelection(g, X - g.startVertex->x, Y - g.startVertex->y);
       g.Draw();
     }
   }
 }
 
-void MouseUp(TScreen& s)
+void MouseUp(Screen& s)
 {
-  if (s.mode == 2 && !s.g.initvertex && s.SelectorX1 >= 0 && s.SelectorX2 >= 0) {
+  if (s.mode == 2 && !s.g.startVertex && s.SelectorX1 >= 0 && s.SelectorX2 >= 0) {
     SelectInside(s.g, s.SelectorX1, s.SelectorY1, s.SelectorX2, s.SelectorY2);
     s.g.Draw();
   }
 }
 
-void SwitchMode(TScreen& s, int mode)
+void SwitchMode(Screen& s, int mode)
 {
   s.mode = mode;
-  s.g.SelectedEdge = -1;
+  s.g.highlightedEdge = -1;
   s.g.Draw();
 }
 
-void Populate(TGraph& g, uint32_t seed, int32_t n, int32_t m, double left, double top, double width, double height)
+void Populate(Graph& g, uint32_t seed, int32_t n, int32_t m, double left, double top, double width, double height)
 {
   std::mt19937 rng(seed);
   std::uniform_real_distribution<double> u(0.0, 1.0);
@@ -170,9 +170,9 @@ void Populate(TGraph& g, uint32_t seed, int32_t n, int32_t m, double left, doubl
   }
 }
 
-TDiff Compare(TImage& a, TImage& b)
+FrameDiff Compare(Picture& a, Picture& b)
 {
-  TDiff d;
+  FrameDiff d;
   if (a.PictureWidth() != b.PictureWidth() || a.PictureHeight() != b.PictureHeight()) {
     d.max = 256;
     return d;

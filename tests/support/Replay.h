@@ -11,30 +11,30 @@
 #include "Image.h"
 
 // A graph with its own picture, and the window's selector fields.
-struct TScreen {
-  TImage img;
-  TGraph g;
+struct Screen {
+  Picture img;
+  Graph g;
   int32_t SelectorX1 = 0, SelectorY1 = 0, SelectorX2 = 0, SelectorY2 = 0;
   int mode = 0;  // 0 Vertices, 1 Edges, 2 Select
 
-  TScreen(int32_t w, int32_t h, bool full);
+  Screen(int32_t w, int32_t h, bool full);
 };
 
-enum class TButton { Left, Right, Middle };
+enum class Button { Left, Right, Middle };
 
 // What the handlers do (selection steps written out, as the handlers call them).
-void MouseDown(TScreen& s, TButton b, bool ctrl, int32_t X, int32_t Y);
-void MouseMove(TScreen& s, bool left, bool shift, int32_t X, int32_t Y);
-void MouseUp(TScreen& s);
-void SwitchMode(TScreen& s, int mode);
+void MouseDown(Screen& s, Button b, bool ctrl, int32_t X, int32_t Y);
+void MouseMove(Screen& s, bool left, bool shift, int32_t X, int32_t Y);
+void MouseUp(Screen& s);
+void SwitchMode(Screen& s, int mode);
 
 // A seeded graph: n vertices spread uniformly over the box, m random distinct pairs.
-void Populate(TGraph& g, uint32_t seed, int32_t n, int32_t m, double left, double top, double width, double height);
+void Populate(Graph& g, uint32_t seed, int32_t n, int32_t m, double left, double top, double width, double height);
 
 // Largest channel difference between the two pictures, and how many pixels differ.
-struct TDiff {
+struct FrameDiff {
   int max = 0;
   int64_t pixels = 0;
   int32_t x = -1, y = -1;  // one pixel with the largest difference
 };
-TDiff Compare(TImage& a, TImage& b);
+FrameDiff Compare(Picture& a, Picture& b);

@@ -49,7 +49,7 @@ void* AllocateOrThrow(std::size_t size)
 
 }  // namespace
 
-TFailingAllocation::TFailingAllocation(int64_t at, Threads who, After after)
+FailingAllocation::FailingAllocation(int64_t at, Threads who, After after)
 {
   arming = true;
   othersOnly = who == Threads::Others;
@@ -59,13 +59,13 @@ TFailingAllocation::TFailingAllocation(int64_t at, Threads who, After after)
   armed = true;
 }
 
-TFailingAllocation::~TFailingAllocation()
+FailingAllocation::~FailingAllocation()
 {
   armed = false;
   arming = false;
 }
 
-bool TFailingAllocation::Failed() const { return failed; }
+bool FailingAllocation::Failed() const { return failed; }
 
 int64_t HeldBytes() { return held.load(); }
 

@@ -10,7 +10,7 @@
 
 UiTest::UiTest()
 {
-  w.Dialogs.ShowError = [this](QWidget*, const QString& m) { errors.push_back(m); };
+  w.dialogs.ShowError = [this](QWidget*, const QString& m) { errors.push_back(m); };
   auto file = [this](QString& name) {
     proposals.push_back(name);
     if (answers.empty()) {
@@ -24,8 +24,8 @@ UiTest::UiTest()
     name = *a;
     return true;
   };
-  w.Dialogs.OpenFile = [file](QWidget*, QString& name) { return file(name); };
-  w.Dialogs.SaveFile = [file](QWidget*, QString& name, const QString&) { return file(name); };
+  w.dialogs.OpenFile = [file](QWidget*, QString& name) { return file(name); };
+  w.dialogs.SaveFile = [file](QWidget*, QString& name, const QString&) { return file(name); };
   w.resize(1200, 800);
   w.show();
   QApplication::processEvents();
@@ -77,7 +77,7 @@ void UiTest::Place(const std::vector<QPoint>& pts)
 
 QRgb UiTest::Pixel(int x, int y)
 {
-  TImage& img = w.Image1->Picture;
+  Picture& img = w.Image1->picture;
   const unsigned char* data = img.Data();
   if (data == nullptr || x < 0 || y < 0 || x >= img.PictureWidth() || y >= img.PictureHeight()) {
     ADD_FAILURE() << "no pixel at " << x << "," << y;
@@ -95,7 +95,7 @@ QRgb UiTest::Rgb(int32_t bgr)
 std::vector<std::pair<double, double>> UiTest::Positions()
 {
   std::vector<std::pair<double, double>> r;
-  for (const PVertex& v : g().vertices.vertices)
+  for (const VertexPtr& v : g().vertices.vertices)
     r.emplace_back(v->x, v->y);
   return r;
 }

@@ -25,9 +25,9 @@ class UiTest : public ::testing::Test {
 protected:
   UiTest();
 
-  TNodwrightMain w;
-  TConfigForm config{w};
-  TAlgoForm algo{w};
+  MainWindow w;
+  AppearanceDialog config{w};
+  GeneratorPanel algo{w};
 
   // Messages the program showed, in order.
   std::vector<QString> errors;
@@ -37,7 +37,7 @@ protected:
   std::vector<QString> proposals;
   QTemporaryDir dir;
 
-  TGraph& g() { return *w.G; }
+  Graph& g() { return *w.G; }
   QString Path(const QString& name) const { return dir.filePath(name); }
 
   void Press(Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m = {});

@@ -82,7 +82,7 @@ TEST_F(Algo, ControlsCaptionsPositionsAndInitialValues)
     EXPECT_EQ(r.label->parentWidget(), r.control->parentWidget());
     EXPECT_TRUE(r.label->font().bold());
     EXPECT_EQ(r.label->font().pixelSize(), 16);
-    if (auto* s = qobject_cast<TSpinEdit*>(r.control))
+    if (auto* s = qobject_cast<SpinEdit*>(r.control))
       EXPECT_EQ(s->Text(), r.value);
     else
       EXPECT_EQ(qobject_cast<QLineEdit*>(r.control)->text(), r.value);
@@ -126,7 +126,7 @@ TEST_F(Algo, CliqueFromTheInitialValuesIsSelectedInSelectMode)
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(g().vertices.size(), 5);
   EXPECT_EQ(g().edges.size(), 10);
-  EXPECT_THAT(g().vertexSelection, ElementsAre(0, 1, 2, 3, 4));
+  EXPECT_THAT(g().selection, ElementsAre(0, 1, 2, 3, 4));
   EXPECT_EQ(w.RadioGroup1->ItemIndex(), 2);
   EXPECT_TRUE(w.Panel5->isVisible());
   // On a circle of radius 500 around the drawing area's centre.
@@ -136,10 +136,10 @@ TEST_F(Algo, CliqueFromTheInitialValuesIsSelectedInSelectMode)
   // Twice: two families, the second one selected.
   Generate(algo.Button1);
   EXPECT_EQ(g().vertices.size(), 10);
-  EXPECT_THAT(g().vertexSelection, ElementsAre(5, 6, 7, 8, 9));
+  EXPECT_THAT(g().selection, ElementsAre(5, 6, 7, 8, 9));
 }
 
-TEST_F(Algo, BicliqueReadsHeightFromEdit5AndWidthFromEdit6)
+TEST_F(Algo, CompleteBipartiteReadsHeightFromEdit5AndWidthFromEdit6)
 {
   Generate(algo.Button5);
   ASSERT_EQ(g().vertices.size(), 10);
@@ -169,7 +169,7 @@ TEST_F(Algo, EveryPageGeneratesAndSwitchesToSelect)
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(g().vertices.size() - before, r.vertices);
     EXPECT_EQ(w.RadioGroup1->ItemIndex(), 2);
-    EXPECT_EQ(static_cast<int32_t>(g().vertexSelection.size()), r.vertices);
+    EXPECT_EQ(static_cast<int32_t>(g().selection.size()), r.vertices);
   }
 }
 
@@ -188,13 +188,13 @@ TEST_F(Algo, BadRadiusIsReportedAndChangesNothing)
 TEST_F(Algo, NonIntegerSpinTextReadsZero)
 {
   Place({{100, 100}});
-  g().vertexSelection = {0};
+  g().selection = {0};
   algo.SpinEdit3->SetText("x");
   EXPECT_EQ(algo.SpinEdit3->Value(), 0);
   Generate(algo.Button3);
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(g().vertices.size(), 1);
-  EXPECT_TRUE(g().vertexSelection.empty());
+  EXPECT_TRUE(g().selection.empty());
   EXPECT_EQ(w.RadioGroup1->ItemIndex(), 2);
 }
 
@@ -273,6 +273,6 @@ TEST_F(Algo, GenerateMakesTheGraphWhenMissing)
   w.G.reset();
   Generate(algo.Button4);
   ASSERT_TRUE(w.G);
-  EXPECT_EQ(w.G->Image, &w.Image1->Picture);
+  EXPECT_EQ(w.G->Image, &w.Image1->picture);
   EXPECT_EQ(g().vertices.size(), 6);
 }

@@ -47,20 +47,20 @@ TEST_F(Commands, SelectAllAndInvert)
   Place({{100, 100}, {250, 100}, {400, 100}, {550, 100}, {700, 100}, {850, 100}});
   SetMode(2);
   Press(w.SpeedButton1);
-  EXPECT_THAT(g().vertexSelection, ElementsAre(0, 1, 2, 3, 4, 5));
-  EXPECT_EQ(Pixel(400, 100), Rgb(g().config.selectvertexbrushcolor));
-  g().vertexSelection = {5, 2};
+  EXPECT_THAT(g().selection, ElementsAre(0, 1, 2, 3, 4, 5));
+  EXPECT_EQ(Pixel(400, 100), Rgb(g().config.selectedFillColor));
+  g().selection = {5, 2};
   Press(w.SpeedButton2);
   Press(w.SpeedButton2);
-  EXPECT_THAT(g().vertexSelection, ElementsAre(2, 5));
-  EXPECT_EQ(Pixel(400, 100), Rgb(g().config.selectvertexbrushcolor));
-  EXPECT_EQ(Pixel(250, 100), Rgb(g().config.vertexbrushcolor));
+  EXPECT_THAT(g().selection, ElementsAre(2, 5));
+  EXPECT_EQ(Pixel(400, 100), Rgb(g().config.selectedFillColor));
+  EXPECT_EQ(Pixel(250, 100), Rgb(g().config.vertexFillColor));
 }
 
 TEST_F(Commands, CliqueStableAndComplementOnTheSelection)
 {
   Path5();
-  g().vertexSelection = {0, 2, 4};
+  g().selection = {0, 2, 4};
   Press(w.SpeedButton3);  // Q
   EXPECT_EQ(g().edges.size(), 4 + 3);
   Press(w.SpeedButton4);  // S
@@ -69,13 +69,13 @@ TEST_F(Commands, CliqueStableAndComplementOnTheSelection)
   EXPECT_EQ(g().edges.size(), 7);
   Press(w.SpeedButton5);
   EXPECT_EQ(g().edges.size(), 4);
-  EXPECT_THAT(g().vertexSelection, ElementsAre(0, 2, 4));
+  EXPECT_THAT(g().selection, ElementsAre(0, 2, 4));
 }
 
 TEST_F(Commands, EmptyGraphButtonDeletesTheSelection)
 {
   Path5();
-  g().vertexSelection = {1, 3};
+  g().selection = {1, 3};
   Press(w.SpeedButton6);
   EXPECT_EQ(Positions(), (std::vector<P>{{150, 300}, {450, 300}, {750, 300}}));
   EXPECT_EQ(g().edges.size(), 0);
@@ -126,9 +126,9 @@ TEST_F(Commands, OpenReplacesTheGraphAndKeepsTheClipboard)
 {
   Place({{100, 100}, {200, 500}});
   SetMode(2);
-  g().vertexSelection = {0};
+  g().selection = {0};
   QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
-  g().config.fontsize = 33;
+  g().config.fontSize = 33;
   WriteFile(Path("g.csv"),
             "vertexbrushsize=30\r\nedgesize=4\r\nV:A,120,80\r\nV:B,300,200\r\nE:E0,0,1\r\n");
   answers.push_back(Path("g.csv"));
@@ -136,19 +136,19 @@ TEST_F(Commands, OpenReplacesTheGraphAndKeepsTheClipboard)
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(Positions(), (std::vector<P>{{120, 80}, {300, 200}}));
   EXPECT_EQ(g().vertices.Get(0)->id, "V0");
-  EXPECT_THAT(EdgeList(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
-  EXPECT_TRUE(g().vertexSelection.empty());
-  EXPECT_FALSE(g().initvertex);
-  EXPECT_EQ(g().config.vertexbrushsize, 30);
-  EXPECT_EQ(g().config.edgesize, 4);
-  EXPECT_EQ(g().config.fontsize, 33);  // not carried by files
-  EXPECT_EQ(Pixel(120, 80), Rgb(g().config.vertexbrushcolor));
+  EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
+  EXPECT_TRUE(g().selection.empty());
+  EXPECT_FALSE(g().startVertex);
+  EXPECT_EQ(g().config.vertexSize, 30);
+  EXPECT_EQ(g().config.edgeWidth, 4);
+  EXPECT_EQ(g().config.fontSize, 33);  // not carried by files
+  EXPECT_EQ(Pixel(120, 80), Rgb(g().config.vertexFillColor));
   EXPECT_EQ(Pixel(200, 500), Rgb(0x00FFFFFF));
 
   // The copy made before Open pastes into the loaded graph.
   QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(g().vertices.size(), 3);
-  EXPECT_THAT(g().vertexSelection, ElementsAre(2));
+  EXPECT_THAT(g().selection, ElementsAre(2));
 }
 
 TEST_F(Commands, OpenWithOnlySettingsLeavesAnEmptyGraph)
@@ -158,7 +158,7 @@ TEST_F(Commands, OpenWithOnlySettingsLeavesAnEmptyGraph)
   answers.push_back(Path("s.csv"));
   w.Open1->trigger();
   EXPECT_EQ(g().vertices.size(), 0);
-  EXPECT_EQ(g().config.edgecolor, 255);
+  EXPECT_EQ(g().config.edgeColor, 255);
   EXPECT_EQ(Pixel(100, 100), Rgb(0x00FFFFFF));
 }
 
@@ -170,7 +170,7 @@ TEST_F(Commands, OpenOfABadOrMissingFileChangesNothing)
   Click(Qt::LeftButton, {400, 100});
   SetMode(2);
   Click(Qt::LeftButton, {400, 100});
-  const TConfig before = g().config;
+  const Appearance before = g().config;
   WriteFile(Path("bad.csv"), "vertexbrushsize=10\r\nV:A,1,2\r\nV:B,x,2\r\n");
   struct Row {
     QString name;
@@ -185,10 +185,10 @@ TEST_F(Commands, OpenOfABadOrMissingFileChangesNothing)
     EXPECT_TRUE(errors[0].startsWith(r.message)) << errors[0].toStdString();
     EXPECT_EQ(Positions(), (std::vector<P>{{100, 100}, {400, 100}}));
     EXPECT_EQ(g().edges.size(), 1);
-    EXPECT_THAT(g().vertexSelection, ElementsAre(1));
-    EXPECT_EQ(g().initvertex, g().vertices.Get(1));
-    EXPECT_EQ(g().config.vertexbrushsize, before.vertexbrushsize);
-    EXPECT_EQ(Pixel(400, 100), Rgb(g().config.selectvertexbrushcolor));
+    EXPECT_THAT(g().selection, ElementsAre(1));
+    EXPECT_EQ(g().startVertex, g().vertices.Get(1));
+    EXPECT_EQ(g().config.vertexSize, before.vertexSize);
+    EXPECT_EQ(Pixel(400, 100), Rgb(g().config.selectedFillColor));
   }
   // Cancel changes nothing either.
   answers.push_back(std::nullopt);
@@ -200,24 +200,24 @@ TEST_F(Commands, CopyWithEmptySelectionPastesNothing)
 {
   Place({{100, 100}});
   SetMode(2);
-  g().vertexSelection.clear();
+  g().selection.clear();
   w.Copy1->trigger();
-  g().vertexSelection = {0};
+  g().selection = {0};
   w.Paste1->trigger();
   EXPECT_EQ(g().vertices.size(), 1);
-  EXPECT_TRUE(g().vertexSelection.empty());
+  EXPECT_TRUE(g().selection.empty());
 }
 
 TEST_F(Commands, CopyAndSaveDoNotRepaintPasteDoes)
 {
   Place({{100, 100}});
-  g().vertexSelection = {0};
+  g().selection = {0};
   g().AddVertex(500, 400);  // behind the picture's back: only a repaint shows it
   w.Copy1->trigger();
   answers.push_back(Path("p"));
   w.Save1->trigger();
   EXPECT_EQ(Pixel(500, 400), Rgb(0x00FFFFFF));
   w.Paste1->trigger();
-  EXPECT_EQ(Pixel(500, 400), Rgb(g().config.vertexbrushcolor));
+  EXPECT_EQ(Pixel(500, 400), Rgb(g().config.vertexFillColor));
   EXPECT_EQ(g().vertices.size(), 3);
 }

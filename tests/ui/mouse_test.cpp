@@ -12,27 +12,27 @@ using P = std::pair<double, double>;
 TEST_F(UiTest, VerticesLeftPressPaintsAVertex)
 {
   Place({{600, 400}});
-  EXPECT_EQ(Pixel(600, 400), Rgb(g().config.vertexbrushcolor));
-  EXPECT_EQ(Pixel(600 + 20, 400), Rgb(g().config.vertexbrushcolor));
-  EXPECT_EQ(Pixel(600 + 50, 400), Rgb(g().config.vertexpencolor));
-  EXPECT_EQ(Pixel(600, 400 - 72), Rgb(g().config.vertexpencolor));
+  EXPECT_EQ(Pixel(600, 400), Rgb(g().config.vertexFillColor));
+  EXPECT_EQ(Pixel(600 + 20, 400), Rgb(g().config.vertexFillColor));
+  EXPECT_EQ(Pixel(600 + 50, 400), Rgb(g().config.vertexOutlineColor));
+  EXPECT_EQ(Pixel(600, 400 - 72), Rgb(g().config.vertexOutlineColor));
   EXPECT_EQ(Pixel(600, 400 - 78), Rgb(0x00FFFFFF));
 }
 
 TEST_F(UiTest, VerticesLeftPressAlwaysAddsAVertex)
 {
   Place({{200, 200}});
-  g().initvertex = g().vertices.Get(0);
-  g().finalvertex = g().vertices.Get(0);
+  g().startVertex = g().vertices.Get(0);
+  g().hoverVertex = g().vertices.Get(0);
   Click(Qt::LeftButton, {205, 200});  // on top of the first one
   EXPECT_EQ(Positions(), (std::vector<P>{{200, 200}, {205, 200}}));
   EXPECT_EQ(g().vertices.Get(1)->id, "V1");
-  EXPECT_FALSE(g().initvertex);
-  EXPECT_FALSE(g().finalvertex);
+  EXPECT_FALSE(g().startVertex);
+  EXPECT_FALSE(g().hoverVertex);
   // The picture was painted before they were cleared: the end vertex shows on top.
-  EXPECT_EQ(Pixel(200, 200), Rgb(g().config.finalvertexbrushcolor));
+  EXPECT_EQ(Pixel(200, 200), Rgb(g().config.endFillColor));
   Click(Qt::LeftButton, {800, 500});
-  EXPECT_EQ(Pixel(200, 200), Rgb(g().config.vertexbrushcolor));
+  EXPECT_EQ(Pixel(200, 200), Rgb(g().config.vertexFillColor));
 }
 
 TEST_F(UiTest, VerticesRightOrMiddlePressDeletesWithinReachOrAdds)
@@ -46,8 +46,8 @@ TEST_F(UiTest, VerticesRightOrMiddlePressDeletesWithinReachOrAdds)
                       Row{Qt::RightButton, 10, false}, Row{Qt::MiddleButton, 10, false}}) {
     SCOPED_TRACE(r.size);
     g().vertices.vertices.clear();
-    g().edges = TEdges();
-    g().config.vertexbrushsize = r.size;
+    g().edges = EdgeList();
+    g().config.vertexSize = r.size;
     Place({{300, 300}, {600, 300}});
     SetMode(1);
     Click(Qt::LeftButton, {300, 300});
@@ -71,19 +71,19 @@ TEST_F(UiTest, DeletedStartVertexStaysDrawnAndJoinsByItsPosition)
   Place({{200, 200}, {230, 400}, {700, 400}});
   SetMode(1);
   Click(Qt::LeftButton, {200, 200});
-  const PVertex pending = g().initvertex;
+  const VertexPtr pending = g().startVertex;
   ASSERT_EQ(pending, g().vertices.Get(0));
   SetMode(0);
   Click(Qt::RightButton, {200, 200});
   ASSERT_EQ(g().vertices.size(), 2);
-  EXPECT_EQ(g().initvertex, pending);
-  EXPECT_EQ(Pixel(200, 200), Rgb(g().config.initvertexbrushcolor));
+  EXPECT_EQ(g().startVertex, pending);
+  EXPECT_EQ(Pixel(200, 200), Rgb(g().config.startFillColor));
 
   // The removed vertex's position now finds the vertex at (230, 400).
   SetMode(1);
   Click(Qt::LeftButton, {700, 400});
-  EXPECT_THAT(EdgeList(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
-  EXPECT_FALSE(g().initvertex);
+  EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
+  EXPECT_FALSE(g().startVertex);
 }
 
 TEST_F(UiTest, DeletedStartVertexJoinsNothingWhenItsNearestIsThePressedOne)
@@ -107,13 +107,13 @@ TEST_F(UiTest, EdgesPressTwoVerticesTwiceGivesOneEdge)
   SetMode(1);
   for (int i = 0; i < 2; ++i) {
     Click(Qt::LeftButton, {210, 195});
-    EXPECT_EQ(g().initvertex, g().vertices.Get(0));
+    EXPECT_EQ(g().startVertex, g().vertices.Get(0));
     Click(Qt::MiddleButton, {590, 205});
-    EXPECT_FALSE(g().initvertex);
-    EXPECT_FALSE(g().finalvertex);
+    EXPECT_FALSE(g().startVertex);
+    EXPECT_FALSE(g().hoverVertex);
   }
-  EXPECT_THAT(EdgeList(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
-  EXPECT_EQ(Pixel(400, 200), Rgb(g().config.edgecolor));
+  EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
+  EXPECT_EQ(Pixel(400, 200), Rgb(g().config.edgeColor));
 }
 
 TEST_F(UiTest, EdgesPendingAndEmptySpaceMakesTheEndVertex)
@@ -123,9 +123,9 @@ TEST_F(UiTest, EdgesPendingAndEmptySpaceMakesTheEndVertex)
   Click(Qt::LeftButton, {200, 200});
   Click(Qt::LeftButton, {500, 450});
   EXPECT_EQ(Positions(), (std::vector<P>{{200, 200}, {500, 450}}));
-  EXPECT_THAT(EdgeList(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
-  EXPECT_FALSE(g().initvertex);
-  EXPECT_EQ(Pixel(500, 450), Rgb(g().config.vertexbrushcolor));
+  EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
+  EXPECT_FALSE(g().startVertex);
+  EXPECT_EQ(Pixel(500, 450), Rgb(g().config.vertexFillColor));
 }
 
 TEST_F(UiTest, EdgesPressOnEmptySpaceWithNothingPendingDoesNothing)
@@ -136,7 +136,7 @@ TEST_F(UiTest, EdgesPressOnEmptySpaceWithNothingPendingDoesNothing)
   Click(Qt::LeftButton, {400, 400});
   Click(Qt::MiddleButton, {400, 400});
   EXPECT_EQ(g().vertices.size(), 2);
-  EXPECT_FALSE(g().initvertex);
+  EXPECT_FALSE(g().startVertex);
   EXPECT_EQ(Pixel(600, 400), Rgb(0x00FFFFFF));
 }
 
@@ -147,7 +147,7 @@ TEST_F(UiTest, EdgesPressingTheStartVertexAgainEndsWithoutAnEdge)
   Click(Qt::LeftButton, {200, 200});
   Click(Qt::LeftButton, {205, 205});
   EXPECT_EQ(g().edges.size(), 0);
-  EXPECT_FALSE(g().initvertex);
+  EXPECT_FALSE(g().startVertex);
 }
 
 TEST_F(UiTest, EdgesRubberBandFollowsThePointer)
@@ -155,12 +155,12 @@ TEST_F(UiTest, EdgesRubberBandFollowsThePointer)
   Place({{200, 200}, {800, 600}});
   SetMode(1);
   Click(Qt::LeftButton, {200, 200});
-  EXPECT_EQ(Pixel(200, 215), Rgb(g().config.initvertexbrushcolor));
+  EXPECT_EQ(Pixel(200, 215), Rgb(g().config.startFillColor));
   Move({600, 200});
-  EXPECT_EQ(Pixel(400, 200), Rgb(g().config.edgecolor));
+  EXPECT_EQ(Pixel(400, 200), Rgb(g().config.edgeColor));
   Move({200, 600});
   EXPECT_EQ(Pixel(400, 200), Rgb(0x00FFFFFF));  // the old band is gone
-  EXPECT_EQ(Pixel(200, 400), Rgb(g().config.edgecolor));
+  EXPECT_EQ(Pixel(200, 400), Rgb(g().config.edgeColor));
 }
 
 TEST_F(UiTest, EdgesRightPressCancelsThePendingVertexWithoutRepaint)
@@ -169,11 +169,11 @@ TEST_F(UiTest, EdgesRightPressCancelsThePendingVertexWithoutRepaint)
   SetMode(1);
   Click(Qt::LeftButton, {200, 200});
   Click(Qt::RightButton, {600, 200});
-  EXPECT_FALSE(g().initvertex);
+  EXPECT_FALSE(g().startVertex);
   EXPECT_EQ(g().vertices.size(), 2);
-  EXPECT_EQ(Pixel(200, 215), Rgb(g().config.initvertexbrushcolor));
+  EXPECT_EQ(Pixel(200, 215), Rgb(g().config.startFillColor));
   Move({400, 500});
-  EXPECT_EQ(Pixel(200, 215), Rgb(g().config.vertexbrushcolor));
+  EXPECT_EQ(Pixel(200, 215), Rgb(g().config.vertexFillColor));
   Click(Qt::LeftButton, {600, 200});
   EXPECT_EQ(g().edges.size(), 0);
 }
@@ -187,24 +187,24 @@ TEST_F(UiTest, EdgesMoveHighlightsTheNearestEdgeAndTheVertexWithinReach)
   Click(Qt::LeftButton, {200, 200});
   Click(Qt::LeftButton, {200, 600});
   Move({1000, 210});  // far from everything: still the nearest edge
-  EXPECT_EQ(g().SelectedEdge, 0);
-  EXPECT_FALSE(g().finalvertex);
+  EXPECT_EQ(g().highlightedEdge, 0);
+  EXPECT_FALSE(g().hoverVertex);
   EXPECT_EQ(Pixel(400, 200), Rgb(0x000000FF));
   Move({210, 590});
-  EXPECT_EQ(g().SelectedEdge, 1);
-  EXPECT_EQ(g().finalvertex, g().vertices.Get(2));
-  EXPECT_EQ(Pixel(200, 600), Rgb(g().config.finalvertexbrushcolor));
-  EXPECT_EQ(Pixel(400, 200), Rgb(g().config.edgecolor));
+  EXPECT_EQ(g().highlightedEdge, 1);
+  EXPECT_EQ(g().hoverVertex, g().vertices.Get(2));
+  EXPECT_EQ(Pixel(200, 600), Rgb(g().config.endFillColor));
+  EXPECT_EQ(Pixel(400, 200), Rgb(g().config.edgeColor));
 }
 
 TEST_F(UiTest, EdgesMoveWithoutEdgesKeepsTheEndVertex)
 {
   Place({{200, 200}});
   SetMode(1);
-  g().finalvertex = g().vertices.Get(0);
+  g().hoverVertex = g().vertices.Get(0);
   Move({500, 500});
-  EXPECT_EQ(g().SelectedEdge, -1);
-  EXPECT_EQ(g().finalvertex, g().vertices.Get(0));
+  EXPECT_EQ(g().highlightedEdge, -1);
+  EXPECT_EQ(g().hoverVertex, g().vertices.Get(0));
   Click(Qt::RightButton, {500, 500});
   EXPECT_EQ(g().vertices.size(), 1);
 }
@@ -222,9 +222,9 @@ TEST_F(UiTest, EdgesRightPressDeletesTheNearestEdgeAndKeepsItsIndex)
   ASSERT_EQ(g().edges.size(), 3);
   Click(Qt::RightButton, {400, 210});
   EXPECT_EQ(g().edges.size(), 2);
-  EXPECT_EQ(g().SelectedEdge, 0);
+  EXPECT_EQ(g().highlightedEdge, 0);
   // Slot 0 now holds the former last edge, 0-2, highlighted until the next move.
-  EXPECT_THAT(EdgeList(g()), ElementsAre(std::make_tuple(0, 2, std::string("E2")),
+  EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 2, std::string("E2")),
                                          std::make_tuple(2, 3, std::string("E1"))));
   EXPECT_EQ(Pixel(200, 400), Rgb(0x000000FF));
   EXPECT_EQ(Pixel(400, 200), Rgb(0x00FFFFFF));
@@ -239,11 +239,11 @@ TEST_F(UiTest, SelectPressGrabsAndAddsWithoutDuplicates)
   Click(Qt::LeftButton, {600, 200});
   Click(Qt::RightButton, {200, 200});
   Click(Qt::LeftButton, {610, 200});
-  EXPECT_THAT(g().vertexSelection, ElementsAre(1, 0));
-  EXPECT_EQ(g().initvertex, g().vertices.Get(1));
+  EXPECT_THAT(g().selection, ElementsAre(1, 0));
+  EXPECT_EQ(g().startVertex, g().vertices.Get(1));
   EXPECT_EQ(w.SelectorX1, -1);
   EXPECT_EQ(w.SelectorY2, -1);
-  EXPECT_EQ(Pixel(600, 200), Rgb(g().config.selectvertexbrushcolor));
+  EXPECT_EQ(Pixel(600, 200), Rgb(g().config.selectedFillColor));
 }
 
 TEST_F(UiTest, SelectDragPutsTheGrabbedVertexOnThePointer)
@@ -257,7 +257,7 @@ TEST_F(UiTest, SelectDragPutsTheGrabbedVertexOnThePointer)
   Release(Qt::LeftButton, {750, 320});
   // Both selected vertices moved; the grabbed one lies under the pointer.
   EXPECT_EQ(Positions(), (std::vector<P>{{350, 320}, {750, 320}, {400, 500}}));
-  EXPECT_EQ(Pixel(750, 320), Rgb(g().config.selectvertexbrushcolor));
+  EXPECT_EQ(Pixel(750, 320), Rgb(g().config.selectedFillColor));
   EXPECT_EQ(Pixel(600, 200), Rgb(0x00FFFFFF));
   // A later move without a button moves nothing.
   Move({100, 100});
@@ -282,17 +282,17 @@ TEST_F(UiTest, SelectDragStopsOnModifiersOrASecondButton)
   EXPECT_EQ(Positions()[0], P(200, 200));
 }
 
-TEST_F(UiTest, SelectRectangleReplacesOrWithCtrlAddsToTheSelection)
+TEST_F(UiTest, SelectInRectangleReplacesOrWithCtrlAddsToTheSelection)
 {
   Place({{200, 200}, {300, 300}, {700, 600}});
   SetMode(2);
   for (bool ctrl : {false, true}) {
     SCOPED_TRACE(ctrl);
-    g().vertexSelection = {2};
+    g().selection = {2};
     const Qt::KeyboardModifiers m = ctrl ? Qt::ControlModifier : Qt::NoModifier;
     Press(Qt::LeftButton, {400, 400}, m);
-    EXPECT_EQ(g().vertexSelection.empty(), !ctrl);
-    EXPECT_FALSE(g().initvertex);
+    EXPECT_EQ(g().selection.empty(), !ctrl);
+    EXPECT_FALSE(g().startVertex);
     Move({250, 250}, m);
     Move({150, 150}, m);
     // The rectangle is drawn from the anchor to the pointer, one pixel wide, black.
@@ -300,9 +300,9 @@ TEST_F(UiTest, SelectRectangleReplacesOrWithCtrlAddsToTheSelection)
     EXPECT_EQ(Pixel(400, 250), Rgb(0x00000000));
     Release(Qt::LeftButton, {150, 150}, m);
     if (ctrl)
-      EXPECT_THAT(g().vertexSelection, ::testing::UnorderedElementsAre(2, 0, 1));
+      EXPECT_THAT(g().selection, ::testing::UnorderedElementsAre(2, 0, 1));
     else
-      EXPECT_THAT(g().vertexSelection, ::testing::UnorderedElementsAre(0, 1));
+      EXPECT_THAT(g().selection, ::testing::UnorderedElementsAre(0, 1));
     EXPECT_EQ(Pixel(150, 320), Rgb(0x00FFFFFF));
   }
 }
@@ -314,14 +314,14 @@ TEST_F(UiTest, SelectClickOnEmptySpaceEmptiesAndSelectsNothing)
   Click(Qt::LeftButton, {200, 200});
   Click(Qt::LeftButton, {300, 300});
   Click(Qt::LeftButton, {250, 250});  // within reach of none: empty space
-  EXPECT_TRUE(g().vertexSelection.empty());
+  EXPECT_TRUE(g().selection.empty());
   EXPECT_EQ(w.SelectorX1, 250);
   EXPECT_EQ(w.SelectorX2, -1);
   // A move without the left button draws no rectangle.
   Move({100, 100});
   EXPECT_EQ(w.SelectorX2, -1);
   Click(Qt::LeftButton, {800, 600});
-  EXPECT_TRUE(g().vertexSelection.empty());
+  EXPECT_TRUE(g().selection.empty());
 }
 
 TEST_F(UiTest, GrabbedVertexCarriesIntoEdgesMode)
@@ -331,9 +331,9 @@ TEST_F(UiTest, GrabbedVertexCarriesIntoEdgesMode)
   Click(Qt::LeftButton, {200, 200});
   SetMode(1);
   Move({400, 400});
-  EXPECT_EQ(Pixel(300, 300), Rgb(g().config.edgecolor));  // the band runs from it
+  EXPECT_EQ(Pixel(300, 300), Rgb(g().config.edgeColor));  // the band runs from it
   Click(Qt::LeftButton, {600, 200});
-  EXPECT_THAT(EdgeList(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
+  EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
 }
 
 TEST_F(UiTest, RealPointerEventsReachTheHandlers)

@@ -26,7 +26,7 @@ TEST_F(UiTest, StartsWithAnEmptyGraphInVerticesMode)
   EXPECT_EQ(w.objectName(), "NodwrightMain");
   EXPECT_EQ(w.windowTitle(), "Nodwright");
   ASSERT_TRUE(w.G);
-  EXPECT_EQ(w.G->Image, &w.Image1->Picture);
+  EXPECT_EQ(w.G->Image, &w.Image1->picture);
   EXPECT_EQ(g().vertices.size(), 0);
   EXPECT_EQ(g().edges.size(), 0);
   EXPECT_EQ(w.RadioGroup1->ItemIndex(), 0);
@@ -35,15 +35,15 @@ TEST_F(UiTest, StartsWithAnEmptyGraphInVerticesMode)
   EXPECT_FALSE(algo.isVisible());
   EXPECT_EQ(config.windowTitle(), "Configuration");
   // The picture knows the drawing area's size.
-  EXPECT_EQ(w.Image1->Picture.Width, w.Image1->width());
-  EXPECT_EQ(w.Image1->Picture.Height, w.Image1->height());
+  EXPECT_EQ(w.Image1->picture.Width, w.Image1->width());
+  EXPECT_EQ(w.Image1->picture.Height, w.Image1->height());
   EXPECT_GT(w.Image1->width(), 0);
 }
 
 TEST_F(UiTest, ShowingAgainKeepsTheGraph)
 {
   Place({{100, 100}});
-  TGraph* before = w.G.get();
+  Graph* before = w.G.get();
   w.hide();
   w.show();
   EXPECT_EQ(w.G.get(), before);
@@ -66,7 +66,7 @@ TEST_F(UiTest, LayoutOfTheTopBarAndMargins)
   // Anchored right: the gap to Panel1's right edge stays as designed.
   EXPECT_EQ(w.Panel1->width() - w.Panel5->geometry().right() - 1, 6);
   EXPECT_EQ(Face(w.Panel5), FromBGR(0x00FF80FF));
-  for (TPanel* p : {w.Panel3, w.Panel4}) {
+  for (Panel* p : {w.Panel3, w.Panel4}) {
     EXPECT_EQ(p->width(), 97);
     EXPECT_EQ(Face(p), FromBGR(0x00B9FFFF));
   }
@@ -150,20 +150,20 @@ TEST_F(UiTest, LeavingEdgesModeDropsTheHighlightAndRepaints)
   Click(Qt::LeftButton, {100, 100});
   Click(Qt::LeftButton, {400, 100});
   Move({250, 300});
-  EXPECT_EQ(g().SelectedEdge, 0);
+  EXPECT_EQ(g().highlightedEdge, 0);
   EXPECT_EQ(Pixel(250, 100), Rgb(0x000000FF));
 
   SetMode(0);
-  EXPECT_EQ(g().SelectedEdge, -1);
-  EXPECT_EQ(Pixel(250, 100), Rgb(g().config.edgecolor));
+  EXPECT_EQ(g().highlightedEdge, -1);
+  EXPECT_EQ(Pixel(250, 100), Rgb(g().config.edgeColor));
 
   // Back into Edges mode nothing is repainted: a change made behind the
   // picture's back stays invisible.
-  g().SelectedEdge = 0;
+  g().highlightedEdge = 0;
   SetMode(1);
-  EXPECT_EQ(Pixel(250, 100), Rgb(g().config.edgecolor));
+  EXPECT_EQ(Pixel(250, 100), Rgb(g().config.edgeColor));
   SetMode(2);
-  EXPECT_EQ(g().SelectedEdge, -1);
+  EXPECT_EQ(g().highlightedEdge, -1);
 }
 
 TEST_F(UiTest, ModeSwitchKeepsStartVertexSelectionAndSelector)
@@ -174,10 +174,10 @@ TEST_F(UiTest, ModeSwitchKeepsStartVertexSelectionAndSelector)
   Release(Qt::LeftButton, {600, 600});
   SetMode(1);
   Click(Qt::LeftButton, {100, 100});
-  ASSERT_TRUE(g().initvertex);
+  ASSERT_TRUE(g().startVertex);
   SetMode(0);
   SetMode(2);
-  EXPECT_EQ(g().initvertex, g().vertices.Get(0));
+  EXPECT_EQ(g().startVertex, g().vertices.Get(0));
   EXPECT_EQ(w.SelectorX1, 600);
   EXPECT_EQ(w.SelectorY1, 600);
 }
@@ -226,9 +226,9 @@ TEST_F(UiTest, PictureFollowsTheDrawingAreaWhenTheWindowGrows)
   Place({{100, 100}});
   w.resize(1500, 1000);
   QApplication::processEvents();
-  EXPECT_EQ(w.Image1->Picture.PictureWidth(), w.Image1->width());
-  EXPECT_EQ(w.Image1->Picture.PictureHeight(), w.Image1->height());
-  EXPECT_EQ(Pixel(100, 100), Rgb(g().config.vertexbrushcolor));
+  EXPECT_EQ(w.Image1->picture.PictureWidth(), w.Image1->width());
+  EXPECT_EQ(w.Image1->picture.PictureHeight(), w.Image1->height());
+  EXPECT_EQ(Pixel(100, 100), Rgb(g().config.vertexFillColor));
   EXPECT_EQ(Pixel(w.Image1->width() - 5, w.Image1->height() - 5), Rgb(0x00FFFFFF));
 }
 

@@ -24,63 +24,63 @@ std::string ReadAll(const QString& path)
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-struct TPanelCase {
+struct PanelCase {
   const char* name;
-  QPushButton* TAlgoForm::*button;
-  std::function<void(TAlgoForm&)> fill;  // the page's fields, none left at its initial value
+  QPushButton* GeneratorPanel::*button;
+  std::function<void(GeneratorPanel&)> fill;  // the page's fields, none left at its initial value
   std::vector<std::string> args;         // the same family on the command line
 };
 
 void Check(QCheckBox* b, bool on) { b->setChecked(on); }
 
-const TPanelCase kPanelCases[] = {
-    {"Clique", &TAlgoForm::Button1,
-     [](TAlgoForm& a) { a.SpinEdit1->SetValue(7); a.Edit1->setText("321.5"); },
+const PanelCase kPanelCases[] = {
+    {"Clique", &GeneratorPanel::Button1,
+     [](GeneratorPanel& a) { a.SpinEdit1->SetValue(7); a.Edit1->setText("321.5"); },
      {"complete", "7", "321.5"}},
-    {"Stable", &TAlgoForm::Button2,
-     [](TAlgoForm& a) { a.SpinEdit2->SetValue(4); a.Edit2->setText("250"); },
+    {"Stable", &GeneratorPanel::Button2,
+     [](GeneratorPanel& a) { a.SpinEdit2->SetValue(4); a.Edit2->setText("250"); },
      {"edgeless", "4", "250"}},
-    {"Cycle", &TAlgoForm::Button3,
-     [](TAlgoForm& a) { a.SpinEdit3->SetValue(9); a.Edit3->setText("180.25"); },
+    {"Cycle", &GeneratorPanel::Button3,
+     [](GeneratorPanel& a) { a.SpinEdit3->SetValue(9); a.Edit3->setText("180.25"); },
      {"cycle", "9", "180.25"}},
-    {"Star", &TAlgoForm::Button4,
-     [](TAlgoForm& a) { a.SpinEdit4->SetValue(6); a.Edit4->setText("210"); },
+    {"Star", &GeneratorPanel::Button4,
+     [](GeneratorPanel& a) { a.SpinEdit4->SetValue(6); a.Edit4->setText("210"); },
      {"star", "6", "210"}},
     // Height (Edit5) comes before width (Edit6), as the generator takes them.
-    {"Biclique", &TAlgoForm::Button5,
-     [](TAlgoForm& a) {
+    {"Biclique", &GeneratorPanel::Button5,
+     [](GeneratorPanel& a) {
        a.SpinEdit5->SetValue(3); a.SpinEdit6->SetValue(4);
        a.Edit5->setText("300"); a.Edit6->setText("700");
      },
      {"bipartite", "3", "4", "300", "700"}},
-    {"Grid", &TAlgoForm::Button6,
-     [](TAlgoForm& a) {
+    {"Grid", &GeneratorPanel::Button6,
+     [](GeneratorPanel& a) {
        a.SpinEdit7->SetValue(3); a.SpinEdit8->SetValue(4);
        a.Edit7->setText("500"); a.Edit8->setText("260");
        Check(a.CheckBox1, false); Check(a.CheckBox2, true); Check(a.CheckBox3, true); Check(a.CheckBox4, false);
      },
      {"grid", "3", "4", "500", "260", "--v", "--d1"}},
-    {"Grid other boxes", &TAlgoForm::Button6,
-     [](TAlgoForm& a) {
+    {"Grid other boxes", &GeneratorPanel::Button6,
+     [](GeneratorPanel& a) {
        a.SpinEdit7->SetValue(4); a.SpinEdit8->SetValue(2);
        a.Edit7->setText("300"); a.Edit8->setText("420");
        Check(a.CheckBox1, true); Check(a.CheckBox2, false); Check(a.CheckBox3, false); Check(a.CheckBox4, true);
      },
      {"grid", "4", "2", "300", "420", "--h", "--d2"}},
-    {"Spider", &TAlgoForm::Button7,
-     [](TAlgoForm& a) {
+    {"Spider", &GeneratorPanel::Button7,
+     [](GeneratorPanel& a) {
        a.SpinEdit9->SetValue(5); a.SpinEdit10->SetValue(3); a.Edit9->setText("240");
        Check(a.CheckBox5, true); Check(a.CheckBox6, false); Check(a.CheckBox7, false); Check(a.CheckBox8, true);
      },
      {"spider", "5", "3", "240", "--s", "--d2"}},
-    {"Spider other boxes", &TAlgoForm::Button7,
-     [](TAlgoForm& a) {
+    {"Spider other boxes", &GeneratorPanel::Button7,
+     [](GeneratorPanel& a) {
        a.SpinEdit9->SetValue(4); a.SpinEdit10->SetValue(2); a.Edit9->setText("120");
        Check(a.CheckBox5, false); Check(a.CheckBox6, true); Check(a.CheckBox7, true); Check(a.CheckBox8, false);
      },
      {"spider", "4", "2", "120", "--c", "--d1"}},
-    {"Random", &TAlgoForm::Button8,
-     [](TAlgoForm& a) {
+    {"Random", &GeneratorPanel::Button8,
+     [](GeneratorPanel& a) {
        a.SpinEdit11->SetValue(12); a.SpinEdit12->SetValue(20);
        a.Edit11->setText("640"); a.Edit12->setText("360");
      },
@@ -91,25 +91,25 @@ constexpr uint64_t kPanelSeed = 77;
 
 }  // namespace
 
-class PanelAndCommandLine : public UiTest, public ::testing::WithParamInterface<TPanelCase> {};
+class PanelAndCommandLine : public UiTest, public ::testing::WithParamInterface<PanelCase> {};
 
 TEST_P(PanelAndCommandLine, GenerateWritesThePanelsFamily)
 {
-  const TPanelCase& c = GetParam();
+  const PanelCase& c = GetParam();
   // The random family draws from a source seeded as --seed seeds it.
-  TRandom seeded(kPanelSeed);
+  Random seeded(kPanelSeed);
   w.G->random = &seeded;
   c.fill(algo);
   QTest::mouseClick(algo.*c.button, Qt::LeftButton);
   ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
   ASSERT_GT(g().vertices.size(), 0);
   const int width = w.Image1->width(), height = w.Image1->height();
-  ASSERT_EQ(w.Image1->Picture.Width, width);
+  ASSERT_EQ(w.Image1->picture.Width, width);
 
   std::vector<std::string> args{"generate"};
   args.insert(args.end(), c.args.begin(), c.args.end());
   args.insert(args.end(), {"-o", "family.csv", "--size", std::to_string(width) + "x" + std::to_string(height)});
-  const TChildResult r = RunChild(NodwrightProgram(), args, QFile::encodeName(dir.path()).toStdString());
+  const ChildResult r = RunChild(NodwrightProgram(), args, QFile::encodeName(dir.path()).toStdString());
   ASSERT_TRUE(r.finished);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadAll(Path("family.csv")), GraphFileText(g()));
@@ -126,11 +126,11 @@ class OpenAtStart : public UiTest {};
 
 TEST_F(OpenAtStart, AGoodFileIsOpenedAndProposedByTheOpenDialog)
 {
-  TGraph file = Points({{100, 100}, {300, 120}, {200, 260}});
+  Graph file = Points({{100, 100}, {300, 120}, {200, 260}});
   file.AddEdge(*file.vertices.Get(0), *file.vertices.Get(2));
-  file.config.edgesize = 3;
+  file.config.edgeWidth = 3;
   const QString name = Path("start.csv");
-  file.save(QFile::encodeName(name).toStdString());
+  WriteGraphFile(file, QFile::encodeName(name).toStdString());
 
   w.OpenAtStart(QFile::encodeName(name).toStdString());
   EXPECT_TRUE(errors.empty());
@@ -150,8 +150,8 @@ TEST_F(OpenAtStart, ABadFileShowsItsMessageAndLeavesTheGraphEmpty)
     errors.clear();
     std::string expected;
     try {
-      TGraph probe;
-      probe.load(QFile::encodeName(name).toStdString());
+      Graph probe;
+      ReadGraphFile(probe, QFile::encodeName(name).toStdString());
     } catch (const std::exception& e) {
       expected = e.what();
     }
@@ -159,6 +159,6 @@ TEST_F(OpenAtStart, ABadFileShowsItsMessageAndLeavesTheGraphEmpty)
     w.OpenAtStart(QFile::encodeName(name).toStdString());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].toStdString(), expected);
-    EXPECT_EQ(GraphFileText(g()), GraphFileText(TGraph()));
+    EXPECT_EQ(GraphFileText(g()), GraphFileText(Graph()));
   }
 }

@@ -16,26 +16,26 @@ namespace {
 
 TEST(PictureClipboard, HoldsACopyOfThePictureAsLastPainted)
 {
-  TImage image;
+  Picture image;
   image.Width = 320;
   image.Height = 200;
-  TGraph g = Points({{80, 100}, {240, 100}});
+  Graph g = Points({{80, 100}, {240, 100}});
   g.Image = &image;
   g.edges.Add("", 0, 1);
-  g.vertexSelection = {1};
-  g.SelectedEdge = 0;
+  g.selection = {1};
+  g.highlightedEdge = 0;
   g.Draw();
   g.DrawSelector(5, 5, 300, 190);
 
   CopyPictureToClipboard(image);
   // Painting afterwards does not reach the clipboard's copy.
-  g.vertexSelection.clear();
+  g.selection.clear();
   g.Draw();
 
   const QImage got = QGuiApplication::clipboard()->image();
   ASSERT_EQ(got.size(), QSize(320, 200));
-  EXPECT_EQ(got.pixel(80, 100) & 0xFFFFFF, Rgb(g.config.vertexbrushcolor));
-  EXPECT_EQ(got.pixel(240, 100) & 0xFFFFFF, Rgb(g.config.selectvertexbrushcolor));
+  EXPECT_EQ(got.pixel(80, 100) & 0xFFFFFF, Rgb(g.config.vertexFillColor));
+  EXPECT_EQ(got.pixel(240, 100) & 0xFFFFFF, Rgb(g.config.selectedFillColor));
   EXPECT_EQ(got.pixel(160, 100) & 0xFFFFFF, 0xFF0000u);  // the highlight
   EXPECT_EQ(got.pixel(5, 50) & 0xFFFFFF, 0u);            // the selector outline
   EXPECT_EQ(got.pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu);
@@ -43,7 +43,7 @@ TEST(PictureClipboard, HoldsACopyOfThePictureAsLastPainted)
 
 TEST(PictureClipboard, TheLatestCopyWinsAndAnUnpaintedPictureIsWhite)
 {
-  TImage first, second;
+  Picture first, second;
   first.Width = 50;
   first.Height = 40;
   second.Width = 70;

@@ -23,25 +23,25 @@
 namespace {
 
 // Every setting, to compare whole configurations.
-std::vector<int64_t> Fields(const TConfig& c)
+std::vector<int64_t> Fields(const Appearance& c)
 {
-  return {c.vertexpencolor, c.vertexbrushcolor, c.vertexbrushsize, c.initvertexpencolor,
-          c.initvertexbrushcolor, c.finalvertexpencolor, c.finalvertexbrushcolor, c.selectvertexpencolor,
-          c.selectvertexbrushcolor, c.edgecolor, c.edgesize, c.selectorcolor, c.selectorsize,
-          c.showvertexlabels, c.showedgelabels, c.fontsize};
+  return {c.vertexOutlineColor, c.vertexFillColor, c.vertexSize, c.startOutlineColor,
+          c.startFillColor, c.endOutlineColor, c.endFillColor, c.selectedOutlineColor,
+          c.selectedFillColor, c.edgeColor, c.edgeWidth, c.selectorColor, c.selectorWidth,
+          c.showVertexLabels, c.showEdgeLabels, c.fontSize};
 }
 
 // 0x00RRGGBB of a preview pixel.
-uint32_t Pixel(TPreview* p, int x, int y)
+uint32_t Pixel(Preview* p, int x, int y)
 {
   uint32_t v;
-  std::memcpy(&v, p->Picture.Data() + static_cast<size_t>(y) * static_cast<size_t>(p->Picture.Stride()) + 4 * static_cast<size_t>(x), 4);
+  std::memcpy(&v, p->picture.Data() + static_cast<size_t>(y) * static_cast<size_t>(p->picture.Stride()) + 4 * static_cast<size_t>(x), 4);
   return v & 0xFFFFFF;
 }
 
 constexpr int32_t Blue = 0x00FF0000, Red = 0x000000FF, Olive = 0x00008080;
 
-void Retype(TIntEdit* e, const QString& text)
+void Retype(IntEdit* e, const QString& text)
 {
   QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(e, Qt::Key_Delete);
@@ -49,7 +49,7 @@ void Retype(TIntEdit* e, const QString& text)
 }
 
 // Clicks the i-th radio button of a group, as the user would.
-void Choose(TRadioGroup* group, int i)
+void Choose(RadioGroup* group, int i)
 {
   const QList<QRadioButton*> items = group->findChildren<QRadioButton*>();
   ASSERT_LT(i, items.size());
@@ -59,19 +59,19 @@ void Choose(TRadioGroup* group, int i)
 
 class ConfigForm : public ::testing::Test {
 protected:
-  TNodwrightMain win;
-  TConfigForm form{win};
-  TGraph& g;
-  TImage& main;
+  MainWindow win;
+  AppearanceDialog form{win};
+  Graph& g;
+  Picture& main;
   std::deque<std::optional<int32_t>> answers;  // what the colour dialog returns, in turn
   std::vector<int32_t> offered;                // the colours it opened with
   std::vector<QString> errors;
 
-  ConfigForm() : g((win.CreateGraph(), *win.G)), main(win.Image1->Picture)
+  ConfigForm() : g((win.CreateGraph(), *win.G)), main(win.Image1->picture)
   {
     main.Width = 300;
     main.Height = 200;
-    win.Dialogs.ChooseColor = [this](QWidget*, int32_t& color) {
+    win.dialogs.ChooseColor = [this](QWidget*, int32_t& color) {
       offered.push_back(color);
       if (answers.empty() || !answers.front()) {
         if (!answers.empty())
@@ -82,7 +82,7 @@ protected:
       answers.pop_front();
       return true;
     };
-    win.Dialogs.ShowError = [this](QWidget*, const QString& m) { errors.push_back(m); };
+    win.dialogs.ShowError = [this](QWidget*, const QString& m) { errors.push_back(m); };
     form.show();
   }
   ~ConfigForm() override { EXPECT_TRUE(errors.empty()) << errors.front().toStdString(); }
@@ -90,8 +90,8 @@ protected:
   // A mark on both previews, gone after any repaint of them.
   void Mark()
   {
-    for (TPreview* p : {form.Image1, form.Image2}) {
-      TCanvas& c = p->Picture.Canvas();
+    for (Preview* p : {form.Image1, form.Image2}) {
+      Canvas& c = p->picture.canvas();
       c.PenColor(Olive);
       c.BrushColor(Olive);
       c.PenWidth(1);
@@ -116,33 +116,33 @@ TEST_F(ConfigForm, CaptionSizeAndInitialState)
   // FormShow loaded the widths without writing anything.
   EXPECT_EQ(form.SpinEdit1->Text(), "50");
   EXPECT_EQ(form.SpinEdit2->Text(), "10");
-  EXPECT_EQ(Fields(g.config), Fields(TConfig()));
+  EXPECT_EQ(Fields(g.config), Fields(Appearance()));
 }
 
 TEST_F(ConfigForm, ColourButtonsWriteTheSettingOfTheChosenKind)
 {
   struct Case {
     QPushButton* button;
-    TRadioGroup* group;
+    RadioGroup* group;
     int choice;
-    int32_t TConfig::*field;
+    int32_t Appearance::*field;
   };
   const Case cases[] = {
-      {form.Button1, form.RadioGroup1, 0, &TConfig::vertexbrushcolor},
-      {form.Button1, form.RadioGroup1, 1, &TConfig::initvertexbrushcolor},
-      {form.Button1, form.RadioGroup1, 2, &TConfig::finalvertexbrushcolor},
-      {form.Button2, form.RadioGroup1, 0, &TConfig::vertexpencolor},
-      {form.Button2, form.RadioGroup1, 1, &TConfig::initvertexpencolor},
-      {form.Button2, form.RadioGroup1, 2, &TConfig::finalvertexpencolor},
-      {form.Button3, form.RadioGroup2, 0, &TConfig::edgecolor},
-      {form.Button3, form.RadioGroup2, 1, &TConfig::selectorcolor},
+      {form.Button1, form.RadioGroup1, 0, &Appearance::vertexFillColor},
+      {form.Button1, form.RadioGroup1, 1, &Appearance::startFillColor},
+      {form.Button1, form.RadioGroup1, 2, &Appearance::endFillColor},
+      {form.Button2, form.RadioGroup1, 0, &Appearance::vertexOutlineColor},
+      {form.Button2, form.RadioGroup1, 1, &Appearance::startOutlineColor},
+      {form.Button2, form.RadioGroup1, 2, &Appearance::endOutlineColor},
+      {form.Button3, form.RadioGroup2, 0, &Appearance::edgeColor},
+      {form.Button3, form.RadioGroup2, 1, &Appearance::selectorColor},
   };
   for (const Case& c : cases) {
-    g.config = TConfig();
+    g.config = Appearance();
     Choose(c.group, c.choice);
     answers = {Olive};
     QTest::mouseClick(c.button, Qt::LeftButton);
-    TConfig expect;
+    Appearance expect;
     expect.*c.field = Olive;
     EXPECT_EQ(Fields(g.config), Fields(expect)) << c.button->text().toStdString() << " " << c.choice;
   }
@@ -177,30 +177,30 @@ TEST_F(ConfigForm, VertexPreviewShowsTheChosenKindAndSize)
   Choose(form.RadioGroup1, 1);
   answers = {Blue};
   form.Button1->click();
-  EXPECT_EQ(g.config.initvertexbrushcolor, Blue);
-  EXPECT_EQ(g.config.vertexbrushcolor, TConfig().vertexbrushcolor);
+  EXPECT_EQ(g.config.startFillColor, Blue);
+  EXPECT_EQ(g.config.vertexFillColor, Appearance().vertexFillColor);
   // Radius 50, ring 50 wide: brush inside 25, pen from 25 to 75 (clipped top and bottom).
   EXPECT_EQ(Pixel(form.Image1, 100, 50), Rgb(Blue));
-  EXPECT_EQ(Pixel(form.Image1, 100 + 40, 50), Rgb(g.config.initvertexpencolor));
-  EXPECT_EQ(Pixel(form.Image1, 100, 2), Rgb(g.config.initvertexpencolor));
+  EXPECT_EQ(Pixel(form.Image1, 100 + 40, 50), Rgb(g.config.startOutlineColor));
+  EXPECT_EQ(Pixel(form.Image1, 100, 2), Rgb(g.config.startOutlineColor));
   EXPECT_EQ(Pixel(form.Image1, 100 + 80, 50), 0xFFFFFFu);
 
   // "Contour Width" 30: radius 30 and outline 30, so the ring runs from 15 to 45.
   Retype(form.SpinEdit1, "30");
-  EXPECT_EQ(g.config.vertexbrushsize, 30);
+  EXPECT_EQ(g.config.vertexSize, 30);
   EXPECT_EQ(Pixel(form.Image1, 100 + 10, 50), Rgb(Blue));
-  EXPECT_EQ(Pixel(form.Image1, 100 + 30, 50), Rgb(g.config.initvertexpencolor));
+  EXPECT_EQ(Pixel(form.Image1, 100 + 30, 50), Rgb(g.config.startOutlineColor));
   EXPECT_EQ(Pixel(form.Image1, 100 + 50, 50), 0xFFFFFFu);
   EXPECT_EQ(Pixel(form.Image1, 100, 50 - 50), 0xFFFFFFu);
 
   // Back to "Standard": the ordinary colours.
   Choose(form.RadioGroup1, 0);
-  EXPECT_EQ(Pixel(form.Image1, 100, 50), Rgb(g.config.vertexbrushcolor));
+  EXPECT_EQ(Pixel(form.Image1, 100, 50), Rgb(g.config.vertexFillColor));
 }
 
 TEST_F(ConfigForm, EdgePreviewAndWidthFollowTheLineKind)
 {
-  EXPECT_EQ(Pixel(form.Image2, 100, 50 + 4), Rgb(g.config.edgecolor));  // 10 wide, blue
+  EXPECT_EQ(Pixel(form.Image2, 100, 50 + 4), Rgb(g.config.edgeColor));  // 10 wide, blue
   EXPECT_EQ(Pixel(form.Image2, 100, 50 + 6), 0xFFFFFFu);
   EXPECT_EQ(Pixel(form.Image2, 10, 50), 0xFFFFFFu);  // the line starts at x = 20
 
@@ -209,20 +209,20 @@ TEST_F(ConfigForm, EdgePreviewAndWidthFollowTheLineKind)
   answers = {Red};
   form.Button3->click();
   Retype(form.SpinEdit2, "3");
-  EXPECT_EQ(g.config.selectorcolor, Red);
-  EXPECT_EQ(g.config.selectorsize, 3);
-  EXPECT_EQ(g.config.edgecolor, TConfig().edgecolor);
-  EXPECT_EQ(g.config.edgesize, 10);
+  EXPECT_EQ(g.config.selectorColor, Red);
+  EXPECT_EQ(g.config.selectorWidth, 3);
+  EXPECT_EQ(g.config.edgeColor, Appearance().edgeColor);
+  EXPECT_EQ(g.config.edgeWidth, 10);
   EXPECT_EQ(Pixel(form.Image2, 100, 50 + 1), Rgb(Red));
   EXPECT_EQ(Pixel(form.Image2, 100, 50 + 3), 0xFFFFFFu);
 
-  // Back to "Standard": the field keeps its number; the next change writes edgesize.
+  // Back to "Standard": the field keeps its number; the next change writes edgeWidth.
   Choose(form.RadioGroup2, 0);
   EXPECT_EQ(form.SpinEdit2->Text(), "3");
-  EXPECT_EQ(g.config.edgesize, 10);
+  EXPECT_EQ(g.config.edgeWidth, 10);
   QTest::keyClick(form.SpinEdit2, Qt::Key_Up);
-  EXPECT_EQ(g.config.edgesize, 4);
-  EXPECT_EQ(g.config.selectorsize, 3);
+  EXPECT_EQ(g.config.edgeWidth, 4);
+  EXPECT_EQ(g.config.selectorWidth, 3);
 }
 
 TEST_F(ConfigForm, WidthFieldsAfterHideAndShow)
@@ -231,41 +231,41 @@ TEST_F(ConfigForm, WidthFieldsAfterHideAndShow)
   Retype(form.SpinEdit2, "7");
   QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
   form.hide();
-  g.config.vertexbrushsize = 33;  // as a loaded file could set them
-  g.config.edgesize = 12;
+  g.config.vertexSize = 33;  // as a loaded file could set them
+  g.config.edgeWidth = 12;
   form.show();
   EXPECT_EQ(form.SpinEdit1->Text(), "33");
   EXPECT_EQ(form.SpinEdit2->Text(), "12");
-  EXPECT_EQ(g.config.selectorsize, 7);
+  EXPECT_EQ(g.config.selectorWidth, 7);
   EXPECT_EQ(form.RadioGroup2->ItemIndex(), 1);
   EXPECT_TRUE(form.CheckBox1->isChecked());
   // The previews show the loaded values at once.
   // Ring from 16.5 to 49.5.
-  EXPECT_EQ(Pixel(form.Image1, 100 + 10, 50), Rgb(g.config.vertexbrushcolor));
-  EXPECT_EQ(Pixel(form.Image1, 100 + 45, 50), Rgb(g.config.vertexpencolor));
+  EXPECT_EQ(Pixel(form.Image1, 100 + 10, 50), Rgb(g.config.vertexFillColor));
+  EXPECT_EQ(Pixel(form.Image1, 100 + 45, 50), Rgb(g.config.vertexOutlineColor));
   EXPECT_EQ(Pixel(form.Image1, 100 + 55, 50), 0xFFFFFFu);
 }
 
 TEST_F(ConfigForm, IntegerFieldsFilterKeysAndReadOddTextAsZero)
 {
-  TIntEdit* e = form.SpinEdit1;
+  IntEdit* e = form.SpinEdit1;
   Retype(e, "1a2 x");
   EXPECT_EQ(e->Text(), "12");
-  EXPECT_EQ(g.config.vertexbrushsize, 12);
+  EXPECT_EQ(g.config.vertexSize, 12);
   const QString sep = QLocale().decimalPoint();
   Retype(e, "1" + sep + "5");
   EXPECT_EQ(e->Text(), "1" + sep + "5");
-  EXPECT_EQ(g.config.vertexbrushsize, 0);
+  EXPECT_EQ(g.config.vertexSize, 0);
   Retype(e, "-7");
-  EXPECT_EQ(g.config.vertexbrushsize, -7);
+  EXPECT_EQ(g.config.vertexSize, -7);
   QTest::keyClick(e, Qt::Key_Down);
-  EXPECT_EQ(g.config.vertexbrushsize, -8);
+  EXPECT_EQ(g.config.vertexSize, -8);
   QTest::keyClick(e, Qt::Key_Backspace);
   QTest::keyClick(e, Qt::Key_Backspace);
   EXPECT_EQ(e->Text(), "");  // a lone sign, then nothing: both read as 0
-  EXPECT_EQ(g.config.vertexbrushsize, 0);
+  EXPECT_EQ(g.config.vertexSize, 0);
   Retype(e, "99999999999");
-  EXPECT_EQ(g.config.vertexbrushsize, 0);
+  EXPECT_EQ(g.config.vertexSize, 0);
 
   struct Case { const char* text; int32_t value; };
   for (const Case c : {Case{"", 0}, Case{"+", 0}, Case{"-", 0}, Case{"+15", 15}, Case{"-0", 0}, Case{"1.5", 0},
@@ -280,9 +280,9 @@ TEST_F(ConfigForm, LabelSwitchesAndFontSizeWriteWithoutRepainting)
   QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
   QTest::mouseClick(form.CheckBox2, Qt::LeftButton);
   Retype(form.SpinEdit3, "8");
-  EXPECT_TRUE(g.config.showvertexlabels);
-  EXPECT_TRUE(g.config.showedgelabels);
-  EXPECT_EQ(g.config.fontsize, 8);
+  EXPECT_TRUE(g.config.showVertexLabels);
+  EXPECT_TRUE(g.config.showEdgeLabels);
+  EXPECT_EQ(g.config.fontSize, 8);
   EXPECT_TRUE(Marked());
   EXPECT_FALSE(main.HasPicture());
 }
@@ -303,7 +303,7 @@ TEST_F(ConfigForm, ApplyRepaintsTheMainDrawingWithTheNewSettings)
 TEST_F(ConfigForm, HugeSizesDoNotOverflow)
 {
   Retype(form.SpinEdit1, "2147483647");
-  EXPECT_EQ(g.config.vertexbrushsize, 2147483647);
+  EXPECT_EQ(g.config.vertexSize, 2147483647);
   Retype(form.SpinEdit1, "-2147483648");
-  EXPECT_EQ(g.config.vertexbrushsize, -2147483647 - 1);
+  EXPECT_EQ(g.config.vertexSize, -2147483647 - 1);
 }

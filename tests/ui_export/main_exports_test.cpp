@@ -17,8 +17,8 @@ namespace {
 
 class MainExports : public ::testing::Test {
 protected:
-  TTempDir dir;
-  TNodwrightMain win;
+  TempDir dir;
+  MainWindow win;
   QString answer;                 // the name the save dialog returns; empty cancels
   std::vector<QString> filters;   // the filters it was shown with
   std::vector<QString> errors;
@@ -28,25 +28,25 @@ protected:
 
   MainExports()
   {
-    win.Dialogs.SaveFile = [this](QWidget*, QString& name, const QString& filter) {
+    win.dialogs.SaveFile = [this](QWidget*, QString& name, const QString& filter) {
       filters.push_back(filter);
       if (answer.isEmpty())
         return false;
       name = answer;
       return true;
     };
-    win.Dialogs.ShowError = [this](QWidget*, const QString& m) { errors.push_back(m); };
-    win.Dialogs.ShowWarning = [this](QWidget*, const QString& m) { warnings.push_back(m); };
-    win.Dialogs.OpenDocument = [this](const QString& name) {
+    win.dialogs.ShowError = [this](QWidget*, const QString& m) { errors.push_back(m); };
+    win.dialogs.ShowWarning = [this](QWidget*, const QString& m) { warnings.push_back(m); };
+    win.dialogs.OpenDocument = [this](const QString& name) {
       opened.push_back(name);
       return viewer;
     };
     win.CreateGraph();
-    win.Image1->Picture.Width = 400;
-    win.Image1->Picture.Height = 300;
+    win.Image1->picture.Width = 400;
+    win.Image1->picture.Height = 300;
   }
 
-  TGraph& G() { return *win.G; }
+  Graph& G() { return *win.G; }
   QString Path(const std::string& name) const { return QString::fromStdString(dir.Path(name)); }
 };
 
@@ -56,14 +56,14 @@ TEST_F(MainExports, SaveAsImageWritesThePictureAsLastPainted)
 {
   G().AddVertex(100, 100);
   G().AddVertex(300, 200);
-  G().vertexSelection = {1};
+  G().selection = {1};
   G().Draw();
   answer = Path("drawing");  // typed without an extension
   win.SaveasImage1->trigger();
   EXPECT_EQ(filters, std::vector<QString>{"JPEG Image File (*.jpg)"});
   ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
   EXPECT_EQ(dir.List(), std::vector<std::string>{"drawing.jpg"});
-  const TDecodedJpeg j = DecodeJpeg(dir.Path("drawing.jpg"));
+  const DecodedJpeg j = DecodeJpeg(dir.Path("drawing.jpg"));
   EXPECT_EQ(j.width, 400);
   EXPECT_EQ(j.height, 300);
   EXPECT_FALSE(j.progressive);
@@ -74,8 +74,8 @@ TEST_F(MainExports, SaveAsImageWritesThePictureAsLastPainted)
         return false;
     return true;
   };
-  EXPECT_TRUE(near(j.At(100, 100), Rgb(G().config.vertexbrushcolor)));
-  EXPECT_TRUE(near(j.At(300, 200), Rgb(G().config.selectvertexbrushcolor)));
+  EXPECT_TRUE(near(j.At(100, 100), Rgb(G().config.vertexFillColor)));
+  EXPECT_TRUE(near(j.At(300, 200), Rgb(G().config.selectedFillColor)));
   EXPECT_TRUE(opened.empty());
 }
 
@@ -83,7 +83,7 @@ TEST_F(MainExports, SaveAsImageBeforeAnyPaintingGivesTheWhiteControl)
 {
   answer = Path("white.jpg");
   win.SaveasImage1->trigger();
-  const TDecodedJpeg j = DecodeJpeg(dir.Path("white.jpg"));
+  const DecodedJpeg j = DecodeJpeg(dir.Path("white.jpg"));
   EXPECT_EQ(j.width, 400);
   EXPECT_EQ(j.height, 300);
   EXPECT_EQ(j.At(200, 150), 0xFFFFFFu);
@@ -149,5 +149,5 @@ TEST_F(MainExports, CopyAsImagePutsThePictureOnTheClipboard)
   win.CopyasImage1->trigger();
   const QImage got = QGuiApplication::clipboard()->image();
   ASSERT_EQ(got.size(), QSize(400, 300));
-  EXPECT_EQ(got.pixel(100, 100) & 0xFFFFFF, Rgb(G().config.vertexbrushcolor));
+  EXPECT_EQ(got.pixel(100, 100) & 0xFFFFFF, Rgb(G().config.vertexFillColor));
 }

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "GraphFile.h"
 #include "GraphFixtures.h"
 #include "UiFixture.h"
 
@@ -19,7 +20,7 @@ namespace {
 struct Shot {
   std::vector<std::tuple<double, double, std::string>> vertices;
   std::vector<std::tuple<int32_t, int32_t, std::string>> edges;
-  arrint selection;
+  IndexList selection;
   bool operator==(const Shot&) const = default;
 };
 
@@ -27,14 +28,14 @@ struct Shot {
 
 class Undo : public UiTest {
 protected:
-  TUndoUnit& u() { return *w.UndoRedo; }
+  UndoActions& u() { return *w.UndoRedo; }
   Shot Take()
   {
     Shot s;
-    for (const PVertex& v : g().vertices.vertices)
+    for (const VertexPtr& v : g().vertices.vertices)
       s.vertices.emplace_back(v->x, v->y, v->id);
-    s.edges = EdgeList(g());
-    s.selection = g().vertexSelection;
+    s.edges = EdgesOf(g());
+    s.selection = g().selection;
     return s;
   }
   void CtrlZ() { QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier); }
@@ -45,17 +46,17 @@ protected:
   void ExpectOneStep(const Shot& before, const Shot& after)
   {
     ASSERT_TRUE(u().Undo1->isEnabled());
-    const size_t steps = u().History.UndoSteps();
+    const size_t steps = u().history.UndoSteps();
     CtrlZ();
     EXPECT_EQ(Take(), before);
-    EXPECT_EQ(u().History.UndoSteps(), steps - 1);
-    EXPECT_EQ(g().initvertex, nullptr);
-    EXPECT_EQ(g().finalvertex, nullptr);
-    EXPECT_EQ(g().SelectedEdge, -1);
+    EXPECT_EQ(u().history.UndoSteps(), steps - 1);
+    EXPECT_EQ(g().startVertex, nullptr);
+    EXPECT_EQ(g().hoverVertex, nullptr);
+    EXPECT_EQ(g().highlightedEdge, -1);
     EXPECT_TRUE(u().Redo1->isEnabled());
     CtrlShiftZ();
     EXPECT_EQ(Take(), after);
-    EXPECT_EQ(u().History.UndoSteps(), steps);
+    EXPECT_EQ(u().history.UndoSteps(), steps);
   }
   // A triangle 0-1-2 drawn by hand, in Edges mode.
   void Triangle()
@@ -84,7 +85,7 @@ TEST_F(Undo, NothingToUndoAtStartAndTheMenuFollowsTheHistory)
   CtrlY();  // the second Redo shortcut
   EXPECT_EQ(g().vertices.size(), 1);
   // The picture follows: the vertex is painted again.
-  EXPECT_EQ(Pixel(100, 100), Rgb(g().config.vertexbrushcolor));
+  EXPECT_EQ(Pixel(100, 100), Rgb(g().config.vertexFillColor));
   CtrlZ();
   EXPECT_EQ(Pixel(100, 100), qRgb(255, 255, 255));
 }
@@ -108,10 +109,10 @@ TEST_F(Undo, EdgesModeDrawAndDelete)
 {
   Place({{200, 200}, {500, 200}, {350, 450}});
   SetMode(1);
-  const size_t steps = u().History.UndoSteps();
+  const size_t steps = u().history.UndoSteps();
   Shot before = Take();
   Click(Qt::LeftButton, {200, 200});  // only a pending start vertex: no step
-  EXPECT_EQ(u().History.UndoSteps(), steps);
+  EXPECT_EQ(u().history.UndoSteps(), steps);
   Click(Qt::LeftButton, {500, 200});
   ASSERT_EQ(g().edges.size(), 1);
   ExpectOneStep(before, Take());
@@ -126,9 +127,9 @@ TEST_F(Undo, EdgesModeDrawAndDelete)
 
   // A pending start vertex is dropped by undo: the next press starts afresh.
   Click(Qt::LeftButton, {200, 200});
-  ASSERT_NE(g().initvertex, nullptr);
+  ASSERT_NE(g().startVertex, nullptr);
   CtrlZ();
-  EXPECT_EQ(g().initvertex, nullptr);
+  EXPECT_EQ(g().startVertex, nullptr);
   CtrlShiftZ();
 
   // Deleting the edge nearest a right press moves the last edge into its slot.
@@ -147,13 +148,13 @@ TEST_F(Undo, SelectModeDragIsOneStep)
   SetMode(2);
   Click(Qt::LeftButton, {500, 200});  // select vertex 1
   const Shot before = Take();
-  const size_t steps = u().History.UndoSteps();
+  const size_t steps = u().history.UndoSteps();
   Press(Qt::LeftButton, {200, 200});
   for (int i = 1; i <= 10; ++i)
     Move({200 + 10 * i, 200 + 5 * i});
   Release(Qt::LeftButton, {300, 250});
-  EXPECT_EQ(u().History.UndoSteps(), steps + 1);
-  EXPECT_THAT(g().vertexSelection, ElementsAre(1, 0));
+  EXPECT_EQ(u().history.UndoSteps(), steps + 1);
+  EXPECT_THAT(g().selection, ElementsAre(1, 0));
   EXPECT_EQ(g().vertices.Get(0)->x, 300);
   EXPECT_EQ(g().vertices.Get(1)->x, 600);
   ExpectOneStep(before, Take());
@@ -169,7 +170,7 @@ TEST_F(Undo, SelectModeRectangleIsOneStep)
   Move({400, 300});
   Move({600, 300});
   Release(Qt::LeftButton, {600, 300});
-  EXPECT_THAT(g().vertexSelection, ElementsAre(0, 1));
+  EXPECT_THAT(g().selection, ElementsAre(0, 1));
   ExpectOneStep(before, Take());
 }
 
@@ -188,13 +189,13 @@ TEST_F(Undo, EachToolButtonIsOneStep)
     Click(Qt::LeftButton, {500, 200});
     Click(Qt::LeftButton, {700, 450});
     if (i == 1)
-      g().vertexSelection = {0};  // invert something smaller
+      g().selection = {0};  // invert something smaller
     const Shot before = Take();
-    const size_t steps = u().History.UndoSteps();
+    const size_t steps = u().history.UndoSteps();
     Tool(buttons[i]);
     const Shot after = Take();
     ASSERT_NE(before, after);
-    EXPECT_EQ(u().History.UndoSteps(), steps + 1);
+    EXPECT_EQ(u().history.UndoSteps(), steps + 1);
     ExpectOneStep(before, after);
     CtrlZ();  // back to the triangle for the next button
     Press(Qt::LeftButton, {1000, 700});  // empty the selection
@@ -206,10 +207,10 @@ TEST_F(Undo, GenerateIsOneStep)
 {
   Place({{100, 100}});
   const Shot before = Take();
-  const size_t steps = u().History.UndoSteps();
+  const size_t steps = u().history.UndoSteps();
   QTest::mouseClick(algo.Button3, Qt::LeftButton);  // a cycle
   ASSERT_GT(g().vertices.size(), 1);
-  EXPECT_EQ(u().History.UndoSteps(), steps + 1);  // the mode switch inside is part of it
+  EXPECT_EQ(u().history.UndoSteps(), steps + 1);  // the mode switch inside is part of it
   ExpectOneStep(before, Take());
 }
 
@@ -219,9 +220,9 @@ TEST_F(Undo, PasteIsOneStepAndCopyNone)
   SetMode(2);
   Click(Qt::LeftButton, {200, 200});
   Click(Qt::LeftButton, {500, 200});
-  const size_t steps = u().History.UndoSteps();
+  const size_t steps = u().history.UndoSteps();
   QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(u().History.UndoSteps(), steps);
+  EXPECT_EQ(u().history.UndoSteps(), steps);
   const Shot before = Take();
   QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
   ASSERT_EQ(g().vertices.size(), 5);
@@ -235,7 +236,7 @@ TEST_F(Undo, UndoOfOpenBringsBackThePreviousGraph)
   Click(Qt::LeftButton, {100, 100});
   Click(Qt::LeftButton, {300, 100});
   const QString file = Path("two.csv");
-  g().save(QFile::encodeName(file).toStdString());
+  WriteGraphFile(g(), QFile::encodeName(file).toStdString());
   SetMode(0);
   Place({{500, 500}, {700, 500}});
   const Shot before = Take();
@@ -244,16 +245,16 @@ TEST_F(Undo, UndoOfOpenBringsBackThePreviousGraph)
   ASSERT_EQ(g().vertices.size(), 2);
   ExpectOneStep(before, Take());
   // A cancelled Open is no step.
-  const size_t steps = u().History.UndoSteps();
+  const size_t steps = u().history.UndoSteps();
   answers.push_back(std::nullopt);
   QTest::keyClick(&w, Qt::Key_F3);
-  EXPECT_EQ(u().History.UndoSteps(), steps);
+  EXPECT_EQ(u().history.UndoSteps(), steps);
 }
 
 TEST_F(Undo, ActionsThatChangeNothingLeaveNoStep)
 {
   Triangle();
-  const size_t steps = u().History.UndoSteps();
+  const size_t steps = u().history.UndoSteps();
   Click(Qt::LeftButton, {1000, 700});     // Edges mode, nothing pending, empty space
   Click(Qt::LeftButton, {200, 200});      // a start vertex ...
   Click(Qt::LeftButton, {500, 200});      // ... joined to a neighbour again: refused
@@ -263,7 +264,7 @@ TEST_F(Undo, ActionsThatChangeNothingLeaveNoStep)
   SetMode(0);
   answers.push_back(Path("g.csv"));
   QTest::keyClick(&w, Qt::Key_F2);        // Save
-  EXPECT_EQ(u().History.UndoSteps(), steps);
+  EXPECT_EQ(u().history.UndoSteps(), steps);
   EXPECT_FALSE(u().Redo1->isEnabled());
 }
 
@@ -285,7 +286,7 @@ TEST_F(Undo, KeepsTheLastHundredSteps)
 {
   for (int i = 0; i < 105; ++i)
     Click(Qt::LeftButton, {50 + 10 * i % 1000, 50 + 6 * i});
-  EXPECT_EQ(u().History.Steps(), 100u);
+  EXPECT_EQ(u().history.Steps(), 100u);
   int undone = 0;
   while (u().Undo1->isEnabled()) {
     CtrlZ();
@@ -293,15 +294,15 @@ TEST_F(Undo, KeepsTheLastHundredSteps)
   }
   EXPECT_EQ(undone, 100);
   EXPECT_EQ(g().vertices.size(), 5);
-  EXPECT_LE(u().History.Bytes(), u().History.MaxBytes());
+  EXPECT_LE(u().history.Bytes(), u().history.MaxBytes());
 }
 
 TEST_F(Undo, AppearanceIsNotUndone)
 {
   Place({{100, 100}});
-  g().config.vertexbrushsize = 12;  // as the appearance dialog does
+  g().config.vertexSize = 12;  // as the appearance dialog does
   CtrlZ();
-  EXPECT_EQ(g().config.vertexbrushsize, 12);
+  EXPECT_EQ(g().config.vertexSize, 12);
   EXPECT_EQ(g().vertices.size(), 0);
 }
 

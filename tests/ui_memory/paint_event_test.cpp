@@ -16,7 +16,7 @@ TEST_F(UiTest, PaintEventRunningOutReportsAndKeepsTheGraph)
   bool failed = false;
   QPaintEvent event(QRect(0, 0, 200, 150));
   {
-    TFailingAllocation failing(0);
+    FailingAllocation failing(0);
     EXPECT_NO_THROW(QCoreApplication::sendEvent(w.Image1, &event));
     failed = failing.Failed();
   }

@@ -15,7 +15,7 @@
 namespace {
 
 // Notes the parts of a widget that were repainted.
-class TPaintSpy : public QObject {
+class PaintSpy : public QObject {
 public:
   QRegion painted;
   int events = 0;
@@ -41,7 +41,7 @@ int64_t Area(const QRegion& r)
 
 class PartialRepaintTest : public UiTest {
 protected:
-  TPaintSpy spy;
+  PaintSpy spy;
 
   void SetUp() override
   {
@@ -58,8 +58,8 @@ protected:
         if (y + 1 < rows)
           g().edges.Add("", i, i + cols);
       }
-    g().config.vertexbrushsize = 10;  // small enough that the edges show between the vertices
-    g().config.showvertexlabels = true;
+    g().config.vertexSize = 10;  // small enough that the edges show between the vertices
+    g().config.showVertexLabels = true;
     SetMode(1);
     Move({5, 5});  // paints the whole picture
     QApplication::processEvents();
@@ -74,7 +74,7 @@ protected:
     spy.painted = QRegion();
     spy.events = 0;
     QApplication::processEvents();
-    TImage& pic = w.Image1->Picture;
+    Picture& pic = w.Image1->picture;
     const int64_t whole = int64_t{pic.PictureWidth()} * pic.PictureHeight();
     EXPECT_GT(spy.events, 0);
     EXPECT_GT(Area(spy.painted), 0);

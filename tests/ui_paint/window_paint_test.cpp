@@ -28,16 +28,16 @@
 namespace {
 
 // One window with its appearance dialog, its dialogs answered and its own fixed draws.
-struct TWindow {
-  TNodwrightMain w;
-  TConfigForm config{w};
-  TRandom rnd{20240611};
+struct Window {
+  MainWindow w;
+  AppearanceDialog config{w};
+  Random rnd{20240611};
   std::vector<QString> errors;
   Qt::MouseButtons held;
 
-  TWindow(bool full, int left)
+  Window(bool full, int left)
   {
-    w.Dialogs.ShowError = [this](QWidget*, const QString& m) { errors.push_back(m); };
+    w.dialogs.ShowError = [this](QWidget*, const QString& m) { errors.push_back(m); };
     w.resize(1100, 760);
     w.move(left, 0);
     w.show();
@@ -82,21 +82,21 @@ constexpr int None = -1;
 struct Shot {
   std::vector<std::tuple<double, double, std::string>> vertices;
   std::vector<std::tuple<int32_t, int32_t, std::string>> edges;
-  arrint selection;
+  IndexList selection;
   int32_t selectedEdge = -1;
   std::vector<std::pair<double, double>> ends;  // start and end vertex, where set
   bool operator==(const Shot&) const = default;
 };
 
-Shot Take(const TGraph& g)
+Shot Take(const Graph& g)
 {
   Shot s;
-  for (const PVertex& v : g.vertices.vertices)
+  for (const VertexPtr& v : g.vertices.vertices)
     s.vertices.emplace_back(v->x, v->y, v->id);
-  s.edges = EdgeList(g);
-  s.selection = g.vertexSelection;
-  s.selectedEdge = g.SelectedEdge;
-  for (const PVertex& v : {g.initvertex, g.finalvertex})
+  s.edges = EdgesOf(g);
+  s.selection = g.selection;
+  s.selectedEdge = g.highlightedEdge;
+  for (const VertexPtr& v : {g.startVertex, g.hoverVertex})
     s.ends.emplace_back(v ? std::pair(v->x, v->y) : std::pair(-1e9, -1e9));
   return s;
 }
@@ -110,23 +110,23 @@ std::string Name(const Ev& e)
 class WindowPaint : public ::testing::Test {
 protected:
   // Side by side, as a user would compare them.
-  TWindow full{true, 0}, cached{false, 1110};
+  Window full{true, 0}, cached{false, 1110};
   int done = 0;
 
   void Generate(int32_t n, int32_t m, int32_t size)
   {
-    for (TWindow* t : {&full, &cached}) {
-      t->w.G->config.vertexbrushsize = size;
-      t->w.Guard([t, n, m] { t->w.G->RandomGraph(n, m, 700, 440); });
+    for (Window* t : {&full, &cached}) {
+      t->w.G->config.vertexSize = size;
+      t->w.Guard([t, n, m] { t->w.G->RandomGnm(n, m, 700, 440); });
     }
     Check("generate");
   }
 
-  void Do(TWindow& t, const Ev& e)
+  void Do(Window& t, const Ev& e)
   {
     QPoint p = e.p;
     if (e.v >= 0) {
-      const TVertex& c = *t.w.G->vertices.vertices.at(static_cast<size_t>(e.v));
+      const Vertex& c = *t.w.G->vertices.vertices.at(static_cast<size_t>(e.v));
       p += QPoint(static_cast<int>(c.x), static_cast<int>(c.y));
     }
     switch (e.k) {
@@ -176,14 +176,14 @@ protected:
     SCOPED_TRACE("after event " + std::to_string(done) + " (" + what + ")");
     EXPECT_TRUE(full.errors.empty());
     EXPECT_TRUE(cached.errors.empty());
-    const TGraph& a = *full.w.G;
-    const TGraph& b = *cached.w.G;
+    const Graph& a = *full.w.G;
+    const Graph& b = *cached.w.G;
     ASSERT_EQ(Take(a), Take(b));
-    TImage& pa = full.w.Image1->Picture;
-    TImage& pb = cached.w.Image1->Picture;
+    Picture& pa = full.w.Image1->picture;
+    Picture& pb = cached.w.Image1->picture;
     ASSERT_TRUE(pa.HasPicture());
     ASSERT_TRUE(pb.HasPicture());
-    const TDiff d = Compare(pa, pb);
+    const FrameDiff d = Compare(pa, pb);
     ASSERT_LE(d.max, 1) << d.pixels << " pixels differ, the most at (" << d.x << ", " << d.y << ")";
   }
 

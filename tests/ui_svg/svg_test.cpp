@@ -153,15 +153,15 @@ fs::path TempDir(const std::string& name)
 }
 
 // Three vertices, two edges, and every piece of interaction state set.
-TGraph Busy()
+Graph Busy()
 {
-  TGraph g = Points({{100.9, 100.2}, {300, 150}, {200, 260.7}});
+  Graph g = Points({{100.9, 100.2}, {300, 150}, {200, 260.7}});
   g.edges.Add("", 0, 1);
   g.edges.Add("", 2, 1);
-  g.vertexSelection = {1};
-  g.initvertex = g.vertices.Get(0);
-  g.finalvertex = g.vertices.Get(2);
-  g.SelectedEdge = 0;
+  g.selection = {1};
+  g.startVertex = g.vertices.Get(0);
+  g.hoverVertex = g.vertices.Get(2);
+  g.highlightedEdge = 0;
   return g;
 }
 
@@ -170,7 +170,7 @@ TGraph Busy()
 TEST(Svg, SizeCirclesAndLinesAsTheScreenDrawsThem)
 {
   const fs::path dir = TempDir("plain");
-  const TGraph g = Busy();
+  const Graph g = Busy();
   SaveToSvg(g, (dir / "g.svg").string(), 640, 480);
   const Svg svg = Parse(dir / "g.svg");
   EXPECT_EQ(svg.width, 640);
@@ -206,8 +206,8 @@ TEST(Svg, SizeCirclesAndLinesAsTheScreenDrawsThem)
     EXPECT_NEAR(cy, centres[i][1], 0.01);
     EXPECT_NEAR(r, 50, 0.01);
     EXPECT_EQ(circles[i]->strokeWidth, 50);
-    EXPECT_EQ(ParseColor(circles[i]->fill), g.config.vertexbrushcolor);
-    EXPECT_EQ(ParseColor(circles[i]->stroke), g.config.vertexpencolor);
+    EXPECT_EQ(ParseColor(circles[i]->fill), g.config.vertexFillColor);
+    EXPECT_EQ(ParseColor(circles[i]->stroke), g.config.vertexOutlineColor);
   }
   const double ends[2][4] = {{100, 100, 300, 150}, {200, 260, 300, 150}};  // source to target
   for (size_t k = 0; k < 2; ++k) {
@@ -217,7 +217,7 @@ TEST(Svg, SizeCirclesAndLinesAsTheScreenDrawsThem)
       EXPECT_NEAR(lines[k]->numbers[j], ends[k][j], 0.01);
     EXPECT_FALSE(lines[k]->Filled());
     EXPECT_EQ(lines[k]->strokeWidth, 10);
-    EXPECT_EQ(ParseColor(lines[k]->stroke), g.config.edgecolor);
+    EXPECT_EQ(ParseColor(lines[k]->stroke), g.config.edgeColor);
   }
   fs::remove_all(dir);
 }
@@ -225,11 +225,11 @@ TEST(Svg, SizeCirclesAndLinesAsTheScreenDrawsThem)
 TEST(Svg, LabelsFollowTheirElementsWhenSwitchedOn)
 {
   const fs::path dir = TempDir("labels");
-  TGraph g = Busy();
-  g.config.showedgelabels = true;
-  g.config.showvertexlabels = true;
-  g.config.edgesize = 3;
-  g.config.vertexbrushsize = 20;
+  Graph g = Busy();
+  g.config.showEdgeLabels = true;
+  g.config.showVertexLabels = true;
+  g.config.edgeWidth = 3;
+  g.config.vertexSize = 20;
   SaveToSvg(g, (dir / "g.svg").string(), 500, 400);
   const Svg svg = Parse(dir / "g.svg");
   // Per edge: line, white label box; per vertex: circle, label box of the fill colour.
@@ -240,7 +240,7 @@ TEST(Svg, LabelsFollowTheirElementsWhenSwitchedOn)
     else if (s.IsCurve())
       kinds.push_back("circle");
     else if (s.Filled() && !s.Stroked())
-      kinds.push_back(ParseColor(s.fill) == 0xFFFFFF ? "white box" : ParseColor(s.fill) == g.config.vertexbrushcolor
+      kinds.push_back(ParseColor(s.fill) == 0xFFFFFF ? "white box" : ParseColor(s.fill) == g.config.vertexFillColor
                                                                           ? "vertex box"
                                                                           : "other box");
     else
@@ -263,7 +263,7 @@ TEST(Svg, LabelsFollowTheirElementsWhenSwitchedOn)
 TEST(Svg, EmptyGraphGivesAnEmptyDrawingOfTheAreaSize)
 {
   const fs::path dir = TempDir("empty");
-  TGraph g;
+  Graph g;
   SaveToSvg(g, (dir / "e.svg").string(), 831, 560);
   const Svg svg = Parse(dir / "e.svg");
   EXPECT_EQ(svg.width, 831);
@@ -275,7 +275,7 @@ TEST(Svg, EmptyGraphGivesAnEmptyDrawingOfTheAreaSize)
 TEST(Svg, FailureNamesTheFileAndLeavesAnOldFileAlone)
 {
   const fs::path dir = TempDir("fail");
-  TGraph g = Busy();
+  Graph g = Busy();
   const std::string missing = (dir / "no" / "g.svg").string();
   try {
     SaveToSvg(g, missing, 100, 100);
@@ -287,8 +287,8 @@ TEST(Svg, FailureNamesTheFileAndLeavesAnOldFileAlone)
   const fs::path old = dir / "old.svg";
   { std::ofstream(old) << "previous"; }
   {
-    TSvgDocument doc(old.string(), 100, 100);
-    DrawSvg(g, doc.Canvas());
+    SvgDocument doc(old.string(), 100, 100);
+    DrawSvg(g, doc.canvas());
   }
   std::ifstream in(old);
   std::stringstream ss;
