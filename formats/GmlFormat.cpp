@@ -37,7 +37,7 @@ public:
       const std::string_view key = Key();
       if (key == "graph") {
         Open();
-        graph();
+        GraphBlock();
         graph = true;
       } else {
         Value(0);
@@ -258,7 +258,7 @@ private:
     return u;
   }
 
-  void graph()
+  void GraphBlock()
   {
     while (!Close()) {
       const std::string_view key = Key();
