@@ -19,6 +19,7 @@
 #include "GraphOutput.h"
 #include "Image.h"
 #include "Properties.h"
+#include "Open.h"
 #include "Random.h"
 
 #ifndef NODWRIGHT_VERSION
@@ -81,6 +82,7 @@ struct Arguments {
   std::optional<std::string> arrange;
   AreaSize area;
   bool labels = false;
+  bool standalone = false;
 };
 
 // "-5" and "-.5" are numbers, not options: the panel takes negative counts.
@@ -129,6 +131,8 @@ Arguments Parse(const std::vector<std::string>& args, bool generate)
       a.labels = true;
     } else if (!generate && t == "--arrange") {
       a.arrange = args[++i];
+    } else if (t == "--standalone") {
+      a.standalone = true;
     } else if (generate && t == "-o") {
       a.output = args[++i];
     } else if (generate && t == "--seed") {
@@ -154,11 +158,11 @@ OutputFormat ParseOutputFormat(const std::string& filename)
   const auto format = FormatOf(filename);
   if (!format)
     throw UsageError("\"" + filename +
-                      "\" has no output format: use .csv, .graphml, .pdf, .svg or .jpg");
+                      "\" has no output format: use .csv, .graphml, .pdf, .svg, .jpg, .gml, .dot, .tex or .txt");
   return *format;
 }
 
-int Convert(const std::vector<std::string>& args)
+int Convert(const std::vector<std::string>& args, std::ostream& err)
 {
   const Arguments a = Parse(args, false);
   if (!a.switches.empty())
@@ -174,13 +178,17 @@ int Convert(const std::vector<std::string>& args)
       throw UsageError("--arrange takes fr, kk, circle, grid, tree or bipartite, not \"" + *a.arrange + "\"");
   }
   Graph g;
-  ReadGraphFile(g, FullPath(a.words[0]));
+  // Standard output stays clean for scripts; the result line goes to the
+  // standard error only when the graph differs from the file's.
+  const TOpened opened = OpenGraphFile(g, FullPath(a.words[0]));
+  if (opened.changed)
+    err << opened.line << "\n";
   if (arrangement) {
     // The whole graph, into the drawing area.
     g.selection.clear();
     Arrange(g, *arrangement, TRect{0, 0, static_cast<double>(a.area.width), static_cast<double>(a.area.height)});
   }
-  WriteGraph(g, FullPath(a.words[1]), format, a.area, a.labels);
+  WriteGraph(g, FullPath(a.words[1]), format, a.area, a.labels, a.standalone);
   return 0;
 }
 
@@ -311,7 +319,7 @@ int Generate(const std::vector<std::string>& args)
     g.random = &seeded.emplace(*a.seed);
   GenerateFamily(g, request);
   g.Image = nullptr;
-  WriteGraph(g, FullPath(*a.output), format, a.area, a.labels);
+  WriteGraph(g, FullPath(*a.output), format, a.area, a.labels, a.standalone);
   return 0;
 }
 
@@ -324,13 +332,13 @@ int Info(const std::vector<std::string>& args, std::ostream& out)
   if (args.size() != 2)
     throw UsageError("info takes FILE");
   Graph g;
-  ReadGraphFile(g, FullPath(args[1]));
+  OpenGraphFile(g, FullPath(args[1]));
   for (const std::string& line : PropertyLines(PropertiesOf(g)))
     out << line << "\n";
   return 0;
 }
 
-int Run(const std::vector<std::string>& args, std::ostream& out)
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
   for (const std::string& a : args)
     if (a == "--help" || a == "-h") {
@@ -347,7 +355,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out)
     return 0;
   }
   if (command == "convert")
-    return Convert(args);
+    return Convert(args, err);
   if (command == "generate")
     return Generate(args);
   if (command == "info")
@@ -372,7 +380,7 @@ bool IsCommandLine(const std::vector<std::string>& args)
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
   try {
-    return Run(args, out);
+    return Run(args, out, err);
   } catch (const UsageError& e) {
     err << "nodwright: " << e.what() << "\n\n" << UsageText();
     return 2;
@@ -397,11 +405,15 @@ std::string UsageText()
   return "Usage:\n"
          "  nodwright [FILE]\n"
          "      Starts the window, opening the graph file FILE when given.\n"
-         "  nodwright convert IN OUT [--size WxH] [--labels] [--arrange LAYOUT]\n"
-         "      Reads the graph file IN as Open does and writes OUT in the format of\n"
-         "      its extension (in any case): .csv (graph file), .graphml, .pdf, .svg\n"
-         "      or .jpg. --arrange first lays out the whole graph in the drawing area:\n"
-         "      fr (force-directed), kk (Kamada-Kawai), circle, grid, tree or bipartite.\n"
+         "  nodwright convert IN OUT [--size WxH] [--labels] [--standalone] [--arrange LAYOUT]\n"
+         "      Reads IN as Open does (the graph file, GraphML, GML, DOT or an edge\n"
+         "      list, by extension or else by content) and writes OUT in the format of\n"
+         "      its extension (in any case): .csv (graph file), .graphml, .pdf, .svg,\n"
+         "      .jpg, .gml, .dot, .tex (TikZ) or .txt (edge list). Loops and parallel\n"
+         "      edges of IN are left out, and directed edges read as undirected; the\n"
+         "      \"Opened ...\" line on the standard error then says so. --arrange first\n"
+         "      lays out the whole graph in the drawing area: fr (force-directed),\n"
+         "      kk (Kamada-Kawai), circle, grid, tree or bipartite.\n"
          "  nodwright generate FAMILY ARG... -o OUT [--size WxH] [--labels]\n"
          "      Builds a family as the generator panel does, on an empty graph with\n"
          "      the default appearance, centred on the drawing area, and writes it as\n"
@@ -422,6 +434,7 @@ std::string UsageText()
          "Options:\n"
          "  --size WxH   the drawing area in pixels, each side 1 to 32767 (default 1920x1080)\n"
          "  --labels     shows the vertex and the edge labels in the pictures\n"
+         "  --standalone makes the TikZ a whole LaTeX document, its page the picture\n"
          "\n"
          "The pictures are drawn as the window draws them, without selection. Messages\n"
          "go to the standard error. Exit status: 0 on success, 1 on a failure, 2 on a\n"

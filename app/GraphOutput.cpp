@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "Family.h"
+#include "Formats.h"
 #include "GraphLib.h"
 #include "GraphML.h"
 #include "Image.h"
@@ -53,6 +54,14 @@ std::optional<OutputFormat> FormatOf(const std::string& filename)
     return OutputFormat::Svg;
   if (ext == ".jpg")
     return OutputFormat::Jpeg;
+  if (ext == ".gml")
+    return OutputFormat::Gml;
+  if (ext == ".dot")
+    return OutputFormat::Dot;
+  if (ext == ".tex")
+    return OutputFormat::Tikz;
+  if (ext == ".txt")
+    return OutputFormat::EdgesOf;
   return std::nullopt;
 }
 
@@ -63,13 +72,25 @@ void CheckPictureRoom(const Graph& g, AreaSize area)
 }
 
 void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, AreaSize area,
-                bool labels)
+                bool labels, bool standalone)
 {
   switch (format) {
   case OutputFormat::GraphFile:
     return WriteGraphFile(g, filename);
   case OutputFormat::GraphML:
     return SaveGraphML(g, filename);
+  case OutputFormat::Gml:
+    return ExportGraph(g, filename, GmlFormat());
+  case OutputFormat::Dot:
+    return ExportGraph(g, filename, DotFormat());
+  case OutputFormat::EdgesOf:
+    return ExportGraph(g, filename, EdgeListFormat());
+  case OutputFormat::Tikz:
+    if (labels) {
+      g.config.showVertexLabels = true;
+      g.config.showEdgeLabels = true;
+    }
+    return ExportGraph(g, filename, TikzFormat(), {standalone});
   default:
     break;
   }

@@ -8,10 +8,11 @@
 
 class Graph;
 
-enum class OutputFormat { GraphFile, GraphML, Pdf, Svg, Jpeg };
+enum class OutputFormat { GraphFile, GraphML, Pdf, Svg, Jpeg, Gml, Dot, Tikz, EdgesOf };
 
-// The format of ".csv", ".graphml", ".pdf", ".svg" or ".jpg", in any case;
-// nothing for another extension or none.
+// The format of ".csv", ".graphml", ".pdf", ".svg", ".jpg", ".gml", ".dot",
+// ".tex" (TikZ) or ".txt" (edge list), in any case; nothing for another
+// extension or none.
 std::optional<OutputFormat> FormatOf(const std::string& filename);
 
 // The drawing area the pictures are made on, in pixels.
@@ -28,5 +29,6 @@ void CheckPictureRoom(const Graph& g, AreaSize area);
 // as the window draws it, without selection, start and end vertex or highlighted
 // edge (these are cleared in g); labels switches both label kinds on first.
 // The PDF is titled with filename, as the window titles it with the chosen path.
+// standalone makes the TikZ a whole LaTeX document.
 void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, AreaSize area,
-                bool labels);
+                bool labels, bool standalone = false);

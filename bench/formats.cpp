@@ -1,0 +1,174 @@
+// Reading a GraphML file of 100,000 vertices and 1,000,000 edges (the
+// program's own export) into a graph, beside igraph's own GraphML reader on
+// the same file (what the library alone costs) and the program's graph file
+// of the same graph.
+//
+// "vs_igraph" is the time of one reading over igraph_read_graph_graphml's
+// with its attribute handler (labels, x and y read too); "vs_graph_file"
+// over the graph file's load. The repaint after a load is left out.
+//
+// BM_RefuseBillionLaughs: the time to refuse an entity-expansion bomb, and
+// the peak memory of the process after it ("peak_MB", run it alone to see
+// the refusal's own).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "BenchGraphs.h"
+#include "Errors.h"
+#include "Formats.h"
+#include "GraphFile.h"
+#include "GraphLib.h"
+#include "GraphML.h"
+#include "IgraphPtr.h"
+#include "Imported.h"
+#include "TextFile.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point t0)
+{
+  return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+struct Fixture {
+  std::filesystem::path folder;
+  std::string graphml, csv;
+  double bytes = 0;
+  double igraphSeconds = 0, graphFileSeconds = 0;
+
+  Fixture()
+  {
+    std::string pattern = (std::filesystem::temp_directory_path() / "nodwright-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+      std::abort();
+    folder = pattern;
+    graphml = (folder / "big.graphml").string();
+    csv = (folder / "big.csv").string();
+    const Graph g = RandomPlane(100000, 1000000, 3, true);
+    SaveGraphML(g, graphml);
+    WriteGraphFile(g, csv);
+    bytes = static_cast<double>(std::filesystem::file_size(graphml));
+    igraphSeconds = IgraphRead();
+    graphFileSeconds = GraphFileLoad();
+  }
+  ~Fixture() { std::filesystem::remove_all(folder); }
+
+  double IgraphRead() const
+  {
+    UseIgraph();
+    const auto t0 = Clock::now();
+    std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(graphml.c_str(), "rb"), std::fclose);
+    igraph_t g;
+    if (igraph_read_graph_graphml(&g, in.get(), 0) != IGRAPH_SUCCESS)
+      std::abort();
+    const double s = Seconds(t0);
+    if (igraph_ecount(&g) != 1000000)
+      std::abort();
+    igraph_destroy(&g);
+    return s;
+  }
+
+  double GraphFileLoad() const
+  {
+    auto g = std::make_unique<Graph>();
+    const auto t0 = Clock::now();
+    const TextLines lines = ReadLines(csv);
+    LoadLines(*g, lines.lines);
+    return Seconds(t0);
+  }
+};
+
+Fixture& Big()
+{
+  static Fixture f;
+  return f;
+}
+
+void Report(benchmark::State& state, double seconds)
+{
+  const Fixture& f = Big();
+  const double perRun = seconds / static_cast<double>(state.iterations());
+  state.SetBytesProcessed(static_cast<int64_t>(f.bytes) * state.iterations());
+  state.counters["file_MB"] = f.bytes / 1e6;
+  state.counters["vs_igraph"] = perRun / f.igraphSeconds;
+  state.counters["vs_graph_file"] = perRun / f.graphFileSeconds;
+}
+
+void BM_OpenGraphML(benchmark::State& state)
+{
+  const Fixture& f = Big();
+  double seconds = 0;
+  for (auto _ : state) {
+    auto g = std::make_unique<Graph>();
+    const auto t0 = Clock::now();
+    TImported r = GraphMLFormat().read(f.graphml);
+    const int64_t read = static_cast<int64_t>(r.edges.size()) + r.loops + r.parallel;
+    AddImported(*g, std::move(r), TPlacement::AsInFile);
+    seconds += Seconds(t0);
+    state.PauseTiming();
+    if (read != 1000000) {
+      state.SkipWithError("wrong edge count");
+      break;
+    }
+    g.reset();
+    state.ResumeTiming();
+  }
+  Report(state, seconds);
+}
+BENCHMARK(BM_OpenGraphML)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_IgraphReadGraphML(benchmark::State& state)
+{
+  double seconds = 0;
+  for (auto _ : state)
+    seconds += Big().IgraphRead();
+  Report(state, seconds);
+}
+BENCHMARK(BM_IgraphReadGraphML)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_LoadGraphFile(benchmark::State& state)
+{
+  double seconds = 0;
+  for (auto _ : state)
+    seconds += Big().GraphFileLoad();
+  Report(state, seconds);
+}
+BENCHMARK(BM_LoadGraphFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_RefuseBillionLaughs(benchmark::State& state)
+{
+  std::string d = "<?xml version=\"1.0\"?>\n<!DOCTYPE graphml [\n <!ENTITY l0 \"lol\">\n";
+  for (int i = 1; i <= 9; ++i) {
+    d += " <!ENTITY l" + std::to_string(i) + " \"";
+    for (int k = 0; k < 10; ++k)
+      d += "&l" + std::to_string(i - 1) + ";";
+    d += "\">\n";
+  }
+  d += "]>\n<graphml><graph><node id=\"a\"><data key=\"l\">&l9;</data></node></graph></graphml>\n";
+  const std::string file = (std::filesystem::temp_directory_path() / "nodwright-bench-laughs.graphml").string();
+  std::ofstream(file) << d;
+  for (auto _ : state) {
+    try {
+      GraphMLFormat().read(file);
+      state.SkipWithError("read");
+      break;
+    } catch (const EConvertError&) {
+    }
+  }
+  std::filesystem::remove(file);
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  state.counters["peak_MB"] = static_cast<double>(u.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_RefuseBillionLaughs)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

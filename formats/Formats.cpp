@@ -1,0 +1,96 @@
+#include "Formats.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+#include "Errors.h"
+#include "SafeFile.h"
+#include "SysInfo.h"
+
+namespace {
+
+std::string Lower(std::string s)
+{
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+std::string Extension(const std::string& filename)
+{
+  return Lower(std::filesystem::path(filename).extension().string());
+}
+
+constexpr size_t kHeadBytes = 4096;
+
+std::string Head(const std::string& filename)
+{
+  std::ifstream in(filename, std::ios::binary);
+  std::string head(kHeadBytes, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return head;
+}
+
+}  // namespace
+
+const std::vector<const TFormat*>& Formats()
+{
+  static const std::vector<const TFormat*> list = {&GraphMLFormat(), &GmlFormat(), &DotFormat(), &TikzFormat(),
+                                                   &EdgeListFormat()};
+  return list;
+}
+
+const TFormat* FormatByExtension(const std::string& filename)
+{
+  const std::string ext = Extension(filename);
+  if (ext.empty())
+    return nullptr;
+  for (const TFormat* f : Formats())
+    if (std::find(f->extensions.begin(), f->extensions.end(), ext) != f->extensions.end())
+      return f;
+  return nullptr;
+}
+
+const TFormat* ReadableFormatOf(const std::string& filename)
+{
+  if (const TFormat* f = FormatByExtension(filename); f && f->read)
+    return f;
+  const std::string head = Head(filename);
+  for (const TFormat* f : Formats())
+    if (f->read && f->looksLike && f->looksLike(head))
+      return f;
+  return nullptr;
+}
+
+std::string WithExtension(const std::string& filename, const TFormat& format)
+{
+  const std::string ext = Extension(filename);
+  if (std::find(format.extensions.begin(), format.extensions.end(), ext) != format.extensions.end())
+    return filename;
+  return filename + std::string(format.extensions.front());
+}
+
+void ExportGraph(const Graph& g, const std::string& filename, const TFormat& format, const TWriteOptions& o)
+{
+  WriteText(filename, format.write(g, o));
+}
+
+void CheckReadRoom(const std::string& filename, uint64_t bytesPerByte)
+{
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(filename, ec);
+  if (ec)
+    return;  // the reader says why it cannot read it
+  if (size > AvailableMemory() / bytesPerByte)
+    throw EOutOfMemory();
+}
+
+void Malformed(const std::string& filename, const std::string& what, long line)
+{
+  std::string text = "Cannot read \"" + filename + "\"";
+  if (line > 0)
+    text += ", line " + std::to_string(line);
+  throw EConvertError(text + ": " + what);
+}

@@ -1,0 +1,54 @@
+// The graph file formats of other tools, in one table: each format's name,
+// extensions, recognition by content, reader and writer.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Imported.h"
+
+class Graph;
+
+struct TWriteOptions {
+  bool standalone = false;  // TikZ: a complete LaTeX document
+};
+
+struct TFormat {
+  std::string_view name;
+  std::vector<std::string_view> extensions;  // lower case with the dot; the first is added when missing
+  bool (*looksLike)(std::string_view head);  // the first bytes of a file; null: never guessed
+  TImported (*read)(const std::string& filename);                 // null: not read
+  std::string (*write)(const Graph& g, const TWriteOptions& o);  // null: not written
+};
+
+// Every format, in the order in which content is tried.
+const std::vector<const TFormat*>& Formats();
+
+const TFormat& GraphMLFormat();
+const TFormat& GmlFormat();
+const TFormat& DotFormat();
+const TFormat& EdgeListFormat();
+const TFormat& TikzFormat();
+
+// The format that filename's extension names (in any case), or null.
+const TFormat* FormatByExtension(const std::string& filename);
+
+// The readable format of the file: by extension, else by content; null when
+// neither names one.
+const TFormat* ReadableFormatOf(const std::string& filename);
+
+// filename with the format's first extension added when it has none of the format's.
+std::string WithExtension(const std::string& filename, const TFormat& format);
+
+// Writes g in the format through the safe writer.
+void ExportGraph(const Graph& g, const std::string& filename, const TFormat& format, const TWriteOptions& o = {});
+
+// Shared by the readers.
+
+// Refuses with EOutOfMemory a file too large for a reader to hold in memory:
+// bytesPerByte is the reader's own memory for each byte of the file.
+void CheckReadRoom(const std::string& filename, uint64_t bytesPerByte);
+
+// "Cannot read "NAME": WHAT" with " (line N)" when line is above zero.
+[[noreturn]] void Malformed(const std::string& filename, const std::string& what, long line = 0);

@@ -1,0 +1,249 @@
+#include "Imported.h"
+
+#include <algorithm>
+#include <charconv>
+#include <new>
+
+#include "Errors.h"
+#include "Family.h"
+#include "Graph.h"
+#include "Image.h"
+#include "Layout.h"
+
+namespace {
+
+constexpr double kDefaultWidth = 1920, kDefaultHeight = 1080;
+
+uint64_t PairKey(int32_t u, int32_t v)
+{
+  if (u > v)
+    std::swap(u, v);
+  return uint64_t(uint32_t(u)) << 32 | uint32_t(v);
+}
+
+std::string Counted(int64_t n, const char* one, const char* many)
+{
+  return Thousands(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+int32_t TImportBuilder::NewVertex(const std::string& id)
+{
+  int32_t k = 0;
+  NewVertex(id, k);
+  return k;
+}
+
+int32_t TImportBuilder::Numbered(const std::string& id) const
+{
+  if (id.size() <= prefix.size() || id.compare(0, prefix.size(), prefix) != 0)
+    return -1;
+  const char* digits = id.data() + prefix.size();
+  const char* end = id.data() + id.size();
+  if (*digits == '0' && end - digits > 1)
+    return -1;  // "n01" is not "n1"
+  uint32_t k = 0;
+  const auto [p, ec] = std::from_chars(digits, end, k);
+  if (ec != std::errc() || p != end || k >= result.vertices.size())
+    return -1;
+  return static_cast<int32_t>(k);
+}
+
+void TImportBuilder::StopNumbering()
+{
+  numbered = false;
+  names.reserve(result.vertices.size() * 2);
+  for (size_t i = 0; i < result.vertices.size(); ++i)
+    names.emplace(prefix + std::to_string(i), static_cast<int32_t>(i));
+}
+
+bool TImportBuilder::NewVertex(const std::string& id, int32_t& index)
+{
+  if (result.vertices.size() >= size_t{INT32_MAX})
+    throw EOutOfMemory();
+  const auto next = static_cast<int32_t>(result.vertices.size());
+  if (numbered) {
+    if (next == 0 && !id.empty() && id.back() == '0' && (id.size() == 1 || id[id.size() - 2] < '0' || id[id.size() - 2] > '9'))
+      prefix = id.substr(0, id.size() - 1);
+    if (next > 0 || !prefix.empty() || id == "0") {
+      const int32_t k = Numbered(id);
+      if (k >= 0) {
+        index = k;
+        return false;
+      }
+      if (id == prefix + std::to_string(next)) {
+        result.vertices.push_back({id, std::nullopt});
+        index = next;
+        return true;
+      }
+    }
+    StopNumbering();
+  }
+  const auto [it, added] = names.try_emplace(id, next);
+  index = it->second;
+  if (!added)
+    return false;
+  try {
+    result.vertices.push_back({id, std::nullopt});
+  } catch (...) {
+    names.erase(it);
+    throw;
+  }
+  return true;
+}
+
+int32_t TImportBuilder::Find(const std::string& id) const
+{
+  if (numbered)
+    return Numbered(id);
+  const auto it = names.find(id);
+  return it == names.end() ? -1 : it->second;
+}
+
+void TImportBuilder::Edge(int32_t u, int32_t v)
+{
+  if (u == v) {
+    ++result.loops;
+    return;
+  }
+  if (result.edges.size() >= size_t{INT32_MAX})
+    throw EOutOfMemory();
+  result.edges.emplace_back(u, v);
+  simple = false;
+}
+
+TImported& TImportBuilder::Result()
+{
+  if (simple)
+    return result;
+  // Sorting finds the repeated pairs faster than a hash table does for
+  // millions of edges; the first of each pair in the file stays, in file order.
+  auto& edges = result.edges;
+  std::vector<std::pair<uint64_t, uint32_t>> keys(edges.size());
+  for (size_t k = 0; k < edges.size(); ++k)
+    keys[k] = {PairKey(edges[k].first, edges[k].second), static_cast<uint32_t>(k)};
+  std::sort(keys.begin(), keys.end());
+  std::vector<bool> repeated(edges.size());
+  for (size_t k = 1; k < keys.size(); ++k)
+    if (keys[k].first == keys[k - 1].first)
+      repeated[keys[k].second] = true;
+  size_t kept = 0;
+  for (size_t k = 0; k < edges.size(); ++k)
+    if (!repeated[k])
+      edges[kept++] = edges[k];
+  result.parallel += static_cast<int64_t>(edges.size() - kept);
+  edges.resize(kept);
+  simple = true;
+  return result;
+}
+
+void AddImported(Graph& g, TImported r, TPlacement placement)
+{
+  const int64_t nv = static_cast<int64_t>(r.vertices.size()), ne = static_cast<int64_t>(r.edges.size());
+  uint64_t labelBytes = 0;
+  for (const TImportedVertex& v : r.vertices)
+    labelBytes += v.label.size() > 15 ? v.label.size() + 1 : 0;
+  // The layout's copy of the positions and igraph's own for the force-directed one.
+  CheckRoom(g, nv, ne, labelBytes + static_cast<uint64_t>(nv) * 64 + static_cast<uint64_t>(ne) * 16);
+  try {
+    const double width = g.Image ? g.Image->Width : kDefaultWidth;
+    const double height = g.Image ? g.Image->Height : kDefaultHeight;
+    bool any = false, all = true;
+    for (const TImportedVertex& v : r.vertices) {
+      any = any || v.position.has_value();
+      all = all && v.position.has_value();
+    }
+    if (!any) {
+      const std::vector<Point> p = LayOut(static_cast<int32_t>(nv), r.edges, width, height);
+      for (size_t i = 0; i < r.vertices.size(); ++i)
+        r.vertices[i].position = p[i];
+    } else if (!all) {
+      // The few vertices a file left without a position are laid out on their own.
+      int32_t missing = 0;
+      for (const TImportedVertex& v : r.vertices)
+        missing += !v.position;
+      const std::vector<Point> p = LayOut(missing, {}, width, height);
+      size_t k = 0;
+      for (TImportedVertex& v : r.vertices)
+        if (!v.position)
+          v.position = p[k++];
+    }
+    double dx = 0, dy = 0;
+    if (placement == TPlacement::AtCentre && nv > 0) {
+      double x0 = r.vertices[0].position->first, x1 = x0, y0 = r.vertices[0].position->second, y1 = y0;
+      for (const TImportedVertex& v : r.vertices) {
+        x0 = std::min(x0, v.position->first);
+        x1 = std::max(x1, v.position->first);
+        y0 = std::min(y0, v.position->second);
+        y1 = std::max(y1, v.position->second);
+      }
+      dx = width / 2 - (x0 + x1) / 2;
+      dy = height / 2 - (y0 + y1) / 2;
+    }
+
+    // Everything is made first; then it is moved in, which cannot fail.
+    const int32_t b = g.vertices.size();
+    std::vector<VertexPtr> made;
+    made.reserve(r.vertices.size());
+    for (TImportedVertex& v : r.vertices) {
+      auto p = std::make_shared<Vertex>(v.position->first + dx, v.position->second + dy);
+      p->id = std::move(v.label);
+      made.push_back(std::move(p));
+    }
+    std::vector<std::string> labels;
+    labels.reserve(r.edges.size());
+    const size_t e0 = g.edges.ids.size();
+    for (size_t k = 0; k < r.edges.size(); ++k)
+      labels.push_back("E" + std::to_string(e0 + k));
+    IndexList selection(made.size());
+    for (size_t i = 0; i < made.size(); ++i)
+      selection[i] = b + static_cast<int32_t>(i);
+    g.vertices.vertices.reserve(g.vertices.vertices.size() + made.size());
+    g.edges.ids.reserve(e0 + labels.size());
+    g.edges.sources.reserve(e0 + labels.size());
+    g.edges.targets.reserve(e0 + labels.size());
+
+    for (VertexPtr& v : made)
+      g.vertices.vertices.push_back(std::move(v));
+    for (size_t k = 0; k < r.edges.size(); ++k) {
+      g.edges.ids.push_back(std::move(labels[k]));
+      g.edges.sources.push_back(b + r.edges[k].first);
+      g.edges.targets.push_back(b + r.edges[k].second);
+    }
+    g.selection.swap(selection);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory();
+  }
+}
+
+std::string Thousands(int64_t n)
+{
+  std::string digits = std::to_string(n < 0 ? -n : n);
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0)
+      out += ',';
+    out += digits[i];
+  }
+  return n < 0 ? "-" + out : out;
+}
+
+std::string OpenedLine(const TImported& r)
+{
+  std::string line = "Opened " + Counted(static_cast<int64_t>(r.vertices.size()), "vertex", "vertices") + ", " +
+                     Counted(static_cast<int64_t>(r.edges.size()), "edge", "edges");
+  std::vector<std::string> out;
+  if (r.loops > 0)
+    out.push_back(Counted(r.loops, "loop", "loops"));
+  if (r.parallel > 0)
+    out.push_back(Counted(r.parallel, "parallel edge", "parallel edges"));
+  if (!out.empty()) {
+    line += "; left out " + out[0];
+    if (out.size() > 1)
+      line += ", " + out[1];
+  }
+  if (r.directed)
+    line += "; read as undirected";
+  return line;
+}

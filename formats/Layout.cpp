@@ -1,0 +1,70 @@
+#include "Layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "IgraphPtr.h"
+
+namespace {
+
+std::vector<Point> Circle(int32_t n)
+{
+  std::vector<Point> p(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    // From the top, clockwise, as the window's cycle family starts.
+    const double a = 2 * std::numbers::pi * i / n - std::numbers::pi / 2;
+    p[static_cast<size_t>(i)] = {std::cos(a), std::sin(a)};
+  }
+  return p;
+}
+
+std::vector<Point> ForceDirected(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges)
+{
+  TIgraph g(n, edges);
+  TIgraphMatrix m;
+  // Fewer rounds for big graphs: each costs about the edge count.
+  const igraph_integer_t rounds = n <= 2000 ? 500 : n <= 20000 ? 100 : 30;
+  Check(igraph_layout_fruchterman_reingold(g.get(), m.get(), false, rounds, std::sqrt(double(n)), IGRAPH_LAYOUT_AUTOGRID,
+                                           nullptr, nullptr, nullptr, nullptr, nullptr),
+        "layout");
+  std::vector<Point> p(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i)
+    p[static_cast<size_t>(i)] = {MATRIX(*m.get(), i, 0), MATRIX(*m.get(), i, 1)};
+  return p;
+}
+
+// Scales and moves p to fill the area less a margin, keeping its proportions.
+void Fit(std::vector<Point>& p, double width, double height)
+{
+  if (p.empty())
+    return;
+  double x0 = p[0].first, x1 = x0, y0 = p[0].second, y1 = y0;
+  for (const auto& [x, y] : p) {
+    x0 = std::min(x0, x);
+    x1 = std::max(x1, x);
+    y0 = std::min(y0, y);
+    y1 = std::max(y1, y);
+  }
+  const double margin = std::min(width, height) / 10;
+  const double w = std::max(width - 2 * margin, 1.0), h = std::max(height - 2 * margin, 1.0);
+  const double sx = x1 > x0 ? w / (x1 - x0) : 0, sy = y1 > y0 ? h / (y1 - y0) : 0;
+  double s = std::min(sx > 0 ? sx : sy, sy > 0 ? sy : sx);
+  if (!(s > 0))
+    s = 0;
+  const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+  for (auto& [x, y] : p) {
+    x = width / 2 + (x - cx) * s;
+    y = height / 2 + (y - cy) * s;
+  }
+}
+
+}  // namespace
+
+std::vector<Point> LayOut(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges, double width,
+                           double height)
+{
+  std::vector<Point> p = n <= kCircleMost ? Circle(n) : ForceDirected(n, edges);
+  Fit(p, width, height);
+  return p;
+}

@@ -1,0 +1,46 @@
+#include "Open.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+#include "Formats.h"
+#include "Graph.h"
+#include "GraphFile.h"
+#include "TextFile.h"
+
+namespace {
+
+// The program's own graph file: by its extension, or lines of its kind at the
+// start of the file (a graph file saved under another name, even ".txt").
+bool IsOwnGraphFile(const std::string& filename)
+{
+  std::string ext = std::filesystem::path(filename).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (ext == ".csv")
+    return true;
+  std::ifstream in(filename, std::ios::binary);
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  if (head.find_first_not_of(" \t\r\n") == std::string::npos)
+    return false;
+  const TextLines lines = DecodeLines(std::string_view(head));
+  return IsGraphText(lines.lines);
+}
+
+}  // namespace
+
+TOpened OpenGraphFile(Graph& g, const std::string& filename, TPlacement placement)
+{
+  const TFormat* f = IsOwnGraphFile(filename) ? nullptr : ReadableFormatOf(filename);
+  if (!f) {
+    ReadGraphFile(g, filename);
+    return {};
+  }
+  TImported r = f->read(filename);
+  TOpened opened{OpenedLine(r), r.loops > 0 || r.parallel > 0 || r.directed};
+  AddImported(g, std::move(r), placement);
+  return opened;
+}

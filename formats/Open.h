@@ -1,0 +1,18 @@
+// Opening any graph file that the program reads: its own graph file or
+// another tool's format, recognised by extension and else by content.
+#pragma once
+
+#include <string>
+
+#include "Imported.h"
+
+class Graph;
+
+// Reads filename into g: the graph file as Graph::load reads it (".csv", or a
+// file of no other known format, which load refuses when it is none), another
+// format through its reader and AddImported. Nothing of g changes on failure.
+struct TOpened {
+  std::string line;      // "Opened ..." for an imported format, "" for the graph file
+  bool changed = false;  // loops or parallel edges left out, or directed read as undirected
+};
+TOpened OpenGraphFile(Graph& g, const std::string& filename, TPlacement placement = TPlacement::AsInFile);

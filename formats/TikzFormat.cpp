@@ -1,0 +1,152 @@
+// TikZ: one \node per vertex at its position in centimetres (pixels at 96 dpi,
+// y upwards), one \draw per edge beneath them, in the colours and widths of
+// the appearance settings; optionally a whole LaTeX document whose page is
+// the picture.
+#include <algorithm>
+#include <cstdio>
+
+#include "Formats.h"
+#include "Graph.h"
+
+namespace {
+
+constexpr double kCmPerPixel = 2.54 / 96;
+
+std::string Cm(double px)
+{
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.4f", px * kCmPerPixel);
+  std::string s = buf;
+  return s == "-0.0000" ? "0.0000" : s;
+}
+
+std::string At(double x, double y)
+{
+  return "(" + Cm(x) + "," + Cm(-y) + ")";
+}
+
+// 0x00BBGGRR as \definecolor's RGB.
+std::string Rgb(int32_t c)
+{
+  return std::to_string(c & 0xFF) + "," + std::to_string(c >> 8 & 0xFF) + "," + std::to_string(c >> 16 & 0xFF);
+}
+
+int32_t Stroke(int32_t w)
+{
+  return w <= 0 ? 1 : w;
+}
+
+// Text as LaTeX typesets it literally.
+std::string Escaped(std::string_view t)
+{
+  std::string out;
+  for (const char c : t) {
+    switch (c) {
+    case '\\': out += "\\textbackslash{}"; break;
+    case '{': out += "\\{"; break;
+    case '}': out += "\\}"; break;
+    case '#': out += "\\#"; break;
+    case '$': out += "\\$"; break;
+    case '%': out += "\\%"; break;
+    case '&': out += "\\&"; break;
+    case '_': out += "\\_"; break;
+    case '~': out += "\\textasciitilde{}"; break;
+    case '^': out += "\\textasciicircum{}"; break;
+    case '\n':
+    case '\r': out += ' '; break;
+    default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string picture(const Graph& g)
+{
+  const Appearance& c = g.config;
+  const auto& vs = g.vertices.vertices;
+  const int32_t r = std::max(c.vertexSize, 0);
+  const double font = c.fontSize * 0.75;  // pixels to points
+  std::string out;
+  out += "\\definecolor{vertexpen}{RGB}{" + Rgb(c.vertexOutlineColor) + "}%\n";
+  out += "\\definecolor{vertexbrush}{RGB}{" + Rgb(c.vertexFillColor) + "}%\n";
+  out += "\\definecolor{edgecolor}{RGB}{" + Rgb(c.edgeColor) + "}%\n";
+  out += "\\begin{tikzpicture}[\n";
+  out += "  vertex/.style={circle, draw=vertexpen, fill=vertexbrush, inner sep=0pt, minimum size=" + Cm(2.0 * r) +
+         "cm, line width=" + Cm(Stroke(r)) + "cm},\n";
+  out += "  edge/.style={draw=edgecolor, line width=" + Cm(Stroke(c.edgeWidth)) + "cm},\n";
+  out += "  label/.style={inner sep=0pt, anchor=north west, font=\\fontsize{" + std::to_string(font) + "}{" +
+         std::to_string(font * 1.2) + "}\\selectfont}]\n";
+  if (!vs.empty()) {
+    // The bounding box the vertices and their pens reach, so that a page made
+    // of the picture shows it at known places.
+    double x0 = vs[0]->x, x1 = x0, y0 = vs[0]->y, y1 = y0;
+    for (const VertexPtr& v : vs) {
+      x0 = std::min(x0, v->x);
+      x1 = std::max(x1, v->x);
+      y0 = std::min(y0, v->y);
+      y1 = std::max(y1, v->y);
+    }
+    const double reach = r + Stroke(r) / 2.0 + 2;
+    // Labels run to the right and down from their corner: room for them at an
+    // average glyph width, so that the box keeps its top left corner.
+    double right = x1 + reach, bottom = y1 + reach;
+    const auto room = [&](double x, double y, const std::string& text) {
+      right = std::max(right, x + 0.6 * c.fontSize * static_cast<double>(text.size()));
+      bottom = std::max(bottom, y + 1.2 * c.fontSize);
+    };
+    if (c.showVertexLabels)
+      for (const VertexPtr& v : vs)
+        room(v->x + r, v->y - r, v->id);
+    if (c.showEdgeLabels)
+      for (size_t k = 0; k < g.edges.sources.size(); ++k) {
+        const Vertex& a = *vs[static_cast<size_t>(g.edges.sources[k])];
+        const Vertex& b = *vs[static_cast<size_t>(g.edges.targets[k])];
+        room((a.x + b.x) / 2, (a.y + b.y) / 2, g.edges.ids[k]);
+      }
+    out += "  \\useasboundingbox " + At(x0 - reach, y0 - reach) + " rectangle " + At(right, bottom) + ";\n";
+  }
+  const EdgeList& es = g.edges;
+  for (size_t k = 0; k < es.sources.size(); ++k) {
+    const Vertex& a = *vs[static_cast<size_t>(es.sources[k])];
+    const Vertex& b = *vs[static_cast<size_t>(es.targets[k])];
+    out += "  \\draw[edge] " + At(a.x, a.y) + " -- " + At(b.x, b.y) + ";\n";
+  }
+  for (size_t i = 0; i < vs.size(); ++i)
+    out += "  \\node[vertex] (v" + std::to_string(i) + ") at " + At(vs[i]->x, vs[i]->y) + " {};\n";
+  if (c.showVertexLabels)
+    for (const VertexPtr& v : vs)
+      out += "  \\node[label] at " + At(v->x + r, v->y - r) + " {" + Escaped(v->id) + "};\n";
+  if (c.showEdgeLabels)
+    for (size_t k = 0; k < es.sources.size(); ++k) {
+      const Vertex& a = *vs[static_cast<size_t>(es.sources[k])];
+      const Vertex& b = *vs[static_cast<size_t>(es.targets[k])];
+      out += "  \\node[label] at " + At((a.x + b.x) / 2, (a.y + b.y) / 2) + " {" + Escaped(es.ids[k]) + "};\n";
+    }
+  out += "\\end{tikzpicture}";
+  return out;
+}
+
+std::string WriteTikz(const Graph& g, const TWriteOptions& o)
+{
+  if (!o.standalone)
+    return "% \\usepackage{tikz}\n" + picture(g) + "\n";
+  // The page is the picture's box: no margins, no page number.
+  return "\\documentclass{article}\n"
+         "\\usepackage{tikz}\n"
+         "\\begin{document}\n"
+         "\\setbox0=\\hbox{%\n" +
+         picture(g) +
+         "}\n"
+         "\\pdfpagewidth=\\wd0 \\pdfpageheight=\\dimexpr\\ht0+\\dp0\\relax\n"
+         "\\hoffset=-1in \\voffset=-1in\n"
+         "\\shipout\\box0\n"
+         "\\end{document}\n";
+}
+
+}  // namespace
+
+const TFormat& TikzFormat()
+{
+  static const TFormat f{"TikZ", {".tex", ".tikz"}, nullptr, nullptr, WriteTikz};
+  return f;
+}

@@ -1,0 +1,141 @@
+// convert with the formats of other tools, run as a separate process: what it
+// reads, what it writes, and what it says on the way.
+#include <algorithm>
+#include <set>
+
+#include "CliFixture.h"
+#include "Formats.h"
+
+namespace {
+
+// A GraphML file as networkx writes it, with a loop and a pair twice.
+const char kGraphML[] = R"(<?xml version='1.0' encoding='utf-8'?>
+<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
+  <key id="d0" for="node" attr.name="x" attr.type="double"/>
+  <key id="d1" for="node" attr.name="y" attr.type="double"/>
+  <graph edgedefault="undirected">
+    <node id="a"><data key="d0">10</data><data key="d1">20</data></node>
+    <node id="b"><data key="d0">30</data><data key="d1">40</data></node>
+    <node id="c"><data key="d0">50</data><data key="d1">60</data></node>
+    <edge source="a" target="b"/><edge source="b" target="c"/>
+    <edge source="c" target="c"/><edge source="c" target="b"/>
+  </graph>
+</graphml>
+)";
+
+}  // namespace
+
+TEST_F(CliTest, WritesEachNewFormatByItsExtensionAndReadsItBack)
+{
+  Graph sample;
+  ReadGraphFile(sample, dir.Path("g.csv"));
+  for (const char* out : {"o.gml", "o.GML", "o.dot", "o.txt"}) {
+    SCOPED_TRACE(out);
+    const ChildResult r = Run({"convert", "g.csv", out});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "");
+    // Read back as the program reads its format: same pairs, same positions where the format keeps them.
+    const std::string back = std::string(out).substr(0, 2) + "back.csv";
+    const ChildResult again = Run({"convert", out, back});
+    EXPECT_EQ(again.status, 0) << again.err;
+    Graph g;
+    ReadGraphFile(g, dir.Path(back));
+    ASSERT_EQ(g.vertices.size(), sample.vertices.size());
+    std::set<std::pair<int, int>> want, got;
+    for (int32_t k = 0; k < sample.edges.size(); ++k)
+      want.insert(std::minmax(sample.edges.sources[size_t(k)], sample.edges.targets[size_t(k)]));
+    for (int32_t k = 0; k < g.edges.size(); ++k)
+      got.insert(std::minmax(g.edges.sources[size_t(k)], g.edges.targets[size_t(k)]));
+    EXPECT_EQ(got, want);
+    if (std::string_view(out) != "o.txt")
+      for (int32_t i = 0; i < g.vertices.size(); ++i) {
+        EXPECT_NEAR(g.vertices.Get(i)->x, sample.vertices.Get(i)->x, 1e-9);
+        EXPECT_NEAR(g.vertices.Get(i)->y, sample.vertices.Get(i)->y, 1e-9);
+      }
+  }
+}
+
+TEST_F(CliTest, WritesTikzAsAPictureOrAWholeDocument)
+{
+  Graph sample;
+  ReadGraphFile(sample, dir.Path("g.csv"));
+  ASSERT_EQ(Run({"convert", "g.csv", "p.tex"}).status, 0);
+  ASSERT_EQ(Run({"convert", "g.csv", "d.tex", "--standalone", "--labels"}).status, 0);
+  const std::string picture = ReadAll(dir.Path("p.tex")), document = ReadAll(dir.Path("d.tex"));
+  const auto count = [](const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(picture.find("\\documentclass"), std::string::npos);
+  EXPECT_EQ(count(picture, "\\node[vertex]"), size_t(sample.vertices.size()));
+  EXPECT_EQ(count(picture, "\\draw[edge]"), size_t(sample.edges.size()));
+  EXPECT_EQ(count(picture, "\\node[label]"), 0u);
+  EXPECT_EQ(document.rfind("\\documentclass", 0), 0u);
+  EXPECT_NE(document.find("\\end{document}"), std::string::npos);
+  EXPECT_EQ(count(document, "\\node[label]"), size_t(sample.vertices.size() + sample.edges.size()));
+}
+
+TEST_F(CliTest, ReadsOtherFormatsAndSaysWhatItLeftOut)
+{
+  WriteAll(dir.Path("x.graphml"), kGraphML);
+  WriteAll(dir.Path("noext"), "graph [\n directed 1\n node [ id 0 ]\n node [ id 1 ]\n edge [ source 0 target 1 ]\n]\n");
+  struct TCase {
+    const char* in;
+    const char* err;
+    int vertices, edges;
+  };
+  const TCase cases[] = {
+      {"x.graphml", "Opened 3 vertices, 2 edges; left out 1 loop, 1 parallel edge\n", 3, 2},
+      {"noext", "Opened 2 vertices, 1 edge; read as undirected\n", 2, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.in);
+    const ChildResult r = Run({"convert", c.in, "o.csv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+    Graph g;
+    ReadGraphFile(g, dir.Path("o.csv"));
+    EXPECT_EQ(g.vertices.size(), c.vertices);
+    EXPECT_EQ(g.edges.size(), c.edges);
+  }
+}
+
+TEST_F(CliTest, RefusesBadFilesOfEachFormatWithTheFileAndLineAndWritesNothing)
+{
+  struct TCase {
+    const char* in;
+    const char* text;
+    std::string says;
+  };
+  const TCase cases[] = {
+      {"b.graphml", "<graphml>\n<graph>\n<node id=\"a\">\n</graph>\n", "\"" + Full("b.graphml") + "\", line 4: "},
+      {"b.gml", "graph [\n node [ id 0 ]\n edge [ source 0 target 9 ]\n]\n",
+       "\"" + Full("b.gml") + "\", line 3: an edge names no node 9"},
+      {"b.dot", "graph {\n a -- ;\n}\n", "\"" + Full("b.dot") + "\", line 2: syntax error"},
+      {"laughs.graphml",
+       "<?xml version=\"1.0\"?>\n<!DOCTYPE g [ <!ENTITY a \"aaaa\"> <!ENTITY b \"&a;&a;&a;&a;\"> ]>\n<graphml/>\n",
+       "\"" + Full("laughs.graphml") + "\": the document declares entities"},
+      {"b.xyz", "<html>not a graph</html>\n", "\"" + Full("b.xyz") + "\" is not a graph file"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.in);
+    WriteAll(dir.Path(c.in), c.text);
+    const ChildResult r = Run({"convert", c.in, "o.gml"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("o.gml")));
+  }
+}
+
+TEST_F(CliTest, NamesTheNewOutputFormatsInItsUsage)
+{
+  const ChildResult r = Run({"convert", "g.csv", "o.xyz"});
+  EXPECT_EQ(r.status, 2);
+  for (const char* word : {".gml", ".dot", ".tex", ".txt", "--standalone"})
+    EXPECT_NE(r.err.find(word), std::string::npos) << word;
+}

@@ -1,0 +1,275 @@
+// Round trips with outside tools as oracles: networkx and igraph write files
+// that the program reads as they meant them, and read the program's exports
+// as it meant them; graphviz reads the DOT export's positions; pdflatex
+// typesets the TikZ export with the vertices where the picture has them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <sstream>
+
+#include "FormatFixtures.h"
+#include "GraphML.h"
+
+namespace {
+
+const std::string kPython = "/usr/bin/python3";
+
+std::string Script()
+{
+  return NODWRIGHT_SOURCE_DIR "/tests/formats/oracle.py";
+}
+
+bool Has(const std::string& check)
+{
+  int status = -1;
+  RunCommand(check + " >/dev/null 2>&1", &status);
+  return status == 0;
+}
+
+bool HasPython(const std::string& lib)
+{
+  return Has(kPython + " -c " + ShellQuote("import " + lib));
+}
+
+// The script's lines: "N count", "V x y" (float.hex or -), "E u v".
+TPlainGraph ParseOracle(const std::string& text)
+{
+  TPlainGraph g;
+  std::istringstream in(text);
+  std::string kind;
+  while (in >> kind) {
+    if (kind == "N") {
+      in >> g.n;
+    } else if (kind == "V") {
+      std::string x, y;
+      in >> x >> y;
+      if (x == "-")
+        g.positions.push_back(std::nullopt);
+      else
+        g.positions.push_back(std::pair{std::strtod(x.c_str(), nullptr), std::strtod(y.c_str(), nullptr)});
+    } else if (kind == "E") {
+      int u = 0, v = 0;
+      in >> u >> v;
+      g.edges.insert(Unordered(u, v));
+    } else {
+      ADD_FAILURE() << "unexpected line from the oracle: " << kind;
+      break;
+    }
+  }
+  return g;
+}
+
+TPlainGraph RunOracle(const std::string& args)
+{
+  int status = -1;
+  const std::string out = RunCommand(kPython + " " + ShellQuote(Script()) + " " + args + " 2>&1", &status);
+  EXPECT_EQ(status, 0) << out;
+  return ParseOracle(out);
+}
+
+struct TToolCase {
+  const char* lib;
+  const char* format;  // the script's name of it
+  const char* file;
+};
+
+const TToolCase kToolCases[] = {
+    {"networkx", "graphml", "g.graphml"}, {"networkx", "gml", "g.gml"}, {"networkx", "edgelist", "g.edgelist"},
+    {"igraph", "graphml", "g.graphml"},   {"igraph", "gml", "g.gml"},   {"igraph", "edgelist", "g.txt"},
+};
+
+class OutsideTool : public ::testing::TestWithParam<TToolCase> {
+protected:
+  void SetUp() override
+  {
+    if (!HasPython(GetParam().lib))
+      GTEST_SKIP() << GetParam().lib << " for " << kPython << " is missing (scripts/install-deps installs it)";
+  }
+};
+
+TEST_P(OutsideTool, WritesFilesThatOpenWithTheSameVerticesEdgesAndPositions)
+{
+  const TToolCase& c = GetParam();
+  TempDir dir;
+  const std::string path = dir.Path(c.file);
+  const bool positions = std::string_view(c.format) != "edgelist";
+  for (int seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE(seed);
+    const TPlainGraph want =
+        RunOracle(std::string("write ") + c.lib + " " + c.format + " " + ShellQuote(path) + " " + std::to_string(seed));
+    const TFormat* f = ReadableFormatOf(path);
+    ASSERT_NE(f, nullptr);
+    Graph g;
+    AddImported(g, f->read(path), TPlacement::AsInFile);
+    ExpectSameGraph(want, Plain(g), positions);
+  }
+}
+
+// A graph with positions of every kind of number, some vertices without edges.
+Graph Sample(unsigned seed)
+{
+  std::mt19937 rnd(seed);
+  std::uniform_real_distribution<double> coord(-2000, 2000);
+  std::vector<std::pair<double, double>> pts;
+  const int n = 5 + static_cast<int>(rnd() % 30);
+  for (int i = 0; i < n; ++i)
+    pts.emplace_back(coord(rnd), i == 0 ? 0.0 : coord(rnd));
+  Graph g = Points(pts);
+  for (int k = 0; k < 2 * n; ++k) {
+    const int32_t u = static_cast<int32_t>(rnd() % n), v = static_cast<int32_t>(rnd() % n);
+    if (u != v && g.edges.find(u, v) < 0 && g.edges.find(v, u) < 0)
+      g.AddEdge(*g.vertices.Get(u), *g.vertices.Get(v));
+  }
+  return g;
+}
+
+TEST_P(OutsideTool, ReadsTheExportsWithTheSamePairsAndPositions)
+{
+  const TToolCase& c = GetParam();
+  TempDir dir;
+  const std::string path = dir.Path(c.file);
+  const bool edgelist = std::string_view(c.format) == "edgelist";
+  for (unsigned seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE(seed);
+    Graph g = Sample(seed);
+    if (std::string_view(c.format) == "graphml")
+      SaveGraphML(g, path);
+    else
+      ExportGraph(g, path, edgelist ? EdgeListFormat() : GmlFormat());
+    TPlainGraph want = Plain(g);
+    if (edgelist) {
+      // An edge list holds the edges only: the vertices it names, in number order.
+      std::set<int> named;
+      for (const auto& [u, v] : want.edges) {
+        named.insert(u);
+        named.insert(v);
+      }
+      if (std::string_view(c.lib) == "networkx") {
+        std::map<int, int> index;
+        for (int v : named)
+          index.emplace(v, static_cast<int>(index.size()));
+        std::set<std::pair<int, int>> edges;
+        for (const auto& [u, v] : want.edges)
+          edges.insert(Unordered(index[u], index[v]));
+        want.edges = edges;
+        want.n = static_cast<int>(named.size());
+      } else {
+        want.n = named.empty() ? 0 : *named.rbegin() + 1;  // igraph: every number up to the largest
+      }
+    }
+    ExpectSameGraph(want, RunOracle(std::string("read ") + c.lib + " " + c.format + " " + ShellQuote(path)), !edgelist);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, OutsideTool, ::testing::ValuesIn(kToolCases), [](const auto& info) {
+  return std::string(info.param.lib) + "_" + info.param.format;
+});
+
+TEST(DotExport, ReadByGraphvizHasTheSamePositionsAndEdges)
+{
+  if (!Has("neato -V"))
+    GTEST_SKIP() << "graphviz is missing (scripts/install-deps installs it)";
+  TempDir dir;
+  const std::string path = dir.Path("g.dot");
+  Graph g = Sample(7);
+  g.vertices.vertices[1]->id = "a \"quoted\" label";
+  ExportGraph(g, path, DotFormat());
+  int status = -1;
+  // -n2: the positions as the file gives them, in points; "plain" gives them in inches.
+  const std::string plain = RunCommand("neato -n2 -Tplain " + ShellQuote(path) + " 2>&1", &status);
+  ASSERT_EQ(status, 0) << plain;
+  std::map<int, std::pair<double, double>> at;
+  std::set<std::pair<int, int>> edges;
+  std::istringstream in(plain);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string kind;
+    words >> kind;
+    if (kind == "node") {
+      int name = 0;
+      double x = 0, y = 0;
+      words >> name >> x >> y;
+      at[name] = {x, y};
+    } else if (kind == "edge") {
+      int u = 0, v = 0;
+      words >> u >> v;
+      edges.insert(Unordered(u, v));
+    }
+  }
+  const TPlainGraph want = Plain(g);
+  EXPECT_EQ(edges, want.edges);
+  ASSERT_EQ(static_cast<int>(at.size()), want.n);
+  // graphviz may move the whole drawing; distances from vertex 0 stay, in
+  // inches with y upwards (plain prints a few digits: half a pixel allowed).
+  const auto& v0 = *g.vertices.vertices[0];
+  for (int i = 0; i < want.n; ++i) {
+    const auto& v = *g.vertices.vertices[size_t(i)];
+    EXPECT_NEAR((at[i].first - at[0].first) * 96, v.x - v0.x, 0.5) << i;
+    EXPECT_NEAR((at[i].second - at[0].second) * 96, -(v.y - v0.y), 0.5) << i;
+  }
+}
+
+TEST(TikzExport, TypesetsWithTheVerticesWhereThePictureHasThem)
+{
+  if (!Has("pdflatex --version") || !Has("pdftoppm -v"))
+    GTEST_SKIP() << "pdflatex or pdftoppm is missing (scripts/install-deps installs them)";
+  TempDir dir;
+  Graph g = Points({{100, 80}, {420, 100}, {260, 330}, {600, 300}, {700, 60}});
+  g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
+  g.AddEdge(*g.vertices.Get(1), *g.vertices.Get(2));
+  g.AddEdge(*g.vertices.Get(2), *g.vertices.Get(3));
+  g.config.vertexSize = 16;
+  g.config.vertexFillColor = 0x0000C0FF;  // orange
+  g.config.vertexOutlineColor = 0x00800000;    // dark blue
+  g.config.edgeColor = 0x00008000;         // green
+  g.config.edgeWidth = 4;
+  g.config.showVertexLabels = true;
+  g.vertices.vertices[0]->id = "a_1 & $5 #%{}";
+  g.vertices.vertices[4]->id = "a long label at the right edge";
+  ExportGraph(g, dir.Path("g.tex"), TikzFormat(), {true});
+  int status = -1;
+  const std::string log = RunCommand("cd " + ShellQuote(dir.Dir()) +
+                                         " && pdflatex -interaction=nonstopmode -halt-on-error g.tex 2>&1",
+                                     &status);
+  ASSERT_EQ(status, 0) << log;
+  // At 96 dpi a page pixel is a picture pixel; the page starts at the
+  // picture's box, which reaches a vertex's pen beyond the outermost centres.
+  RunCommand("pdftoppm -r 96 -singlefile " + ShellQuote(dir.Path("g.pdf")) + " " + ShellQuote(dir.Path("page")),
+             &status);
+  ASSERT_EQ(status, 0);
+  const Ppm page = ReadPpm(dir.Path("page.ppm"));
+  const int32_t r = g.config.vertexSize;
+  const double reach = r + r / 2.0 + 2;
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const VertexPtr& v : g.vertices.vertices) {
+    x0 = std::min(x0, v->x);
+    y0 = std::min(y0, v->y);
+    x1 = std::max(x1, v->x);
+    y1 = std::max(y1, v->y);
+  }
+  // Labels widen the page to the right only; the vertices stay where they are.
+  EXPECT_GE(page.width, x1 - x0 + 2 * reach - 2);
+  EXPECT_NEAR(page.height, y1 - y0 + 2 * reach, 2);
+  const auto colour = [&](double x, double y) {
+    return page.At(static_cast<int>(std::lround(x - x0 + reach)), static_cast<int>(std::lround(y - y0 + reach)));
+  };
+  const auto near = [](uint32_t got, uint32_t want) {
+    for (int shift : {0, 8, 16})
+      if (std::abs(static_cast<int>(got >> shift & 0xFF) - static_cast<int>(want >> shift & 0xFF)) > 40)
+        return false;
+    return true;
+  };
+  for (const VertexPtr& v : g.vertices.vertices) {
+    EXPECT_TRUE(near(colour(v->x, v->y), 0xFFC000)) << std::hex << colour(v->x, v->y);            // the brush
+    EXPECT_TRUE(near(colour(v->x + r, v->y), 0x000080)) << std::hex << colour(v->x + r, v->y);    // the pen
+  }
+  // Half way along an edge: its colour; away from everything: the white page.
+  const auto& a = *g.vertices.vertices[2];
+  const auto& b = *g.vertices.vertices[3];
+  EXPECT_TRUE(near(colour((a.x + b.x) / 2, (a.y + b.y) / 2), 0x008000));
+  EXPECT_TRUE(near(colour(100, 300), 0xFFFFFF));
+}
+
+}  // namespace

@@ -1,0 +1,358 @@
+// The readers on small files of each format: what they read, how they
+// recognise a file without its extension, and what they refuse.
+#include <gtest/gtest.h>
+
+#include "Errors.h"
+#include "FormatFixtures.h"
+#include "GraphFile.h"
+#include "GraphML.h"
+
+namespace {
+
+struct TReadCase {
+  const char* name;
+  const char* file;  // its extension names the format
+  const char* text;
+  std::vector<std::string> labels;
+  std::vector<std::optional<std::pair<double, double>>> positions;
+  std::set<std::pair<int, int>> edges;
+  int64_t loops = 0, parallel = 0;
+  bool directed = false;
+};
+
+using P = std::pair<double, double>;
+
+const TReadCase kReadCases[] = {
+    {"networkx_graphml", "a.graphml",
+     R"(<?xml version='1.0' encoding='utf-8'?>
+<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
+  <key id="d1" for="node" attr.name="y" attr.type="double"/>
+  <key id="d0" for="node" attr.name="x" attr.type="double"/>
+  <graph edgedefault="undirected">
+    <node id="a"><data key="d0">1.5</data><data key="d1">-2</data></node>
+    <node id="b"><data key="d0">3</data><data key="d1">4e2</data></node>
+    <node id="c"/>
+    <edge source="a" target="b"/>
+    <edge source="b" target="a"/>
+    <edge source="c" target="c"/>
+    <edge source="c" target="d"/>
+    <node id="d"/>
+  </graph>
+</graphml>)",
+     {"a", "b", "c", "d"},
+     {P{1.5, -2}, P{3, 400}, std::nullopt, std::nullopt},
+     {{0, 1}, {2, 3}},
+     1,
+     1},
+    {"igraph_names_and_directed", "a.graphml",
+     R"(<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
+  <key id="v_name" for="node" attr.name="name" attr.type="string"/>
+  <key id="v_label" for="node" attr.name="label" attr.type="string"/>
+  <graph id="G" edgedefault="directed">
+    <node id="n0"><data key="v_name">first</data></node>
+    <node id="n1"><data key="v_name">second</data><data key="v_label">Two &amp; more</data></node>
+    <edge source="n0" target="n1"/>
+  </graph>
+</graphml>)",
+     {"first", "Two & more"},
+     {std::nullopt, std::nullopt},
+     {{0, 1}},
+     0,
+     0,
+     true},
+    {"gephi_viz", "a.graphml",
+     R"(<graphml xmlns="http://graphml.graphdrawing.org/xmlns" xmlns:viz="http://www.gexf.net/1.2draft/viz">
+  <graph edgedefault="undirected">
+    <node id="0"><viz:position x="10" y="20" z="0"/></node>
+    <node id="1"><viz:position x="-5.5" y="0.25" z="0"/></node>
+    <edge source="0" target="1" directed="true"/>
+  </graph>
+</graphml>)",
+     {"0", "1"},
+     {P{10, 20}, P{-5.5, 0.25}},
+     {{0, 1}},
+     0,
+     0,
+     true},
+    {"yed_geometry", "a.graphml",
+     R"(<graphml xmlns="http://graphml.graphdrawing.org/xmlns" xmlns:y="http://www.yworks.com/xml/graphml">
+  <key id="d6" for="node" yfiles.type="nodegraphics"/>
+  <graph edgedefault="directed">
+    <node id="n0"><data key="d6"><y:ShapeNode><y:Geometry height="30" width="40" x="100" y="200"/>
+      <y:NodeLabel>Alpha</y:NodeLabel></y:ShapeNode></data></node>
+    <node id="n1"><data key="d6"><y:ShapeNode><y:Geometry height="10" width="10" x="0" y="0"/>
+      </y:ShapeNode></data></node>
+    <edge source="n0" target="n1"/>
+  </graph>
+</graphml>)",
+     {"Alpha", "n1"},
+     {P{120, 215}, P{5, 5}},
+     {{0, 1}},
+     0,
+     0,
+     true},
+    {"graphml_nested_group_nodes", "a.graphml",
+     R"(<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
+  <key id="x" for="node" attr.name="x"/><key id="y" for="node" attr.name="y"/>
+  <key id="l" for="all" attr.name="label"/>
+  <graph edgedefault="undirected">
+    <node id="group">
+      <data key="l">Group</data>
+      <graph id="inner" edgedefault="undirected">
+        <node id="inner1"><data key="x">1</data><data key="y">2</data></node>
+        <node id="inner2"/>
+        <edge source="inner1" target="inner2"><data key="l">not a vertex label</data></edge>
+      </graph>
+      <data key="x">5</data><data key="y">6</data>
+    </node>
+    <edge source="group" target="inner2"/>
+  </graph>
+</graphml>)",
+     {"Group", "inner1", "inner2"},
+     {P{5, 6}, P{1, 2}, std::nullopt},
+     {{1, 2}, {0, 2}}},
+    {"gml_graphics", "a.gml",
+     R"(Creator "networkx"
+graph [
+  node [ id 0 label "zero" graphics [ x 1.5 y -2 w 10 ] ]
+  node [ id 1 label "one &quot;1&quot;" graphics [ x 3 y 4 ] ]
+  node [ id 2 ]
+  edge [ source 0 target 1 ]
+  edge [ source 1 target 0 ]
+  edge [ source 2 target 2 ]
+]
+)",
+     {"zero", "one \"1\"", "2"},
+     {P{1.5, -2}, P{3, 4}, std::nullopt},
+     {{0, 1}},
+     1,
+     1},
+    {"gml_igraph_plain_xy_directed", "a.gml",
+     "# comment\ngraph\n[\n  directed 1\n  node [ id 7 name \"n\" x 1 y 2 ]\n  node [ id 9 x 3.5 y 4 ]\n"
+     "  edge [ source 9 target 7 weight 2.5 ]\n]\n",
+     {"n", "9"},
+     {P{1, 2}, P{3.5, 4}},
+     {{0, 1}},
+     0,
+     0,
+     true},
+    {"dot_pos_in_points", "a.dot",
+     "graph G {\n  a [pos=\"72,-36\"];\n  b [label=\"Bee\", pos=\"0,0!\"];\n  a -- b;\n  b -- a;\n  c -- c;\n}\n",
+     {"a", "Bee", "c"},
+     {P{96, 48}, P{0, 0}, std::nullopt},
+     {{0, 1}},
+     1,
+     1},
+    {"dot_directed_subgraph", "a.gv", "digraph { subgraph s { x -> y } y -> z }\n",
+     {"x", "y", "z"},
+     {std::nullopt, std::nullopt, std::nullopt},
+     {{0, 1}, {1, 2}},
+     0,
+     0,
+     true},
+    {"edgelist_networkx_numbers", "a.txt",
+     "# made by networkx\n10 2 {}\n2 3 {'weight': 1}\n3 10 {}\n\n3 2 {}\n4 4\n",
+     {"2", "3", "4", "10"},
+     {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+     {{0, 1}, {1, 3}, {0, 3}},
+     1,
+     1},
+    {"edgelist_names_and_lonely_vertex", "a.edges", "alice bob 0.5\nbob carol # friends\ndave\n",
+     {"alice", "bob", "carol", "dave"},
+     {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+     {{0, 1}, {1, 2}}},
+};
+
+class ReadCase : public ::testing::TestWithParam<TReadCase> {};
+
+TEST_P(ReadCase, ReadsVerticesEdgesAndWhatWasLeftOut)
+{
+  const TReadCase& c = GetParam();
+  TempDir dir;
+  const std::string path = dir.Path(c.file);
+  WriteFile(path, c.text);
+  const TFormat* f = ReadableFormatOf(path);
+  ASSERT_NE(f, nullptr);
+  const TImported r = f->read(path);
+  std::vector<std::string> labels;
+  for (const TImportedVertex& v : r.vertices)
+    labels.push_back(v.label);
+  EXPECT_EQ(labels, c.labels);
+  TPlainGraph got = Plain(r);
+  EXPECT_EQ(got.edges, c.edges);
+  EXPECT_EQ(got.positions, c.positions);
+  EXPECT_EQ(r.loops, c.loops);
+  EXPECT_EQ(r.parallel, c.parallel);
+  EXPECT_EQ(r.directed, c.directed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ReadCase, ::testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Our own GraphML export back exactly: labels (markup, blanks and all), positions, edges.
+TEST(GraphMLReader, ReadsTheProgramsOwnExportBack)
+{
+  Graph g = Points({{0.1, 2.5}, {-300.25, 1e6}, {7, 8}, {1.0 / 3, -0.0}});
+  g.vertices.vertices[0]->id = "a <b> & \"c\"";
+  g.vertices.vertices[1]->id = "tab\there";
+  g.vertices.vertices[2]->id = "";
+  g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
+  g.AddEdge(*g.vertices.Get(3), *g.vertices.Get(2));
+  TempDir dir;
+  const std::string path = dir.Path("own.graphml");
+  SaveGraphML(g, path);
+  const TImported r = GraphMLFormat().read(path);
+  ASSERT_EQ(r.vertices.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(r.vertices[i].label, g.vertices.vertices[i]->id);
+    ASSERT_TRUE(r.vertices[i].position);
+    EXPECT_EQ(r.vertices[i].position->first, g.vertices.vertices[i]->x);
+    EXPECT_EQ(r.vertices[i].position->second, g.vertices.vertices[i]->y);
+  }
+  std::vector<std::pair<int32_t, int32_t>> edges;
+  for (const auto& [s, t, label] : EdgesOf(g))
+    edges.emplace_back(s, t);
+  EXPECT_EQ(edges, r.edges);
+}
+
+struct TSniffCase {
+  const char* text;
+  const char* format;  // nullptr: none
+};
+
+const TSniffCase kSniffCases[] = {
+    {"<?xml version=\"1.0\"?>\n<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\"><graph/></graphml>", "GraphML"},
+    {"Creator \"igraph\"\ngraph [ ]", "GML"},
+    {"# comment\n graph\n[\n node [ id 0 ] ]", "GML"},
+    {"strict graph {\n a -- b\n}", "DOT"},
+    {"/* c */ digraph name { a -> b }", "DOT"},
+    {"0 1\n1 2\n", "edge list"},
+    {"a b {'weight': 2}\n", "edge list"},
+    {"<html><body>no</body></html>", nullptr},
+    {"oneword\nanother\n", nullptr},
+    {"u v 2.5\nv w -1e3 # heavy\n", "edge list"},
+    {"Dear reader, this is prose.\nIt has words.\n", nullptr},
+    {"", nullptr},
+};
+
+TEST(Formats, RecogniseAFileWithoutAnExtensionByItsContent)
+{
+  TempDir dir;
+  int k = 0;
+  for (const TSniffCase& c : kSniffCases) {
+    const std::string path = dir.Path("file" + std::to_string(k++));
+    WriteFile(path, c.text);
+    const TFormat* f = ReadableFormatOf(path);
+    if (c.format)
+      EXPECT_TRUE(f && f->name == c.format) << c.text;
+    else
+      EXPECT_EQ(f, nullptr) << c.text << " read as " << f->name;
+  }
+}
+
+TEST(Formats, NameAFileByItsExtensionInAnyCaseAndAddTheExtensionWhenMissing)
+{
+  EXPECT_EQ(FormatByExtension("x.GraphML"), &GraphMLFormat());
+  EXPECT_EQ(FormatByExtension("x.GML"), &GmlFormat());
+  EXPECT_EQ(FormatByExtension("x.gv"), &DotFormat());
+  EXPECT_EQ(FormatByExtension("x.TEX"), &TikzFormat());
+  EXPECT_EQ(FormatByExtension("x.txt"), &EdgeListFormat());
+  EXPECT_EQ(FormatByExtension("x.csv"), nullptr);
+  EXPECT_EQ(FormatByExtension("gml"), nullptr);
+  EXPECT_EQ(WithExtension("/d/paper", TikzFormat()), "/d/paper.tex");
+  EXPECT_EQ(WithExtension("/d/paper.TEX", TikzFormat()), "/d/paper.TEX");
+  EXPECT_EQ(WithExtension("/d.v2/g", DotFormat()), "/d.v2/g.dot");
+  EXPECT_EQ(WithExtension("g.txt", GmlFormat()), "g.txt.gml");
+}
+
+struct TBadCase {
+  const char* name;
+  const char* file;
+  std::string text;
+  const char* says;  // part of the message
+  long line;         // 0: the message names no line
+};
+
+const TBadCase kBadCases[] = {
+    {"graphml_unclosed", "b.graphml", "<graphml>\n<graph>\n<node id=\"a\">\n</graph>\n", "", 4},
+    {"graphml_not_graphml", "b.graphml", "<?xml version=\"1.0\"?>\n<svg/>\n", "not a GraphML document", 2},
+    {"graphml_bad_number", "b.graphml",
+     "<graphml><key id=\"x\" for=\"node\" attr.name=\"x\"/><graph>\n\n<node id=\"a\"><data key=\"x\">1,5</data></node>"
+     "</graph></graphml>",
+     "\"1,5\" is not a number", 3},
+    {"graphml_edge_to_nowhere", "b.graphml", "<graphml><graph>\n<node id=\"a\"/>\n<edge source=\"a\" target=\"z\"/>\n</graph></graphml>",
+     "names no node \"z\"", 3},
+    {"graphml_twice", "b.graphml", "<graphml><graph>\n<node id=\"a\"/>\n<node id=\"a\"/></graph></graphml>",
+     "appears twice", 3},
+    {"gml_unclosed", "b.gml", "graph [\n node [ id 0 ]\n\n", "\"]\" is missing", 4},
+    {"gml_bad_value", "b.gml", "graph [\n node [ id 0 graphics [ x 1 y abc ] ]\n]\n", "\"abc\" is not a value", 2},
+    {"gml_edge_to_nowhere", "b.gml", "graph [\n node [ id 0 ]\n edge [ source 0 target 5 ]\n]\n", "names no node 5", 3},
+    {"gml_deep", "b.gml", "graph [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a "
+     "[ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a "
+     "[ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a ]",
+     "nested too deeply", 1},
+    {"gml_no_graph", "b.gml", "Creator \"x\"\n", "no graph", 2},
+    {"dot_syntax", "b.dot", "graph {\n a -- b\n c -- ;\n}\n", "syntax error", 3},
+    {"dot_bad_pos", "b.dot", "graph { a [pos=\"1;2\"] }\n", "is not \"x,y\"", 0},
+    {"edgelist_binary", "b.txt", std::string("0 1\n2 \0 3\n", 10), "not a text file", 2},
+};
+
+class BadFile : public ::testing::TestWithParam<TBadCase> {};
+
+TEST_P(BadFile, IsRefusedWithTheFileAndTheLineAndChangesNothing)
+{
+  const TBadCase& c = GetParam();
+  TempDir dir;
+  const std::string path = dir.Path(c.file);
+  WriteFile(path, c.text);
+  Graph g = Points({{1, 2}, {3, 4}});
+  g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
+  const std::string before = GraphFileText(g);
+  try {
+    const TFormat* f = ReadableFormatOf(path);
+    ASSERT_NE(f, nullptr);
+    AddImported(g, f->read(path), TPlacement::AsInFile);
+    FAIL() << "read without complaint";
+  } catch (const EConvertError& e) {
+    const std::string m = e.what();
+    EXPECT_NE(m.find("\"" + path + "\""), std::string::npos) << m;
+    EXPECT_NE(m.find(c.says), std::string::npos) << m;
+    if (c.line > 0)
+      EXPECT_NE(m.find("line " + std::to_string(c.line) + ":"), std::string::npos) << m;
+    else
+      EXPECT_EQ(m.find("line "), std::string::npos) << m;
+  }
+  EXPECT_EQ(GraphFileText(g), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, BadFile, ::testing::ValuesIn(kBadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Each writer that keeps labels and positions, read back by the program's own reader.
+TEST(Writers, ExportsReadBackWithTheSameLabelsPositionsAndEdges)
+{
+  Graph g = Points({{0.5, -2.25}, {1234.125, 99}, {-7, 1e-3}, {3, 4}});
+  const char* labels[] = {"a \"b\" & c", "back\\slash {x}", "\xC3\xBCn\xC3\xAF", "semi;colon, [x] <y>"};
+  for (int i = 0; i < 4; ++i)
+    g.vertices.vertices[size_t(i)]->id = labels[i];
+  g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
+  g.AddEdge(*g.vertices.Get(1), *g.vertices.Get(2));
+  g.AddEdge(*g.vertices.Get(3), *g.vertices.Get(0));
+  TempDir dir;
+  for (const TFormat* f : {&GraphMLFormat(), &GmlFormat(), &DotFormat()}) {
+    SCOPED_TRACE(std::string(f->name));
+    const std::string path = dir.Path(WithExtension("g", *f));
+    ExportGraph(g, path, *f);
+    const TImported r = f->read(path);
+    ASSERT_EQ(r.vertices.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+      EXPECT_EQ(r.vertices[i].label, labels[i]);
+    ExpectSameGraph(Plain(g), Plain(r));
+  }
+}
+
+}  // namespace
