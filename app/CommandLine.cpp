@@ -56,14 +56,14 @@ constexpr FamilyName kFamilies[] = {
 
 // The families built on igraph, drawn in DefaultFamilySize. Their arguments,
 // in order: 'c' a count, 'r' a number with a decimal point, 'n' a name.
-struct TMoreFamily {
+struct MoreFamily {
   std::string_view name;
   std::string_view arguments;  // for the usage
   std::string_view kinds;
   bool random;  // takes --seed
 };
 
-constexpr TMoreFamily kMoreFamilies[] = {
+constexpr MoreFamily kMoreFamilies[] = {
     {"path", "N", "c", false},          {"wheel", "N", "c", false},   {"hypercube", "D", "c", false},
     {"tree", "K DEPTH", "cc", false},   {"famous", "NAME", "n", false}, {"gnp", "N P [--seed S]", "cr", true},
     {"ba", "N M [--seed S]", "cc", true}, {"ws", "N K P [--seed S]", "ccr", true},
@@ -171,7 +171,7 @@ int Convert(const std::vector<std::string>& args, std::ostream& err)
     throw UsageError("convert takes IN and OUT");
   const OutputFormat format = ParseOutputFormat(a.words[1]);
   // Read as Open reads it: a fresh graph with the settings of a new window.
-  std::optional<TArrangement> arrangement;
+  std::optional<Arrangement> arrangement;
   if (a.arrange) {
     arrangement = ArrangementNamed(*a.arrange);
     if (!arrangement)
@@ -180,13 +180,13 @@ int Convert(const std::vector<std::string>& args, std::ostream& err)
   Graph g;
   // Standard output stays clean for scripts; the result line goes to the
   // standard error only when the graph differs from the file's.
-  const TOpened opened = OpenGraphFile(g, FullPath(a.words[0]));
+  const Opened opened = OpenGraphFile(g, FullPath(a.words[0]));
   if (opened.changed)
     err << opened.line << "\n";
   if (arrangement) {
     // The whole graph, into the drawing area.
     g.selection.clear();
-    Arrange(g, *arrangement, TRect{0, 0, static_cast<double>(a.area.width), static_cast<double>(a.area.height)});
+    Arrange(g, *arrangement, Rect{0, 0, static_cast<double>(a.area.width), static_cast<double>(a.area.height)});
   }
   WriteGraph(g, FullPath(a.words[1]), format, a.area, a.labels, a.standalone);
   return 0;
@@ -200,16 +200,16 @@ const FamilyName& Family(const std::string& name)
   throw UsageError("unknown family \"" + name + "\"");
 }
 
-const TMoreFamily* MoreFamily(const std::string& name)
+const MoreFamily* FindMoreFamily(const std::string& name)
 {
-  for (const TMoreFamily& f : kMoreFamilies)
+  for (const MoreFamily& f : kMoreFamilies)
     if (f.name == name)
       return &f;
   return nullptr;
 }
 
 // Builds one of the igraph families from the words after its name.
-void BuildMore(Graph& g, const TMoreFamily& f, const std::vector<std::string>& words)
+void BuildMore(Graph& g, const MoreFamily& f, const std::vector<std::string>& words)
 {
   std::vector<int32_t> c;
   std::vector<double> r;
@@ -243,7 +243,7 @@ void BuildMore(Graph& g, const TMoreFamily& f, const std::vector<std::string>& w
     GeometricFamily(g, c[0], r[0], size);
 }
 
-int GenerateMore(const Arguments& a, const TMoreFamily& family)
+int GenerateMore(const Arguments& a, const MoreFamily& family)
 {
   if (a.words.size() != 1 + family.kinds.size())
     throw UsageError(std::string(family.name) + " takes " + std::string(family.arguments));
@@ -275,7 +275,7 @@ int Generate(const std::vector<std::string>& args)
   const Arguments a = Parse(args, true);
   if (a.words.empty())
     throw UsageError("generate needs a FAMILY");
-  if (const TMoreFamily* more = MoreFamily(a.words[0]))
+  if (const MoreFamily* more = FindMoreFamily(a.words[0]))
     return GenerateMore(a, *more);
   const FamilyName& family = Family(a.words[0]);
   const FamilyShape shape = ShapeOf(family.kind);
@@ -400,7 +400,7 @@ std::string UsageText()
   for (const FamilyName& f : kFamilies)
     families += "      " + std::string(f.name) + " " + std::string(f.arguments) + "\n";
   std::string more;
-  for (const TMoreFamily& f : kMoreFamilies)
+  for (const MoreFamily& f : kMoreFamilies)
     more += "      " + std::string(f.name) + " " + std::string(f.arguments) + "\n";
   return "Usage:\n"
          "  nodwright [FILE]\n"

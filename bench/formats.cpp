@@ -26,7 +26,7 @@
 #include "GraphFile.h"
 #include "GraphLib.h"
 #include "GraphML.h"
-#include "IgraphPtr.h"
+#include "Igraph.h"
 #include "Imported.h"
 #include "TextFile.h"
 
@@ -64,7 +64,13 @@ struct Fixture {
 
   double IgraphRead() const
   {
-    UseIgraph();
+    // igraph reads the labels and positions too only with its attribute handler.
+    static const bool attributes = [] {
+      igraph_set_attribute_table(&igraph_cattribute_table);
+      return true;
+    }();
+    (void)attributes;
+    IgraphSetup();
     const auto t0 = Clock::now();
     std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(graphml.c_str(), "rb"), std::fclose);
     igraph_t g;
@@ -110,9 +116,9 @@ void BM_OpenGraphML(benchmark::State& state)
   for (auto _ : state) {
     auto g = std::make_unique<Graph>();
     const auto t0 = Clock::now();
-    TImported r = GraphMLFormat().read(f.graphml);
+    Imported r = GraphMLFormat().read(f.graphml);
     const int64_t read = static_cast<int64_t>(r.edges.size()) + r.loops + r.parallel;
-    AddImported(*g, std::move(r), TPlacement::AsInFile);
+    AddImported(*g, std::move(r), Placement::AsInFile);
     seconds += Seconds(t0);
     state.PauseTiming();
     if (read != 1000000) {

@@ -62,11 +62,11 @@ void BM_FruchtermanReingold(benchmark::State& state)
   Graph g = Hairball();
   Random rnd(1);
   g.random = &rnd;
-  const TRect area{0, 0, 1920, 1080};
+  const Rect area{0, 0, 1920, 1080};
   double ours = 1e9;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
-    Arrange(g, TArrangement::ForceDirected, area);
+    Arrange(g, Arrangement::ForceDirected, area);
     ours = std::min(ours, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
   }
   const double python = PythonIgraphSeconds(g);
@@ -82,9 +82,9 @@ void BM_FruchtermanReingoldOfAPart(benchmark::State& state)
   Graph g = Hairball();
   for (int32_t v = 0; v < kVertices / 10; ++v)
     g.selection.push_back(v * 10);
-  const TRect area{0, 0, 1920, 1080};
+  const Rect area{0, 0, 1920, 1080};
   for (auto _ : state)
-    Arrange(g, TArrangement::ForceDirected, area);
+    Arrange(g, Arrangement::ForceDirected, area);
 }
 BENCHMARK(BM_FruchtermanReingoldOfAPart)->Unit(benchmark::kMillisecond)->Iterations(3);
 

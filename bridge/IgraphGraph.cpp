@@ -14,9 +14,9 @@ uint64_t IgraphBytes(int64_t n, int64_t m)
   return static_cast<uint64_t>(n + 1) * 16 + static_cast<uint64_t>(m) * 48;
 }
 
-TIgraph Create(igraph_integer_t n, const TIgraphIntVector& edges, bool simple)
+Igraph Create(igraph_integer_t n, const IgraphIntVector& edges, bool simple)
 {
-  TIgraph graph([&](igraph_t* t) { return igraph_create(t, edges.get(), n, IGRAPH_UNDIRECTED); });
+  Igraph graph([&](igraph_t* t) { return igraph_create(t, edges.get(), n, IGRAPH_UNDIRECTED); });
   if (simple)
     IgraphCheck(igraph_simplify(graph.get(), true, true, nullptr));
   return graph;
@@ -24,11 +24,11 @@ TIgraph Create(igraph_integer_t n, const TIgraphIntVector& edges, bool simple)
 
 }  // namespace
 
-TIgraph ToIgraph(const Graph& g, bool simple)
+Igraph ToIgraph(const Graph& g, bool simple)
 {
   CheckRoom(g, 0, 0, IgraphBytes(g.vertices.size(), g.edges.size()) + static_cast<uint64_t>(g.edges.size()) * 16);
   const int32_t m = g.edges.size();
-  TIgraphIntVector edges = IgraphIntVector(2 * igraph_integer_t{m});
+  IgraphIntVector edges = MakeIgraphIntVector(2 * igraph_integer_t{m});
   for (int32_t k = 0; k < m; ++k) {
     VECTOR(*edges.get())[2 * k] = g.edges.sources[static_cast<size_t>(k)];
     VECTOR(*edges.get())[2 * k + 1] = g.edges.targets[static_cast<size_t>(k)];
@@ -36,14 +36,14 @@ TIgraph ToIgraph(const Graph& g, bool simple)
   return Create(g.vertices.size(), edges, simple);
 }
 
-TIgraphPart InducedIgraph(const Graph& g, const IndexList& vertices)
+IgraphPart InducedIgraph(const Graph& g, const IndexList& vertices)
 {
   CheckRoom(g, 0, 0, IgraphBytes(static_cast<int64_t>(vertices.size()), g.edges.size()) +
                          static_cast<uint64_t>(g.vertices.size()) * 4);
   std::vector<int32_t> place(static_cast<size_t>(g.vertices.size()), -1);
   for (size_t i = 0; i < vertices.size(); ++i)
     place[static_cast<size_t>(vertices[i])] = static_cast<int32_t>(i);
-  TIgraphIntVector edges = IgraphIntVector(0);
+  IgraphIntVector edges = MakeIgraphIntVector(0);
   for (int32_t k = 0; k < g.edges.size(); ++k) {
     const int32_t u = place[static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)])];
     const int32_t v = place[static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)])];

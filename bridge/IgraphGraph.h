@@ -12,18 +12,18 @@ class Random;
 
 // The part of a graph that igraph works on: igraph's vertex i is vertex
 // vertices[i] of the graph.
-struct TIgraphPart {
+struct IgraphPart {
   IndexList vertices;
-  TIgraph graph;
+  Igraph graph;
 };
 
 // The whole graph, igraph's vertex i being vertex i. simple drops loops and
 // repeated edges (a graph file may hold them); structure questions want that.
-TIgraph ToIgraph(const Graph& g, bool simple);
+Igraph ToIgraph(const Graph& g, bool simple);
 
 // The subgraph induced by vertices (distinct indices of g), numbered in the
 // given order; loops and repeated edges dropped.
-TIgraphPart InducedIgraph(const Graph& g, const IndexList& vertices);
+IgraphPart InducedIgraph(const Graph& g, const IndexList& vertices);
 
 // The selection in selection order, or every vertex in index order when none
 // is selected: what the selection's commands apply to.

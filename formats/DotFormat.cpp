@@ -23,14 +23,14 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 struct FileClose {
   void operator()(FILE* f) const { std::fclose(f); }
 };
-using TFilePtr = std::unique_ptr<FILE, FileClose>;
+using FilePtr = std::unique_ptr<FILE, FileClose>;
 
-struct TAgClose {
+struct AgClose {
   void operator()(Agraph_t* g) const { agclose(g); }
 };
-using TAgraphPtr = std::unique_ptr<Agraph_t, TAgClose>;
+using AgraphPtr = std::unique_ptr<Agraph_t, AgClose>;
 
-struct TFree {
+struct Free {
   void operator()(char* p) const { std::free(p); }
 };
 
@@ -55,7 +55,7 @@ bool Pos(const char* text, double& x, double& y)
 [[noreturn]] void CgraphFailed(const std::string& filename)
 {
   // A copy of the message that is ours to free.
-  const std::unique_ptr<char, TFree> last(aglasterr());
+  const std::unique_ptr<char, Free> last(aglasterr());
   std::string what = last ? last.get() : "";
   while (!what.empty() && (what.back() == '\n' || what.back() == ' '))
     what.pop_back();
@@ -74,32 +74,32 @@ bool Pos(const char* text, double& x, double& y)
   Malformed(filename, what.empty() ? "not a DOT graph" : what, line);
 }
 
-TImported ReadDot(const std::string& filename)
+Imported ReadDot(const std::string& filename)
 {
   // cgraph keeps a few hundred bytes for a node or an edge of a few bytes of text.
   CheckReadRoom(filename, 40);
-  TFilePtr in(std::fopen(filename.c_str(), "rb"));
+  FilePtr in(std::fopen(filename.c_str(), "rb"));
   if (!in)
     throw EFOpenError("Cannot open file \"" + filename + "\". " + std::strerror(errno));
   // Its messages are kept for aglasterr, not printed.
   agseterr(AGMAX);
   agreseterrors();
   agreadline(1);
-  TAgraphPtr g(agread(in.get(), nullptr));
+  AgraphPtr g(agread(in.get(), nullptr));
   if (!g || agerrors() > 0)
     CgraphFailed(filename);
   // The first graph is the one read; reading to the end leaves cgraph's
   // scanner with nothing of this file, which would shift the next file's lines.
-  while (TAgraphPtr more{agread(in.get(), nullptr)})
+  while (AgraphPtr more{agread(in.get(), nullptr)})
     ;
   agreseterrors();
   try {
-    TImportBuilder b;
+    ImportBuilder b;
     b.Partial().directed = agisdirected(g.get());
     for (Agnode_t* n = agfstnode(g.get()); n; n = agnxtnode(g.get(), n)) {
       int32_t k = 0;
       b.NewVertex(agnameof(n), k);
-      TImportedVertex& v = b.Partial().vertices[static_cast<size_t>(k)];
+      ImportedVertex& v = b.Partial().vertices[static_cast<size_t>(k)];
       const char* label = agget(n, const_cast<char*>("label"));
       if (label && *label && std::strcmp(label, "\\N") != 0)
         v.label = label;
@@ -169,7 +169,7 @@ std::string Quoted(std::string_view t)
 
 // Written here rather than by igraph's DOT writer, which doubles backslashes
 // that graphviz then reads as two.
-std::string WriteDot(const Graph& g, const TWriteOptions&)
+std::string WriteDot(const Graph& g, const WriteOptions&)
 {
   const auto& vs = g.vertices.vertices;
   std::string out = "graph {\n";
@@ -184,8 +184,8 @@ std::string WriteDot(const Graph& g, const TWriteOptions&)
 
 }  // namespace
 
-const TFormat& DotFormat()
+const Format& DotFormat()
 {
-  static const TFormat f{"DOT", {".dot", ".gv"}, LooksLikeDot, ReadDot, WriteDot};
+  static const Format f{"DOT", {".dot", ".gv"}, LooksLikeDot, ReadDot, WriteDot};
   return f;
 }

@@ -49,13 +49,13 @@ bool Index(std::string_view s, uint64_t& v)
   return !s.empty() && ec == std::errc() && end == s.data() + s.size();
 }
 
-TImported ReadEdgeList(const std::string& filename)
+Imported ReadEdgeList(const std::string& filename)
 {
   // The lines and the names: about eight bytes for each byte of the file.
   CheckReadRoom(filename, 8);
   try {
     const TextLines text = ReadLines(filename);
-    TImportBuilder b;
+    ImportBuilder b;
     std::vector<std::pair<int32_t, int32_t>> pairs;
     bool numbers = true;
     for (size_t i = 0; i < text.lines.size(); ++i) {
@@ -71,7 +71,7 @@ TImported ReadEdgeList(const std::string& filename)
       if (n >= 2)
         pairs.emplace_back(u, b.NewVertex(std::string(w[1])));
     }
-    TImported& r = b.Partial();
+    Imported& r = b.Partial();
     if (!numbers) {
       for (const auto& [u, v] : pairs)
         b.Edge(u, v);
@@ -85,7 +85,7 @@ TImported ReadEdgeList(const std::string& filename)
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](int32_t a, int32_t c) { return value[size_t(a)] < value[size_t(c)]; });
     std::vector<int32_t> place(order.size());
-    TImportBuilder sorted;
+    ImportBuilder sorted;
     for (size_t k = 0; k < order.size(); ++k) {
       place[size_t(order[k])] = static_cast<int32_t>(k);
       sorted.NewVertex(r.vertices[size_t(order[k])].label);
@@ -154,7 +154,7 @@ bool LooksLikeEdgeList(std::string_view head)
   return edge;
 }
 
-std::string WriteEdgeList(const Graph& g, const TWriteOptions&)
+std::string WriteEdgeList(const Graph& g, const WriteOptions&)
 {
   // Indices from 0 and no comment line: igraph's reader takes nothing else.
   std::string out;
@@ -166,9 +166,9 @@ std::string WriteEdgeList(const Graph& g, const TWriteOptions&)
 
 }  // namespace
 
-const TFormat& EdgeListFormat()
+const Format& EdgeListFormat()
 {
-  static const TFormat f{"edge list", {".txt", ".edgelist", ".edges", ".el", ".ncol"}, LooksLikeEdgeList, ReadEdgeList,
+  static const Format f{"edge list", {".txt", ".edgelist", ".edges", ".el", ".ncol"}, LooksLikeEdgeList, ReadEdgeList,
                          WriteEdgeList};
   return f;
 }

@@ -35,36 +35,36 @@ std::string Head(const std::string& filename)
 
 }  // namespace
 
-const std::vector<const TFormat*>& Formats()
+const std::vector<const Format*>& Formats()
 {
-  static const std::vector<const TFormat*> list = {&GraphMLFormat(), &GmlFormat(), &DotFormat(), &TikzFormat(),
+  static const std::vector<const Format*> list = {&GraphMLFormat(), &GmlFormat(), &DotFormat(), &TikzFormat(),
                                                    &EdgeListFormat()};
   return list;
 }
 
-const TFormat* FormatByExtension(const std::string& filename)
+const Format* FormatByExtension(const std::string& filename)
 {
   const std::string ext = Extension(filename);
   if (ext.empty())
     return nullptr;
-  for (const TFormat* f : Formats())
+  for (const Format* f : Formats())
     if (std::find(f->extensions.begin(), f->extensions.end(), ext) != f->extensions.end())
       return f;
   return nullptr;
 }
 
-const TFormat* ReadableFormatOf(const std::string& filename)
+const Format* ReadableFormatOf(const std::string& filename)
 {
-  if (const TFormat* f = FormatByExtension(filename); f && f->read)
+  if (const Format* f = FormatByExtension(filename); f && f->read)
     return f;
   const std::string head = Head(filename);
-  for (const TFormat* f : Formats())
+  for (const Format* f : Formats())
     if (f->read && f->looksLike && f->looksLike(head))
       return f;
   return nullptr;
 }
 
-std::string WithExtension(const std::string& filename, const TFormat& format)
+std::string WithExtension(const std::string& filename, const Format& format)
 {
   const std::string ext = Extension(filename);
   if (std::find(format.extensions.begin(), format.extensions.end(), ext) != format.extensions.end())
@@ -72,7 +72,7 @@ std::string WithExtension(const std::string& filename, const TFormat& format)
   return filename + std::string(format.extensions.front());
 }
 
-void ExportGraph(const Graph& g, const std::string& filename, const TFormat& format, const TWriteOptions& o)
+void ExportGraph(const Graph& g, const std::string& filename, const Format& format, const WriteOptions& o)
 {
   WriteText(filename, format.write(g, o));
 }

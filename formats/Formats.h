@@ -10,39 +10,39 @@
 
 class Graph;
 
-struct TWriteOptions {
+struct WriteOptions {
   bool standalone = false;  // TikZ: a complete LaTeX document
 };
 
-struct TFormat {
+struct Format {
   std::string_view name;
   std::vector<std::string_view> extensions;  // lower case with the dot; the first is added when missing
   bool (*looksLike)(std::string_view head);  // the first bytes of a file; null: never guessed
-  TImported (*read)(const std::string& filename);                 // null: not read
-  std::string (*write)(const Graph& g, const TWriteOptions& o);  // null: not written
+  Imported (*read)(const std::string& filename);                 // null: not read
+  std::string (*write)(const Graph& g, const WriteOptions& o);  // null: not written
 };
 
 // Every format, in the order in which content is tried.
-const std::vector<const TFormat*>& Formats();
+const std::vector<const Format*>& Formats();
 
-const TFormat& GraphMLFormat();
-const TFormat& GmlFormat();
-const TFormat& DotFormat();
-const TFormat& EdgeListFormat();
-const TFormat& TikzFormat();
+const Format& GraphMLFormat();
+const Format& GmlFormat();
+const Format& DotFormat();
+const Format& EdgeListFormat();
+const Format& TikzFormat();
 
 // The format that filename's extension names (in any case), or null.
-const TFormat* FormatByExtension(const std::string& filename);
+const Format* FormatByExtension(const std::string& filename);
 
 // The readable format of the file: by extension, else by content; null when
 // neither names one.
-const TFormat* ReadableFormatOf(const std::string& filename);
+const Format* ReadableFormatOf(const std::string& filename);
 
 // filename with the format's first extension added when it has none of the format's.
-std::string WithExtension(const std::string& filename, const TFormat& format);
+std::string WithExtension(const std::string& filename, const Format& format);
 
 // Writes g in the format through the safe writer.
-void ExportGraph(const Graph& g, const std::string& filename, const TFormat& format, const TWriteOptions& o = {});
+void ExportGraph(const Graph& g, const std::string& filename, const Format& format, const WriteOptions& o = {});
 
 // Shared by the readers.
 

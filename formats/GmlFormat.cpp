@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 
-struct TNodeText {
+struct NodeText {
   std::string id;
   std::string label;
   int labelRank = 0;  // 2: label, 1: name
@@ -26,11 +26,11 @@ struct EdgeText {
   size_t at;  // offset in the file, for the line of a message
 };
 
-class TGmlParser {
+class GmlParser {
 public:
-  TGmlParser(const std::string& filename, std::string_view text) : file(filename), s(text) {}
+  GmlParser(const std::string& filename, std::string_view text) : file(filename), s(text) {}
 
-  TImported Run()
+  Imported Run()
   {
     bool graph = false;
     while (Skip()) {
@@ -45,12 +45,12 @@ public:
     }
     if (!graph)
       Fail("no graph [ ... ] in the file");
-    TImportBuilder b;
-    for (TNodeText& n : nodes) {
+    ImportBuilder b;
+    for (NodeText& n : nodes) {
       int32_t k = 0;
       if (!b.NewVertex(n.id, k))
         Fail("the node id " + n.id + " appears twice");
-      TImportedVertex& v = b.Partial().vertices[static_cast<size_t>(k)];
+      ImportedVertex& v = b.Partial().vertices[static_cast<size_t>(k)];
       if (n.labelRank > 0)
         v.label = std::move(n.label);
       if (!std::isnan(n.x) && !std::isnan(n.y))
@@ -70,7 +70,7 @@ private:
   const std::string& file;
   std::string_view s;
   size_t p = 0;
-  std::vector<TNodeText> nodes;
+  std::vector<NodeText> nodes;
   std::vector<EdgeText> edges;
   bool directed = false;
 
@@ -277,7 +277,7 @@ private:
   {
     const size_t at = p;
     Open();
-    TNodeText n;
+    NodeText n;
     bool id = false;
     while (!Close()) {
       const std::string_view key = Key();
@@ -365,13 +365,13 @@ bool LooksLikeGml(std::string_view head)
   return open != std::string_view::npos && rest[open] == '[';
 }
 
-TImported ReadGml(const std::string& filename)
+Imported ReadGml(const std::string& filename)
 {
   // The text, and the node and edge records: about six bytes for each byte of the file.
   CheckReadRoom(filename, 6);
   try {
     const std::vector<char> bytes = ReadFileBytes(filename);
-    return TGmlParser(filename, std::string_view(bytes.data(), bytes.size())).Run();
+    return GmlParser(filename, std::string_view(bytes.data(), bytes.size())).Run();
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();
   }
@@ -405,7 +405,7 @@ std::string Num(double v)
   return t;
 }
 
-std::string WriteGml(const Graph& g, const TWriteOptions&)
+std::string WriteGml(const Graph& g, const WriteOptions&)
 {
   std::string out = "Creator \"nodwright\"\ngraph [\n  directed 0\n";
   const auto& vs = g.vertices.vertices;
@@ -424,8 +424,8 @@ std::string WriteGml(const Graph& g, const TWriteOptions&)
 
 }  // namespace
 
-const TFormat& GmlFormat()
+const Format& GmlFormat()
 {
-  static const TFormat f{"GML", {".gml"}, LooksLikeGml, ReadGml, WriteGml};
+  static const Format f{"GML", {".gml"}, LooksLikeGml, ReadGml, WriteGml};
   return f;
 }

@@ -20,17 +20,17 @@ namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
-enum class TKeyUse { Other, Label, Name, X, Y };
+enum class KeyUse { Other, Label, Name, X, Y };
 
 // The first error libxml2 reports, with its line.
-struct TXmlError {
+struct XmlError {
   std::string message;
   long line = 0;
 };
 
 void OnError(void* arg, xmlErrorPtr e)
 {
-  auto* first = static_cast<TXmlError*>(arg);
+  auto* first = static_cast<XmlError*>(arg);
   if (!first->message.empty() || !e || e->level < XML_ERR_ERROR)
     return;
   first->message = e->message ? e->message : "malformed XML";
@@ -56,11 +56,11 @@ bool Number(std::string_view s, double& v)
   return ec == std::errc() && end == s.data() + s.size() && std::isfinite(v);
 }
 
-class TGraphMLReading {
+class GraphMLReading {
 public:
-  TGraphMLReading(const std::string& filename, xmlTextReaderPtr reader) : file(filename), r(reader) {}
+  GraphMLReading(const std::string& filename, xmlTextReaderPtr reader) : file(filename), r(reader) {}
 
-  TImported Run()
+  Imported Run()
   {
     int status;
     while ((status = xmlTextReaderRead(r)) == 1) {
@@ -89,7 +89,7 @@ public:
         Fail("an edge names no node \"" + (u < 0 ? s : t) + "\"", line);
       b.Edge(u, v);
     }
-    TImported& out = b.Result();
+    Imported& out = b.Result();
     for (size_t i = 0; i < out.vertices.size(); ++i) {
       if (labelRank[i] > 0)
         out.vertices[i].label = std::move(labels[i]);
@@ -99,26 +99,26 @@ public:
     return std::move(out);
   }
 
-  TXmlError error;
+  XmlError error;
 
 private:
-  struct TPending {
+  struct Pending {
     std::string source, target;
     long line;
   };
 
   const std::string& file;
   xmlTextReaderPtr r;
-  TImportBuilder b;
-  std::unordered_map<std::string, TKeyUse> keys;
+  ImportBuilder b;
+  std::unordered_map<std::string, KeyUse> keys;
   std::vector<std::string> labels;   // from the file's data, by vertex
   std::vector<int> labelRank;        // 2: a label key, 1: a name key, 0: none yet
   std::vector<double> xs, ys;
   std::vector<int32_t> nodes;        // the open node elements, innermost last
-  std::vector<TPending> pending;     // edges met before one of their nodes
+  std::vector<Pending> pending;     // edges met before one of their nodes
   bool root = false;
   bool collecting = false;
-  TKeyUse use = TKeyUse::Other;      // of the data element being read
+  KeyUse use = KeyUse::Other;      // of the data element being read
   int labelDepth = 0;                // inside yEd's NodeLabel
   std::string text;
 
@@ -169,8 +169,8 @@ private:
     } else if (name == "data" && Node() >= 0 && !empty) {
       const auto key = XmlAttribute(r, "key");
       const auto it = key ? keys.find(*key) : keys.end();
-      use = it == keys.end() ? TKeyUse::Other : it->second;
-      collecting = use != TKeyUse::Other;
+      use = it == keys.end() ? KeyUse::Other : it->second;
+      collecting = use != KeyUse::Other;
       text.clear();
     } else if (name == "position" && ns.find("viz") != std::string_view::npos && Node() >= 0) {
       Position(XmlAttribute(r, "x"), XmlAttribute(r, "y"), 0, 0);
@@ -183,7 +183,7 @@ private:
       ++labelDepth;
       if (labelDepth == 1 && labelRank[static_cast<size_t>(Node())] == 0) {
         collecting = true;
-        use = TKeyUse::Label;
+        use = KeyUse::Label;
         text.clear();
       }
     }
@@ -209,16 +209,16 @@ private:
       Fail("a key has no id");
     const std::string target = XmlAttribute(r, "for").value_or("all");
     const std::string name = XmlAttribute(r, "attr.name").value_or("");
-    TKeyUse k = TKeyUse::Other;
+    KeyUse k = KeyUse::Other;
     if (target == "node" || target == "all") {
       if (name == "label")
-        k = TKeyUse::Label;
+        k = KeyUse::Label;
       else if (name == "name")
-        k = TKeyUse::Name;
+        k = KeyUse::Name;
       else if (name == "x")
-        k = TKeyUse::X;
+        k = KeyUse::X;
       else if (name == "y")
-        k = TKeyUse::Y;
+        k = KeyUse::Y;
     }
     keys[*id] = k;
   }
@@ -268,18 +268,18 @@ private:
     collecting = false;
     const auto i = static_cast<size_t>(Node());
     switch (use) {
-    case TKeyUse::Label:
-    case TKeyUse::Name: {
-      const int rank = use == TKeyUse::Label ? 2 : 1;
+    case KeyUse::Label:
+    case KeyUse::Name: {
+      const int rank = use == KeyUse::Label ? 2 : 1;
       if (rank > labelRank[i]) {
         labels[i] = text;
         labelRank[i] = rank;
       }
       break;
     }
-    case TKeyUse::X:
-    case TKeyUse::Y:
-      if (!Number(text, use == TKeyUse::X ? xs[i] : ys[i]))
+    case KeyUse::X:
+    case KeyUse::Y:
+      if (!Number(text, use == KeyUse::X ? xs[i] : ys[i]))
         Fail("\"" + text + "\" is not a number");
       break;
     default: break;
@@ -292,7 +292,7 @@ bool LooksLikeGraphML(std::string_view head)
   return head.find("<graphml") != std::string_view::npos;
 }
 
-TImported ReadGraphML(const std::string& filename)
+Imported ReadGraphML(const std::string& filename)
 {
   UseXml();
   // The names, the pending edges and the lists: about four bytes for each byte of the file.
@@ -300,11 +300,11 @@ TImported ReadGraphML(const std::string& filename)
   // No entity substitution, no DTD loading, no network; libxml2's own limits
   // on text and depth stay on (no XML_PARSE_HUGE).
   const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
-  TXmlReaderPtr reader(xmlReaderForFile(filename.c_str(), nullptr, options));
+  XmlReaderPtr reader(xmlReaderForFile(filename.c_str(), nullptr, options));
   if (!reader)
     throw EFOpenError("Cannot open file \"" + filename + "\". " + std::strerror(errno));
   try {
-    TGraphMLReading reading(filename, reader.get());
+    GraphMLReading reading(filename, reader.get());
     xmlTextReaderSetStructuredErrorHandler(reader.get(), OnError, &reading.error);
     return reading.Run();
   } catch (const std::bad_alloc&) {
@@ -312,15 +312,15 @@ TImported ReadGraphML(const std::string& filename)
   }
 }
 
-std::string WriteGraphML(const Graph& g, const TWriteOptions&)
+std::string WriteGraphML(const Graph& g, const WriteOptions&)
 {
   return GraphMLText(g);
 }
 
 }  // namespace
 
-const TFormat& GraphMLFormat()
+const Format& GraphMLFormat()
 {
-  static const TFormat f{"GraphML", {".graphml", ".xml"}, LooksLikeGraphML, ReadGraphML, WriteGraphML};
+  static const Format f{"GraphML", {".graphml", ".xml"}, LooksLikeGraphML, ReadGraphML, WriteGraphML};
   return f;
 }

@@ -28,14 +28,14 @@ std::string Counted(int64_t n, const char* one, const char* many)
 
 }  // namespace
 
-int32_t TImportBuilder::NewVertex(const std::string& id)
+int32_t ImportBuilder::NewVertex(const std::string& id)
 {
   int32_t k = 0;
   NewVertex(id, k);
   return k;
 }
 
-int32_t TImportBuilder::Numbered(const std::string& id) const
+int32_t ImportBuilder::Numbered(const std::string& id) const
 {
   if (id.size() <= prefix.size() || id.compare(0, prefix.size(), prefix) != 0)
     return -1;
@@ -50,7 +50,7 @@ int32_t TImportBuilder::Numbered(const std::string& id) const
   return static_cast<int32_t>(k);
 }
 
-void TImportBuilder::StopNumbering()
+void ImportBuilder::StopNumbering()
 {
   numbered = false;
   names.reserve(result.vertices.size() * 2);
@@ -58,7 +58,7 @@ void TImportBuilder::StopNumbering()
     names.emplace(prefix + std::to_string(i), static_cast<int32_t>(i));
 }
 
-bool TImportBuilder::NewVertex(const std::string& id, int32_t& index)
+bool ImportBuilder::NewVertex(const std::string& id, int32_t& index)
 {
   if (result.vertices.size() >= size_t{INT32_MAX})
     throw EOutOfMemory();
@@ -93,7 +93,7 @@ bool TImportBuilder::NewVertex(const std::string& id, int32_t& index)
   return true;
 }
 
-int32_t TImportBuilder::Find(const std::string& id) const
+int32_t ImportBuilder::Find(const std::string& id) const
 {
   if (numbered)
     return Numbered(id);
@@ -101,7 +101,7 @@ int32_t TImportBuilder::Find(const std::string& id) const
   return it == names.end() ? -1 : it->second;
 }
 
-void TImportBuilder::Edge(int32_t u, int32_t v)
+void ImportBuilder::Edge(int32_t u, int32_t v)
 {
   if (u == v) {
     ++result.loops;
@@ -113,7 +113,7 @@ void TImportBuilder::Edge(int32_t u, int32_t v)
   simple = false;
 }
 
-TImported& TImportBuilder::Result()
+Imported& ImportBuilder::Result()
 {
   if (simple)
     return result;
@@ -138,11 +138,11 @@ TImported& TImportBuilder::Result()
   return result;
 }
 
-void AddImported(Graph& g, TImported r, TPlacement placement)
+void AddImported(Graph& g, Imported r, Placement placement)
 {
   const int64_t nv = static_cast<int64_t>(r.vertices.size()), ne = static_cast<int64_t>(r.edges.size());
   uint64_t labelBytes = 0;
-  for (const TImportedVertex& v : r.vertices)
+  for (const ImportedVertex& v : r.vertices)
     labelBytes += v.label.size() > 15 ? v.label.size() + 1 : 0;
   // The layout's copy of the positions and igraph's own for the force-directed one.
   CheckRoom(g, nv, ne, labelBytes + static_cast<uint64_t>(nv) * 64 + static_cast<uint64_t>(ne) * 16);
@@ -150,7 +150,7 @@ void AddImported(Graph& g, TImported r, TPlacement placement)
     const double width = g.Image ? g.Image->Width : kDefaultWidth;
     const double height = g.Image ? g.Image->Height : kDefaultHeight;
     bool any = false, all = true;
-    for (const TImportedVertex& v : r.vertices) {
+    for (const ImportedVertex& v : r.vertices) {
       any = any || v.position.has_value();
       all = all && v.position.has_value();
     }
@@ -161,18 +161,18 @@ void AddImported(Graph& g, TImported r, TPlacement placement)
     } else if (!all) {
       // The few vertices a file left without a position are laid out on their own.
       int32_t missing = 0;
-      for (const TImportedVertex& v : r.vertices)
+      for (const ImportedVertex& v : r.vertices)
         missing += !v.position;
       const std::vector<Point> p = LayOut(missing, {}, width, height);
       size_t k = 0;
-      for (TImportedVertex& v : r.vertices)
+      for (ImportedVertex& v : r.vertices)
         if (!v.position)
           v.position = p[k++];
     }
     double dx = 0, dy = 0;
-    if (placement == TPlacement::AtCentre && nv > 0) {
+    if (placement == Placement::AtCentre && nv > 0) {
       double x0 = r.vertices[0].position->first, x1 = x0, y0 = r.vertices[0].position->second, y1 = y0;
-      for (const TImportedVertex& v : r.vertices) {
+      for (const ImportedVertex& v : r.vertices) {
         x0 = std::min(x0, v.position->first);
         x1 = std::max(x1, v.position->first);
         y0 = std::min(y0, v.position->second);
@@ -186,7 +186,7 @@ void AddImported(Graph& g, TImported r, TPlacement placement)
     const int32_t b = g.vertices.size();
     std::vector<VertexPtr> made;
     made.reserve(r.vertices.size());
-    for (TImportedVertex& v : r.vertices) {
+    for (ImportedVertex& v : r.vertices) {
       auto p = std::make_shared<Vertex>(v.position->first + dx, v.position->second + dy);
       p->id = std::move(v.label);
       made.push_back(std::move(p));
@@ -229,7 +229,7 @@ std::string Thousands(int64_t n)
   return n < 0 ? "-" + out : out;
 }
 
-std::string OpenedLine(const TImported& r)
+std::string OpenedLine(const Imported& r)
 {
   std::string line = "Opened " + Counted(static_cast<int64_t>(r.vertices.size()), "vertex", "vertices") + ", " +
                      Counted(static_cast<int64_t>(r.edges.size()), "edge", "edges");

@@ -12,23 +12,23 @@
 
 class Graph;
 
-struct TImportedVertex {
+struct ImportedVertex {
   std::string label;
   std::optional<std::pair<double, double>> position;  // image pixels, y downwards
 };
 
-struct TImported {
-  std::vector<TImportedVertex> vertices;
+struct Imported {
+  std::vector<ImportedVertex> vertices;
   std::vector<std::pair<int32_t, int32_t>> edges;  // no loops, no parallel edges
   int64_t loops = 0;                               // left out
   int64_t parallel = 0;                            // left out
   bool directed = false;                           // the file said so; read as undirected
 };
 
-// Builds a TImported as a reader meets the file: vertices by their names in
+// Builds a Imported as a reader meets the file: vertices by their names in
 // the file, edges by names or indices, loops and repeated pairs counted and
 // left out.
-class TImportBuilder {
+class ImportBuilder {
 public:
   // The index of the vertex named id, added (labelled id) when new.
   int32_t NewVertex(const std::string& id);
@@ -38,12 +38,12 @@ public:
   int32_t Find(const std::string& id) const;
   void Edge(int32_t u, int32_t v);
   // What was built, parallel edges taken out (the first of each pair kept).
-  TImported& Result();
+  Imported& Result();
   // What is built so far, while the reader still adds to it.
-  TImported& Partial() { return result; }
+  Imported& Partial() { return result; }
 
 private:
-  TImported result;
+  Imported result;
   bool simple = true;  // no parallel edges in result.edges
   // Most files name their vertices "n0", "n1", ... or "0", "1", ... in order:
   // while they do, a name is its index and needs no table.
@@ -56,7 +56,7 @@ private:
 };
 
 // The place the imported vertices go.
-enum class TPlacement {
+enum class Placement {
   AsInFile,   // positions as the file has them (laid out where it has none)
   AtCentre,   // the whole graph moved to the centre of the drawing area
 };
@@ -65,11 +65,11 @@ enum class TPlacement {
 // edges are, vertices without a position laid out to fit the drawing area
 // (1920x1080 without one). The new vertices become the selection. Refuses a
 // graph that memory cannot hold with EOutOfMemory before anything changes.
-void AddImported(Graph& g, TImported r, TPlacement placement);
+void AddImported(Graph& g, Imported r, Placement placement);
 
 // "Opened 1,000 vertices, 4,980 edges; left out 3 loops, 17 parallel edges",
 // with "; read as undirected" when the file was directed.
-std::string OpenedLine(const TImported& r);
+std::string OpenedLine(const Imported& r);
 
 // n with commas between groups of three digits.
 std::string Thousands(int64_t n);

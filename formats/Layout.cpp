@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "IgraphPtr.h"
+#include "Igraph.h"
 
 namespace {
 
@@ -21,13 +21,17 @@ std::vector<Point> Circle(int32_t n)
 
 std::vector<Point> ForceDirected(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges)
 {
-  TIgraph g(n, edges);
-  TIgraphMatrix m;
+  IgraphIntVector ends = MakeIgraphIntVector(static_cast<igraph_integer_t>(2 * edges.size()));
+  for (size_t k = 0; k < edges.size(); ++k) {
+    VECTOR(*ends.get())[2 * k] = edges[k].first;
+    VECTOR(*ends.get())[2 * k + 1] = edges[k].second;
+  }
+  Igraph g([&](igraph_t* out) { return igraph_create(out, ends.get(), n, IGRAPH_UNDIRECTED); });
+  IgraphMatrix m = MakeIgraphMatrix(0, 0);
   // Fewer rounds for big graphs: each costs about the edge count.
   const igraph_integer_t rounds = n <= 2000 ? 500 : n <= 20000 ? 100 : 30;
-  Check(igraph_layout_fruchterman_reingold(g.get(), m.get(), false, rounds, std::sqrt(double(n)), IGRAPH_LAYOUT_AUTOGRID,
-                                           nullptr, nullptr, nullptr, nullptr, nullptr),
-        "layout");
+  IgraphCheck(igraph_layout_fruchterman_reingold(g.get(), m.get(), false, rounds, std::sqrt(double(n)),
+                                                 IGRAPH_LAYOUT_AUTOGRID, nullptr, nullptr, nullptr, nullptr, nullptr));
   std::vector<Point> p(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i)
     p[static_cast<size_t>(i)] = {MATRIX(*m.get(), i, 0), MATRIX(*m.get(), i, 1)};

@@ -32,15 +32,15 @@ bool IsOwnGraphFile(const std::string& filename)
 
 }  // namespace
 
-TOpened OpenGraphFile(Graph& g, const std::string& filename, TPlacement placement)
+Opened OpenGraphFile(Graph& g, const std::string& filename, Placement placement)
 {
-  const TFormat* f = IsOwnGraphFile(filename) ? nullptr : ReadableFormatOf(filename);
+  const Format* f = IsOwnGraphFile(filename) ? nullptr : ReadableFormatOf(filename);
   if (!f) {
     ReadGraphFile(g, filename);
     return {};
   }
-  TImported r = f->read(filename);
-  TOpened opened{OpenedLine(r), r.loops > 0 || r.parallel > 0 || r.directed};
+  Imported r = f->read(filename);
+  Opened opened{OpenedLine(r), r.loops > 0 || r.parallel > 0 || r.directed};
   AddImported(g, std::move(r), placement);
   return opened;
 }

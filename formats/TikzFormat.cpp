@@ -126,7 +126,7 @@ std::string picture(const Graph& g)
   return out;
 }
 
-std::string WriteTikz(const Graph& g, const TWriteOptions& o)
+std::string WriteTikz(const Graph& g, const WriteOptions& o)
 {
   if (!o.standalone)
     return "% \\usepackage{tikz}\n" + picture(g) + "\n";
@@ -145,8 +145,8 @@ std::string WriteTikz(const Graph& g, const TWriteOptions& o)
 
 }  // namespace
 
-const TFormat& TikzFormat()
+const Format& TikzFormat()
 {
-  static const TFormat f{"TikZ", {".tex", ".tikz"}, nullptr, nullptr, WriteTikz};
+  static const Format f{"TikZ", {".tex", ".tikz"}, nullptr, nullptr, WriteTikz};
   return f;
 }

@@ -11,10 +11,10 @@
 // document, whatever the options of a parse: the program never wants one.
 void UseXml();
 
-struct TXmlReaderFree {
+struct XmlReaderFree {
   void operator()(xmlTextReaderPtr r) const { xmlFreeTextReader(r); }
 };
-using TXmlReaderPtr = std::unique_ptr<xmlTextReader, TXmlReaderFree>;
+using XmlReaderPtr = std::unique_ptr<xmlTextReader, XmlReaderFree>;
 
 // An attribute of the reader's current element.
 std::optional<std::string> XmlAttribute(xmlTextReaderPtr r, const char* name);

@@ -15,13 +15,13 @@
 
 namespace {
 
-using TPairs = std::vector<std::pair<int32_t, int32_t>>;
+using PairList = std::vector<std::pair<int32_t, int32_t>>;
 
 constexpr int64_t kMaxCount = std::numeric_limits<int32_t>::max();
 
 // A family made but not yet added: its edges and its drawing in any units.
-struct TMade {
-  TPairs edges;
+struct Made {
+  PairList edges;
   std::vector<Point> points;
   bool keepAspect = true;
 };
@@ -63,10 +63,10 @@ Random& Source(Graph& g)
   return g.random ? *g.random : Random::Program();
 }
 
-TPairs EdgesOf(const TIgraph& graph)
+PairList EdgesOf(const Igraph& graph)
 {
   const igraph_integer_t m = igraph_ecount(graph.get());
-  TPairs out;
+  PairList out;
   out.reserve(static_cast<size_t>(m));
   for (igraph_integer_t e = 0; e < m; ++e)
     out.emplace_back(static_cast<int32_t>(IGRAPH_FROM(graph.get(), e)), static_cast<int32_t>(IGRAPH_TO(graph.get(), e)));
@@ -84,17 +84,17 @@ std::vector<Point> Ring(int32_t k)
 }
 
 // The families without an obvious drawing: the force layout.
-TMade Forced(Graph& g, const TIgraph& graph)
+Made Forced(Graph& g, const Igraph& graph)
 {
   SeedIgraph(Source(g));
   return {EdgesOf(graph), FruchtermanReingold(graph.get(), nullptr, nullptr), true};
 }
 
 // Adds the made family: fitted into the square around the centre, in one step.
-void Add(Graph& g, TMade made, double size)
+void Add(Graph& g, Made made, double size)
 {
   Family f(g, static_cast<int64_t>(made.points.size()), static_cast<int64_t>(made.edges.size()));
-  const TRect box{f.cx - size / 2, f.cy - size / 2, f.cx + size / 2, f.cy + size / 2};
+  const Rect box{f.cx - size / 2, f.cy - size / 2, f.cx + size / 2, f.cy + size / 2};
   FitInto(made.points, box, made.keepAspect);
   f.Build([&] {
     for (const Point& p : made.points)
@@ -109,7 +109,7 @@ template <class F>
 void Make(Graph& g, double size, F&& make)
 {
   CheckSize(size);
-  TMade made;
+  Made made;
   try {
     made = make();
   } catch (const std::bad_alloc&) {
@@ -132,7 +132,7 @@ void PathFamily(Graph& g, int32_t n, double size)
   CheckCount(n);
   Room(g, n, n - 1);
   Make(g, size, [&] {
-    TMade m;
+    Made m;
     for (int32_t i = 0; i < n; ++i)
       m.points.push_back({static_cast<double>(i), 0});
     for (int32_t i = 0; i + 1 < n; ++i)
@@ -148,7 +148,7 @@ void WheelFamily(Graph& g, int32_t n, double size)
   const int32_t rimEdges = rim > 2 ? rim : std::max(rim - 1, 0);
   Room(g, n, int64_t{rim} + rimEdges);
   Make(g, size, [&] {
-    TMade m;
+    Made m;
     if (n == 0)
       return m;
     m.points.push_back({0, 0});
@@ -175,7 +175,7 @@ void HypercubeFamily(Graph& g, int32_t d, double size)
   const int64_t n = int64_t{1} << d;
   Room(g, n, d * (n / 2));
   Make(g, size, [&] {
-    TMade m;
+    Made m;
     for (int64_t i = 0; i < n; ++i) {
       Point p;
       for (int32_t b = 0; b < d; ++b)
@@ -206,18 +206,18 @@ void TreeFamily(Graph& g, int32_t k, int32_t depth, double size)
   }
   Room(g, n, n - 1);
   Make(g, size, [&] {
-    TMade m;
+    Made m;
     m.keepAspect = false;
     for (int64_t i = 1; i < n; ++i)
       m.edges.emplace_back(static_cast<int32_t>((i - 1) / k), static_cast<int32_t>(i));
-    TIgraphIntVector list = IgraphIntVector(2 * static_cast<igraph_integer_t>(m.edges.size()));
+    IgraphIntVector list = MakeIgraphIntVector(2 * static_cast<igraph_integer_t>(m.edges.size()));
     for (size_t e = 0; e < m.edges.size(); ++e) {
       VECTOR(*list.get())[2 * e] = m.edges[e].first;
       VECTOR(*list.get())[2 * e + 1] = m.edges[e].second;
     }
-    TIgraph tree([&](igraph_t* t) { return igraph_create(t, list.get(), n, IGRAPH_UNDIRECTED); });
-    TIgraphMatrix res = IgraphMatrix(n, 2);
-    TIgraphIntVector roots = IgraphIntVector(1);
+    Igraph tree([&](igraph_t* t) { return igraph_create(t, list.get(), n, IGRAPH_UNDIRECTED); });
+    IgraphMatrix res = MakeIgraphMatrix(n, 2);
+    IgraphIntVector roots = MakeIgraphIntVector(1);
     IgraphCheck(igraph_layout_reingold_tilford(tree.get(), res.get(), IGRAPH_ALL, roots.get(), nullptr));
     for (igraph_integer_t i = 0; i < n; ++i)
       m.points.push_back({MATRIX(*res.get(), i, 0), MATRIX(*res.get(), i, 1)});
@@ -251,7 +251,7 @@ void FamousFamily(Graph& g, const std::string& name, double size)
       list += (list.empty() ? "" : ", ") + n;
     throw Exception("Unknown graph \"" + name + "\": the named graphs are " + list);
   }
-  TIgraph graph([&](igraph_t* t) { return igraph_famous(t, name.c_str()); });
+  Igraph graph([&](igraph_t* t) { return igraph_famous(t, name.c_str()); });
   Room(g, igraph_vcount(graph.get()), igraph_ecount(graph.get()));
   Make(g, size, [&] { return Forced(g, graph); });
 }
@@ -268,7 +268,7 @@ void GnpFamily(Graph& g, int32_t n, double p, double size)
     throw EOutOfMemory();
   Room(g, n, static_cast<int64_t>(expected));
   SeedIgraph(Source(g));
-  TIgraph graph([&](igraph_t* t) { return igraph_erdos_renyi_game_gnp(t, n, p, false, false); });
+  Igraph graph([&](igraph_t* t) { return igraph_erdos_renyi_game_gnp(t, n, p, false, false); });
   Make(g, size, [&] { return Forced(g, graph); });
 }
 
@@ -281,7 +281,7 @@ void BarabasiAlbertFamily(Graph& g, int32_t n, int32_t m, double size)
   CheckSize(size);
   Room(g, n, int64_t{n} * m);
   SeedIgraph(Source(g));
-  TIgraph graph([&](igraph_t* t) {
+  Igraph graph([&](igraph_t* t) {
     return igraph_barabasi_game(t, n, 1.0, m, nullptr, false, 1.0, false, IGRAPH_BARABASI_PSUMTREE, nullptr);
   });
   Make(g, size, [&] { return Forced(g, graph); });
@@ -296,11 +296,11 @@ void WattsStrogatzFamily(Graph& g, int32_t n, int32_t k, double p, double size)
     throw Exception("Each vertex joins an even number of nearest vertices, fewer than the vertex count");
   CheckSize(size);
   Room(g, n, int64_t{n} * (k / 2));
-  TMade made;
+  Made made;
   made.points = Ring(n);
   if (k > 0) {
     SeedIgraph(Source(g));
-    TIgraph graph([&](igraph_t* t) { return igraph_watts_strogatz_game(t, 1, n, k / 2, p, false, false); });
+    Igraph graph([&](igraph_t* t) { return igraph_watts_strogatz_game(t, 1, n, k / 2, p, false, false); });
     made.edges = EdgesOf(graph);
   }
   Make(g, size, [&] { return std::move(made); });
@@ -315,7 +315,7 @@ void RegularFamily(Graph& g, int32_t n, int32_t k, double size)
   CheckSize(size);
   Room(g, n, int64_t{n} * k / 2);
   SeedIgraph(Source(g));
-  TIgraph graph([&](igraph_t* t) { return igraph_k_regular_game(t, n, k, false, false); });
+  Igraph graph([&](igraph_t* t) { return igraph_k_regular_game(t, n, k, false, false); });
   Make(g, size, [&] { return Forced(g, graph); });
 }
 
@@ -332,10 +332,10 @@ void GeometricFamily(Graph& g, int32_t n, double r, double size)
     throw EOutOfMemory();
   Room(g, n, static_cast<int64_t>(expected));
   SeedIgraph(Source(g));
-  TIgraphVector x = IgraphVector(0), y = IgraphVector(0);
-  TIgraph graph([&](igraph_t* t) { return igraph_grg_game(t, n, r, false, x.get(), y.get()); });
+  IgraphVector x = MakeIgraphVector(0), y = MakeIgraphVector(0);
+  Igraph graph([&](igraph_t* t) { return igraph_grg_game(t, n, r, false, x.get(), y.get()); });
   Make(g, size, [&] {
-    TMade m{EdgesOf(graph), {}, true};
+    Made m{EdgesOf(graph), {}, true};
     for (igraph_integer_t i = 0; i < n; ++i)
       m.points.push_back({VECTOR(*x.get())[i], VECTOR(*y.get())[i]});
     return m;

@@ -11,22 +11,22 @@
 
 namespace {
 
-struct TNamed {
+struct Named {
   std::string_view name;
-  TArrangement kind;
+  Arrangement kind;
 };
-constexpr TNamed kNames[] = {
-    {"fr", TArrangement::ForceDirected}, {"kk", TArrangement::KamadaKawai}, {"circle", TArrangement::Circle},
-    {"grid", TArrangement::Grid},        {"tree", TArrangement::Tree},      {"bipartite", TArrangement::Bipartite},
+constexpr Named kNames[] = {
+    {"fr", Arrangement::ForceDirected}, {"kk", Arrangement::KamadaKawai}, {"circle", Arrangement::Circle},
+    {"grid", Arrangement::Grid},        {"tree", Arrangement::Tree},      {"bipartite", Arrangement::Bipartite},
 };
 
-bool Finite(const TRect& r)
+bool Finite(const Rect& r)
 {
   return std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.right) && std::isfinite(r.bottom) &&
          r.left <= r.right && r.top <= r.bottom;
 }
 
-TRect Box(const Graph& g, const TRect& area)
+Rect Box(const Graph& g, const Rect& area)
 {
   if (!Finite(area))
     throw Exception("The area to arrange in is not a rectangle");
@@ -74,14 +74,14 @@ std::vector<Point> Rows(const igraph_matrix_t* res)
 
 std::vector<Point> Tree(const Graph& g, const IndexList& list)
 {
-  TIgraphPart part = InducedIgraph(g, list);
+  IgraphPart part = InducedIgraph(g, list);
   const auto k = static_cast<igraph_integer_t>(list.size());
-  TIgraphIntVector membership = IgraphIntVector(0);
+  IgraphIntVector membership = MakeIgraphIntVector(0);
   igraph_integer_t count = 0;
   IgraphCheck(igraph_connected_components(part.graph.get(), membership.get(), nullptr, &count, IGRAPH_WEAK));
   // Vertex 0 is the first selected: its component is rooted there.
   std::vector<char> rooted(static_cast<size_t>(count), 0);
-  TIgraphIntVector roots = IgraphIntVector(0);
+  IgraphIntVector roots = MakeIgraphIntVector(0);
   for (igraph_integer_t i = 0; i < k; ++i) {
     const igraph_integer_t c = VECTOR(*membership.get())[i];
     if (!rooted[static_cast<size_t>(c)]) {
@@ -89,21 +89,21 @@ std::vector<Point> Tree(const Graph& g, const IndexList& list)
       IgraphCheck(igraph_vector_int_push_back(roots.get(), i));
     }
   }
-  TIgraphMatrix res = IgraphMatrix(k, 2);
+  IgraphMatrix res = MakeIgraphMatrix(k, 2);
   IgraphCheck(igraph_layout_reingold_tilford(part.graph.get(), res.get(), IGRAPH_ALL, roots.get(), nullptr));
   return Rows(res.get());
 }
 
 std::vector<Point> Bipartite(const Graph& g, const IndexList& list)
 {
-  TIgraphPart part = InducedIgraph(g, list);
+  IgraphPart part = InducedIgraph(g, list);
   const auto k = static_cast<igraph_integer_t>(list.size());
-  TIgraphBoolVector types = IgraphBoolVector(k);
+  IgraphBoolVector types = MakeIgraphBoolVector(k);
   igraph_bool_t bipartite = false;
   IgraphCheck(igraph_is_bipartite(part.graph.get(), &bipartite, types.get()));
   if (!bipartite)
     throw Exception(g.selection.empty() ? "The graph is not bipartite" : "The selection is not bipartite");
-  TIgraphMatrix res = IgraphMatrix(k, 2);
+  IgraphMatrix res = MakeIgraphMatrix(k, 2);
   IgraphCheck(igraph_layout_bipartite(part.graph.get(), types.get(), res.get(), 1.0, 1.0, 100));
   std::vector<Point> out = Rows(res.get());
   const bool firstSide = k > 0 && VECTOR(*types.get())[0];
@@ -114,8 +114,8 @@ std::vector<Point> Bipartite(const Graph& g, const IndexList& list)
 
 // The force layout of the part with its outside neighbours held: igraph works
 // in units of about one edge, so the picture is scaled to sqrt(n) units.
-std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const TRect& box, bool kk,
-                                  TProgress* progress)
+std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const Rect& box, bool kk,
+                                  Progress* progress)
 {
   const int32_t n = g.vertices.size();
   std::vector<char> inPart(static_cast<size_t>(n), 0);
@@ -134,12 +134,12 @@ std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const TR
       vertices.push_back(v);
   if (kk)
     CheckRoom(g, 0, 0, KamadaKawaiBytes(static_cast<int64_t>(vertices.size())));
-  TIgraphPart part = InducedIgraph(g, vertices);
+  IgraphPart part = InducedIgraph(g, vertices);
 
   const double side = std::max({box.Width(), box.Height(), 1.0});
   const double s = std::sqrt(static_cast<double>(vertices.size())) / side;
   const Point middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
-  TForceStart start;
+  ForceStart start;
   start.bounds = {0, 0, box.Width() * s, box.Height() * s};
   for (size_t i = 0; i < vertices.size(); ++i) {
     Point p = At(g, vertices[i]);
@@ -156,14 +156,14 @@ std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const TR
   return laid;
 }
 
-std::vector<Point> Force(Graph& g, const IndexList& list, const TRect& box, bool kk, TProgress* progress)
+std::vector<Point> Force(Graph& g, const IndexList& list, const Rect& box, bool kk, Progress* progress)
 {
   const bool part = !g.selection.empty() && list.size() < static_cast<size_t>(g.vertices.size());
   if (part)
     return AnchoredForce(g, list, box, kk, progress);
   if (kk)
     CheckRoom(g, 0, 0, KamadaKawaiBytes(static_cast<int64_t>(list.size())));
-  TIgraph graph = ToIgraph(g, true);
+  Igraph graph = ToIgraph(g, true);
   std::vector<Point> laid;
   if (kk) {
     laid = KamadaKawai(graph.get(), nullptr, progress);
@@ -175,27 +175,27 @@ std::vector<Point> Force(Graph& g, const IndexList& list, const TRect& box, bool
   return laid;
 }
 
-std::vector<Point> Layout(Graph& g, TArrangement kind, const IndexList& list, const TRect& box, TProgress* progress)
+std::vector<Point> Layout(Graph& g, Arrangement kind, const IndexList& list, const Rect& box, Progress* progress)
 {
   std::vector<Point> laid;
   switch (kind) {
-    case TArrangement::ForceDirected:
-    case TArrangement::KamadaKawai:
-      return Force(g, list, box, kind == TArrangement::KamadaKawai, progress);
-    case TArrangement::Circle:
+    case Arrangement::ForceDirected:
+    case Arrangement::KamadaKawai:
+      return Force(g, list, box, kind == Arrangement::KamadaKawai, progress);
+    case Arrangement::Circle:
       laid = Circle(list.size());
       break;
-    case TArrangement::Grid:
+    case Arrangement::Grid:
       laid = Grid(list.size());
       break;
-    case TArrangement::Tree:
+    case Arrangement::Tree:
       laid = Tree(g, list);
       break;
-    case TArrangement::Bipartite:
+    case Arrangement::Bipartite:
       laid = Bipartite(g, list);
       break;
   }
-  FitInto(laid, box, kind == TArrangement::Circle || kind == TArrangement::Grid);
+  FitInto(laid, box, kind == Arrangement::Circle || kind == Arrangement::Grid);
   return laid;
 }
 
@@ -210,17 +210,17 @@ void Place(Graph& g, const IndexList& list, const std::vector<Point>& laid) noex
 
 }  // namespace
 
-std::optional<TArrangement> ArrangementNamed(std::string_view name)
+std::optional<Arrangement> ArrangementNamed(std::string_view name)
 {
-  for (const TNamed& n : kNames)
+  for (const Named& n : kNames)
     if (n.name == name)
       return n.kind;
   return std::nullopt;
 }
 
-void Arrange(Graph& g, TArrangement kind, const TRect& area, TProgress* progress)
+void Arrange(Graph& g, Arrangement kind, const Rect& area, Progress* progress)
 {
-  const TRect box = Box(g, area);
+  const Rect box = Box(g, area);
   const IndexList list = SelectedOrAll(g);
   if (list.empty())
     return;
@@ -234,11 +234,11 @@ void Arrange(Graph& g, TArrangement kind, const TRect& area, TProgress* progress
   g.Draw();
 }
 
-void Spread(Graph& g, double size, const TRect& area)
+void Spread(Graph& g, double size, const Rect& area)
 {
   if (!(size > 0) || !std::isfinite(size))
     throw Exception("The size must be a positive number");
-  const TRect box = Box(g, area);
+  const Rect box = Box(g, area);
   const IndexList list = SelectedOrAll(g);
   if (list.empty())
     return;

@@ -11,7 +11,7 @@
 #include "Graph.h"
 #include "Progress.h"
 
-enum class TArrangement {
+enum class Arrangement {
   ForceDirected,  // Fruchterman–Reingold
   KamadaKawai,
   Circle,     // in selection order, the first to the right, then clockwise
@@ -21,7 +21,7 @@ enum class TArrangement {
 };
 
 // "fr", "kk", "circle", "grid", "tree" or "bipartite"; nothing for another name.
-std::optional<TArrangement> ArrangementNamed(std::string_view name);
+std::optional<Arrangement> ArrangementNamed(std::string_view name);
 
 // Arranges the vertices into area (less half a vertex on every side).
 // A force layout of part of the graph holds the neighbours outside the part in
@@ -29,9 +29,9 @@ std::optional<TArrangement> ArrangementNamed(std::string_view name);
 // root it reaches first in selection order. Bipartite refuses a part with an
 // odd cycle with "The selection is not bipartite" ("The graph is not
 // bipartite" when nothing is selected).
-void Arrange(Graph& g, TArrangement kind, const TRect& area, TProgress* progress = nullptr);
+void Arrange(Graph& g, Arrangement kind, const Rect& area, Progress* progress = nullptr);
 
 // Scales the vertices about the centre of their bounding box so that its
 // longer side becomes size, then, where that leaves area, shrinks and shifts
 // them to fit. A size that is not a positive number is refused.
-void Spread(Graph& g, double size, const TRect& area);
+void Spread(Graph& g, double size, const Rect& area);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-TRect Inset(const TRect& r, double margin)
+Rect Inset(const Rect& r, double margin)
 {
-  TRect out = r;
+  Rect out = r;
   const double mx = std::min(margin, r.Width() / 2);
   const double my = std::min(margin, r.Height() / 2);
   out.left += mx;
@@ -15,7 +15,7 @@ TRect Inset(const TRect& r, double margin)
   return out;
 }
 
-void FitInto(std::vector<Point>& points, const TRect& box, bool keepAspect)
+void FitInto(std::vector<Point>& points, const Rect& box, bool keepAspect)
 {
   if (points.empty())
     return;

@@ -9,7 +9,7 @@ struct Point {
 };
 
 // A rectangle of the picture in pixels; left <= right and top <= bottom.
-struct TRect {
+struct Rect {
   double left = 0.0;
   double top = 0.0;
   double right = 0.0;
@@ -19,10 +19,10 @@ struct TRect {
 };
 
 // r shrunk by margin on every side, or to its centre line where it is too small.
-TRect Inset(const TRect& r, double margin);
+Rect Inset(const Rect& r, double margin);
 
 // Scales and moves the points so that their bounding box is centred in box and
 // fills it: in both directions by one factor when keepAspect, else each
 // direction on its own (levels of a tree, rows). A single point goes to the
 // centre.
-void FitInto(std::vector<Point>& points, const TRect& box, bool keepAspect);
+void FitInto(std::vector<Point>& points, const Rect& box, bool keepAspect);

@@ -6,16 +6,16 @@ namespace {
 
 constexpr igraph_integer_t kFrIterations = 500;
 
-struct TBounds {
-  TIgraphVector minx, maxx, miny, maxy;
+struct Bounds {
+  IgraphVector minx, maxx, miny, maxy;
 };
 
 // The start positions in the matrix, and each vertex's bounds: its own place
 // for a fixed vertex, the free area for the others.
-TBounds Prepare(const TForceStart& start, TIgraphMatrix& res)
+Bounds Prepare(const ForceStart& start, IgraphMatrix& res)
 {
   const auto n = static_cast<igraph_integer_t>(start.positions.size());
-  TBounds b{IgraphVector(n), IgraphVector(n), IgraphVector(n), IgraphVector(n)};
+  Bounds b{MakeIgraphVector(n), MakeIgraphVector(n), MakeIgraphVector(n), MakeIgraphVector(n)};
   for (igraph_integer_t i = 0; i < n; ++i) {
     const Point& p = start.positions[static_cast<size_t>(i)];
     MATRIX(*res.get(), i, 0) = p.x;
@@ -29,7 +29,7 @@ TBounds Prepare(const TForceStart& start, TIgraphMatrix& res)
   return b;
 }
 
-std::vector<Point> Points(const TIgraphMatrix& res)
+std::vector<Point> Points(const IgraphMatrix& res)
 {
   const igraph_integer_t n = igraph_matrix_nrow(res.get());
   std::vector<Point> out(static_cast<size_t>(n));
@@ -40,18 +40,18 @@ std::vector<Point> Points(const TIgraphMatrix& res)
 
 }  // namespace
 
-std::vector<Point> FruchtermanReingold(const igraph_t* graph, const TForceStart* start, TProgress* progress)
+std::vector<Point> FruchtermanReingold(const igraph_t* graph, const ForceStart* start, Progress* progress)
 {
   const igraph_integer_t n = igraph_vcount(graph);
-  TIgraphMatrix res = IgraphMatrix(n, 2);
-  TIgraphRun run(progress, kFrIterations);
+  IgraphMatrix res = MakeIgraphMatrix(n, 2);
+  IgraphRun run(progress, kFrIterations);
   const double temperature = std::sqrt(static_cast<double>(n)) / 10;
   if (!start) {
     IgraphCheck(igraph_layout_fruchterman_reingold(graph, res.get(), false, kFrIterations, temperature,
                                                    IGRAPH_LAYOUT_AUTOGRID, nullptr, nullptr, nullptr,
                                                    nullptr, nullptr));
   } else {
-    TBounds b = Prepare(*start, res);
+    Bounds b = Prepare(*start, res);
     IgraphCheck(igraph_layout_fruchterman_reingold(graph, res.get(), true, kFrIterations, temperature,
                                                    IGRAPH_LAYOUT_AUTOGRID, nullptr, b.minx.get(),
                                                    b.maxx.get(), b.miny.get(), b.maxy.get()));
@@ -59,19 +59,19 @@ std::vector<Point> FruchtermanReingold(const igraph_t* graph, const TForceStart*
   return Points(res);
 }
 
-std::vector<Point> KamadaKawai(const igraph_t* graph, const TForceStart* start, TProgress* progress)
+std::vector<Point> KamadaKawai(const igraph_t* graph, const ForceStart* start, Progress* progress)
 {
   const igraph_integer_t n = igraph_vcount(graph);
-  TIgraphMatrix res = IgraphMatrix(n, 2);
+  IgraphMatrix res = MakeIgraphMatrix(n, 2);
   const igraph_integer_t iterations = 50 * n;
   // A check for each vertex's distances, then one an iteration.
-  TIgraphRun run(progress, n + iterations);
+  IgraphRun run(progress, n + iterations);
   const auto kkconst = static_cast<igraph_real_t>(n > 0 ? n : 1);
   if (!start) {
     IgraphCheck(igraph_layout_kamada_kawai(graph, res.get(), false, iterations, 0.0, kkconst, nullptr, nullptr,
                                            nullptr, nullptr, nullptr));
   } else {
-    TBounds b = Prepare(*start, res);
+    Bounds b = Prepare(*start, res);
     IgraphCheck(igraph_layout_kamada_kawai(graph, res.get(), true, iterations, 0.0, kkconst, nullptr,
                                            b.minx.get(), b.maxx.get(), b.miny.get(), b.maxy.get()));
   }

@@ -6,18 +6,18 @@
 #include "Fit.h"
 #include "Igraph.h"
 
-struct TForceStart {
+struct ForceStart {
   std::vector<Point> positions;  // where every vertex starts
   std::vector<char> fixed;        // 1: the vertex stays where it starts
-  TRect bounds;                   // where the other vertices may go
+  Rect bounds;                   // where the other vertices may go
 };
 
 // Fruchterman–Reingold: igraph's 500 iterations. Without start the layout
 // starts at random (igraph's numbers) in igraph's own units.
-std::vector<Point> FruchtermanReingold(const igraph_t* graph, const TForceStart* start, TProgress* progress);
+std::vector<Point> FruchtermanReingold(const igraph_t* graph, const ForceStart* start, Progress* progress);
 
 // Kamada–Kawai; without start it starts on a circle.
-std::vector<Point> KamadaKawai(const igraph_t* graph, const TForceStart* start, TProgress* progress);
+std::vector<Point> KamadaKawai(const igraph_t* graph, const ForceStart* start, Progress* progress);
 
 // Bytes beyond the graph that Kamada–Kawai takes for n vertices: its distance
 // matrices.

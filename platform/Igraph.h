@@ -1,5 +1,5 @@
 // Owning wrappers of igraph's objects, its errors turned into our exceptions,
-// and its progress and interruption hooks led to the running TProgress.
+// and its progress and interruption hooks led to the running Progress.
 #pragma once
 
 #include <igraph/igraph.h>
@@ -26,8 +26,8 @@ namespace igraph_detail {
 inline thread_local char lastError[512] = "";
 
 // The run whose progress igraph's hooks report to, per thread.
-struct TRun {
-  TProgress* progress = nullptr;
+struct RunState {
+  Progress* progress = nullptr;
   int64_t ticks = 0;     // interruption checks expected, 0: unknown
   int64_t ticked = 0;
 };
@@ -39,7 +39,7 @@ inline igraph_error_t Interrupt()
   IGRAPH_FINALLY_FREE();
   return IGRAPH_INTERRUPTED;
 }
-inline thread_local TRun* currentRun = nullptr;
+inline thread_local RunState* currentRun = nullptr;
 
 // The default handler aborts the process; this one records the message and
 // frees igraph's temporaries, as igraph_error_handler_ignore does.
@@ -53,9 +53,9 @@ inline void KeepError(const char* reason, const char* file, int line, igraph_err
 
 inline void IgnoreWarning(const char*, const char*, int) {}
 
-inline igraph_error_t Progress(const char*, igraph_real_t percent, void*)
+inline igraph_error_t ReportProgress(const char*, igraph_real_t percent, void*)
 {
-  TRun* run = currentRun;
+  RunState* run = currentRun;
   if (!run || !run->progress)
     return IGRAPH_SUCCESS;
   if (run->ticks == 0)
@@ -67,7 +67,7 @@ inline igraph_error_t Progress(const char*, igraph_real_t percent, void*)
 // the iteration count known, the checks are the progress.
 inline igraph_error_t Interruption(void*)
 {
-  TRun* run = currentRun;
+  RunState* run = currentRun;
   if (!run || !run->progress)
     return IGRAPH_SUCCESS;
   if (run->ticks > 0 && run->ticked < run->ticks)
@@ -84,7 +84,7 @@ inline void IgraphSetup()
   std::call_once(once, [] {
     igraph_set_error_handler(igraph_detail::KeepError);
     igraph_set_warning_handler(igraph_detail::IgnoreWarning);
-    igraph_set_progress_handler(igraph_detail::Progress);
+    igraph_set_progress_handler(igraph_detail::ReportProgress);
     igraph_set_interruption_handler(igraph_detail::Interruption);
   });
 }
@@ -107,18 +107,18 @@ inline void IgraphCheck(igraph_error_t code)
 // While it lives, igraph's progress and interruption hooks on this thread go to
 // progress (which may be null). ticks: the interruption checks the run makes,
 // when they stand for its progress (an iteration each), else 0.
-class TIgraphRun {
+class IgraphRun {
 public:
-  explicit TIgraphRun(TProgress* progress, int64_t ticks = 0) : previous(igraph_detail::currentRun)
+  explicit IgraphRun(Progress* progress, int64_t ticks = 0) : previous(igraph_detail::currentRun)
   {
     IgraphSetup();
     run.progress = progress;
     run.ticks = ticks;
     igraph_detail::currentRun = &run;
   }
-  ~TIgraphRun() { igraph_detail::currentRun = previous; }
-  TIgraphRun(const TIgraphRun&) = delete;
-  TIgraphRun& operator=(const TIgraphRun&) = delete;
+  ~IgraphRun() { igraph_detail::currentRun = previous; }
+  IgraphRun(const IgraphRun&) = delete;
+  IgraphRun& operator=(const IgraphRun&) = delete;
 
   // Stops before a step of our own when the caller asked to cancel.
   void Check() const
@@ -128,29 +128,29 @@ public:
   }
 
 private:
-  igraph_detail::TRun run;
-  igraph_detail::TRun* previous;
+  igraph_detail::RunState run;
+  igraph_detail::RunState* previous;
 };
 
 // An igraph object of type T, destroyed with Destroy. Made by an initialiser
 // that fills the storage (igraph_vector_init, igraph_famous, ...): when that
 // fails, igraph has freed what it took and nothing is owned.
 template <class T, void (*Destroy)(T*)>
-class TIgraphObject {
+class IgraphObject {
 public:
-  TIgraphObject() = default;
+  IgraphObject() = default;
   template <class Init>
-  explicit TIgraphObject(Init&& init)
+  explicit IgraphObject(Init&& init)
   {
     IgraphSetup();
     IgraphCheck(init(&value));
     live = true;
   }
-  ~TIgraphObject() { Reset(); }
+  ~IgraphObject() { Reset(); }
   // igraph's objects hold no pointers into themselves: moving is copying the
   // structure and leaving the source empty.
-  TIgraphObject(TIgraphObject&& o) noexcept : value(o.value), live(std::exchange(o.live, false)) {}
-  TIgraphObject& operator=(TIgraphObject&& o) noexcept
+  IgraphObject(IgraphObject&& o) noexcept : value(o.value), live(std::exchange(o.live, false)) {}
+  IgraphObject& operator=(IgraphObject&& o) noexcept
   {
     if (this != &o) {
       Reset();
@@ -159,8 +159,8 @@ public:
     }
     return *this;
   }
-  TIgraphObject(const TIgraphObject&) = delete;
-  TIgraphObject& operator=(const TIgraphObject&) = delete;
+  IgraphObject(const IgraphObject&) = delete;
+  IgraphObject& operator=(const IgraphObject&) = delete;
 
   T* get() { return &value; }
   const T* get() const { return &value; }
@@ -178,30 +178,30 @@ private:
   }
 };
 
-using TIgraph = TIgraphObject<igraph_t, igraph_destroy>;
-using TIgraphVector = TIgraphObject<igraph_vector_t, igraph_vector_destroy>;
-using TIgraphIntVector = TIgraphObject<igraph_vector_int_t, igraph_vector_int_destroy>;
-using TIgraphBoolVector = TIgraphObject<igraph_vector_bool_t, igraph_vector_bool_destroy>;
-using TIgraphMatrix = TIgraphObject<igraph_matrix_t, igraph_matrix_destroy>;
-using TIgraphIntList = TIgraphObject<igraph_vector_int_list_t, igraph_vector_int_list_destroy>;
+using Igraph = IgraphObject<igraph_t, igraph_destroy>;
+using IgraphVector = IgraphObject<igraph_vector_t, igraph_vector_destroy>;
+using IgraphIntVector = IgraphObject<igraph_vector_int_t, igraph_vector_int_destroy>;
+using IgraphBoolVector = IgraphObject<igraph_vector_bool_t, igraph_vector_bool_destroy>;
+using IgraphMatrix = IgraphObject<igraph_matrix_t, igraph_matrix_destroy>;
+using IgraphIntList = IgraphObject<igraph_vector_int_list_t, igraph_vector_int_list_destroy>;
 
-inline TIgraphVector IgraphVector(igraph_integer_t n)
+inline IgraphVector MakeIgraphVector(igraph_integer_t n)
 {
-  return TIgraphVector([n](igraph_vector_t* v) { return igraph_vector_init(v, n); });
+  return IgraphVector([n](igraph_vector_t* v) { return igraph_vector_init(v, n); });
 }
-inline TIgraphIntVector IgraphIntVector(igraph_integer_t n)
+inline IgraphIntVector MakeIgraphIntVector(igraph_integer_t n)
 {
-  return TIgraphIntVector([n](igraph_vector_int_t* v) { return igraph_vector_int_init(v, n); });
+  return IgraphIntVector([n](igraph_vector_int_t* v) { return igraph_vector_int_init(v, n); });
 }
-inline TIgraphBoolVector IgraphBoolVector(igraph_integer_t n)
+inline IgraphBoolVector MakeIgraphBoolVector(igraph_integer_t n)
 {
-  return TIgraphBoolVector([n](igraph_vector_bool_t* v) { return igraph_vector_bool_init(v, n); });
+  return IgraphBoolVector([n](igraph_vector_bool_t* v) { return igraph_vector_bool_init(v, n); });
 }
-inline TIgraphMatrix IgraphMatrix(igraph_integer_t rows, igraph_integer_t columns)
+inline IgraphMatrix MakeIgraphMatrix(igraph_integer_t rows, igraph_integer_t columns)
 {
-  return TIgraphMatrix([=](igraph_matrix_t* m) { return igraph_matrix_init(m, rows, columns); });
+  return IgraphMatrix([=](igraph_matrix_t* m) { return igraph_matrix_init(m, rows, columns); });
 }
-inline TIgraphIntList IgraphIntList()
+inline IgraphIntList MakeIgraphIntList()
 {
-  return TIgraphIntList([](igraph_vector_int_list_t* l) { return igraph_vector_int_list_init(l, 0); });
+  return IgraphIntList([](igraph_vector_int_list_t* l) { return igraph_vector_int_list_init(l, 0); });
 }

@@ -4,16 +4,16 @@
 
 #include "Errors.h"
 
-class TProgress {
+class Progress {
 public:
-  virtual ~TProgress() = default;
+  virtual ~Progress() = default;
   // The share of the run done so far, 0 to 1; called on the working thread.
   virtual void Report(double done) { (void)done; }
   // True stops the run: it then changes nothing and raises ECancelled.
   virtual bool Cancelled() { return false; }
 };
 
-// A run stopped through its TProgress: "Cancelled".
+// A run stopped through its Progress: "Cancelled".
 class ECancelled : public Exception {
 public:
   ECancelled() : Exception("Cancelled") {}

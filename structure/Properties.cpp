@@ -21,15 +21,15 @@ std::string Optional(const std::optional<int32_t>& v, int32_t limit)
 
 }  // namespace
 
-TProperties PropertiesOf(const Graph& g)
+Properties PropertiesOf(const Graph& g)
 {
-  TProperties p;
+  Properties p;
   p.vertices = g.vertices.size();
   p.edges = g.edges.size();
-  TIgraph graph = ToIgraph(g, true);
+  Igraph graph = ToIgraph(g, true);
   const igraph_t* t = graph.get();
   if (p.vertices > 0) {
-    TIgraphIntVector degrees = IgraphIntVector(0);
+    IgraphIntVector degrees = MakeIgraphIntVector(0);
     IgraphCheck(igraph_degree(t, degrees.get(), igraph_vss_all(), IGRAPH_ALL, false));
     p.degreeMin = static_cast<int32_t>(igraph_vector_int_min(degrees.get()));
     p.degreeMax = static_cast<int32_t>(igraph_vector_int_max(degrees.get()));
@@ -63,7 +63,7 @@ TProperties PropertiesOf(const Graph& g)
   return p;
 }
 
-std::vector<std::string> PropertyLines(const TProperties& p)
+std::vector<std::string> PropertyLines(const Properties& p)
 {
   char mean[64];
   std::snprintf(mean, sizeof mean, "%.6g", p.degreeMean);

@@ -15,7 +15,7 @@
 constexpr int32_t kMaxDistanceVertices = 1000;
 constexpr int32_t kMaxCliqueNumberVertices = 100;
 
-struct TProperties {
+struct Properties {
   int32_t vertices = 0;
   int32_t edges = 0;
   int32_t degreeMin = 0;  // 0 for a graph without vertices
@@ -31,7 +31,7 @@ struct TProperties {
   std::optional<int32_t> cliqueNumber;
 };
 
-TProperties PropertiesOf(const Graph& g);
+Properties PropertiesOf(const Graph& g);
 
-// The properties as "key: value" lines, in the order of TProperties.
-std::vector<std::string> PropertyLines(const TProperties& p);
+// The properties as "key: value" lines, in the order of Properties.
+std::vector<std::string> PropertyLines(const Properties& p);

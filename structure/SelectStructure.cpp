@@ -16,10 +16,10 @@ std::vector<char> Flags(const IndexList& list, int32_t n)
 }
 
 // The selection followed by the flagged vertices not in it, in index order.
-TSelectionChange Extended(const Graph& g, const std::vector<char>& add)
+SelectionChange Extended(const Graph& g, const std::vector<char>& add)
 {
   const std::vector<char> selected = Flags(g.selection, g.vertices.size());
-  TSelectionChange change{g.selection, true};
+  SelectionChange change{g.selection, true};
   for (size_t v = 0; v < add.size(); ++v)
     if (add[v] && !selected[v])
       change.selection.push_back(static_cast<int32_t>(v));
@@ -28,11 +28,11 @@ TSelectionChange Extended(const Graph& g, const std::vector<char>& add)
 
 // The largest cliques of the part (in its numbering) as igraph lists them:
 // the one first in the part's order.
-IndexList FirstLargestClique(const igraph_t* graph, const IndexList& part, TProgress* progress)
+IndexList FirstLargestClique(const igraph_t* graph, const IndexList& part, Progress* progress)
 {
-  TIgraphIntList cliques = IgraphIntList();
+  IgraphIntList cliques = MakeIgraphIntList();
   {
-    TIgraphRun run(progress);
+    IgraphRun run(progress);
     IgraphCheck(igraph_largest_cliques(graph, cliques.get()));
   }
   std::vector<IndexList> found;
@@ -61,7 +61,7 @@ void Limit(size_t count, int32_t most, const char* what)
 
 }  // namespace
 
-TSelectionChange ComponentsOfSelection(const Graph& g)
+SelectionChange ComponentsOfSelection(const Graph& g)
 {
   if (g.selection.empty())
     return {{}, true};
@@ -93,7 +93,7 @@ TSelectionChange ComponentsOfSelection(const Graph& g)
   return Extended(g, add);
 }
 
-TSelectionChange NeighboursOfSelection(const Graph& g)
+SelectionChange NeighboursOfSelection(const Graph& g)
 {
   const std::vector<char> selected = Flags(g.selection, g.vertices.size());
   std::vector<char> add(selected.size(), 0);
@@ -108,52 +108,52 @@ TSelectionChange NeighboursOfSelection(const Graph& g)
   return Extended(g, add);
 }
 
-TSelectionChange ShortestPathOfSelection(const Graph& g)
+SelectionChange ShortestPathOfSelection(const Graph& g)
 {
   if (g.selection.size() < 2)
     throw Exception("Select two vertices: the path runs from the first selected to the second");
   const int32_t from = g.selection[0], to = g.selection[1];
-  TIgraph graph = ToIgraph(g, false);
-  TIgraphIntVector path = IgraphIntVector(0);
+  Igraph graph = ToIgraph(g, false);
+  IgraphIntVector path = MakeIgraphIntVector(0);
   IgraphCheck(igraph_get_shortest_path(graph.get(), path.get(), nullptr, from, to, IGRAPH_ALL));
   if (igraph_vector_int_size(path.get()) == 0)
     throw Exception("No path joins the first two selected vertices");
-  TSelectionChange change{{}, false};
+  SelectionChange change{{}, false};
   for (igraph_integer_t i = 0; i < igraph_vector_int_size(path.get()); ++i)
     change.selection.push_back(static_cast<int32_t>(VECTOR(*path.get())[i]));
   return change;
 }
 
-TSelectionChange MaximumClique(const Graph& g, TProgress* progress)
+SelectionChange MaximumClique(const Graph& g, Progress* progress)
 {
   const IndexList part = SelectedOrAll(g);
   Limit(part.size(), kMaxCliqueVertices, "clique");
   if (part.empty())
     return {{}, false};
-  TIgraphPart induced = InducedIgraph(g, part);
+  IgraphPart induced = InducedIgraph(g, part);
   return {FirstLargestClique(induced.graph.get(), part, progress), false};
 }
 
-TSelectionChange MaximumIndependentSet(const Graph& g, TProgress* progress)
+SelectionChange MaximumIndependentSet(const Graph& g, Progress* progress)
 {
   const IndexList part = SelectedOrAll(g);
   Limit(part.size(), kMaxIndependentVertices, "independent set");
   if (part.empty())
     return {{}, false};
-  TIgraphPart induced = InducedIgraph(g, part);
+  IgraphPart induced = InducedIgraph(g, part);
   // The independent sets are the cliques of the complement.
-  TIgraph complement([&](igraph_t* t) { return igraph_complementer(t, induced.graph.get(), false); });
+  Igraph complement([&](igraph_t* t) { return igraph_complementer(t, induced.graph.get(), false); });
   return {FirstLargestClique(complement.get(), part, progress), false};
 }
 
-TSides SidesOfSelection(const Graph& g)
+Sides SidesOfSelection(const Graph& g)
 {
   const IndexList& part = g.selection;
   if (part.empty())
     throw Exception("Select the vertices to split into two sides");
-  TIgraphPart induced = InducedIgraph(g, part);
+  IgraphPart induced = InducedIgraph(g, part);
   const auto k = static_cast<igraph_integer_t>(part.size());
-  TIgraphBoolVector types = IgraphBoolVector(k);
+  IgraphBoolVector types = MakeIgraphBoolVector(k);
   igraph_bool_t bipartite = false;
   IgraphCheck(igraph_is_bipartite(induced.graph.get(), &bipartite, types.get()));
   if (!bipartite)
@@ -161,7 +161,7 @@ TSides SidesOfSelection(const Graph& g)
   // igraph colours each component from its lowest vertex, which is the
   // component's first selected one.
   const bool firstSide = VECTOR(*types.get())[0];
-  TSides sides{{{}, false}, 0};
+  Sides sides{{{}, false}, 0};
   for (bool side : {true, false}) {
     for (igraph_integer_t i = 0; i < k; ++i)
       if ((VECTOR(*types.get())[i] == firstSide) == side)
@@ -172,7 +172,7 @@ TSides SidesOfSelection(const Graph& g)
   return sides;
 }
 
-void Apply(Graph& g, TSelectionChange change)
+void Apply(Graph& g, SelectionChange change)
 {
   g.selection = std::move(change.selection);
   g.Draw();

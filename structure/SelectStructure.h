@@ -15,38 +15,38 @@
 constexpr int32_t kMaxCliqueVertices = 200;
 constexpr int32_t kMaxIndependentVertices = 60;
 
-struct TSelectionChange {
+struct SelectionChange {
   IndexList selection;  // the whole new selection, in its order
   bool extends;      // true: the old selection comes first, unchanged
 };
 
 // Extends: the selection, then the other vertices of the components that it
 // touches, in index order.
-TSelectionChange ComponentsOfSelection(const Graph& g);
+SelectionChange ComponentsOfSelection(const Graph& g);
 
 // Extends: the selection, then its unselected neighbours, in index order.
-TSelectionChange NeighboursOfSelection(const Graph& g);
+SelectionChange NeighboursOfSelection(const Graph& g);
 
 // Replaces: a shortest path from the first selected vertex to the second, in
 // path order. Refused with fewer than two selected or no path between them.
-TSelectionChange ShortestPathOfSelection(const Graph& g);
+SelectionChange ShortestPathOfSelection(const Graph& g);
 
 // Replaces: a maximum clique among the selected vertices (all when none is
 // selected), in selection (index) order; of several, the one first in that order.
-TSelectionChange MaximumClique(const Graph& g, TProgress* progress = nullptr);
+SelectionChange MaximumClique(const Graph& g, Progress* progress = nullptr);
 
 // Replaces: a maximum independent set, as MaximumClique.
-TSelectionChange MaximumIndependentSet(const Graph& g, TProgress* progress = nullptr);
+SelectionChange MaximumIndependentSet(const Graph& g, Progress* progress = nullptr);
 
 // Replaces: the side of the first selected vertex, then the other side, each
 // in selection order, component by component coloured from its first
 // selected vertex. first is the size of the first side. Refused when the
 // selected part has an odd cycle.
-struct TSides {
-  TSelectionChange change;
+struct Sides {
+  SelectionChange change;
   int32_t first = 0;
 };
-TSides SidesOfSelection(const Graph& g);
+Sides SidesOfSelection(const Graph& g);
 
 // Makes the change the graph's selection and repaints.
-void Apply(Graph& g, TSelectionChange change);
+void Apply(Graph& g, SelectionChange change);

@@ -82,16 +82,16 @@ TEST_F(CliTest, ReadsOtherFormatsAndSaysWhatItLeftOut)
 {
   WriteAll(dir.Path("x.graphml"), kGraphML);
   WriteAll(dir.Path("noext"), "graph [\n directed 1\n node [ id 0 ]\n node [ id 1 ]\n edge [ source 0 target 1 ]\n]\n");
-  struct TCase {
+  struct Case {
     const char* in;
     const char* err;
     int vertices, edges;
   };
-  const TCase cases[] = {
+  const Case cases[] = {
       {"x.graphml", "Opened 3 vertices, 2 edges; left out 1 loop, 1 parallel edge\n", 3, 2},
       {"noext", "Opened 2 vertices, 1 edge; read as undirected\n", 2, 1},
   };
-  for (const TCase& c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
     const ChildResult r = Run({"convert", c.in, "o.csv"});
     EXPECT_EQ(r.status, 0);
@@ -106,12 +106,12 @@ TEST_F(CliTest, ReadsOtherFormatsAndSaysWhatItLeftOut)
 
 TEST_F(CliTest, RefusesBadFilesOfEachFormatWithTheFileAndLineAndWritesNothing)
 {
-  struct TCase {
+  struct Case {
     const char* in;
     const char* text;
     std::string says;
   };
-  const TCase cases[] = {
+  const Case cases[] = {
       {"b.graphml", "<graphml>\n<graph>\n<node id=\"a\">\n</graph>\n", "\"" + Full("b.graphml") + "\", line 4: "},
       {"b.gml", "graph [\n node [ id 0 ]\n edge [ source 0 target 9 ]\n]\n",
        "\"" + Full("b.gml") + "\", line 3: an edge names no node 9"},
@@ -121,7 +121,7 @@ TEST_F(CliTest, RefusesBadFilesOfEachFormatWithTheFileAndLineAndWritesNothing)
        "\"" + Full("laughs.graphml") + "\": the document declares entities"},
       {"b.xyz", "<html>not a graph</html>\n", "\"" + Full("b.xyz") + "\" is not a graph file"},
   };
-  for (const TCase& c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
     WriteAll(dir.Path(c.in), c.text);
     const ChildResult r = Run({"convert", c.in, "o.gml"});

@@ -30,7 +30,7 @@ inline std::string ReadFile(const std::string& path)
 
 // A graph as plain data, whoever read or wrote it: vertices in file order,
 // edges as unordered index pairs.
-struct TPlainGraph {
+struct PlainGraph {
   int n = 0;
   std::vector<std::optional<std::pair<double, double>>> positions;
   std::set<std::pair<int, int>> edges;
@@ -41,20 +41,20 @@ inline std::pair<int, int> Unordered(int u, int v)
   return u < v ? std::pair{u, v} : std::pair{v, u};
 }
 
-inline TPlainGraph Plain(const TImported& r)
+inline PlainGraph Plain(const Imported& r)
 {
-  TPlainGraph p;
+  PlainGraph p;
   p.n = static_cast<int>(r.vertices.size());
-  for (const TImportedVertex& v : r.vertices)
+  for (const ImportedVertex& v : r.vertices)
     p.positions.push_back(v.position);
   for (const auto& [u, v] : r.edges)
     p.edges.insert(Unordered(u, v));
   return p;
 }
 
-inline TPlainGraph Plain(const Graph& g)
+inline PlainGraph Plain(const Graph& g)
 {
-  TPlainGraph p;
+  PlainGraph p;
   p.n = g.vertices.size();
   for (const VertexPtr& v : g.vertices.vertices)
     p.positions.push_back(std::pair{v->x, v->y});
@@ -65,7 +65,7 @@ inline TPlainGraph Plain(const Graph& g)
 
 // Positions equal within a relative 1e-9 (some writers keep fewer digits);
 // positions absent on one side are not compared when absent on that side.
-inline void ExpectSameGraph(const TPlainGraph& want, const TPlainGraph& got, bool positions = true)
+inline void ExpectSameGraph(const PlainGraph& want, const PlainGraph& got, bool positions = true)
 {
   ASSERT_EQ(want.n, got.n);
   EXPECT_EQ(want.edges, got.edges);

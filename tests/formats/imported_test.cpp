@@ -16,21 +16,21 @@ namespace {
 
 TEST(OpenedLine, CountsWithCommasAndSaysWhatWasLeftOut)
 {
-  struct TCase {
+  struct Case {
     size_t vertices, edges;
     int64_t loops, parallel;
     bool directed;
     const char* line;
   };
-  const TCase cases[] = {
+  const Case cases[] = {
       {1000, 4980, 3, 17, false, "Opened 1,000 vertices, 4,980 edges; left out 3 loops, 17 parallel edges"},
       {1, 1, 0, 0, false, "Opened 1 vertex, 1 edge"},
       {0, 0, 1, 0, false, "Opened 0 vertices, 0 edges; left out 1 loop"},
       {999, 1234567, 0, 1, true, "Opened 999 vertices, 1,234,567 edges; left out 1 parallel edge; read as undirected"},
       {2, 0, 0, 0, true, "Opened 2 vertices, 0 edges; read as undirected"},
   };
-  for (const TCase& c : cases) {
-    TImported r;
+  for (const Case& c : cases) {
+    Imported r;
     r.vertices.resize(c.vertices);
     r.edges.resize(c.edges);
     r.loops = c.loops;
@@ -42,7 +42,7 @@ TEST(OpenedLine, CountsWithCommasAndSaysWhatWasLeftOut)
 
 TEST(ImportBuilder, LeavesOutLoopsAndRepeatedPairsEitherWayRound)
 {
-  TImportBuilder b;
+  ImportBuilder b;
   const int32_t a = b.NewVertex("a"), c = b.NewVertex("c");
   EXPECT_EQ(b.NewVertex("a"), a);
   b.Edge(a, c);
@@ -75,7 +75,7 @@ TEST(ImportBuilder, KnowsEveryNameWhetherOrNotTheFileNumbersItsVertices)
   };
   for (const auto& names : files) {
     SCOPED_TRACE(names.front() + "," + names.back());
-    TImportBuilder b;
+    ImportBuilder b;
     for (size_t i = 0; i < names.size(); ++i) {
       int32_t k = -1;
       EXPECT_TRUE(b.NewVertex(names[i], k)) << names[i];
@@ -96,9 +96,9 @@ TEST(ImportBuilder, KnowsEveryNameWhetherOrNotTheFileNumbersItsVertices)
   }
 }
 
-TImported Path(int n, bool positions)
+Imported Path(int n, bool positions)
 {
-  TImported r;
+  Imported r;
   for (int i = 0; i < n; ++i) {
     r.vertices.push_back({"p" + std::to_string(i), std::nullopt});
     if (positions)
@@ -113,7 +113,7 @@ TEST(AddImported, AppendsAfterTheGraphWithLabelsFromTheFileAndEdgesLabelledAsNew
 {
   Graph g = Points({{1, 1}, {2, 2}});
   g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
-  AddImported(g, Path(3, true), TPlacement::AsInFile);
+  AddImported(g, Path(3, true), Placement::AsInFile);
   ASSERT_EQ(g.vertices.size(), 5);
   EXPECT_EQ(g.vertices.vertices[2]->id, "p0");
   EXPECT_EQ(g.vertices.vertices[4]->id, "p2");
@@ -131,7 +131,7 @@ TEST(AddImported, PutsAnImportAtTheCentreOfTheDrawingArea)
   area.Height = 600;
   Graph g;
   g.Image = &area;
-  AddImported(g, Path(3, true), TPlacement::AtCentre);
+  AddImported(g, Path(3, true), Placement::AtCentre);
   g.Image = nullptr;
   // The box of (0,0)..(20,10) centred on (400, 300), its shape kept.
   EXPECT_EQ(g.vertices.vertices[0]->x, 390);
@@ -161,7 +161,7 @@ TEST(AddImported, LaysOutAFileWithoutPositionsOnACircleOrByForcesToFitTheArea)
     area.Height = 700;
     Graph g;
     g.Image = &area;
-    AddImported(g, Path(n, false), TPlacement::AsInFile);
+    AddImported(g, Path(n, false), Placement::AsInFile);
     g.Image = nullptr;
     ASSERT_EQ(g.vertices.size(), n);
     ExpectLaidOutInside(g, 1000, 700);
@@ -181,10 +181,10 @@ TEST(AddImported, LaysOutAFileWithoutPositionsOnACircleOrByForcesToFitTheArea)
 
 TEST(AddImported, PlacesTheFewVerticesAFileLeftWithoutPositionInsideTheArea)
 {
-  TImported r = Path(4, true);
+  Imported r = Path(4, true);
   r.vertices[2].position.reset();
   Graph g;
-  AddImported(g, std::move(r), TPlacement::AsInFile);
+  AddImported(g, std::move(r), Placement::AsInFile);
   EXPECT_EQ(g.vertices.vertices[1]->x, 10);
   EXPECT_EQ(g.vertices.vertices[3]->x, 30);
   EXPECT_TRUE(g.vertices.vertices[2]->x >= 0 && g.vertices.vertices[2]->x <= 1920);
@@ -213,7 +213,7 @@ TEST(AddImported, RefusesAGraphThatMemoryCannotHoldAndChangesNothing)
   const std::string before = GraphFileText(g);
   const IndexList selection = g.selection;
   SmallMachine small(64 * 1024);
-  EXPECT_THROW(AddImported(g, Path(10000, true), TPlacement::AsInFile), EOutOfMemory);
+  EXPECT_THROW(AddImported(g, Path(10000, true), Placement::AsInFile), EOutOfMemory);
   EXPECT_EQ(GraphFileText(g), before);
   EXPECT_EQ(g.selection, selection);
 }
@@ -240,7 +240,7 @@ TEST(Readers, RefuseAFileLargerThanMemoryBeforeReadingIt)
       {"big.graphml", graphml}, {"big.gml", gml}, {"big.dot", dot}, {"big.txt", edges}};
   for (const auto& [name, text] : files) {
     WriteFile(dir.Path(name), text);
-    const TFormat* f = FormatByExtension(name);
+    const Format* f = FormatByExtension(name);
     ASSERT_TRUE(f && f->read);
     // Read on an ordinary machine, refused on a small one.
     EXPECT_NO_THROW(f->read(dir.Path(name))) << name;

@@ -33,9 +33,9 @@ bool HasPython(const std::string& lib)
 }
 
 // The script's lines: "N count", "V x y" (float.hex or -), "E u v".
-TPlainGraph ParseOracle(const std::string& text)
+PlainGraph ParseOracle(const std::string& text)
 {
-  TPlainGraph g;
+  PlainGraph g;
   std::istringstream in(text);
   std::string kind;
   while (in >> kind) {
@@ -60,7 +60,7 @@ TPlainGraph ParseOracle(const std::string& text)
   return g;
 }
 
-TPlainGraph RunOracle(const std::string& args)
+PlainGraph RunOracle(const std::string& args)
 {
   int status = -1;
   const std::string out = RunCommand(kPython + " " + ShellQuote(Script()) + " " + args + " 2>&1", &status);
@@ -68,18 +68,18 @@ TPlainGraph RunOracle(const std::string& args)
   return ParseOracle(out);
 }
 
-struct TToolCase {
+struct ToolCase {
   const char* lib;
   const char* format;  // the script's name of it
   const char* file;
 };
 
-const TToolCase kToolCases[] = {
+const ToolCase kToolCases[] = {
     {"networkx", "graphml", "g.graphml"}, {"networkx", "gml", "g.gml"}, {"networkx", "edgelist", "g.edgelist"},
     {"igraph", "graphml", "g.graphml"},   {"igraph", "gml", "g.gml"},   {"igraph", "edgelist", "g.txt"},
 };
 
-class OutsideTool : public ::testing::TestWithParam<TToolCase> {
+class OutsideTool : public ::testing::TestWithParam<ToolCase> {
 protected:
   void SetUp() override
   {
@@ -90,18 +90,18 @@ protected:
 
 TEST_P(OutsideTool, WritesFilesThatOpenWithTheSameVerticesEdgesAndPositions)
 {
-  const TToolCase& c = GetParam();
+  const ToolCase& c = GetParam();
   TempDir dir;
   const std::string path = dir.Path(c.file);
   const bool positions = std::string_view(c.format) != "edgelist";
   for (int seed = 1; seed <= 3; ++seed) {
     SCOPED_TRACE(seed);
-    const TPlainGraph want =
+    const PlainGraph want =
         RunOracle(std::string("write ") + c.lib + " " + c.format + " " + ShellQuote(path) + " " + std::to_string(seed));
-    const TFormat* f = ReadableFormatOf(path);
+    const Format* f = ReadableFormatOf(path);
     ASSERT_NE(f, nullptr);
     Graph g;
-    AddImported(g, f->read(path), TPlacement::AsInFile);
+    AddImported(g, f->read(path), Placement::AsInFile);
     ExpectSameGraph(want, Plain(g), positions);
   }
 }
@@ -126,7 +126,7 @@ Graph Sample(unsigned seed)
 
 TEST_P(OutsideTool, ReadsTheExportsWithTheSamePairsAndPositions)
 {
-  const TToolCase& c = GetParam();
+  const ToolCase& c = GetParam();
   TempDir dir;
   const std::string path = dir.Path(c.file);
   const bool edgelist = std::string_view(c.format) == "edgelist";
@@ -137,7 +137,7 @@ TEST_P(OutsideTool, ReadsTheExportsWithTheSamePairsAndPositions)
       SaveGraphML(g, path);
     else
       ExportGraph(g, path, edgelist ? EdgeListFormat() : GmlFormat());
-    TPlainGraph want = Plain(g);
+    PlainGraph want = Plain(g);
     if (edgelist) {
       // An edge list holds the edges only: the vertices it names, in number order.
       std::set<int> named;
@@ -198,7 +198,7 @@ TEST(DotExport, ReadByGraphvizHasTheSamePositionsAndEdges)
       edges.insert(Unordered(u, v));
     }
   }
-  const TPlainGraph want = Plain(g);
+  const PlainGraph want = Plain(g);
   EXPECT_EQ(edges, want.edges);
   ASSERT_EQ(static_cast<int>(at.size()), want.n);
   // graphviz may move the whole drawing; distances from vertex 0 stay, in

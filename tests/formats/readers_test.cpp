@@ -9,7 +9,7 @@
 
 namespace {
 
-struct TReadCase {
+struct ReadCaseData {
   const char* name;
   const char* file;  // its extension names the format
   const char* text;
@@ -22,7 +22,7 @@ struct TReadCase {
 
 using P = std::pair<double, double>;
 
-const TReadCase kReadCases[] = {
+const ReadCaseData kReadCases[] = {
     {"networkx_graphml", "a.graphml",
      R"(<?xml version='1.0' encoding='utf-8'?>
 <graphml xmlns="http://graphml.graphdrawing.org/xmlns">
@@ -163,22 +163,22 @@ graph [
      {{0, 1}, {1, 2}}},
 };
 
-class ReadCase : public ::testing::TestWithParam<TReadCase> {};
+class ReadCase : public ::testing::TestWithParam<ReadCaseData> {};
 
 TEST_P(ReadCase, ReadsVerticesEdgesAndWhatWasLeftOut)
 {
-  const TReadCase& c = GetParam();
+  const ReadCaseData& c = GetParam();
   TempDir dir;
   const std::string path = dir.Path(c.file);
   WriteFile(path, c.text);
-  const TFormat* f = ReadableFormatOf(path);
+  const Format* f = ReadableFormatOf(path);
   ASSERT_NE(f, nullptr);
-  const TImported r = f->read(path);
+  const Imported r = f->read(path);
   std::vector<std::string> labels;
-  for (const TImportedVertex& v : r.vertices)
+  for (const ImportedVertex& v : r.vertices)
     labels.push_back(v.label);
   EXPECT_EQ(labels, c.labels);
-  TPlainGraph got = Plain(r);
+  PlainGraph got = Plain(r);
   EXPECT_EQ(got.edges, c.edges);
   EXPECT_EQ(got.positions, c.positions);
   EXPECT_EQ(r.loops, c.loops);
@@ -201,7 +201,7 @@ TEST(GraphMLReader, ReadsTheProgramsOwnExportBack)
   TempDir dir;
   const std::string path = dir.Path("own.graphml");
   SaveGraphML(g, path);
-  const TImported r = GraphMLFormat().read(path);
+  const Imported r = GraphMLFormat().read(path);
   ASSERT_EQ(r.vertices.size(), 4u);
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(r.vertices[i].label, g.vertices.vertices[i]->id);
@@ -215,12 +215,12 @@ TEST(GraphMLReader, ReadsTheProgramsOwnExportBack)
   EXPECT_EQ(edges, r.edges);
 }
 
-struct TSniffCase {
+struct SniffCase {
   const char* text;
   const char* format;  // nullptr: none
 };
 
-const TSniffCase kSniffCases[] = {
+const SniffCase kSniffCases[] = {
     {"<?xml version=\"1.0\"?>\n<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\"><graph/></graphml>", "GraphML"},
     {"Creator \"igraph\"\ngraph [ ]", "GML"},
     {"# comment\n graph\n[\n node [ id 0 ] ]", "GML"},
@@ -239,10 +239,10 @@ TEST(Formats, RecogniseAFileWithoutAnExtensionByItsContent)
 {
   TempDir dir;
   int k = 0;
-  for (const TSniffCase& c : kSniffCases) {
+  for (const SniffCase& c : kSniffCases) {
     const std::string path = dir.Path("file" + std::to_string(k++));
     WriteFile(path, c.text);
-    const TFormat* f = ReadableFormatOf(path);
+    const Format* f = ReadableFormatOf(path);
     if (c.format)
       EXPECT_TRUE(f && f->name == c.format) << c.text;
     else
@@ -265,7 +265,7 @@ TEST(Formats, NameAFileByItsExtensionInAnyCaseAndAddTheExtensionWhenMissing)
   EXPECT_EQ(WithExtension("g.txt", GmlFormat()), "g.txt.gml");
 }
 
-struct TBadCase {
+struct BadCase {
   const char* name;
   const char* file;
   std::string text;
@@ -273,7 +273,7 @@ struct TBadCase {
   long line;         // 0: the message names no line
 };
 
-const TBadCase kBadCases[] = {
+const BadCase kBadCases[] = {
     {"graphml_unclosed", "b.graphml", "<graphml>\n<graph>\n<node id=\"a\">\n</graph>\n", "", 4},
     {"graphml_not_graphml", "b.graphml", "<?xml version=\"1.0\"?>\n<svg/>\n", "not a GraphML document", 2},
     {"graphml_bad_number", "b.graphml",
@@ -297,11 +297,11 @@ const TBadCase kBadCases[] = {
     {"edgelist_binary", "b.txt", std::string("0 1\n2 \0 3\n", 10), "not a text file", 2},
 };
 
-class BadFile : public ::testing::TestWithParam<TBadCase> {};
+class BadFile : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadFile, IsRefusedWithTheFileAndTheLineAndChangesNothing)
 {
-  const TBadCase& c = GetParam();
+  const BadCase& c = GetParam();
   TempDir dir;
   const std::string path = dir.Path(c.file);
   WriteFile(path, c.text);
@@ -309,9 +309,9 @@ TEST_P(BadFile, IsRefusedWithTheFileAndTheLineAndChangesNothing)
   g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
   const std::string before = GraphFileText(g);
   try {
-    const TFormat* f = ReadableFormatOf(path);
+    const Format* f = ReadableFormatOf(path);
     ASSERT_NE(f, nullptr);
-    AddImported(g, f->read(path), TPlacement::AsInFile);
+    AddImported(g, f->read(path), Placement::AsInFile);
     FAIL() << "read without complaint";
   } catch (const EConvertError& e) {
     const std::string m = e.what();
@@ -343,11 +343,11 @@ TEST(Writers, ExportsReadBackWithTheSameLabelsPositionsAndEdges)
   g.AddEdge(*g.vertices.Get(1), *g.vertices.Get(2));
   g.AddEdge(*g.vertices.Get(3), *g.vertices.Get(0));
   TempDir dir;
-  for (const TFormat* f : {&GraphMLFormat(), &GmlFormat(), &DotFormat()}) {
+  for (const Format* f : {&GraphMLFormat(), &GmlFormat(), &DotFormat()}) {
     SCOPED_TRACE(std::string(f->name));
     const std::string path = dir.Path(WithExtension("g", *f));
     ExportGraph(g, path, *f);
-    const TImported r = f->read(path);
+    const Imported r = f->read(path);
     ASSERT_EQ(r.vertices.size(), 4u);
     for (size_t i = 0; i < 4; ++i)
       EXPECT_EQ(r.vertices[i].label, labels[i]);

@@ -14,9 +14,9 @@ const char kSecret[] = "SECRET-4f1c";
 std::string Outcome(const std::string& path)
 {
   try {
-    const TImported r = GraphMLFormat().read(path);
+    const Imported r = GraphMLFormat().read(path);
     std::string labels = "read:";
-    for (const TImportedVertex& v : r.vertices)
+    for (const ImportedVertex& v : r.vertices)
       labels += " [" + v.label + "]";
     return labels;
   } catch (const Exception& e) {
@@ -24,7 +24,7 @@ std::string Outcome(const std::string& path)
   }
 }
 
-struct TCase {
+struct Case {
   const char* name;
   std::string (*document)(const std::string& dir);
 };
@@ -73,7 +73,7 @@ std::string QuadraticBlowup(const std::string&)
   return d + "</data></node></graph></graphml>\n";
 }
 
-const TCase kCases[] = {
+const Case kCases[] = {
     {"external_entity", ExternalEntity},
     {"external_parameter_entity", ParameterEntity},
     {"billion_laughs", BillionLaughs},
@@ -86,7 +86,7 @@ TEST(GraphMLSecurity, ReadsNothingFromOutsideAndExpandsNoEntity)
   TempDir dir;
   WriteFile(dir.Path("secret.txt"), kSecret);
   WriteFile(dir.Path("secret.dtd"), std::string("<!ENTITY leak \"") + kSecret + "\">\n");
-  for (const TCase& c : kCases) {
+  for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     const std::string path = dir.Path(std::string(c.name) + ".graphml");
     WriteFile(path, c.document(dir.Dir()));

@@ -34,18 +34,18 @@ void Check(bool ok, const char* what)
 
 // One scratch file for this process, named as the format's files are, and
 // removed when the process ends.
-struct TScratch {
+struct ScratchFile {
   std::string name = "/tmp/nodwright-fuzz-" + std::to_string(::getpid()) + FUZZ_EXTENSION;
-  ~TScratch() { std::remove(name.c_str()); }
+  ~ScratchFile() { std::remove(name.c_str()); }
 };
 
 const std::string& Scratch()
 {
-  static const TScratch scratch;
+  static const ScratchFile scratch;
   return scratch.name;
 }
 
-void CheckResult(const TImported& r)
+void CheckResult(const Imported& r)
 {
   const auto n = static_cast<int64_t>(r.vertices.size());
   std::set<std::pair<int32_t, int32_t>> seen;
@@ -54,7 +54,7 @@ void CheckResult(const TImported& r)
     Check(u != v, "a loop was kept");
     Check(seen.insert(std::minmax(u, v)).second, "a pair was kept twice");
   }
-  for (const TImportedVertex& v : r.vertices)
+  for (const ImportedVertex& v : r.vertices)
     if (v.position)
       Check(std::isfinite(v.position->first) && std::isfinite(v.position->second), "a position is not finite");
   Check(r.loops >= 0 && r.parallel >= 0, "negative counts");
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::ofstream out(Scratch(), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  TImported r;
+  Imported r;
   try {
     r = FUZZ_FORMAT().read(Scratch());
   } catch (const EConvertError&) {
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   Graph g;
   g.AddVertex(1, 2);
   const size_t vertices = r.vertices.size(), edges = r.edges.size();
-  AddImported(g, std::move(r), TPlacement::AsInFile);
+  AddImported(g, std::move(r), Placement::AsInFile);
   Check(g.vertices.size() == static_cast<int32_t>(1 + vertices), "vertices lost");
   Check(g.edges.size() == static_cast<int32_t>(edges), "edges lost");
   for (const VertexPtr& v : g.vertices.vertices)

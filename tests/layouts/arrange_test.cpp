@@ -13,18 +13,18 @@
 
 namespace {
 
-const TArrangement kAll[] = {TArrangement::ForceDirected, TArrangement::KamadaKawai, TArrangement::Circle,
-                             TArrangement::Grid,          TArrangement::Tree,        TArrangement::Bipartite};
+const Arrangement kAll[] = {Arrangement::ForceDirected, Arrangement::KamadaKawai, Arrangement::Circle,
+                             Arrangement::Grid,          Arrangement::Tree,        Arrangement::Bipartite};
 
-const char* Name(TArrangement a)
+const char* Name(Arrangement a)
 {
   switch (a) {
-    case TArrangement::ForceDirected: return "fr";
-    case TArrangement::KamadaKawai: return "kk";
-    case TArrangement::Circle: return "circle";
-    case TArrangement::Grid: return "grid";
-    case TArrangement::Tree: return "tree";
-    case TArrangement::Bipartite: return "bipartite";
+    case Arrangement::ForceDirected: return "fr";
+    case Arrangement::KamadaKawai: return "kk";
+    case Arrangement::Circle: return "circle";
+    case Arrangement::Grid: return "grid";
+    case Arrangement::Tree: return "tree";
+    case Arrangement::Bipartite: return "bipartite";
   }
   return "";
 }
@@ -46,7 +46,7 @@ Graph Scattered()
   return g;
 }
 
-const TRect kArea{100, 50, 700, 450};
+const Rect kArea{100, 50, 700, 450};
 
 // The area less half a vertex: where arranged centres may go.
 bool Inside(const Graph& g, const Vertex& v)
@@ -56,9 +56,9 @@ bool Inside(const Graph& g, const Vertex& v)
          v.x <= kArea.right - r + 1e-9 && v.y >= kArea.top + r - 1e-9 && v.y <= kArea.bottom - r + 1e-9;
 }
 
-class TCancelAfter : public TProgress {
+class CancelAfter : public Progress {
 public:
-  explicit TCancelAfter(int reports) : left(reports) {}
+  explicit CancelAfter(int reports) : left(reports) {}
   std::vector<double> reported;
   void Report(double done) override
   {
@@ -76,7 +76,7 @@ private:
 TEST(Arrange, MovesOnlyTheSelectionAndKeepsItFiniteAndInsideTheArea)
 {
   const std::vector<IndexList> selections = {{}, {3, 7, 1, 12, 20, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
-  for (TArrangement kind : kAll) {
+  for (Arrangement kind : kAll) {
     for (const IndexList& selection : selections) {
       SCOPED_TRACE(std::string(Name(kind)) + " of " + std::to_string(selection.size()) + " selected");
       Graph g = Scattered();
@@ -100,7 +100,7 @@ TEST(Arrange, MovesOnlyTheSelectionAndKeepsItFiniteAndInsideTheArea)
 
 TEST(Arrange, ForceLayoutsSpreadTheVerticesApart)
 {
-  for (TArrangement kind : {TArrangement::ForceDirected, TArrangement::KamadaKawai}) {
+  for (Arrangement kind : {Arrangement::ForceDirected, Arrangement::KamadaKawai}) {
     SCOPED_TRACE(Name(kind));
     Graph g = Scattered();
     for (const VertexPtr& v : g.vertices.vertices)
@@ -125,7 +125,7 @@ TEST(Arrange, APathAsATreeRootedAtAnEndIsAStraightChain)
     g.AddEdge(*g.vertices.Get(order[i]), *g.vertices.Get(order[i + 1]));
   for (const IndexList& selection : {IndexList{4, 0, 1, 2, 3, 5}, IndexList{4, 5, 3, 2, 1, 0}}) {
     g.selection = selection;
-    Arrange(g, TArrangement::Tree, kArea);
+    Arrange(g, Arrangement::Tree, kArea);
     for (size_t i = 1; i < order.size(); ++i) {
       const Vertex& above = *g.vertices.Get(order[i - 1]);
       const Vertex& below = *g.vertices.Get(order[i]);
@@ -140,7 +140,7 @@ TEST(Arrange, CircleGoesClockwiseInSelectionOrderFromTheRight)
   Graph g = Scattered();
   const IndexList selection = {17, 2, 25, 8, 11, 0, 29};
   g.selection = selection;
-  Arrange(g, TArrangement::Circle, kArea);
+  Arrange(g, Arrangement::Circle, kArea);
   double cx = 0, cy = 0;
   for (int32_t v : selection) {
     cx += g.vertices.Get(v)->x / selection.size();
@@ -165,7 +165,7 @@ TEST(Arrange, GridFillsRowsInSelectionOrder)
   Graph g = Scattered();
   const IndexList selection = {5, 4, 3, 2, 1, 0, 29, 28, 27, 26};  // 10: four columns
   g.selection = selection;
-  Arrange(g, TArrangement::Grid, kArea);
+  Arrange(g, Arrangement::Grid, kArea);
   for (size_t i = 1; i < selection.size(); ++i) {
     const Vertex& a = *g.vertices.Get(selection[i - 1]);
     const Vertex& b = *g.vertices.Get(selection[i]);
@@ -183,7 +183,7 @@ TEST(Arrange, BipartiteMakesTwoRowsWithTheFirstSelectedOnTop)
 {
   Graph g = Scattered();
   g.selection = {3, 0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-  Arrange(g, TArrangement::Bipartite, kArea);
+  Arrange(g, Arrangement::Bipartite, kArea);
   std::set<double> rows;
   for (int32_t v : g.selection)
     rows.insert(g.vertices.Get(v)->y);
@@ -211,7 +211,7 @@ TEST(Arrange, RefusalsAndCancelsChangeNothing)
         area.g.selection.clear();
       const State before(area.g);
       try {
-        Arrange(area.g, TArrangement::Bipartite, kArea);
+        Arrange(area.g, Arrangement::Bipartite, kArea);
         ADD_FAILURE() << "not refused";
       } catch (const Exception& e) {
         EXPECT_EQ(e.what(), message);
@@ -220,14 +220,14 @@ TEST(Arrange, RefusalsAndCancelsChangeNothing)
     }
   }
   // A cancelled force layout, on a graph and on a part of one.
-  for (TArrangement kind : {TArrangement::ForceDirected, TArrangement::KamadaKawai}) {
+  for (Arrangement kind : {Arrangement::ForceDirected, Arrangement::KamadaKawai}) {
     for (bool part : {false, true}) {
       SCOPED_TRACE(std::string(Name(kind)) + (part ? " of a part" : ""));
       Graph g = Scattered();
       if (part)
         g.selection = {1, 2, 3, 4};
       const State before(g);
-      TCancelAfter progress(5);
+      CancelAfter progress(5);
       EXPECT_THROW(Arrange(g, kind, kArea, &progress), ECancelled);
       EXPECT_EQ(State(g), before);
       ASSERT_FALSE(progress.reported.empty());
@@ -237,8 +237,8 @@ TEST(Arrange, RefusalsAndCancelsChangeNothing)
     }
   }
   // Too little memory for igraph's copy of the graph.
-  for (TArrangement kind :
-       {TArrangement::ForceDirected, TArrangement::KamadaKawai, TArrangement::Tree, TArrangement::Bipartite}) {
+  for (Arrangement kind :
+       {Arrangement::ForceDirected, Arrangement::KamadaKawai, Arrangement::Tree, Arrangement::Bipartite}) {
     SCOPED_TRACE(Name(kind));
     Graph g = Scattered();
     const State before(g);
@@ -253,17 +253,17 @@ TEST(Arrange, RefusalsAndCancelsChangeNothing)
       g.AddVertex(i, i);
     const State before(g);
     FakeMemory memory(50 << 20);
-    EXPECT_THROW(Arrange(g, TArrangement::KamadaKawai, kArea), EOutOfMemory);
+    EXPECT_THROW(Arrange(g, Arrangement::KamadaKawai, kArea), EOutOfMemory);
     EXPECT_EQ(State(g), before);
-    Arrange(g, TArrangement::Grid, kArea);
+    Arrange(g, Arrangement::Grid, kArea);
     EXPECT_NE(State(g), before);
   }
   // An area that is not a rectangle.
   {
     Graph g = Scattered();
     const State before(g);
-    EXPECT_THROW(Arrange(g, TArrangement::Grid, TRect{10, 10, 5, 20}), Exception);
-    EXPECT_THROW(Arrange(g, TArrangement::Grid, TRect{0, 0, std::nan(""), 20}), Exception);
+    EXPECT_THROW(Arrange(g, Arrangement::Grid, Rect{10, 10, 5, 20}), Exception);
+    EXPECT_THROW(Arrange(g, Arrangement::Grid, Rect{0, 0, std::nan(""), 20}), Exception);
     EXPECT_EQ(State(g), before);
   }
 }
@@ -271,8 +271,8 @@ TEST(Arrange, RefusalsAndCancelsChangeNothing)
 TEST(Arrange, AnUncancelledRunReportsItsProgressToTheEnd)
 {
   Graph g = Scattered();
-  TCancelAfter progress(1 << 30);
-  Arrange(g, TArrangement::ForceDirected, kArea, &progress);
+  CancelAfter progress(1 << 30);
+  Arrange(g, Arrangement::ForceDirected, kArea, &progress);
   ASSERT_FALSE(progress.reported.empty());
   EXPECT_DOUBLE_EQ(progress.reported.back(), 1.0);
 }

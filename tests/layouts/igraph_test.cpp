@@ -9,14 +9,14 @@
 
 namespace {
 
-TIgraph Famous(const char* name)
+Igraph Famous(const char* name)
 {
-  return TIgraph([&](igraph_t* t) { return igraph_famous(t, name); });
+  return Igraph([&](igraph_t* t) { return igraph_famous(t, name); });
 }
 
-class TCancelAt : public TProgress {
+class CancelAt : public Progress {
 public:
-  explicit TCancelAt(int reports) : left(reports) {}
+  explicit CancelAt(int reports) : left(reports) {}
   void Report(double) override { --left; }
   bool Cancelled() override { return left <= 0; }
 
@@ -35,7 +35,7 @@ TEST(Igraph, ErrorsBecomeExceptionsWithIgraphsMessage)
     EXPECT_NE(std::string(e.what()).find("no such graph"), std::string::npos) << e.what();
   }
   // The process goes on, and so does igraph.
-  const TIgraph petersen = Famous("Petersen");
+  const Igraph petersen = Famous("Petersen");
   EXPECT_EQ(igraph_vcount(petersen.get()), 10);
 
   struct Case {
@@ -59,11 +59,11 @@ TEST(Igraph, AnInterruptedRunLeavesNothingForTheNextError)
   // Interrupted layouts leave their objects on igraph's list of what to free
   // on an error unless the hook frees them: the next error would free them
   // again, long after their frames are gone.
-  const TIgraph graph = Famous("Zachary");
+  const Igraph graph = Famous("Zachary");
   for (int i = 0; i < 3; ++i) {
-    TCancelAt cancel(3);
+    CancelAt cancel(3);
     EXPECT_THROW(FruchtermanReingold(graph.get(), nullptr, &cancel), ECancelled);
-    TCancelAt cancelKk(3);
+    CancelAt cancelKk(3);
     EXPECT_THROW(KamadaKawai(graph.get(), nullptr, &cancelKk), ECancelled);
   }
   EXPECT_EQ(IGRAPH_FINALLY_STACK_SIZE(), 0);
@@ -73,8 +73,8 @@ TEST(Igraph, AnInterruptedRunLeavesNothingForTheNextError)
 
 TEST(Igraph, ObjectsMoveTheirOwnership)
 {
-  TIgraphIntVector a = IgraphIntVector(5);
-  TIgraphIntVector b = std::move(a);
+  IgraphIntVector a = MakeIgraphIntVector(5);
+  IgraphIntVector b = std::move(a);
   EXPECT_FALSE(a);
   ASSERT_TRUE(b);
   EXPECT_EQ(igraph_vector_int_size(b.get()), 5);

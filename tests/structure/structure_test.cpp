@@ -61,7 +61,7 @@ void ExpectAllTrue(const std::vector<std::string>& checks)
 }
 
 // The new selection is the old followed by the rest, in index order.
-void ExpectExtends(const Graph& g, const TSelectionChange& c)
+void ExpectExtends(const Graph& g, const SelectionChange& c)
 {
   EXPECT_TRUE(c.extends);
   ASSERT_GE(c.selection.size(), g.selection.size());
@@ -79,11 +79,11 @@ TEST(SelectStructure, ComponentsAndNeighboursAreNetworkxs)
   for (const Sample& s : kSamples) {
     const Graph g = RandomSelected(s.seed, s.n, s.m, s.k);
     const std::string G = PyGraph(g), S = PyList(g.selection);
-    const TSelectionChange components = ComponentsOfSelection(g);
+    const SelectionChange components = ComponentsOfSelection(g);
     ExpectExtends(g, components);
     checks.push_back("sorted(" + PyList(components.selection) + ") == sorted(set().union(*(nx.node_connected_component(" +
                      G + ", v) for v in " + S + ")))");
-    const TSelectionChange neighbours = NeighboursOfSelection(g);
+    const SelectionChange neighbours = NeighboursOfSelection(g);
     ExpectExtends(g, neighbours);
     checks.push_back("sorted(" + PyList(neighbours.selection) + ") == sorted(set(" + S + ").union(*(" + G +
                      ".neighbors(v) for v in " + S + ")))");
@@ -102,7 +102,7 @@ TEST(SelectStructure, ShortestPathsAreAsShortAsNetworkxs)
     const std::string G = PyGraph(g);
     const int32_t a = g.selection[0], b = g.selection[1];
     try {
-      const TSelectionChange path = ShortestPathOfSelection(g);
+      const SelectionChange path = ShortestPathOfSelection(g);
       EXPECT_FALSE(path.extends);
       const std::string P = PyList(path.selection);
       checks.push_back("nx.is_path(" + G + ", " + P + ") and " + P + "[0] == " + std::to_string(a) + " and " + P +
@@ -137,8 +137,8 @@ TEST(SelectStructure, CliquesAndIndependentSetsAreMaximumAsNetworkxFinds)
       for (int32_t v = 0; v < g.vertices.size(); ++v)
         part.push_back(v);
     const std::string H = PyGraph(g) + ".subgraph(" + PyList(part) + ")";
-    const TSelectionChange clique = MaximumClique(g);
-    const TSelectionChange independent = MaximumIndependentSet(g);
+    const SelectionChange clique = MaximumClique(g);
+    const SelectionChange independent = MaximumIndependentSet(g);
     EXPECT_FALSE(clique.extends);
     EXPECT_FALSE(independent.extends);
     const std::string C = PyList(clique.selection), I = PyList(independent.selection);
@@ -162,7 +162,7 @@ TEST(SelectStructure, SidesAreATwoColouringOfTheSelection)
     const Graph g = RandomSelected(seed, 30, 25, 15);
     const std::string H = PyGraph(g) + ".subgraph(" + PyList(g.selection) + ")";
     try {
-      const TSides sides = SidesOfSelection(g);
+      const Sides sides = SidesOfSelection(g);
       const IndexList& s = sides.change.selection;
       const IndexList a(s.begin(), s.begin() + sides.first), b(s.begin() + sides.first, s.end());
       EXPECT_EQ(a.front(), g.selection.front());
@@ -215,7 +215,7 @@ TEST(SelectStructure, RefusalsSayWhy)
 
 TEST(SelectStructure, ACancelledCliqueSearchRaises)
 {
-  class TCancel : public TProgress {
+  class Cancel : public Progress {
   public:
     bool Cancelled() override { return true; }
   } cancel;
@@ -226,7 +226,7 @@ TEST(SelectStructure, ACancelledCliqueSearchRaises)
 TEST(SelectStructure, ApplyReplacesTheSelection)
 {
   Graph g = RandomSelected(2, 20, 19, 3);
-  TSelectionChange c = NeighboursOfSelection(g);
+  SelectionChange c = NeighboursOfSelection(g);
   const IndexList expected = c.selection;
   Apply(g, std::move(c));
   EXPECT_EQ(g.selection, expected);
@@ -284,12 +284,12 @@ TEST(Properties, AreNetworkxs)
 
 TEST(Properties, OfTheEmptyGraphAndAboveTheLimits)
 {
-  const TProperties empty = PropertiesOf(Graph());
+  const Properties empty = PropertiesOf(Graph());
   EXPECT_EQ(empty.vertices, 0);
   EXPECT_EQ(empty.components, 0);
   EXPECT_FALSE(empty.connected);
   EXPECT_EQ(empty.degreeMax, 0);
-  const TProperties large = PropertiesOf(RandomSelected(1, kMaxDistanceVertices + 1, 3000, 0));
+  const Properties large = PropertiesOf(RandomSelected(1, kMaxDistanceVertices + 1, 3000, 0));
   EXPECT_FALSE(large.diameter);
   EXPECT_FALSE(large.girth);
   EXPECT_FALSE(large.cliqueNumber);
@@ -305,7 +305,7 @@ TEST(Properties, CountTheEdgeListButAskTheSimpleGraph)
   g.edges.Add("", 1, 0);
   g.edges.Add("", 1, 2);
   g.edges.Add("", 2, 2);
-  const TProperties p = PropertiesOf(g);
+  const Properties p = PropertiesOf(g);
   EXPECT_EQ(p.edges, 4);
   EXPECT_EQ(p.degreeMax, 2);
   EXPECT_EQ(p.girth, -1);
