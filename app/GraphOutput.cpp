@@ -5,7 +5,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "Family.h"
+#include "Room.h"
 #include "GraphLib.h"
 #include "GraphML.h"
 #include "Image.h"

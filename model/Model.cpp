@@ -1,6 +1,6 @@
 // Vertex and edge lists: labelling, lookup and hit tests.
 #include "Edges.h"
-#include "Lib.h"
+#include "Geometry.h"
 #include "Vertices.h"
 
 void VertexList::Add(const std::string& id, VertexPtr v)

@@ -10,7 +10,7 @@
 
 #include "Convert.h"
 #include "Errors.h"
-#include "Family.h"
+#include "Room.h"
 #include "GraphLib.h"
 #include "TextFile.h"
 

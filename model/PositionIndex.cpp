@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Lib.h"
+#include "Geometry.h"
 
 int32_t TruncToPixel(double v)
 {

@@ -8,7 +8,7 @@
 
 #include "Config.h"
 #include "Edges.h"
-#include "Lib.h"
+#include "Geometry.h"
 #include "PaintCache.h"
 #include "Vertices.h"
 

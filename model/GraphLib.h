@@ -4,6 +4,6 @@
 #include "Config.h"
 #include "Edges.h"
 #include "Graph.h"
-#include "Lib.h"
+#include "Geometry.h"
 #include "Vertex.h"
 #include "Vertices.h"

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "Config.h"
-#include "Lib.h"
+#include "Geometry.h"
 
 class Graph;
 class Picture;

@@ -1,4 +1,4 @@
-#include "Lib.h"
+#include "Geometry.h"
 
 #include <algorithm>
 

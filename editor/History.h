@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "Edges.h"
-#include "Lib.h"
+#include "Geometry.h"
 #include "Vertex.h"
 
 class Graph;
