@@ -22,9 +22,9 @@ int32_t VertexList::NearestVertex(int32_t x, int32_t y) const
   if (n == 0)
     return -1;
   int32_t best = 0;
-  double bestd = Distance(x, y, *vertices[0]);
+  double bestd = Distance(x, y, vertices[0]->x, vertices[0]->y);
   for (int32_t i = 1; i < n; ++i) {
-    const double d = Distance(x, y, *vertices[static_cast<size_t>(i)]);
+    const double d = Distance(x, y, vertices[static_cast<size_t>(i)]->x, vertices[static_cast<size_t>(i)]->y);
     if (d < bestd) {
       bestd = d;
       best = i;
@@ -39,7 +39,7 @@ int32_t VertexList::VertexWithin(int32_t x, int32_t y, int32_t r) const
   const int32_t k = NearestVertex(x, y);
   if (k < 0)
     return -1;
-  return Distance(x, y, *vertices[static_cast<size_t>(k)]) < reach ? k : -1;
+  return Distance(x, y, vertices[static_cast<size_t>(k)]->x, vertices[static_cast<size_t>(k)]->y) < reach ? k : -1;
 }
 
 void EdgeList::Add(const std::string& s, int32_t i, int32_t j)

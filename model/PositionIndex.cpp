@@ -7,17 +7,6 @@
 
 #include "Geometry.h"
 
-int32_t TruncToPixel(double v)
-{
-  if (std::isnan(v))
-    return 0;
-  if (v >= 2147483647.0)
-    return std::numeric_limits<int32_t>::max();
-  if (v <= -2147483648.0)
-    return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(v);  // truncates toward zero
-}
-
 int32_t LocateByPosition(const VertexList& vs, const Vertex& v)
 {
   return vs.NearestVertex(TruncToPixel(v.x), TruncToPixel(v.y));
@@ -152,12 +141,12 @@ int32_t PositionIndex::NearestVertex(int32_t x, int32_t y) const
   if (n == 0)
     return -1;
   // The linear scan starts from vertex 0 and nothing is smaller than NaN.
-  if (std::isnan(Distance(x, y, *list.vertices[0])))
+  if (std::isnan(Distance(x, y, list.vertices[0]->x, list.vertices[0]->y)))
     return 0;
 
   Best best;
   for (int32_t i : outliers)
-    best.consider(Distance(x, y, *list.vertices[static_cast<size_t>(i)]), i);
+    best.consider(Distance(x, y, list.vertices[static_cast<size_t>(i)]->x, list.vertices[static_cast<size_t>(i)]->y), i);
   if (cells.empty())
     return best.index;
 
@@ -170,7 +159,7 @@ int32_t PositionIndex::NearestVertex(int32_t x, int32_t y) const
   auto visit = [&](int64_t cx, int64_t cy) {
     if (const Cell* c = Find(cx, cy))
       for (uint32_t e = c->begin; e < c->end; ++e)
-        best.consider(Distance(x, y, entries[e]), entries[e].index);
+        best.consider(Distance(x, y, entries[e].x, entries[e].y), entries[e].index);
     return ++lookups <= budget;
   };
   auto ring = [&](int64_t r) {
@@ -193,7 +182,7 @@ int32_t PositionIndex::NearestVertex(int32_t x, int32_t y) const
   for (int64_t r = rmin;; ++r) {
     if (!ring(r)) {
       for (const Entry& e : entries)
-        best.consider(Distance(x, y, e), e.index);
+        best.consider(Distance(x, y, e.x, e.y), e.index);
       break;
     }
     // Every position outside the cells visited so far is at least about r

@@ -6,11 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "Geometry.h"
 #include "Vertices.h"
-
-// A coordinate truncated toward zero to a whole pixel. Out-of-range values
-// saturate and NaN gives 0, so no conversion is undefined.
-int32_t TruncToPixel(double v);
 
 // The index that AddEdge and RemoveEdge use for a vertex object: the nearest
 // vertex to its truncated position.

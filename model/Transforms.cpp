@@ -15,6 +15,7 @@
 
 #include "Errors.h"
 #include "Graph.h"
+#include "PairSet.h"
 #include "PositionIndex.h"
 
 namespace {
@@ -46,36 +47,6 @@ private:
     uint64_t a = static_cast<uint64_t>(std::min(p, q)), b = static_cast<uint64_t>(std::max(p, q));
     return a * (2 * m - a - 1) / 2 + (b - a - 1);
   }
-};
-
-// A set of stored (source, target) pairs of non-negative indices.
-class PairSet {
-public:
-  explicit PairSet(size_t expected)
-  {
-    size_t cap = 16;
-    while (cap < 2 * expected)
-      cap *= 2;
-    slots.assign(cap, Empty);
-  }
-  // False if the pair was there already.
-  bool insert(int32_t s, int32_t t)
-  {
-    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(s)) << 32) | static_cast<uint32_t>(t);
-    const size_t mask = slots.size() - 1;
-    for (size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;; i = (i + 1) & mask) {
-      if (slots[i] == key)
-        return false;
-      if (slots[i] == Empty) {
-        slots[i] = key;
-        return true;
-      }
-    }
-  }
-
-private:
-  static constexpr uint64_t Empty = ~uint64_t{0};
-  std::vector<uint64_t> slots;
 };
 
 // The selection resolved by position: the vertex each position stands for in
@@ -250,7 +221,7 @@ try {
   EdgeList fresh;
   PositionResolver resolver(vertices);
   PairBits joined(static_cast<int32_t>(k));  // by selection positions
-  PairSet stored(old.sources.size());
+  PairSet stored(n, static_cast<int64_t>(old.sources.size()));
   for (size_t e = 0; e < old.sources.size(); ++e) {
     const int32_t s = old.sources[e], t = old.targets[e];
     if (s < 0 || s >= n || t < 0 || t >= n)
@@ -264,7 +235,7 @@ try {
     if (a == b)
       continue;
     const int32_t lo = std::min(a, b), hi = std::max(a, b);
-    if (stored.insert(lo, hi))
+    if (stored.Insert(lo, hi))
       fresh.Add(std::string(), lo, hi);
   }
   if (k >= 2) {

@@ -31,7 +31,7 @@ int64_t Reach(int32_t w) { return int64_t{StrokeWidth(w)} / 2 + 3; }
 
 using Pos = std::pair<int32_t, int32_t>;
 
-Pos At(const Vertex& v) { return {Trunc(v.x), Trunc(v.y)}; }
+Pos At(const Vertex& v) { return {TruncToPixel(v.x), TruncToPixel(v.y)}; }
 
 bool SameLook(const Appearance& a, const Appearance& b)
 {
@@ -531,30 +531,13 @@ struct Area {
   {
     if (std::max(ay, zy) + reach < top || std::min(ay, zy) - reach >= bottom)
       return false;
-    const double dx = static_cast<double>(zx - ax), dy = static_cast<double>(zy - ay);
     for (size_t i = 0; i < boxes.size(); i += 4) {
       const double l = static_cast<double>(boxes[i] - reach), t = static_cast<double>(boxes[i + 1] - reach);
       const double r = static_cast<double>(int64_t{boxes[i]} + boxes[i + 2] + reach);
       const double b = static_cast<double>(int64_t{boxes[i + 1]} + boxes[i + 3] + reach);
-      // The segment clipped to the widened box (Liang-Barsky).
-      const double p[4] = {-dx, dx, -dy, dy};
-      const double q[4] = {static_cast<double>(ax) - l, r - static_cast<double>(ax), static_cast<double>(ay) - t,
-                           b - static_cast<double>(ay)};
-      double t0 = 0.0, t1 = 1.0;
-      bool in = true;
-      for (int k = 0; k < 4 && in; ++k) {
-        if (p[k] == 0.0) {
-          in = q[k] >= 0.0;
-          continue;
-        }
-        const double f = q[k] / p[k];
-        if (p[k] < 0.0)
-          t0 = std::max(t0, f);
-        else
-          t1 = std::min(t1, f);
-        in = t0 <= t1;
-      }
-      if (in)
+      double x1 = static_cast<double>(ax), y1 = static_cast<double>(ay);
+      double x2 = static_cast<double>(zx), y2 = static_cast<double>(zy);
+      if (ClipSegment(x1, y1, x2, y2, l, t, r, b))
         return true;
     }
     return false;
@@ -654,7 +637,7 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
         cv.LineTo(z.first, z.second);
       }
       if (c.showEdgeLabels && elabel[static_cast<size_t>(k)].first > 0) {  // an empty label paints nothing
-        const int32_t x = Trunc((u.x + w.x) / 2), y = Trunc((u.y + w.y) / 2);
+        const int32_t x = TruncToPixel((u.x + w.x) / 2), y = TruncToPixel((u.y + w.y) / 2);
         if (LabelHere(box, x, y, elabel[static_cast<size_t>(k)])) {
           cv.BrushColor(White);
           cv.FontSize(c.fontSize);
@@ -794,9 +777,9 @@ void Painter::Covers(const Graph& g, Tiles& dirty) const
     dirty.Cover(p.first, p.second, radius, i + 1);
   }
   if (g.startVertex)
-    dirty.Cover(Trunc(g.startVertex->x), Trunc(g.startVertex->y), radius, n + 1);
+    dirty.Cover(TruncToPixel(g.startVertex->x), TruncToPixel(g.startVertex->y), radius, n + 1);
   if (g.hoverVertex)
-    dirty.Cover(Trunc(g.hoverVertex->x), Trunc(g.hoverVertex->y), radius, n + 2);
+    dirty.Cover(TruncToPixel(g.hoverVertex->x), TruncToPixel(g.hoverVertex->y), radius, n + 2);
   int32_t level = n + 3;
   for (int32_t k : g.selection) {
     if (k >= 0 && k < n) {
@@ -830,7 +813,7 @@ bool Painter::MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& mo
     const auto size = elabel[static_cast<size_t>(k)];
     if (size.first <= 0)
       return;
-    const int64_t x = Trunc((u.first + w.first) / 2), y = Trunc((u.second + w.second) / 2), e = size.second / 2 + 2;
+    const int64_t x = TruncToPixel((u.first + w.first) / 2), y = TruncToPixel((u.second + w.second) / 2), e = size.second / 2 + 2;
     edgesDirty.Box(x - e, y - e, x + size.first + e, y + size.second + e, 0);
   };
   for (int32_t k : touched) {

@@ -6,20 +6,13 @@
 #include <cstdint>
 
 #include "Canvas.h"
+#include "Geometry.h"
 #include "Vertex.h"
 
 namespace painting {
 
 constexpr int32_t White = 0x00FFFFFF;
 constexpr int32_t Red = 0x000000FF;
-
-// Toward zero, held inside the 32-bit range (NaN paints at 0).
-inline int32_t Trunc(double v)
-{
-  if (!(v == v))
-    return 0;
-  return static_cast<int32_t>(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
-}
 
 inline int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
@@ -29,6 +22,6 @@ inline void Circle(Canvas& c, int64_t cx, int64_t cy, int32_t r)
   c.Ellipse(Clamp32(cx - r), Clamp32(cy - r), Clamp32(cx + r), Clamp32(cy + r));
 }
 
-inline void VertexCircle(Canvas& c, const Vertex& v, int32_t r) { Circle(c, Trunc(v.x), Trunc(v.y), r); }
+inline void VertexCircle(Canvas& c, const Vertex& v, int32_t r) { Circle(c, TruncToPixel(v.x), TruncToPixel(v.y), r); }
 
 }  // namespace painting

@@ -30,12 +30,12 @@ void PaintEdges(const Graph& g, Canvas& c)
     // As DrawEdge(&u, trunc(w.x), trunc(w.y)).
     c.PenColor(config.edgeColor);
     c.PenWidth(config.edgeWidth);
-    c.MoveTo(Trunc(u.x), Trunc(u.y));
-    c.LineTo(Trunc(w.x), Trunc(w.y));
+    c.MoveTo(TruncToPixel(u.x), TruncToPixel(u.y));
+    c.LineTo(TruncToPixel(w.x), TruncToPixel(w.y));
     if (config.showEdgeLabels) {
       c.BrushColor(White);
       c.FontSize(config.fontSize);
-      c.TextOut(Trunc((u.x + w.x) / 2), Trunc((u.y + w.y) / 2), g.edges.ids[static_cast<size_t>(k)]);
+      c.TextOut(TruncToPixel((u.x + w.x) / 2), TruncToPixel((u.y + w.y) / 2), g.edges.ids[static_cast<size_t>(k)]);
     }
   }
 }
@@ -51,7 +51,7 @@ void PaintVertices(const Graph& g, Canvas& c)
     VertexCircle(c, *v, r);
     if (config.showVertexLabels) {
       c.FontSize(config.fontSize);
-      c.TextOut(Clamp32(int64_t{Trunc(v->x)} + r), Clamp32(int64_t{Trunc(v->y)} - r), v->id);
+      c.TextOut(Clamp32(int64_t{TruncToPixel(v->x)} + r), Clamp32(int64_t{TruncToPixel(v->y)} - r), v->id);
     }
   }
 }
@@ -77,11 +77,11 @@ void Graph::DrawEdge(const Vertex* v, int32_t x, int32_t y)
   const uint64_t before = c.Painted();
   c.PenColor(config.edgeColor);
   c.PenWidth(config.edgeWidth);
-  c.MoveTo(Trunc(v->x), Trunc(v->y));
+  c.MoveTo(TruncToPixel(v->x), TruncToPixel(v->y));
   c.LineTo(x, y);
-  Image->ChangedLine(Trunc(v->x), Trunc(v->y), x, y, c.PenWidth());
+  Image->ChangedLine(TruncToPixel(v->x), TruncToPixel(v->y), x, y, c.PenWidth());
   Image->Accounted(before);
-  paint.Overlay(Trunc(v->x), Trunc(v->y), x, y, c.PenWidth(), c.Painted());
+  paint.Overlay(TruncToPixel(v->x), TruncToPixel(v->y), x, y, c.PenWidth(), c.Painted());
 }
 
 void Graph::DrawEdges()
@@ -102,8 +102,8 @@ void Graph::DrawEdges()
       const Vertex& w = *vs[static_cast<size_t>(t)];
       c.PenColor(Red);
       c.PenWidth(Clamp32(int64_t{2} * config.edgeWidth));
-      c.MoveTo(Trunc(u.x), Trunc(u.y));
-      c.LineTo(Trunc(w.x), Trunc(w.y));
+      c.MoveTo(TruncToPixel(u.x), TruncToPixel(u.y));
+      c.LineTo(TruncToPixel(w.x), TruncToPixel(w.y));
     }
   }
 }
