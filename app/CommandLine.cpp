@@ -16,6 +16,7 @@
 #include "GraphLib.h"
 #include "GraphOutput.h"
 #include "Image.h"
+#include "Scene.h"
 #include "Random.h"
 
 #ifndef NODWRIGHT_VERSION
@@ -197,14 +198,16 @@ int Generate(const std::vector<std::string>& args)
   std::optional<Random> seeded;
   Graph g;
   CheckPictureRoom(g, a.area);
-  g.Image = &area;
-  // Painted once, straight into the picture: the layers kept for a window's
-  // quick repaints would only cost memory here.
-  g.FullRepaint = true;
-  if (a.seed)
-    g.random = &seeded.emplace(*a.seed);
-  GenerateFamily(g, request);
-  g.Image = nullptr;
+  {
+    Scene scene(g);
+    scene.picture = &area;
+    // Painted once, straight into the picture: the layers kept for a window's
+    // quick repaints would only cost memory here.
+    scene.fullRepaint = true;
+    if (a.seed)
+      g.random = &seeded.emplace(*a.seed);
+    GenerateFamily(g, scene.FamilySite(), request);
+  }
   WriteGraph(g, FullPath(*a.output), format, a.area, a.labels);
   return 0;
 }

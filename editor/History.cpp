@@ -518,9 +518,6 @@ struct ModelState {
     g.vertices.vertices.swap(vertices);
     std::swap(g.edges, edges);
     g.selection.swap(selection);
-    g.startVertex.reset();
-    g.hoverVertex.reset();
-    g.highlightedEdge = -1;
   }
 };
 
@@ -809,9 +806,6 @@ void History::Restore(Graph& g, Change& c, bool after)
       vs.Apply();
       es.Apply();
       sel.Apply();
-      g.startVertex.reset();
-      g.hoverVertex.reset();
-      g.highlightedEdge = -1;
       return;
     }
   }

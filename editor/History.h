@@ -50,9 +50,8 @@ public:
 
   bool CanUndo() const { return pos > 0; }
   bool CanRedo() const;
-  // Bring back the state before (Undo) or after (Redo) a step; startVertex and
-  // hoverVertex become null and highlightedEdge -1. An open step is committed
-  // first. Return false when there is nothing to undo or redo. Without the
+  // Bring back the state before (Undo) or after (Redo) a step (the caller
+  // clears the scene's marks). An open step is committed first. Return false when there is nothing to undo or redo. Without the
   // memory to do it, nothing changes and EOutOfMemory is thrown.
   bool Undo(Graph& g);
   bool Redo(Graph& g);

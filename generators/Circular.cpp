@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "Family.h"
+#include "Generators.h"
 
 namespace {
 
@@ -20,9 +21,11 @@ int64_t Pairs(int64_t k) { return k > 1 ? k * (k - 1) / 2 : 0; }
 
 }  // namespace
 
-void Graph::Complete(int32_t k, double radius)
+namespace generators {
+
+void Complete(Graph& g, const Site& site, int32_t k, double radius)
 {
-  Family f(*this, k, Pairs(k));
+  Family f(g, site, k, Pairs(k));
   f.Build([&] {
     Ring(f, k, radius);
     for (int32_t i = 0; i < k - 1; ++i)
@@ -31,15 +34,15 @@ void Graph::Complete(int32_t k, double radius)
   });
 }
 
-void Graph::Edgeless(int32_t k, double radius)
+void Edgeless(Graph& g, const Site& site, int32_t k, double radius)
 {
-  Family f(*this, k, 0);
+  Family f(g, site, k, 0);
   f.Build([&] { Ring(f, k, radius); });
 }
 
-void Graph::Cycle(int32_t k, double radius)
+void Cycle(Graph& g, const Site& site, int32_t k, double radius)
 {
-  Family f(*this, k, k > 2 ? k : k - 1);
+  Family f(g, site, k, k > 2 ? k : k - 1);
   f.Build([&] {
     Ring(f, k, radius);
     for (int32_t i = 0; i < k - 1; ++i)
@@ -49,12 +52,12 @@ void Graph::Cycle(int32_t k, double radius)
   });
 }
 
-void Graph::Star(int32_t k, double radius)
+void Star(Graph& g, const Site& site, int32_t k, double radius)
 {
   // k = -1 would leave no selection entry for the centre: refused like any negative count.
   if (k < 0)
     throw ERangeError();
-  Family f(*this, static_cast<int64_t>(k) + 1, k);
+  Family f(g, site, static_cast<int64_t>(k) + 1, k);
   f.Build([&] {
     f.NewVertex(f.cx, f.cy);
     Ring(f, k, radius);
@@ -62,3 +65,5 @@ void Graph::Star(int32_t k, double radius)
       f.Edge(f.b, f.b + 1 + i);
   });
 }
+
+}  // namespace generators

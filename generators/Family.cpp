@@ -4,8 +4,6 @@
 #include <limits>
 #include <vector>
 
-#include "Image.h"
-
 namespace {
 
 // Capacity a list grows to when it must hold need elements: amortised growth,
@@ -23,17 +21,14 @@ void Grow(std::vector<T>& v, size_t extra)
 
 }  // namespace
 
-Family::Family(Graph& graph, int64_t newVertices, int64_t newEdges, uint64_t extraBytes) : g(graph)
+Family::Family(Graph& graph, const Site& where, int64_t newVertices, int64_t newEdges, uint64_t extraBytes)
+    : cx(where.cx), cy(where.cy), g(graph), site(where)
 {
   if (newVertices < 0)
     throw ERangeError();
   CheckRoom(g, newVertices, newEdges, extraBytes);
   vertexCount = static_cast<size_t>(newVertices);
   edgeCount = static_cast<size_t>(std::max<int64_t>(newEdges, 0));
-  if (g.Image) {
-    cx = static_cast<double>(g.Image->Width) / 2;
-    cy = static_cast<double>(g.Image->Height) / 2;
-  }
   b = g.vertices.size();
   oldEdges = g.edges.sources.size();
 }
@@ -68,13 +63,7 @@ void Family::RollBack() noexcept
   }
   if (begun)
     g.selection.swap(oldSelection);
-  if (drawing) {
-    // A part-painted picture is painted again from the graph as it was.
-    g.paint.Forget();
-    try {
-      g.Draw();
-    } catch (...) {
-      g.paint.Forget();  // the next paint starts afresh
-    }
-  }
+  // A part-painted picture is painted again from the graph as it was.
+  if (drawing && site.showAgain)
+    site.showAgain();
 }

@@ -11,6 +11,7 @@
 #include "Errors.h"
 #include "Graph.h"
 #include "Room.h"
+#include "Site.h"
 
 class Family {
 public:
@@ -20,9 +21,9 @@ public:
 
   // A negative count raises ERangeError; then CheckRoom. Nothing of g changes
   // until Build runs.
-  Family(Graph& g, int64_t newVertices, int64_t newEdges, uint64_t extraBytes = 0);
+  Family(Graph& g, const Site& site, int64_t newVertices, int64_t newEdges, uint64_t extraBytes = 0);
 
-  // Replaces the selection by the new vertices as body adds them, then paints.
+  // Replaces the selection by the new vertices as body adds them, then shows them.
   // Anything thrown midway (memory running out raises EOutOfMemory) leaves
   // the graph, its selection and its picture as they were.
   template <class F>
@@ -32,7 +33,8 @@ public:
       Begin();
       body();
       drawing = true;
-      g.Draw();
+      if (site.show)
+        site.show();
     } catch (const std::bad_alloc&) {
       RollBack();
       throw EOutOfMemory();
@@ -59,6 +61,7 @@ public:
 
 private:
   Graph& g;
+  const Site& site;
   size_t vertexCount;
   size_t edgeCount;
   size_t added = 0;

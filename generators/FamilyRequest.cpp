@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "Generators.h"
 #include "Graph.h"
 
 FamilyShape ShapeOf(FamilyKind kind)
@@ -23,7 +24,7 @@ FamilyShape ShapeOf(FamilyKind kind)
   return {0, 0, 0};
 }
 
-void GenerateFamily(Graph& g, const FamilyRequest& r)
+void GenerateFamily(Graph& g, const Site& site, const FamilyRequest& r)
 {
   const FamilyShape shape = ShapeOf(r.kind);
   assert(static_cast<int>(r.counts.size()) == shape.counts &&
@@ -35,20 +36,20 @@ void GenerateFamily(Graph& g, const FamilyRequest& r)
   const auto& s = r.switches;
   switch (r.kind) {
   case FamilyKind::Complete:
-    return g.Complete(k[0], x[0]);
+    return generators::Complete(g, site, k[0], x[0]);
   case FamilyKind::Edgeless:
-    return g.Edgeless(k[0], x[0]);
+    return generators::Edgeless(g, site, k[0], x[0]);
   case FamilyKind::Cycle:
-    return g.Cycle(k[0], x[0]);
+    return generators::Cycle(g, site, k[0], x[0]);
   case FamilyKind::Star:
-    return g.Star(k[0], x[0]);
+    return generators::Star(g, site, k[0], x[0]);
   case FamilyKind::CompleteBipartite:
-    return g.CompleteBipartite(k[0], k[1], x[0], x[1]);
+    return generators::CompleteBipartite(g, site, k[0], k[1], x[0], x[1]);
   case FamilyKind::Grid:
-    return g.Grid(k[0], k[1], x[0], x[1], s[0], s[1], s[2], s[3]);
+    return generators::Grid(g, site, k[0], k[1], x[0], x[1], s[0], s[1], s[2], s[3]);
   case FamilyKind::SpiderWeb:
-    return g.SpiderWeb(k[0], k[1], x[0], s[0], s[1], s[2], s[3]);
+    return generators::SpiderWeb(g, site, k[0], k[1], x[0], s[0], s[1], s[2], s[3]);
   case FamilyKind::Random:
-    return g.RandomGnm(k[0], k[1], x[0], x[1]);
+    return generators::RandomGnm(g, site, k[0], k[1], x[0], x[1]);
   }
 }

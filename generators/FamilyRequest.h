@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Site.h"
+
 class Graph;
 
 enum class FamilyKind { Complete, Edgeless, Cycle, Star, CompleteBipartite, Grid, SpiderWeb, Random };
@@ -25,11 +27,11 @@ struct FamilyRequest {
 
 FamilyShape ShapeOf(FamilyKind kind);
 
-// Calls the family's generator on g, centred on g's drawing area:
+// Calls the family's generator on g, around the site's centre:
 //   Clique, Stable, Cycle, Star  k | radius
 //   CompleteBipartite                     n, m | height, width
 //   Grid                         m, n | width, height | h, v, d1, d2
 //   Spider                       m, n | radius | s, c, d1, d2
 //   Random                       n, m | width, height
 // The request must have its family's shape.
-void GenerateFamily(Graph& g, const FamilyRequest& r);
+void GenerateFamily(Graph& g, const Site& site, const FamilyRequest& r);

@@ -4,13 +4,16 @@
 #include <numbers>
 
 #include "Family.h"
+#include "Generators.h"
 
-void Graph::CompleteBipartite(int32_t n, int32_t m, double height, double width)
+namespace generators {
+
+void CompleteBipartite(Graph& g, const Site& site, int32_t n, int32_t m, double height, double width)
 {
   // One count negative would make the selection disagree with the vertices added.
   if (n < 0 || m < 0)
     throw ERangeError();
-  Family f(*this, static_cast<int64_t>(n) + m, static_cast<int64_t>(n) * m);
+  Family f(g, site, static_cast<int64_t>(n) + m, static_cast<int64_t>(n) * m);
   f.Build([&] {
     const double stepS = n > 1 ? height / (n - 1) : 0.0;
     const double stepT = m > 1 ? height / (m - 1) : 0.0;
@@ -24,7 +27,7 @@ void Graph::CompleteBipartite(int32_t n, int32_t m, double height, double width)
   });
 }
 
-void Graph::Grid(int32_t m, int32_t n, double width, double height, bool h, bool v, bool d1, bool d2)
+void Grid(Graph& g, const Site& site, int32_t m, int32_t n, double width, double height, bool h, bool v, bool d1, bool d2)
 {
   // A negative count with the other one not zero gives no sound lattice.
   if ((m < 0 || n < 0) && m != 0 && n != 0)
@@ -37,7 +40,7 @@ void Graph::Grid(int32_t m, int32_t n, double width, double height, bool h, bool
     count += cols * (rows - 1);
   if (m > 1 && n > 1)
     count += (d1 + d2) * (cols - 1) * (rows - 1);
-  Family f(*this, rows * cols, count);
+  Family f(g, site, rows * cols, count);
   f.Build([&] {
     const double stepX = n > 1 ? width / (n - 1) : 0.0;
     const double stepY = m > 1 ? height / (m - 1) : 0.0;
@@ -66,7 +69,7 @@ void Graph::Grid(int32_t m, int32_t n, double width, double height, bool h, bool
   });
 }
 
-void Graph::SpiderWeb(int32_t m, int32_t n, double radius, bool s, bool c, bool d1, bool d2)
+void SpiderWeb(Graph& g, const Site& site, int32_t m, int32_t n, double radius, bool s, bool c, bool d1, bool d2)
 {
   if (m == 0)
     throw EZeroDivide();  // no angle step between spikes
@@ -76,38 +79,40 @@ void Graph::SpiderWeb(int32_t m, int32_t n, double radius, bool s, bool c, bool 
   const double step = 2 * std::numbers::pi / m;
   const int64_t count = (s && n > 1 ? int64_t{m} * n : 0) + (c && m > 1 ? int64_t{m} * n : 0) +
                         (m > 1 && n > 1 ? (d1 + d2) * int64_t{m} * (n - 1) : 0);
-  Family f(*this, int64_t{m} * n + 1, count);
+  Family f(g, site, int64_t{m} * n + 1, count);
   f.Build([&] {
     f.NewVertex(f.cx, f.cy);
-    for (int32_t g = 0; g < m; ++g)
+    for (int32_t spoke = 0; spoke < m; ++spoke)
       for (int32_t r = 1; r <= n; ++r) {
         const double d = (radius / n) * r;
-        f.NewVertex(f.cx + d * std::cos(g * step), f.cy + d * std::sin(g * step));
+        f.NewVertex(f.cx + d * std::cos(spoke * step), f.cy + d * std::sin(spoke * step));
       }
-    auto P = [&](int32_t g, int32_t r) { return f.b + g * n + r; };
+    auto P = [&](int32_t spoke, int32_t r) { return f.b + spoke * n + r; };
     // Between neighbouring spikes, smaller index first; the last spike's
     // neighbour is spike 0.
-    auto Across = [&](int32_t g, int32_t r, int32_t r2) {
-      const int32_t p = P(g, r), q = P((g + 1) % m, r2);
+    auto Across = [&](int32_t spoke, int32_t r, int32_t r2) {
+      const int32_t p = P(spoke, r), q = P((spoke + 1) % m, r2);
       f.Edge(std::min(p, q), std::max(p, q));
     };
     if (s && n > 1)
-      for (int32_t g = 0; g < m; ++g) {
-        f.Edge(f.b, P(g, 1));
+      for (int32_t spoke = 0; spoke < m; ++spoke) {
+        f.Edge(f.b, P(spoke, 1));
         for (int32_t r = 1; r < n; ++r)
-          f.Edge(P(g, r), P(g, r + 1));
+          f.Edge(P(spoke, r), P(spoke, r + 1));
       }
     if (c && m > 1)
-      for (int32_t g = 0; g < m; ++g)
+      for (int32_t spoke = 0; spoke < m; ++spoke)
         for (int32_t r = 1; r <= n; ++r)
-          Across(g, r, r);
+          Across(spoke, r, r);
     if (d1 && m > 1 && n > 1)
-      for (int32_t g = 0; g < m; ++g)
+      for (int32_t spoke = 0; spoke < m; ++spoke)
         for (int32_t r = 1; r < n; ++r)
-          Across(g, r, r + 1);
+          Across(spoke, r, r + 1);
     if (d2 && m > 1 && n > 1)
-      for (int32_t g = 0; g < m; ++g)
+      for (int32_t spoke = 0; spoke < m; ++spoke)
         for (int32_t r = 2; r <= n; ++r)
-          Across(g, r, r - 1);
+          Across(spoke, r, r - 1);
   });
 }
+
+}  // namespace generators

@@ -5,14 +5,17 @@
 #include <optional>
 
 #include "Family.h"
+#include "Generators.h"
 #include "PairSet.h"
 #include "Random.h"
 
-void Graph::RandomGnm(int32_t n, int32_t m, double width, double height)
+namespace generators {
+
+void RandomGnm(Graph& g, const Site& site, int32_t n, int32_t m, double width, double height)
 {
   if (n < 0)
     throw ERangeError();
-  Random& rnd = random ? *random : Random::Program();
+  Random& rnd = g.random ? *g.random : Random::Program();
   const int64_t twice = int64_t{n} * (n - 1);  // n(n - 1), in integers
   const int64_t pairs = twice / 2;
   const bool complement = !(m <= static_cast<double>(twice) / 4);
@@ -24,9 +27,9 @@ void Graph::RandomGnm(int32_t n, int32_t m, double width, double height)
     // every old edge and all pairs not drawn; a copy of the old list is kept
     // for the rollback.
     const int64_t wanted = std::clamp<int64_t>(m, 0, pairs);
-    CheckRoom(*this, n, wanted, setBytes + static_cast<uint64_t>(2 * int64_t{edges.size()} + drawn) * kEdgeBytes);
+    CheckRoom(g, n, wanted, setBytes + static_cast<uint64_t>(2 * int64_t{g.edges.size()} + drawn) * kEdgeBytes);
   }
-  Family f(*this, n, drawn, setBytes);
+  Family f(g, site, n, drawn, setBytes);
   if (complement)
     f.KeepEdges();
   // Edges from before this call end below b, so only the pairs drawn here can
@@ -57,6 +60,8 @@ void Graph::RandomGnm(int32_t n, int32_t m, double width, double height)
       }
     }
     if (complement)
-      Complement();
+      g.Complement();
   });
 }
+
+}  // namespace generators

@@ -559,5 +559,4 @@ void ReadGraphFile(Graph& g, const std::string& filename)
   if (!IsGraphText(text.lines))
     throw ENotGraphFile("\"" + filename + "\" is not a graph file");
   LoadLines(g, text.lines);
-  g.Draw();
 }

@@ -33,5 +33,5 @@ void LoadLines(Graph& g, const std::vector<std::string_view>& lines);
 
 // Writes g to the file; ".csv" is added to a name without an extension.
 void WriteGraphFile(const Graph& g, const std::string& filename);
-// Reads the file and adds its graph to g, all or nothing, then repaints.
+// Reads the file and adds its graph to g, all or nothing; the caller repaints.
 void ReadGraphFile(Graph& g, const std::string& filename);

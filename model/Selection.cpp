@@ -187,8 +187,6 @@ try {
     vs.resize(w);
   }
   selection.clear();
-  startVertex = nullptr;
-  hoverVertex = nullptr;
 } catch (const std::bad_alloc&) {
   throw EOutOfMemory();
 }

@@ -17,6 +17,7 @@
 #include "Image.h"
 #include "PaintCache.h"
 #include "Painting.h"
+#include "Scene.h"
 
 using namespace painting;
 
@@ -711,16 +712,17 @@ void DrawTop(Canvas& cv, const Graph& g, const Area& box, const std::vector<std:
   }
 }
 
-void Painter::Compose(const Graph& g, const Tiles& where)
+void Painter::Compose(const Scene& sc, const Tiles& where)
 {
+  const Graph& g = sc.graph;
   const Appearance& c = g.config;
   const int32_t r = c.vertexSize;
   const int32_t n = g.vertices.size(), m = g.edges.size();
   bool hasH = false;
   Pos hu{}, hw{};
-  if (g.highlightedEdge >= 0 && g.highlightedEdge < m) {
-    const int32_t s = g.edges.sources[static_cast<size_t>(g.highlightedEdge)];
-    const int32_t t = g.edges.targets[static_cast<size_t>(g.highlightedEdge)];
+  if (sc.highlightedEdge >= 0 && sc.highlightedEdge < m) {
+    const int32_t s = g.edges.sources[static_cast<size_t>(sc.highlightedEdge)];
+    const int32_t t = g.edges.targets[static_cast<size_t>(sc.highlightedEdge)];
     if (s >= 0 && s < n && t >= 0 && t < n) {
       hasH = true;
       hu = At(*g.vertices.vertices[static_cast<size_t>(s)]);
@@ -745,15 +747,15 @@ void Painter::Compose(const Graph& g, const Tiles& where)
     }
     auto ends = [&](auto&& hits) {
       cv.PenWidth(r);
-      if (g.startVertex && hits(At(*g.startVertex), n + 1)) {
+      if (sc.startVertex && hits(At(*sc.startVertex), n + 1)) {
         cv.PenColor(c.startOutlineColor);
         cv.BrushColor(c.startFillColor);
-        VertexCircle(cv, *g.startVertex, r);
+        VertexCircle(cv, *sc.startVertex, r);
       }
-      if (g.hoverVertex && hits(At(*g.hoverVertex), n + 2)) {
+      if (sc.hoverVertex && hits(At(*sc.hoverVertex), n + 2)) {
         cv.PenColor(c.endOutlineColor);
         cv.BrushColor(c.endFillColor);
-        VertexCircle(cv, *g.hoverVertex, r);
+        VertexCircle(cv, *sc.hoverVertex, r);
       }
     };
     // Drawn, not laid over as a layer: blending a layer rounds otherwise than
@@ -762,8 +764,9 @@ void Painter::Compose(const Graph& g, const Tiles& where)
   });
 }
 
-void Painter::Covers(const Graph& g, Tiles& dirty) const
+void Painter::Covers(const Scene& sc, Tiles& dirty) const
 {
+  const Graph& g = sc.graph;
   const int32_t r = g.config.vertexSize;
   // A circle is opaque out to its outline's outer edge but for the antialiased
   // rim, when the outline is wide enough to hide the fill's rim under it.
@@ -776,10 +779,10 @@ void Painter::Covers(const Graph& g, Tiles& dirty) const
     const Pos p = At(*vs[static_cast<size_t>(i)]);
     dirty.Cover(p.first, p.second, radius, i + 1);
   }
-  if (g.startVertex)
-    dirty.Cover(TruncToPixel(g.startVertex->x), TruncToPixel(g.startVertex->y), radius, n + 1);
-  if (g.hoverVertex)
-    dirty.Cover(TruncToPixel(g.hoverVertex->x), TruncToPixel(g.hoverVertex->y), radius, n + 2);
+  if (sc.startVertex)
+    dirty.Cover(TruncToPixel(sc.startVertex->x), TruncToPixel(sc.startVertex->y), radius, n + 1);
+  if (sc.hoverVertex)
+    dirty.Cover(TruncToPixel(sc.hoverVertex->x), TruncToPixel(sc.hoverVertex->y), radius, n + 2);
   int32_t level = n + 3;
   for (int32_t k : g.selection) {
     if (k >= 0 && k < n) {
@@ -841,8 +844,9 @@ void Painter::Refresh(const Graph& g, const Tiles& dirty)
     PaintEdges(g, *edgesAll, now, false, nullptr);
 }
 
-void Painter::Record(const Graph& g)
+void Painter::Record(const Scene& sc)
 {
+  const Graph& g = sc.graph;
   last.valid = true;
   last.cfg = g.config;
   last.pos.resize(g.vertices.vertices.size());
@@ -855,27 +859,28 @@ void Painter::Record(const Graph& g)
     last.sel = g.selection;
   last.hasH = false;
   const int32_t n = g.vertices.size(), m = g.edges.size();
-  if (g.highlightedEdge >= 0 && g.highlightedEdge < m) {
-    const int32_t s = g.edges.sources[static_cast<size_t>(g.highlightedEdge)];
-    const int32_t t = g.edges.targets[static_cast<size_t>(g.highlightedEdge)];
+  if (sc.highlightedEdge >= 0 && sc.highlightedEdge < m) {
+    const int32_t s = g.edges.sources[static_cast<size_t>(sc.highlightedEdge)];
+    const int32_t t = g.edges.targets[static_cast<size_t>(sc.highlightedEdge)];
     if (s >= 0 && s < n && t >= 0 && t < n) {
       const Pos a = last.pos[static_cast<size_t>(s)], z = last.pos[static_cast<size_t>(t)];
       last.hasH = true;
       last.hl = {a.first, a.second, z.first, z.second, Clamp32(int64_t{2} * g.config.edgeWidth)};
     }
   }
-  last.hasI = g.startVertex != nullptr;
+  last.hasI = sc.startVertex != nullptr;
   if (last.hasI)
-    last.ip = At(*g.startVertex);
-  last.hasF = g.hoverVertex != nullptr;
+    last.ip = At(*sc.startVertex);
+  last.hasF = sc.hoverVertex != nullptr;
   if (last.hasF)
-    last.fp = At(*g.hoverVertex);
+    last.fp = At(*sc.hoverVertex);
   overlays.clear();
   overlaysLost = false;
 }
 
-void Painter::DrawWhole(Graph& g)
+void Painter::DrawWhole(const Scene& sc)
 {
+  const Graph& g = sc.graph;
   Tiles all;
   all.Reset(lw, lh);
   all.All();
@@ -885,7 +890,7 @@ void Painter::DrawWhole(Graph& g)
   stale.Reset(lw, lh);
   MeasureLabels(g);
   PaintEdges(g, *edgesAll, all, false, nullptr);
-  Compose(g, all);
+  Compose(sc, all);
   last.vids.resize(g.vertices.vertices.size());
   for (size_t i = 0; i < g.vertices.vertices.size(); ++i)
     last.vids[i] = g.vertices.vertices[i]->id;
@@ -895,11 +900,12 @@ void Painter::DrawWhole(Graph& g)
   LastWork = 2;
 }
 
-void Painter::SyncCanvas(Graph& g) const
+void Painter::SyncCanvas(const Scene& sc) const
 {
+  const Graph& g = sc.graph;
   // The canvas is left as the full repaint leaves it, for the overlays painted next.
   const Appearance& c = g.config;
-  Canvas& cv = g.Image->canvas();
+  Canvas& cv = sc.picture->canvas();
   if ((c.showVertexLabels && g.vertices.size() > 0) || (c.showEdgeLabels && g.edges.size() > 0))
     cv.FontSize(c.fontSize);
   cv.PenColor(c.selectedOutlineColor);
@@ -907,10 +913,10 @@ void Painter::SyncCanvas(Graph& g) const
   cv.PenWidth(c.vertexSize);
 }
 
-bool Painter::Draw(Graph& g)
+bool Painter::Draw(const Scene& sc)
 {
   try {
-    return DrawCached(g);
+    return DrawCached(sc);
   } catch (const std::bad_alloc&) {
     // Layers and record may be half made: drop them (which also frees their
     // memory) and let the caller paint in full.
@@ -924,8 +930,9 @@ bool Painter::Draw(Graph& g)
   }
 }
 
-bool Painter::DrawCached(Graph& g)
+bool Painter::DrawCached(const Scene& sc)
 {
+  const Graph& g = sc.graph;
   const Appearance& c = g.config;
   // A negative width is ignored by the canvas, so the picture would depend on
   // what was drawn before: only the full repaint keeps that.
@@ -933,7 +940,7 @@ bool Painter::DrawCached(Graph& g)
     Forget();
     return false;
   }
-  Picture& img = *g.Image;
+  Picture& img = *sc.picture;
   img.FollowControl();
   img.canvas();
   cairo_surface_t* pic = img.Surface();
@@ -1035,7 +1042,7 @@ bool Painter::DrawCached(Graph& g)
     }
   }
   if (whole) {
-    DrawWhole(g);
+    DrawWhole(sc);
   } else {
     if (moved.empty())
       for (Tiles* t : {&dirty, &edgesDirty, &vertsDirty, &selDirty})
@@ -1060,7 +1067,7 @@ bool Painter::DrawCached(Graph& g)
       dirty.All();
     for (const Line& l : overlays)
       dirty.Line(l.x1, l.y1, l.x2, l.y2, l.w);
-    Record(g);
+    Record(sc);
     if (hadH != last.hasH || (hadH && (oldH.x1 != last.hl.x1 || oldH.y1 != last.hl.y1 || oldH.x2 != last.hl.x2 ||
                                        oldH.y2 != last.hl.y2 || oldH.w != last.hl.w))) {
       if (hadH)
@@ -1081,9 +1088,9 @@ bool Painter::DrawCached(Graph& g)
         MarkVertex(dirty, g, -1, last.fp, static_cast<int32_t>(n) + 2);
     }
     if (!dirty.Empty()) {
-      Covers(g, dirty);
+      Covers(sc, dirty);
       Refresh(g, dirty);
-      Compose(g, dirty);
+      Compose(sc, dirty);
     }
     LastWork = dirty.Empty() ? 0 : 1;
     std::vector<int32_t> boxes;
@@ -1092,13 +1099,13 @@ bool Painter::DrawCached(Graph& g)
       img.Changed(boxes[i], boxes[i + 1], int64_t{boxes[i]} + boxes[i + 2], int64_t{boxes[i + 1]} + boxes[i + 3]);
   }
   if (whole) {
-    Record(g);
+    Record(sc);
     img.Changed(0, 0, W, H);
   }
   last.surface = pic;
   last.w = W;
   last.h = H;
-  SyncCanvas(g);
+  SyncCanvas(sc);
   painted = img.canvas().Painted();
   return true;
 }

@@ -28,6 +28,7 @@
 #include "Geometry.h"
 
 class Graph;
+class Scene;
 class Picture;
 class BandPool;
 struct Layer;
@@ -76,10 +77,10 @@ public:
   explicit Painter(int threads = 0);
   ~Painter();
 
-  // Paints g into its picture; false when it cannot (sizes that the canvas
+  // Paints the scene into its picture; false when it cannot (sizes that the canvas
   // takes from earlier drawing, or memory running out in any painting
   // thread), and the caller then paints in full.
-  bool Draw(Graph& g);
+  bool Draw(const Scene& sc);
   void Forget();
   void Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t painted);
 
@@ -134,19 +135,19 @@ private:
   std::vector<std::pair<int32_t, int32_t>> vlabel, elabel;  // sizes per vertex / edge
   bool edgeLabelsShow = false;  // some edge label paints (empty ones paint nothing)
 
-  bool DrawCached(Graph& g);
+  bool DrawCached(const Scene& sc);
   void Layers(int32_t w, int32_t h, cairo_surface_t* pic);
   void MeasureLabels(const Graph& g);
   std::pair<int32_t, int32_t> LabelSize(const std::string& s);
-  void Record(const Graph& g);
-  void DrawWhole(Graph& g);
-  void SyncCanvas(Graph& g) const;
+  void Record(const Scene& sc);
+  void DrawWhole(const Scene& sc);
+  void SyncCanvas(const Scene& sc) const;
 
   // Painting of layers within tiles, band by band.
   void PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic, const std::vector<int32_t>* only);
-  void Compose(const Graph& g, const Tiles& where);
+  void Compose(const Scene& sc, const Tiles& where);
   // Finds the opaque covers of the changed tiles and drops the hidden changes.
-  void Covers(const Graph& g, Tiles& dirty) const;
+  void Covers(const Scene& sc, Tiles& dirty) const;
   // Repaints edgesAll, in full stacking order, where it is out of date and shows.
   void Refresh(const Graph& g, const Tiles& dirty);
   // The dirty tiles of vertices that moved while edge labels show; false when

@@ -8,6 +8,7 @@
 #include "Errors.h"
 #include "PdfDocument.h"
 #include "PdfExport.h"
+#include "Scene.h"
 
 namespace {
 
@@ -31,12 +32,16 @@ int32_t Offset(int32_t c, int64_t d)
 
 }  // namespace
 
-void Graph::SaveToPdf(PdfDocument& pdf, const std::string& name) const
+void Scene::SaveToPdf(PdfDocument& pdf, const std::string& name) const
 {
-  if (Image) {
-    pdf.DefaultPageWidth = static_cast<uint32_t>(std::max(Image->Width, 0));
-    pdf.DefaultPageHeight = static_cast<uint32_t>(std::max(Image->Height, 0));
+  if (picture) {
+    pdf.DefaultPageWidth = static_cast<uint32_t>(std::max(picture->Width, 0));
+    pdf.DefaultPageHeight = static_cast<uint32_t>(std::max(picture->Height, 0));
   }
+  const Graph& g = graph;
+  const Appearance& config = g.config;
+  const VertexList& vertices = g.vertices;
+  const EdgeList& edges = g.edges;
   pdf.AddPage();
   Canvas& c = pdf.canvas();
 
@@ -78,17 +83,17 @@ void Graph::SaveToPdf(PdfDocument& pdf, const std::string& name) const
   }
 }
 
-void ExportPdf(const Graph& g, const std::string& filename, double dpi)
+void ExportPdf(const Scene& scene, const std::string& filename, double dpi)
 {
   PdfDocument pdf(dpi);
   pdf.Info.Author = "Nodwright";
   pdf.Info.Creator = "Nodwright";
   pdf.Info.CreationDate = std::chrono::system_clock::now();
-  if (g.Image) {
-    pdf.DefaultPageWidth = static_cast<uint32_t>(std::max(g.Image->Width, 0));
-    pdf.DefaultPageHeight = static_cast<uint32_t>(std::max(g.Image->Height, 0));
+  if (scene.picture) {
+    pdf.DefaultPageWidth = static_cast<uint32_t>(std::max(scene.picture->Width, 0));
+    pdf.DefaultPageHeight = static_cast<uint32_t>(std::max(scene.picture->Height, 0));
   }
-  g.SaveToPdf(pdf, filename);
+  scene.SaveToPdf(pdf, filename);
   // A file that cannot be written is reported, not passed over in silence.
   if (!pdf.SaveToFile(filename))
     throw EFCreateError(pdf.ErrorMessage());

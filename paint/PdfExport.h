@@ -3,8 +3,9 @@
 
 #include <string>
 
-class Graph;
+class Scene;
 
-// Writes the whole file or nothing; dpi is the screen's logical resolution.
+// Writes the scene's graph on a page of its picture's size, the whole file
+// or nothing; dpi is the screen's logical resolution.
 // Raises EFCreateError "Cannot create file "NAME". REASON" when it cannot be written.
-void ExportPdf(const Graph& g, const std::string& filename, double dpi);
+void ExportPdf(const Scene& scene, const std::string& filename, double dpi);

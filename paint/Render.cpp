@@ -1,6 +1,6 @@
-// Painting the graph into the drawing area's picture: background, edges with
-// their labels, the highlighted edge, vertices with their labels, the start and
-// end vertices, then the selection on top.
+// Painting the graph into the drawing area's picture: background, g.edges with
+// their labels, the highlighted edge, g.vertices with their labels, the start and
+// end g.vertices, then the g.selection on top.
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +9,7 @@
 #include "Paint.h"
 #include "Painter.h"
 #include "Painting.h"
+#include "Scene.h"
 
 using namespace painting;
 
@@ -56,129 +57,151 @@ void PaintVertices(const Graph& g, Canvas& c)
   }
 }
 
-void Graph::ClearImage()
+void Scene::ClearImage()
 {
   paint.Forget();  // painted from outside the cache
-  if (!Image)
+  if (!picture)
     return;
   // A picture that kept an old size would leave part of a larger window unpainted.
-  Image->FollowControl();
-  Canvas& c = Image->canvas();
+  picture->FollowControl();
+  Canvas& c = picture->canvas();
   c.BrushColor(White);
   c.PenColor(White);
-  c.Rectangle(0, 0, Image->Width, Image->Height);
+  c.Rectangle(0, 0, picture->Width, picture->Height);
 }
 
-void Graph::DrawEdge(const Vertex* v, int32_t x, int32_t y)
+void Scene::DrawEdge(const Vertex* v, int32_t x, int32_t y)
 {
-  if (!v || !Image)
+  if (!v || !picture)
     return;
-  Canvas& c = Image->canvas();
+  Canvas& c = picture->canvas();
   const uint64_t before = c.Painted();
-  c.PenColor(config.edgeColor);
-  c.PenWidth(config.edgeWidth);
+  c.PenColor(graph.config.edgeColor);
+  c.PenWidth(graph.config.edgeWidth);
   c.MoveTo(TruncToPixel(v->x), TruncToPixel(v->y));
   c.LineTo(x, y);
-  Image->ChangedLine(TruncToPixel(v->x), TruncToPixel(v->y), x, y, c.PenWidth());
-  Image->Accounted(before);
+  picture->ChangedLine(TruncToPixel(v->x), TruncToPixel(v->y), x, y, c.PenWidth());
+  picture->Accounted(before);
   paint.Overlay(TruncToPixel(v->x), TruncToPixel(v->y), x, y, c.PenWidth(), c.Painted());
 }
 
-void Graph::DrawEdges()
+void Scene::DrawEdges()
 {
   paint.Forget();
-  if (!Image)
+  if (!picture)
     return;
-  Canvas& c = Image->canvas();
-  PaintEdges(*this, c);
-  const auto& vs = vertices.vertices;
-  const int32_t n = vertices.size();
-  const int32_t m = edges.size();
+  Canvas& c = picture->canvas();
+  PaintEdges(graph, c);
+  const auto& vs = graph.vertices.vertices;
+  const int32_t n = graph.vertices.size();
+  const int32_t m = graph.edges.size();
   if (highlightedEdge >= 0 && highlightedEdge < m) {
-    const int32_t s = edges.sources[static_cast<size_t>(highlightedEdge)];
-    const int32_t t = edges.targets[static_cast<size_t>(highlightedEdge)];
+    const int32_t s = graph.edges.sources[static_cast<size_t>(highlightedEdge)];
+    const int32_t t = graph.edges.targets[static_cast<size_t>(highlightedEdge)];
     if (s >= 0 && s < n && t >= 0 && t < n) {
       const Vertex& u = *vs[static_cast<size_t>(s)];
       const Vertex& w = *vs[static_cast<size_t>(t)];
       c.PenColor(Red);
-      c.PenWidth(Clamp32(int64_t{2} * config.edgeWidth));
+      c.PenWidth(Clamp32(int64_t{2} * graph.config.edgeWidth));
       c.MoveTo(TruncToPixel(u.x), TruncToPixel(u.y));
       c.LineTo(TruncToPixel(w.x), TruncToPixel(w.y));
     }
   }
 }
 
-void Graph::DrawVertices()
+void Scene::DrawVertices()
 {
   paint.Forget();
-  if (!Image)
+  if (!picture)
     return;
-  Canvas& c = Image->canvas();
-  const int32_t r = config.vertexSize;
-  PaintVertices(*this, c);
+  Canvas& c = picture->canvas();
+  const int32_t r = graph.config.vertexSize;
+  PaintVertices(graph, c);
   if (startVertex) {
-    c.PenColor(config.startOutlineColor);
-    c.BrushColor(config.startFillColor);
+    c.PenColor(graph.config.startOutlineColor);
+    c.BrushColor(graph.config.startFillColor);
     VertexCircle(c, *startVertex, r);
   }
   if (hoverVertex) {
-    c.PenColor(config.endOutlineColor);
-    c.BrushColor(config.endFillColor);
+    c.PenColor(graph.config.endOutlineColor);
+    c.BrushColor(graph.config.endFillColor);
     VertexCircle(c, *hoverVertex, r);
   }
 }
 
-void Graph::DrawSelection()
+void Scene::DrawSelection()
 {
   paint.Forget();
-  if (!Image)
+  if (!picture)
     return;
-  Canvas& c = Image->canvas();
-  const int32_t r = config.vertexSize;
-  c.PenColor(config.selectedOutlineColor);
-  c.BrushColor(config.selectedFillColor);
+  Canvas& c = picture->canvas();
+  const int32_t r = graph.config.vertexSize;
+  c.PenColor(graph.config.selectedOutlineColor);
+  c.BrushColor(graph.config.selectedFillColor);
   c.PenWidth(r);
-  const int32_t n = vertices.size();
-  for (int32_t k : selection)
+  const int32_t n = graph.vertices.size();
+  for (int32_t k : graph.selection)
     if (k >= 0 && k < n)
-      VertexCircle(c, *vertices.vertices[static_cast<size_t>(k)], r);
+      VertexCircle(c, *graph.vertices.vertices[static_cast<size_t>(k)], r);
 }
 
-void Graph::DrawSelector(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
+void Scene::DrawSelector(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
 {
-  if (!Image)
+  if (!picture)
     return;
-  Canvas& c = Image->canvas();
+  Canvas& c = picture->canvas();
   const int32_t left = std::min(X1, X2), right = std::max(X1, X2);
   const int32_t top = std::min(Y1, Y2), bottom = std::max(Y1, Y2);
   const uint64_t before = c.Painted();
-  c.PenColor(config.selectorColor);
-  c.PenWidth(config.selectorWidth);
+  c.PenColor(graph.config.selectorColor);
+  c.PenWidth(graph.config.selectorWidth);
   c.MoveTo(left, top);
   c.LineTo(left, bottom);
   c.LineTo(right, bottom);
   c.LineTo(right, top);
   c.LineTo(left, top);
   const int32_t w = c.PenWidth();
-  Image->ChangedLine(left, top, left, bottom, w);
-  Image->ChangedLine(left, bottom, right, bottom, w);
-  Image->ChangedLine(right, bottom, right, top, w);
-  Image->ChangedLine(right, top, left, top, w);
-  Image->Accounted(before);
+  picture->ChangedLine(left, top, left, bottom, w);
+  picture->ChangedLine(left, bottom, right, bottom, w);
+  picture->ChangedLine(right, bottom, right, top, w);
+  picture->ChangedLine(right, top, left, top, w);
+  picture->Accounted(before);
   paint.Overlay(left, top, left, bottom, w, c.Painted());
   paint.Overlay(left, bottom, right, bottom, w, c.Painted());
   paint.Overlay(right, bottom, right, top, w, c.Painted());
   paint.Overlay(right, top, left, top, w, c.Painted());
 }
 
-void Graph::Draw()
+void Scene::Draw()
 {
-  if (!Image)
+  if (!picture)
     return;
-  if (!FullRepaint && paint.Get().Draw(*this))
+  if (!fullRepaint && paint.Get().Draw(*this))
     return;
   ClearImage();
   DrawEdges();
   DrawVertices();
   DrawSelection();
+}
+
+void Scene::Repaint() noexcept
+{
+  paint.Forget();
+  try {
+    Draw();
+  } catch (...) {
+    paint.Forget();  // the next paint starts afresh
+  }
+}
+
+Site Scene::FamilySite()
+{
+  Site site;
+  if (picture) {
+    site.cx = static_cast<double>(picture->Width) / 2;
+    site.cy = static_cast<double>(picture->Height) / 2;
+  }
+  site.show = [this] { Draw(); };
+  site.showAgain = [this] { Repaint(); };
+  return site;
 }
