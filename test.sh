@@ -5,6 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
 
+# Folders are layers: each includes only its own and lower folders, no Qt below ui/.
+scripts/check-layers
+
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

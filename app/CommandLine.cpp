@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <filesystem>
+#include <functional>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -20,6 +21,7 @@
 #include "Image.h"
 #include "Properties.h"
 #include "Open.h"
+#include "Scene.h"
 #include "Random.h"
 
 #ifndef NODWRIGHT_VERSION
@@ -209,7 +211,7 @@ const MoreFamily* FindMoreFamily(const std::string& name)
 }
 
 // Builds one of the igraph families from the words after its name.
-void BuildMore(Graph& g, const MoreFamily& f, const std::vector<std::string>& words)
+void BuildMore(Graph& g, const Site& site, double size, const MoreFamily& f, const std::vector<std::string>& words)
 {
   std::vector<int32_t> c;
   std::vector<double> r;
@@ -219,28 +221,54 @@ void BuildMore(Graph& g, const MoreFamily& f, const std::vector<std::string>& wo
     else if (f.kinds[i] == 'r')
       r.push_back(StrToFloat(words[1 + i], '.'));
   }
-  const double size = DefaultFamilySize(g);
   const std::string_view n = f.name;
   if (n == "path")
-    PathFamily(g, c[0], size);
+    PathFamily(g, site, c[0], size);
   else if (n == "wheel")
-    WheelFamily(g, c[0], size);
+    WheelFamily(g, site, c[0], size);
   else if (n == "hypercube")
-    HypercubeFamily(g, c[0], size);
+    HypercubeFamily(g, site, c[0], size);
   else if (n == "tree")
-    TreeFamily(g, c[0], c[1], size);
+    TreeFamily(g, site, c[0], c[1], size);
   else if (n == "famous")
-    FamousFamily(g, words[1], size);
+    FamousFamily(g, site, words[1], size);
   else if (n == "gnp")
-    GnpFamily(g, c[0], r[0], size);
+    GnpFamily(g, site, c[0], r[0], size);
   else if (n == "ba")
-    BarabasiAlbertFamily(g, c[0], c[1], size);
+    BarabasiAlbertFamily(g, site, c[0], c[1], size);
   else if (n == "ws")
-    WattsStrogatzFamily(g, c[0], c[1], r[0], size);
+    WattsStrogatzFamily(g, site, c[0], c[1], r[0], size);
   else if (n == "regular")
-    RegularFamily(g, c[0], c[1], size);
+    RegularFamily(g, site, c[0], c[1], size);
   else
-    GeometricFamily(g, c[0], r[0], size);
+    GeometricFamily(g, site, c[0], r[0], size);
+}
+
+// Builds a family on an empty graph with the default appearance, on a drawing
+// area of the size, so that it is centred as the panel centres it, then writes it.
+int BuildAndWrite(const Arguments& a, const std::function<void(Graph&, const Site&)>& build)
+{
+  if (!a.output)
+    throw UsageError("generate needs -o OUT");
+  const OutputFormat format = ParseOutputFormat(*a.output);
+  Picture area;
+  area.Width = a.area.width;
+  area.Height = a.area.height;
+  std::optional<Random> seeded;
+  Graph g;
+  CheckPictureRoom(g, a.area);
+  {
+    Scene scene(g);
+    scene.picture = &area;
+    // Painted once, straight into the picture: the layers kept for a window's
+    // quick repaints would only cost memory here.
+    scene.fullRepaint = true;
+    if (a.seed)
+      g.random = &seeded.emplace(*a.seed);
+    build(g, scene.FamilySite());
+  }
+  WriteGraph(g, FullPath(*a.output), format, a.area, a.labels, a.standalone);
+  return 0;
 }
 
 int GenerateMore(const Arguments& a, const MoreFamily& family)
@@ -251,23 +279,8 @@ int GenerateMore(const Arguments& a, const MoreFamily& family)
     throw UsageError(std::string(family.name) + " has no option " + a.switches.front());
   if (a.seed && !family.random)
     throw UsageError("only random, gnp, ba, ws, regular and geometric take --seed");
-  if (!a.output)
-    throw UsageError("generate needs -o OUT");
-  const OutputFormat format = ParseOutputFormat(*a.output);
-  Picture area;
-  area.Width = a.area.width;
-  area.Height = a.area.height;
-  std::optional<Random> seeded;
-  Graph g;
-  CheckPictureRoom(g, a.area);
-  g.Image = &area;
-  g.FullRepaint = true;
-  if (a.seed)
-    g.random = &seeded.emplace(*a.seed);
-  BuildMore(g, family, a.words);
-  g.Image = nullptr;
-  WriteGraph(g, FullPath(*a.output), format, a.area, a.labels);
-  return 0;
+  const double size = DefaultFamilySize(a.area.width, a.area.height);
+  return BuildAndWrite(a, [&](Graph& g, const Site& site) { BuildMore(g, site, size, family, a.words); });
 }
 
 int Generate(const std::vector<std::string>& args)
@@ -294,7 +307,7 @@ int Generate(const std::vector<std::string>& args)
     throw UsageError("only random, gnp, ba, ws, regular and geometric take --seed");
   if (!a.output)
     throw UsageError("generate needs -o OUT");
-  const OutputFormat format = ParseOutputFormat(*a.output);
+  ParseOutputFormat(*a.output);
 
   // Read as the panel reads its fields, in the same order, but always with a
   // decimal point: a script must not depend on the user's locale.
@@ -303,24 +316,7 @@ int Generate(const std::vector<std::string>& args)
   for (int i = 0; i < shape.sizes; ++i)
     request.sizes.push_back(StrToFloat(a.words[static_cast<size_t>(1 + shape.counts + i)], '.'));
 
-  // An empty graph with the default appearance, on a drawing area of the size,
-  // so that the family is centred on it as the panel centres it.
-  Picture area;
-  area.Width = a.area.width;
-  area.Height = a.area.height;
-  std::optional<Random> seeded;
-  Graph g;
-  CheckPictureRoom(g, a.area);
-  g.Image = &area;
-  // Painted once, straight into the picture: the layers kept for a window's
-  // quick repaints would only cost memory here.
-  g.FullRepaint = true;
-  if (a.seed)
-    g.random = &seeded.emplace(*a.seed);
-  GenerateFamily(g, request);
-  g.Image = nullptr;
-  WriteGraph(g, FullPath(*a.output), format, a.area, a.labels, a.standalone);
-  return 0;
+  return BuildAndWrite(a, [&](Graph& g, const Site& site) { GenerateFamily(g, site, request); });
 }
 
 int Info(const std::vector<std::string>& args, std::ostream& out)

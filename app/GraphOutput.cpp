@@ -7,11 +7,13 @@
 
 #include "Family.h"
 #include "Formats.h"
+#include "Room.h"
 #include "GraphLib.h"
 #include "GraphML.h"
 #include "Image.h"
 #include "JpegWriter.h"
 #include "PdfExport.h"
+#include "Scene.h"
 #include "SvgDraw.h"
 
 namespace {
@@ -25,19 +27,6 @@ std::string Lower(std::string s)
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
 }
-
-// g draws into image while this lives, and into nothing afterwards.
-class DrawOn {
-public:
-  DrawOn(Graph& graph, Picture& image) : g(graph), before(graph.Image) { g.Image = &image; }
-  ~DrawOn() { g.Image = before; }
-  DrawOn(const DrawOn&) = delete;
-  DrawOn& operator=(const DrawOn&) = delete;
-
-private:
-  Graph& g;
-  Picture* before;
-};
 
 }  // namespace
 
@@ -95,9 +84,6 @@ void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, Area
     break;
   }
   g.selection.clear();
-  g.startVertex = nullptr;
-  g.hoverVertex = nullptr;
-  g.highlightedEdge = -1;
   if (labels) {
     g.config.showVertexLabels = true;
     g.config.showEdgeLabels = true;
@@ -105,19 +91,19 @@ void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, Area
   Picture image;
   image.Width = area.width;
   image.Height = area.height;
-  DrawOn drawing(g, image);
+  // A scene of its own: no start or end vertex, no highlighted edge.
+  Scene scene(g);
+  scene.picture = &image;
   switch (format) {
   case OutputFormat::Pdf:
-    return ExportPdf(g, filename, kScreenDpi);
+    return ExportPdf(scene, filename, kScreenDpi);
   case OutputFormat::Svg:
     return SaveToSvg(g, filename, area.width, area.height);
   case OutputFormat::Jpeg: {
     CheckPictureRoom(g, area);
     // The whole picture painted anew, as the window's full repaint paints it.
-    const bool full = g.FullRepaint;
-    g.FullRepaint = true;
-    g.Draw();
-    g.FullRepaint = full;
+    scene.fullRepaint = true;
+    scene.Draw();
     return SaveImageJpeg(image, filename);
   }
   default:

@@ -26,8 +26,8 @@ struct AreaSize {
 void CheckPictureRoom(const Graph& g, AreaSize area);
 
 // Writes g to filename. Pictures are drawn on a drawing area of the given size
-// as the window draws it, without selection, start and end vertex or highlighted
-// edge (these are cleared in g); labels switches both label kinds on first.
+// as the window draws it, without selection (cleared in g), start and end vertex
+// or highlighted edge; labels switches both label kinds on first.
 // The PDF is titled with filename, as the window titles it with the chosen path.
 // standalone makes the TikZ a whole LaTeX document.
 void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, AreaSize area,

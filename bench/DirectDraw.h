@@ -20,9 +20,11 @@ void Rgb(cairo_t* cr, int32_t c)
 struct Direct {
   cairo_t* cr;
   const Graph& g;
+  int32_t highlightedEdge;
   LayoutPtr layout;
 
-  Direct(cairo_t* c, const Graph& graph) : cr(c), g(graph), layout(pango_cairo_create_layout(c))
+  Direct(cairo_t* c, const Graph& graph, int32_t highlighted)
+      : cr(c), g(graph), highlightedEdge(highlighted), layout(pango_cairo_create_layout(c))
   {
     FontDescPtr font(pango_font_description_from_string("DejaVu Sans"));
     pango_font_description_set_absolute_size(font.get(), 27 * PANGO_SCALE);
@@ -85,7 +87,7 @@ struct Direct {
       if (c.showEdgeLabels)
         Text(std::trunc((u.x + t.x) / 2), std::trunc((u.y + t.y) / 2), g.edges.ids[k], 0x00FFFFFF);
     }
-    const size_t sel = static_cast<size_t>(g.highlightedEdge);
+    const size_t sel = static_cast<size_t>(highlightedEdge);
     const Vertex& u = *vs[static_cast<size_t>(g.edges.sources[sel])];
     const Vertex& t = *vs[static_cast<size_t>(g.edges.targets[sel])];
     Line(std::trunc(u.x), std::trunc(u.y), std::trunc(t.x), std::trunc(t.y), 0x000000FF, 2.0 * c.edgeWidth);

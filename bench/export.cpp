@@ -11,6 +11,7 @@
 #include "Image.h"
 #include "JpegWriter.h"
 #include "PdfExport.h"
+#include "Scene.h"
 
 namespace {
 
@@ -27,12 +28,13 @@ void BM_PdfExport(benchmark::State& state)
   image.Width = 1920;
   image.Height = 1080;
   Graph g = RandomPlane(2000, 20000);
-  g.Image = &image;
+  Scene scene(g);
+  scene.picture = &image;
   g.config.showVertexLabels = state.range(0) != 0;
   g.config.showEdgeLabels = state.range(0) != 0;
   const std::string name = TempName(".pdf");
   for (auto _ : state)
-    ExportPdf(g, name, 96);
+    ExportPdf(scene, name, 96);
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(name));
   state.counters["of_target"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -47,8 +49,9 @@ void BM_JpegExport(benchmark::State& state)
   image.Width = 1920;
   image.Height = 1080;
   Graph g = RandomPlane(300, 600);
-  g.Image = &image;
-  g.Draw();
+  Scene scene(g);
+  scene.picture = &image;
+  scene.Draw();
   const std::string name = TempName(".jpg");
   for (auto _ : state)
     SaveImageJpeg(image, name);

@@ -10,6 +10,7 @@
 #include "Image.h"
 #include "PdfExport.h"
 #include "SvgDraw.h"
+#include "Scene.h"
 
 namespace {
 
@@ -30,10 +31,11 @@ void BM_DrawFarSizes(benchmark::State& state)
   img.Width = 800;
   img.Height = 600;
   Graph g = Small(state.range(0) != 0);
-  g.Image = &img;
-  g.FullRepaint = true;
+  Scene scene(g);
+  scene.picture = &img;
+  scene.fullRepaint = true;
   for (auto _ : state) {
-    g.Draw();
+    scene.Draw();
     benchmark::DoNotOptimize(img.Data());
   }
 }
@@ -44,10 +46,11 @@ void BM_PdfFarSizes(benchmark::State& state)
   img.Width = 800;
   img.Height = 600;
   Graph g = Small(state.range(0) != 0);
-  g.Image = &img;
+  Scene scene(g);
+  scene.picture = &img;
   const std::string name = Temp("nodwright-bench-far.pdf");
   for (auto _ : state)
-    ExportPdf(g, name, 96);
+    ExportPdf(scene, name, 96);
   std::filesystem::remove(name);
 }
 

@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "Generators.h"
 #include "GraphLib.h"
 #include "Random.h"
 
 namespace {
 
-using Generator = std::function<void(Graph&, int32_t)>;
+using Generator = std::function<void(Graph&, const Site&, int32_t)>;
 
 // Seconds that one call on a new graph takes; the graph is freed afterwards, untimed.
 double Once(const Generator& gen, int32_t n)
@@ -20,7 +21,7 @@ double Once(const Generator& gen, int32_t n)
   Random seeded(12345);
   g.random = &seeded;
   const auto start = std::chrono::steady_clock::now();
-  gen(g, n);
+  gen(g, Site{}, n);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   benchmark::DoNotOptimize(g.edges.size());
   return took.count();
@@ -36,7 +37,7 @@ void Measure(benchmark::State& state, const Generator& gen, int32_t n)
     state.SetIterationTime(t);
   }
   Graph g;
-  gen(g, n);
+  gen(g, Site{}, n);
   state.counters["edges"] = static_cast<double>(g.edges.size());
   state.counters["half_size_s"] = half / static_cast<double>(state.iterations());
   state.counters["ratio_to_half"] = full / half;
@@ -47,7 +48,7 @@ int64_t Pairs(int64_t n) { return n * (n - 1) / 2; }
 void BM_RandomGnmQuarter(benchmark::State& state)
 {
   // A quarter of the pairs: drawn directly.
-  Measure(state, [](Graph& g, int32_t n) { g.RandomGnm(n, static_cast<int32_t>(Pairs(n) / 4), 800, 600); },
+  Measure(state, [](Graph& g, const Site& site, int32_t n) { generators::RandomGnm(g, site, n, static_cast<int32_t>(Pairs(n) / 4), 800, 600); },
           static_cast<int32_t>(state.range(0)));
 }
 BENCHMARK(BM_RandomGnmQuarter)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -57,14 +58,14 @@ void BM_RandomGnmNineTenths(benchmark::State& state)
   // Nine tenths of the pairs: the missing tenth is drawn, then complemented.
   // The complement finds vertices by position; in a wide rectangle no two lie
   // within a pixel or two, so every wanted pair gets its edge.
-  Measure(state, [](Graph& g, int32_t n) { g.RandomGnm(n, static_cast<int32_t>(Pairs(n) * 9 / 10), 100000, 100000); },
+  Measure(state, [](Graph& g, const Site& site, int32_t n) { generators::RandomGnm(g, site, n, static_cast<int32_t>(Pairs(n) * 9 / 10), 100000, 100000); },
           static_cast<int32_t>(state.range(0)));
 }
 BENCHMARK(BM_RandomGnmNineTenths)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_Complete(benchmark::State& state)
 {
-  Measure(state, [](Graph& g, int32_t n) { g.Complete(n, 500); }, static_cast<int32_t>(state.range(0)));
+  Measure(state, [](Graph& g, const Site& site, int32_t n) { generators::Complete(g, site, n, 500); }, static_cast<int32_t>(state.range(0)));
 }
 BENCHMARK(BM_Complete)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 

@@ -20,20 +20,22 @@
 #include "GraphLib.h"
 #include "Image.h"
 #include "Painter.h"
+#include "Scene.h"
 
 namespace {
 
 constexpr int32_t W = 1920, H = 1080;
 
-struct Scene {
+struct Shown {
   Picture img;
   Graph g;
+  Scene scene{g};
 
-  Scene(int32_t n, int32_t m, bool labels)
+  Shown(int32_t n, int32_t m, bool labels)
   {
     img.Width = W;
     img.Height = H;
-    g.Image = &img;
+    scene.picture = &img;
     AddSimpleRandomGraph(g, n, m);
     g.config.showVertexLabels = labels;
     g.config.showEdgeLabels = labels;
@@ -47,7 +49,7 @@ struct Scene {
     std::sort(d.begin(), d.end());
     for (size_t k = 0; k < 20 && k < d.size(); ++k)
       g.selection.push_back(d[k].second);
-    g.Draw();
+    scene.Draw();
   }
 };
 
@@ -77,29 +79,31 @@ struct Path {
 
 void BM_EdgesMove(benchmark::State& state)
 {
-  Scene s(Vertices(state), Vertices(state) * 10, Labels(state));
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
   Graph& g = s.g;
+  Scene& scene = s.scene;
   Path p;
   // The window's move handler in Edges mode.
   Time(state, [&] {
     auto [X, Y] = p.Next();
     const int32_t k = g.NearestEdge(X, Y);
-    g.highlightedEdge = k;
+    scene.highlightedEdge = k;
     if (k >= 0) {
       const int32_t n = g.vertices.VertexWithin(X, Y, g.config.vertexSize);
-      g.hoverVertex = n >= 0 ? g.vertices.Get(n) : nullptr;
+      scene.hoverVertex = n >= 0 ? g.vertices.Get(n) : nullptr;
     }
-    g.Draw();
-    g.DrawEdge(g.startVertex.get(), X, Y);
+    scene.Draw();
+    scene.DrawEdge(scene.startVertex.get(), X, Y);
     benchmark::DoNotOptimize(s.img.Data());
   });
 }
 
 void BM_DragStep(benchmark::State& state)
 {
-  Scene s(Vertices(state), Vertices(state) * 10, Labels(state));
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
   Graph& g = s.g;
-  g.startVertex = g.vertices.Get(g.selection[0]);
+  Scene& scene = s.scene;
+  scene.startVertex = g.vertices.Get(g.selection[0]);
   // The window's move handler in Select mode with the left button held.
   Path p;
   auto step = [&] {
@@ -107,8 +111,8 @@ void BM_DragStep(benchmark::State& state)
     X = 500 + (X % 400);
     Y = 350 + (Y % 300);
     for (int32_t k : g.selection)
-      g.vertices.vertices[static_cast<size_t>(k)]->move(X - g.startVertex->x, Y - g.startVertex->y);
-    g.Draw();
+      g.vertices.vertices[static_cast<size_t>(k)]->move(X - scene.startVertex->x, Y - scene.startVertex->y);
+    scene.Draw();
     benchmark::DoNotOptimize(s.img.Data());
   };
   step();  // the first step of a drag sets the still edges aside
@@ -117,13 +121,13 @@ void BM_DragStep(benchmark::State& state)
 
 void BM_SelectorMove(benchmark::State& state)
 {
-  Scene s(Vertices(state), Vertices(state) * 10, Labels(state));
-  Graph& g = s.g;
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  Scene& scene = s.scene;
   Path p;
   Time(state, [&] {
     auto [X, Y] = p.Next();
-    g.Draw();
-    g.DrawSelector(100, 80, X, Y);
+    scene.Draw();
+    scene.DrawSelector(100, 80, X, Y);
     benchmark::DoNotOptimize(s.img.Data());
   });
 }
@@ -132,12 +136,13 @@ void BM_SelectorMove(benchmark::State& state)
 // dialog), beside the same cairo calls made directly and the full-repaint path.
 void BM_WholeDraw(benchmark::State& state)
 {
-  Scene s(Vertices(state), Vertices(state) * 10, Labels(state));
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
   Graph& g = s.g;
-  g.highlightedEdge = 5;
+  Scene& scene = s.scene;
+  scene.highlightedEdge = 5;
   const int mode = static_cast<int>(state.range(2));
-  g.FullRepaint = mode == 1;
-  bench::Direct direct(s.img.canvas().Context(), g);
+  scene.fullRepaint = mode == 1;
+  bench::Direct direct(s.img.canvas().Context(), g, scene.highlightedEdge);
   int flip = 0;
   Time(state, [&] {
     if (mode == 2) {
@@ -145,12 +150,12 @@ void BM_WholeDraw(benchmark::State& state)
       cairo_surface_flush(s.img.Surface());
     } else {
       g.config.edgeColor = (++flip & 1) ? 0x00FF0000 : 0x00FE0000;
-      g.Draw();
+      scene.Draw();
     }
     benchmark::DoNotOptimize(s.img.Data());
   });
   state.SetLabel(mode == 0 ? "cached Draw" : mode == 1 ? "full-repaint Draw" : "direct cairo");
-  state.counters["threads"] = g.paint.Get().Threads();
+  state.counters["threads"] = scene.paint.Get().Threads();
 }
 
 void Sizes(benchmark::internal::Benchmark* b)

@@ -13,20 +13,21 @@
 #include "BenchGraphs.h"
 #include "GraphLib.h"
 #include "Image.h"
+#include "Scene.h"
 
 namespace {
 
 using bench::Direct;
 
 constexpr int32_t N = 2000, M = 20000;
+constexpr int32_t kHighlighted = 5;
 
-Graph Scene(bool labels)
+Graph Sample(bool labels)
 {
   Graph g = RandomPlane(N, M);
   g.config.showVertexLabels = labels;
   g.config.showEdgeLabels = labels;
   g.selection = {1, 2, 3};
-  g.highlightedEdge = 5;
   return g;
 }
 
@@ -50,8 +51,8 @@ void BM_DirectCairo(benchmark::State& state)
   Picture img;
   img.Width = 1920;
   img.Height = 1080;
-  Graph g = Scene(labels);
-  Direct d(img.canvas().Context(), g);
+  Graph g = Sample(labels);
+  Direct d(img.canvas().Context(), g, kHighlighted);
   baseline[labels] = Run(state, [&] {
     d.Draw();
     cairo_surface_flush(img.Surface());
@@ -65,11 +66,13 @@ void BM_Draw(benchmark::State& state)
   Picture img;
   img.Width = 1920;
   img.Height = 1080;
-  Graph g = Scene(labels);
-  g.Image = &img;
-  g.FullRepaint = true;  // every element painted anew (the cached painting is measured in bench_paint)
+  Graph g = Sample(labels);
+  Scene scene(g);
+  scene.picture = &img;
+  scene.highlightedEdge = kHighlighted;
+  scene.fullRepaint = true;  // every element painted anew (the cached painting is measured in bench_paint)
   const double t = Run(state, [&] {
-    g.Draw();
+    scene.Draw();
     benchmark::DoNotOptimize(img.Data());
   });
   state.counters["ms"] = t * 1e3;

@@ -26,8 +26,7 @@ void Fill(Graph& g, int32_t n, int32_t m)
   g.vertices.vertices.clear();
   g.edges = EdgeList();
   g.selection.clear();
-  g.startVertex = g.hoverVertex = nullptr;
-  g.highlightedEdge = -1;
+  window->scene->ClearMarks();
   AddSimpleRandomGraph(g, n, m);  // the graph that bench_paint draws
 }
 
@@ -40,9 +39,10 @@ void Report(benchmark::State& state)
 void BM_EdgesModeMove(benchmark::State& state)
 {
   Graph& g = *window->G;
+  Scene& scene = *window->scene;
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
   window->RadioGroup1->SetItemIndex(1);
-  g.startVertex = g.vertices.Get(0);  // a pending edge: the rubber band is drawn too
+  scene.startVertex = g.vertices.Get(0);  // a pending edge: the rubber band is drawn too
   int32_t step = 0;
   for (auto _ : state) {
     const int32_t X = (step * 37) % 1920, Y = (step * 23) % 1080;
@@ -114,8 +114,9 @@ void BM_SelectModeDragOf20(benchmark::State& state)
 void BM_WidgetShowsPicture(benchmark::State& state)
 {
   Graph& g = *window->G;
+  Scene& scene = *window->scene;
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
-  g.Draw();
+  scene.Draw();
   for (auto _ : state)
     window->Image1->repaint();
   Report(state);

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "Family.h"
+#include "Room.h"
 #include "Random.h"
 
 namespace {

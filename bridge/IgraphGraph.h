@@ -6,7 +6,7 @@
 
 #include "Graph.h"
 #include "Igraph.h"
-#include "Lib.h"
+#include "Geometry.h"
 
 class Random;
 

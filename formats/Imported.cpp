@@ -5,14 +5,12 @@
 #include <new>
 
 #include "Errors.h"
-#include "Family.h"
+#include "Room.h"
 #include "Graph.h"
-#include "Image.h"
 #include "Layout.h"
 
 namespace {
 
-constexpr double kDefaultWidth = 1920, kDefaultHeight = 1080;
 
 uint64_t PairKey(int32_t u, int32_t v)
 {
@@ -138,7 +136,7 @@ Imported& ImportBuilder::Result()
   return result;
 }
 
-void AddImported(Graph& g, Imported r, Placement placement)
+void AddImported(Graph& g, Imported r, Placement placement, ImportArea area)
 {
   const int64_t nv = static_cast<int64_t>(r.vertices.size()), ne = static_cast<int64_t>(r.edges.size());
   uint64_t labelBytes = 0;
@@ -147,8 +145,8 @@ void AddImported(Graph& g, Imported r, Placement placement)
   // The layout's copy of the positions and igraph's own for the force-directed one.
   CheckRoom(g, nv, ne, labelBytes + static_cast<uint64_t>(nv) * 64 + static_cast<uint64_t>(ne) * 16);
   try {
-    const double width = g.Image ? g.Image->Width : kDefaultWidth;
-    const double height = g.Image ? g.Image->Height : kDefaultHeight;
+    const double width = area.width;
+    const double height = area.height;
     bool any = false, all = true;
     for (const ImportedVertex& v : r.vertices) {
       any = any || v.position.has_value();

@@ -61,11 +61,17 @@ enum class Placement {
   AtCentre,   // the whole graph moved to the centre of the drawing area
 };
 
+// The drawing area that imported vertices are laid out in or centred on.
+struct ImportArea {
+  double width = 1920;
+  double height = 1080;
+};
+
 // Appends r to g, all or nothing: labels from the file, edges labelled as new
-// edges are, vertices without a position laid out to fit the drawing area
-// (1920x1080 without one). The new vertices become the selection. Refuses a
-// graph that memory cannot hold with EOutOfMemory before anything changes.
-void AddImported(Graph& g, Imported r, Placement placement);
+// edges are, vertices without a position laid out to fit the drawing area.
+// The new vertices become the selection. Refuses a graph that memory cannot
+// hold with EOutOfMemory before anything changes.
+void AddImported(Graph& g, Imported r, Placement placement, ImportArea area = {});
 
 // "Opened 1,000 vertices, 4,980 edges; left out 3 loops, 17 parallel edges",
 // with "; read as undirected" when the file was directed.

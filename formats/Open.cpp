@@ -32,7 +32,7 @@ bool IsOwnGraphFile(const std::string& filename)
 
 }  // namespace
 
-Opened OpenGraphFile(Graph& g, const std::string& filename, Placement placement)
+Opened OpenGraphFile(Graph& g, const std::string& filename, Placement placement, ImportArea area)
 {
   const Format* f = IsOwnGraphFile(filename) ? nullptr : ReadableFormatOf(filename);
   if (!f) {
@@ -41,6 +41,6 @@ Opened OpenGraphFile(Graph& g, const std::string& filename, Placement placement)
   }
   Imported r = f->read(filename);
   Opened opened{OpenedLine(r), r.loops > 0 || r.parallel > 0 || r.directed};
-  AddImported(g, std::move(r), placement);
+  AddImported(g, std::move(r), placement, area);
   return opened;
 }

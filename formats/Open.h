@@ -15,4 +15,5 @@ struct Opened {
   std::string line;      // "Opened ..." for an imported format, "" for the graph file
   bool changed = false;  // loops or parallel edges left out, or directed read as undirected
 };
-Opened OpenGraphFile(Graph& g, const std::string& filename, Placement placement = Placement::AsInFile);
+Opened OpenGraphFile(Graph& g, const std::string& filename, Placement placement = Placement::AsInFile,
+                     ImportArea area = {});

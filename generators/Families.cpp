@@ -10,7 +10,6 @@
 #include "Family.h"
 #include "ForceLayout.h"
 #include "IgraphGraph.h"
-#include "Image.h"
 #include "Random.h"
 
 namespace {
@@ -91,9 +90,9 @@ Made Forced(Graph& g, const Igraph& graph)
 }
 
 // Adds the made family: fitted into the square around the centre, in one step.
-void Add(Graph& g, Made made, double size)
+void Add(Graph& g, const Site& site, Made made, double size)
 {
-  Family f(g, static_cast<int64_t>(made.points.size()), static_cast<int64_t>(made.edges.size()));
+  Family f(g, site, static_cast<int64_t>(made.points.size()), static_cast<int64_t>(made.edges.size()));
   const Rect box{f.cx - size / 2, f.cy - size / 2, f.cx + size / 2, f.cy + size / 2};
   FitInto(made.points, box, made.keepAspect);
   f.Build([&] {
@@ -106,7 +105,7 @@ void Add(Graph& g, Made made, double size)
 
 // Runs make, turning memory running out into EOutOfMemory, then adds.
 template <class F>
-void Make(Graph& g, double size, F&& make)
+void Make(Graph& g, const Site& site, double size, F&& make)
 {
   CheckSize(size);
   Made made;
@@ -115,23 +114,21 @@ void Make(Graph& g, double size, F&& make)
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();
   }
-  Add(g, std::move(made), size);
+  Add(g, site, std::move(made), size);
 }
 
 }  // namespace
 
-double DefaultFamilySize(const Graph& g)
+double DefaultFamilySize(double width, double height)
 {
-  if (!g.Image)
-    return 400;
-  return 0.8 * std::min(g.Image->Width, g.Image->Height);
+  return 0.8 * std::min(width, height);
 }
 
-void PathFamily(Graph& g, int32_t n, double size)
+void PathFamily(Graph& g, const Site& site, int32_t n, double size)
 {
   CheckCount(n);
   Room(g, n, n - 1);
-  Make(g, size, [&] {
+  Make(g, site, size, [&] {
     Made m;
     for (int32_t i = 0; i < n; ++i)
       m.points.push_back({static_cast<double>(i), 0});
@@ -141,13 +138,13 @@ void PathFamily(Graph& g, int32_t n, double size)
   });
 }
 
-void WheelFamily(Graph& g, int32_t n, double size)
+void WheelFamily(Graph& g, const Site& site, int32_t n, double size)
 {
   CheckCount(n);
   const int32_t rim = std::max(n - 1, 0);
   const int32_t rimEdges = rim > 2 ? rim : std::max(rim - 1, 0);
   Room(g, n, int64_t{rim} + rimEdges);
-  Make(g, size, [&] {
+  Make(g, site, size, [&] {
     Made m;
     if (n == 0)
       return m;
@@ -167,14 +164,14 @@ void WheelFamily(Graph& g, int32_t n, double size)
   });
 }
 
-void HypercubeFamily(Graph& g, int32_t d, double size)
+void HypercubeFamily(Graph& g, const Site& site, int32_t d, double size)
 {
   CheckCount(d);
   if (d > 30)
     throw EOutOfMemory();
   const int64_t n = int64_t{1} << d;
   Room(g, n, d * (n / 2));
-  Make(g, size, [&] {
+  Make(g, site, size, [&] {
     Made m;
     for (int64_t i = 0; i < n; ++i) {
       Point p;
@@ -192,7 +189,7 @@ void HypercubeFamily(Graph& g, int32_t d, double size)
   });
 }
 
-void TreeFamily(Graph& g, int32_t k, int32_t depth, double size)
+void TreeFamily(Graph& g, const Site& site, int32_t k, int32_t depth, double size)
 {
   CheckCount(k);
   CheckCount(depth);
@@ -205,7 +202,7 @@ void TreeFamily(Graph& g, int32_t k, int32_t depth, double size)
       throw EOutOfMemory();
   }
   Room(g, n, n - 1);
-  Make(g, size, [&] {
+  Make(g, site, size, [&] {
     Made m;
     m.keepAspect = false;
     for (int64_t i = 1; i < n; ++i)
@@ -237,7 +234,7 @@ const std::vector<std::string>& FamousNames()
   return names;
 }
 
-void FamousFamily(Graph& g, const std::string& name, double size)
+void FamousFamily(Graph& g, const Site& site, const std::string& name, double size)
 {
   CheckSize(size);
   bool known = false;
@@ -253,10 +250,10 @@ void FamousFamily(Graph& g, const std::string& name, double size)
   }
   Igraph graph([&](igraph_t* t) { return igraph_famous(t, name.c_str()); });
   Room(g, igraph_vcount(graph.get()), igraph_ecount(graph.get()));
-  Make(g, size, [&] { return Forced(g, graph); });
+  Make(g, site, size, [&] { return Forced(g, graph); });
 }
 
-void GnpFamily(Graph& g, int32_t n, double p, double size)
+void GnpFamily(Graph& g, const Site& site, int32_t n, double p, double size)
 {
   CheckCount(n);
   CheckProbability(p);
@@ -269,10 +266,10 @@ void GnpFamily(Graph& g, int32_t n, double p, double size)
   Room(g, n, static_cast<int64_t>(expected));
   SeedIgraph(Source(g));
   Igraph graph([&](igraph_t* t) { return igraph_erdos_renyi_game_gnp(t, n, p, false, false); });
-  Make(g, size, [&] { return Forced(g, graph); });
+  Make(g, site, size, [&] { return Forced(g, graph); });
 }
 
-void BarabasiAlbertFamily(Graph& g, int32_t n, int32_t m, double size)
+void BarabasiAlbertFamily(Graph& g, const Site& site, int32_t n, int32_t m, double size)
 {
   CheckCount(n);
   CheckCount(m);
@@ -284,10 +281,10 @@ void BarabasiAlbertFamily(Graph& g, int32_t n, int32_t m, double size)
   Igraph graph([&](igraph_t* t) {
     return igraph_barabasi_game(t, n, 1.0, m, nullptr, false, 1.0, false, IGRAPH_BARABASI_PSUMTREE, nullptr);
   });
-  Make(g, size, [&] { return Forced(g, graph); });
+  Make(g, site, size, [&] { return Forced(g, graph); });
 }
 
-void WattsStrogatzFamily(Graph& g, int32_t n, int32_t k, double p, double size)
+void WattsStrogatzFamily(Graph& g, const Site& site, int32_t n, int32_t k, double p, double size)
 {
   CheckCount(n);
   CheckCount(k);
@@ -303,10 +300,10 @@ void WattsStrogatzFamily(Graph& g, int32_t n, int32_t k, double p, double size)
     Igraph graph([&](igraph_t* t) { return igraph_watts_strogatz_game(t, 1, n, k / 2, p, false, false); });
     made.edges = EdgesOf(graph);
   }
-  Make(g, size, [&] { return std::move(made); });
+  Make(g, site, size, [&] { return std::move(made); });
 }
 
-void RegularFamily(Graph& g, int32_t n, int32_t k, double size)
+void RegularFamily(Graph& g, const Site& site, int32_t n, int32_t k, double size)
 {
   CheckCount(n);
   CheckCount(k);
@@ -316,10 +313,10 @@ void RegularFamily(Graph& g, int32_t n, int32_t k, double size)
   Room(g, n, int64_t{n} * k / 2);
   SeedIgraph(Source(g));
   Igraph graph([&](igraph_t* t) { return igraph_k_regular_game(t, n, k, false, false); });
-  Make(g, size, [&] { return Forced(g, graph); });
+  Make(g, site, size, [&] { return Forced(g, graph); });
 }
 
-void GeometricFamily(Graph& g, int32_t n, double r, double size)
+void GeometricFamily(Graph& g, const Site& site, int32_t n, double r, double size)
 {
   CheckCount(n);
   if (!(r >= 0) || !std::isfinite(r))
@@ -334,7 +331,7 @@ void GeometricFamily(Graph& g, int32_t n, double r, double size)
   SeedIgraph(Source(g));
   IgraphVector x = MakeIgraphVector(0), y = MakeIgraphVector(0);
   Igraph graph([&](igraph_t* t) { return igraph_grg_game(t, n, r, false, x.get(), y.get()); });
-  Make(g, size, [&] {
+  Make(g, site, size, [&] {
     Made m{EdgesOf(graph), {}, true};
     for (igraph_integer_t i = 0; i < n; ++i)
       m.points.push_back({VECTOR(*x.get())[i], VECTOR(*y.get())[i]});

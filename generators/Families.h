@@ -14,35 +14,36 @@
 
 #include "Graph.h"
 #include "Progress.h"
+#include "Site.h"
 
 // The square side that the command line builds in: four fifths of the shorter
 // side of the drawing area (400 without one).
-double DefaultFamilySize(const Graph& g);
+double DefaultFamilySize(double width, double height);
 
 // A path of n vertices, left to right.
-void PathFamily(Graph& g, int32_t n, double size);
+void PathFamily(Graph& g, const Site& site, int32_t n, double size);
 // n vertices: the hub in the centre, then n - 1 on the rim, like a cycle.
-void WheelFamily(Graph& g, int32_t n, double size);
+void WheelFamily(Graph& g, const Site& site, int32_t n, double size);
 // The d-dimensional cube: vertex i joins the vertices whose index differs from
 // i in one bit; drawn with bit b pointing at the angle b·π/d.
-void HypercubeFamily(Graph& g, int32_t d, double size);
+void HypercubeFamily(Graph& g, const Site& site, int32_t d, double size);
 // The complete k-ary tree of the depth (depth 0: the root alone), in
 // breadth-first order, drawn by Reingold–Tilford with the root on top.
-void TreeFamily(Graph& g, int32_t k, int32_t depth, double size);
+void TreeFamily(Graph& g, const Site& site, int32_t k, int32_t depth, double size);
 // A named small graph that igraph knows (in any case), e.g. "Petersen".
-void FamousFamily(Graph& g, const std::string& name, double size);
+void FamousFamily(Graph& g, const Site& site, const std::string& name, double size);
 // The names FamousFamily takes, for a drop-down.
 const std::vector<std::string>& FamousNames();
 // G(n, p): every pair joined with probability p.
-void GnpFamily(Graph& g, int32_t n, double p, double size);
+void GnpFamily(Graph& g, const Site& site, int32_t n, double p, double size);
 // Barabási–Albert: each new vertex joins m earlier ones (as many as there are
 // when fewer) by preferential attachment.
-void BarabasiAlbertFamily(Graph& g, int32_t n, int32_t m, double size);
+void BarabasiAlbertFamily(Graph& g, const Site& site, int32_t n, int32_t m, double size);
 // Watts–Strogatz: a ring where each vertex joins its k nearest (k even, k/2 on
 // each side), each edge then rewired with probability p; drawn on a circle.
-void WattsStrogatzFamily(Graph& g, int32_t n, int32_t k, double p, double size);
+void WattsStrogatzFamily(Graph& g, const Site& site, int32_t n, int32_t k, double p, double size);
 // A random k-regular simple graph on n vertices (n·k even, k < n).
-void RegularFamily(Graph& g, int32_t n, int32_t k, double size);
+void RegularFamily(Graph& g, const Site& site, int32_t n, int32_t k, double size);
 // n random points in the unit square, joined when closer than r; drawn where
 // they fell.
-void GeometricFamily(Graph& g, int32_t n, double r, double size);
+void GeometricFamily(Graph& g, const Site& site, int32_t n, double r, double size);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "Family.h"
+#include "Room.h"
 #include "ForceLayout.h"
 #include "IgraphGraph.h"
 #include "Random.h"
@@ -231,7 +231,6 @@ void Arrange(Graph& g, Arrangement kind, const Rect& area, Progress* progress)
     throw EOutOfMemory();
   }
   Place(g, list, laid);
-  g.Draw();
 }
 
 void Spread(Graph& g, double size, const Rect& area)
@@ -268,5 +267,4 @@ void Spread(Graph& g, double size, const Rect& area)
     p = {std::clamp(cx + dx + (p.x - cx) * factor, box.left, box.right),
          std::clamp(cy + dy + (p.y - cy) * factor, box.top, box.bottom)};
   Place(g, list, laid);
-  g.Draw();
 }

@@ -10,7 +10,7 @@
 
 #include "CairoPtr.h"
 #include "FarShapes.h"
-#include "Lib.h"
+#include "Geometry.h"
 
 namespace {
 

@@ -175,5 +175,4 @@ Sides SidesOfSelection(const Graph& g)
 void Apply(Graph& g, SelectionChange change)
 {
   g.selection = std::move(change.selection);
-  g.Draw();
 }

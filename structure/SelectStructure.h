@@ -48,5 +48,5 @@ struct Sides {
 };
 Sides SidesOfSelection(const Graph& g);
 
-// Makes the change the graph's selection and repaints.
+// Makes the change the graph's selection.
 void Apply(Graph& g, SelectionChange change);

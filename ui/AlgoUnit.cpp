@@ -179,11 +179,11 @@ QPushButton* GeneratorPanel::button(QWidget* page, const QString& name, int x, i
   return b;
 }
 
-void GeneratorPanel::Generate(const std::function<void(Graph&)>& generate)
+void GeneratorPanel::Generate(const std::function<void(Graph&, const Site&)>& generate)
 {
   Main.Guard([&] {
     Main.CreateGraph();
-    generate(*Main.G);
+    generate(*Main.G, Main.scene->FamilySite());
     Main.RadioGroup1->SetItemIndex(2);
   });
 }
@@ -192,45 +192,45 @@ void GeneratorPanel::Generate(const std::function<void(Graph&)>& generate)
 // first edit that is not a number is the one reported.
 void GeneratorPanel::Button1Click()
 {
-  Generate([this](Graph& g) {
-    GenerateFamily(g, {FamilyKind::Complete, {SpinEdit1->Value()}, {Number(Edit1)}, {}});
+  Generate([this](Graph& g, const Site& site) {
+    GenerateFamily(g, site, {FamilyKind::Complete, {SpinEdit1->Value()}, {Number(Edit1)}, {}});
   });
 }
 
 void GeneratorPanel::Button2Click()
 {
-  Generate([this](Graph& g) {
-    GenerateFamily(g, {FamilyKind::Edgeless, {SpinEdit2->Value()}, {Number(Edit2)}, {}});
+  Generate([this](Graph& g, const Site& site) {
+    GenerateFamily(g, site, {FamilyKind::Edgeless, {SpinEdit2->Value()}, {Number(Edit2)}, {}});
   });
 }
 
 void GeneratorPanel::Button3Click()
 {
-  Generate([this](Graph& g) {
-    GenerateFamily(g, {FamilyKind::Cycle, {SpinEdit3->Value()}, {Number(Edit3)}, {}});
+  Generate([this](Graph& g, const Site& site) {
+    GenerateFamily(g, site, {FamilyKind::Cycle, {SpinEdit3->Value()}, {Number(Edit3)}, {}});
   });
 }
 
 void GeneratorPanel::Button4Click()
 {
-  Generate([this](Graph& g) {
-    GenerateFamily(g, {FamilyKind::Star, {SpinEdit4->Value()}, {Number(Edit4)}, {}});
+  Generate([this](Graph& g, const Site& site) {
+    GenerateFamily(g, site, {FamilyKind::Star, {SpinEdit4->Value()}, {Number(Edit4)}, {}});
   });
 }
 
 void GeneratorPanel::Button5Click()
 {
-  Generate([this](Graph& g) {
+  Generate([this](Graph& g, const Site& site) {
     // Height before width, as the generator takes them.
-    GenerateFamily(g, {FamilyKind::CompleteBipartite, {SpinEdit5->Value(), SpinEdit6->Value()},
+    GenerateFamily(g, site, {FamilyKind::CompleteBipartite, {SpinEdit5->Value(), SpinEdit6->Value()},
                        {Number(Edit5), Number(Edit6)}, {}});
   });
 }
 
 void GeneratorPanel::Button6Click()
 {
-  Generate([this](Graph& g) {
-    GenerateFamily(g, {FamilyKind::Grid, {SpinEdit7->Value(), SpinEdit8->Value()},
+  Generate([this](Graph& g, const Site& site) {
+    GenerateFamily(g, site, {FamilyKind::Grid, {SpinEdit7->Value(), SpinEdit8->Value()},
                        {Number(Edit7), Number(Edit8)},
                        {CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked(),
                         CheckBox4->isChecked()}});
@@ -239,8 +239,8 @@ void GeneratorPanel::Button6Click()
 
 void GeneratorPanel::Button7Click()
 {
-  Generate([this](Graph& g) {
-    GenerateFamily(g, {FamilyKind::SpiderWeb, {SpinEdit9->Value(), SpinEdit10->Value()},
+  Generate([this](Graph& g, const Site& site) {
+    GenerateFamily(g, site, {FamilyKind::SpiderWeb, {SpinEdit9->Value(), SpinEdit10->Value()},
                        {Number(Edit9)},
                        {CheckBox5->isChecked(), CheckBox6->isChecked(), CheckBox7->isChecked(),
                         CheckBox8->isChecked()}});
@@ -249,8 +249,8 @@ void GeneratorPanel::Button7Click()
 
 void GeneratorPanel::Button8Click()
 {
-  Generate([this](Graph& g) {
-    GenerateFamily(g, {FamilyKind::Random, {SpinEdit11->Value(), SpinEdit12->Value()},
+  Generate([this](Graph& g, const Site& site) {
+    GenerateFamily(g, site, {FamilyKind::Random, {SpinEdit11->Value(), SpinEdit12->Value()},
                        {Number(Edit11), Number(Edit12)}, {}});
   });
 }

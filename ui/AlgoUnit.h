@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class Graph;
+struct Site;
 class MainWindow;
 class SpinEdit;
 
@@ -114,7 +115,7 @@ public:
 private:
   // Makes G if needed, lets generate read the page and build on G, then switches
   // the main window to Select mode.
-  void Generate(const std::function<void(Graph&)>& generate);
+  void Generate(const std::function<void(Graph&, const Site&)>& generate);
 
   QWidget* Page(const QString& name, const QString& caption);
   QLabel* Caption(QWidget* page, const QString& name, const QString& text, int x, int controlTop);

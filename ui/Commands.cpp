@@ -8,37 +8,37 @@
 void MainWindow::SpeedButton1Click()
 {
   G->SelectAll();
-  G->Draw();
+  scene->Draw();
 }
 
 void MainWindow::SpeedButton2Click()
 {
   G->InvertSelection();
-  G->Draw();
+  scene->Draw();
 }
 
 void MainWindow::SpeedButton3Click()
 {
   G->MakeClique();
-  G->Draw();
+  scene->Draw();
 }
 
 void MainWindow::SpeedButton4Click()
 {
   G->MakeStable();
-  G->Draw();
+  scene->Draw();
 }
 
 void MainWindow::SpeedButton5Click()
 {
   G->Complement();
-  G->Draw();
+  scene->Draw();
 }
 
 void MainWindow::SpeedButton6Click()
 {
-  G->DeleteSelected();
-  G->Draw();
+  scene->DeleteSelected();
+  scene->Draw();
 }
 
 void MainWindow::Open1Click()
@@ -58,11 +58,11 @@ void MainWindow::OpenFile(const std::string& filename)
   ReadGraphFile(loaded, filename);
 
   G->SelectAll();
-  G->DeleteSelected();
+  scene->DeleteSelected();
   G->config = loaded.config;
   G->vertices = std::move(loaded.vertices);
   G->edges = std::move(loaded.edges);
-  G->Draw();
+  scene->Draw();
 }
 
 void MainWindow::OpenAtStart(const std::string& filename)
@@ -86,5 +86,5 @@ void MainWindow::Copy1Click()
 void MainWindow::Paste1Click()
 {
   G->Paste();
-  G->Draw();
+  scene->Draw();
 }

@@ -180,7 +180,7 @@ void AppearanceDialog::Button4Click()
   Graph* g = graph();
   if (!g)
     return;
-  g->Draw();  // the guard around this handler shows the new picture
+  Main.scene->Draw();  // the guard around this handler shows the new picture
 }
 
 void AppearanceDialog::SpinEdit1Change()

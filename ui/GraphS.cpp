@@ -90,7 +90,7 @@ MainWindow::MainWindow(QWidget* parent)
   // anew at the new size (an overlay comes back with the next mouse move).
   Image1->OnResize = [this] {
     if (G && Image1->picture.HasPicture())
-      Guard([this] { G->Draw(); });
+      Guard([this] { scene->Draw(); });
   };
 
   Image1->OnPaintFailed = [this] { RunGuarded(dialogs, this, [] { throw EOutOfMemory(); }); };
@@ -188,7 +188,8 @@ void MainWindow::CreateGraph()
   if (G)
     return;
   G = std::make_unique<Graph>();
-  G->Image = &Image1->picture;
+  scene = std::make_unique<Scene>(*G);
+  scene->picture = &Image1->picture;
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -208,8 +209,8 @@ void MainWindow::RadioGroup1Click()
   const int mode = RadioGroup1->ItemIndex();
   Panel5->setVisible(mode == 2);
   if (mode != 1 && G) {
-    G->highlightedEdge = -1;
-    G->Draw();
+    scene->highlightedEdge = -1;
+    scene->Draw();
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "Dialogs.h"
 #include "GraphLib.h"
+#include "Scene.h"
 #include "Shift.h"
 #include "UndoUnit.h"
 
@@ -73,6 +74,7 @@ public:
   int32_t SelectorY2 = 0;
 
   std::unique_ptr<Graph> G;
+  std::unique_ptr<Scene> scene;  // shows G in Image1
 
   // The secondary windows, which register themselves here when they are made.
   AppearanceDialog* ConfigForm = nullptr;

@@ -19,7 +19,7 @@ void MainWindow::SaveasPDF1Click()
   if (!SavePictureDialog2.Execute() || !G)
     return;
   // A file that was not written raises, so no viewer is started for it.
-  ExportPdf(*G, SavePictureDialog2.LocalFileName(), Image1->logicalDpiX());
+  ExportPdf(*scene, SavePictureDialog2.LocalFileName(), Image1->logicalDpiX());
   // The file is there even when nothing can show it: say where it is.
   if (!dialogs.OpenDocument(SavePictureDialog2.FileName))
     dialogs.ShowWarning(this, "Saved \"" + QFileInfo(SavePictureDialog2.FileName).absoluteFilePath() +

@@ -25,53 +25,53 @@ void MainWindow::Image1MouseDown(MouseButton button, ShiftState Shift, int32_t X
     const int32_t n = button == MouseButton::mbLeft ? -1 : WithinReach(X, Y);
     if (n >= 0) {
       G->DeleteVertex(n);
-      G->Draw();
+      scene->Draw();
     } else {
       G->AddVertex(X, Y);
-      G->Draw();
-      G->startVertex = nullptr;
-      G->hoverVertex = nullptr;
+      scene->Draw();
+      scene->startVertex = nullptr;
+      scene->hoverVertex = nullptr;
     }
   } else if (mode == ModeEdges) {
     if (button == MouseButton::mbRight) {
-      if (!G->startVertex) {
+      if (!scene->startVertex) {
         const int32_t k = G->NearestEdge(X, Y);
-        G->highlightedEdge = k;
+        scene->highlightedEdge = k;
         G->DeleteEdge(k);
-        G->Draw();
+        scene->Draw();
       } else {
-        G->startVertex = nullptr;  // cancels; the picture keeps it until the next repaint
+        scene->startVertex = nullptr;  // cancels; the picture keeps it until the next repaint
       }
       return;
     }
     const int32_t n = WithinReach(X, Y);
-    if (!G->startVertex) {
+    if (!scene->startVertex) {
       if (n >= 0) {
-        G->startVertex = G->vertices.Get(n);
-        G->Draw();
-        G->DrawEdge(G->startVertex.get(), X, Y);
+        scene->startVertex = G->vertices.Get(n);
+        scene->Draw();
+        scene->DrawEdge(scene->startVertex.get(), X, Y);
       }
     } else if (n >= 0) {
-      G->hoverVertex = G->vertices.Get(n);
-      G->AddEdge(*G->startVertex, *G->hoverVertex);
-      G->Draw();
-      G->DrawEdge(G->startVertex.get(), X, Y);
-      G->startVertex = nullptr;
-      G->hoverVertex = nullptr;
+      scene->hoverVertex = G->vertices.Get(n);
+      G->AddEdge(*scene->startVertex, *scene->hoverVertex);
+      scene->Draw();
+      scene->DrawEdge(scene->startVertex.get(), X, Y);
+      scene->startVertex = nullptr;
+      scene->hoverVertex = nullptr;
     } else {
       G->AddVertex(X, Y);
-      G->AddEdge(*G->startVertex, *G->vertices.Get(G->vertices.size() - 1));
-      G->Draw();
-      G->startVertex = nullptr;
-      G->hoverVertex = nullptr;
+      G->AddEdge(*scene->startVertex, *G->vertices.Get(G->vertices.size() - 1));
+      scene->Draw();
+      scene->startVertex = nullptr;
+      scene->hoverVertex = nullptr;
     }
   } else if (mode == ModeSelect) {
     const int32_t n = WithinReach(X, Y);
     if (n >= 0) {
-      G->startVertex = G->vertices.Get(n);
+      scene->startVertex = G->vertices.Get(n);
       G->Select(n);
       SelectorX1 = SelectorY1 = SelectorX2 = SelectorY2 = -1;
-      G->Draw();
+      scene->Draw();
     } else {
       SelectorX1 = X;
       SelectorY1 = Y;
@@ -79,8 +79,8 @@ void MainWindow::Image1MouseDown(MouseButton button, ShiftState Shift, int32_t X
       SelectorY2 = -1;
       if (!(Shift & ssCtrl))
         G->selection.clear();
-      G->startVertex = nullptr;
-      G->Draw();
+      scene->startVertex = nullptr;
+      scene->Draw();
     }
   }
 }
@@ -93,24 +93,24 @@ void MainWindow::Image1MouseMove(ShiftState Shift, int32_t X, int32_t Y)
 
   if (mode == ModeEdges) {
     const int32_t k = G->NearestEdge(X, Y);
-    G->highlightedEdge = k;
+    scene->highlightedEdge = k;
     if (k >= 0) {
       const int32_t n = WithinReach(X, Y);
-      G->hoverVertex = n >= 0 ? G->vertices.Get(n) : nullptr;
+      scene->hoverVertex = n >= 0 ? G->vertices.Get(n) : nullptr;
     }
-    G->Draw();
-    G->DrawEdge(G->startVertex.get(), X, Y);
+    scene->Draw();
+    scene->DrawEdge(scene->startVertex.get(), X, Y);
   } else if (mode == ModeSelect) {
-    if (!G->startVertex) {
+    if (!scene->startVertex) {
       if ((Shift & ssLeft) && SelectorX1 >= 0) {
         SelectorX2 = X;
         SelectorY2 = Y;
-        G->Draw();
-        G->DrawSelector(SelectorX1, SelectorY1, SelectorX2, SelectorY2);
+        scene->Draw();
+        scene->DrawSelector(SelectorX1, SelectorY1, SelectorX2, SelectorY2);
       }
     } else if (!G->selection.empty() && Shift == ssLeft) {
-      G->MoveSelection(X - G->startVertex->x, Y - G->startVertex->y);
-      G->Draw();
+      G->MoveSelection(X - scene->startVertex->x, Y - scene->startVertex->y);
+      scene->Draw();
     }
   }
 }
@@ -119,9 +119,9 @@ void MainWindow::Image1MouseUp(MouseButton, ShiftState, int32_t, int32_t)
 {
   if (!G)
     return;
-  if (RadioGroup1->ItemIndex() == ModeSelect && !G->startVertex && SelectorX1 >= 0 &&
+  if (RadioGroup1->ItemIndex() == ModeSelect && !scene->startVertex && SelectorX1 >= 0 &&
       SelectorX2 >= 0) {
     G->SelectInRectangle(SelectorX1, SelectorY1, SelectorX2, SelectorY2);
-    G->Draw();
+    scene->Draw();
   }
 }

@@ -108,9 +108,10 @@ void UndoActions::Undo1Click()
 {
   gesture = false;
   if (Main.G && history.Undo(*Main.G)) {
+    Main.scene->ClearMarks();
     // A rectangle begun before does not reach over the undo.
     Main.SelectorX1 = Main.SelectorY1 = Main.SelectorX2 = Main.SelectorY2 = -1;
-    Main.G->Draw();
+    Main.scene->Draw();
   }
 }
 
@@ -118,8 +119,9 @@ void UndoActions::Redo1Click()
 {
   gesture = false;
   if (Main.G && history.Redo(*Main.G)) {
+    Main.scene->ClearMarks();
     Main.SelectorX1 = Main.SelectorY1 = Main.SelectorX2 = Main.SelectorY2 = -1;
-    Main.G->Draw();
+    Main.scene->Draw();
   }
 }
 

@@ -4,7 +4,9 @@
 
 #include "GraphFile.h"
 #include "CliFixture.h"
+#include "Generators.h"
 #include "Image.h"
+#include "Scene.h"
 #include "JpegWriter.h"
 #include "PdfExport.h"
 #include "SvgDraw.h"
@@ -32,12 +34,14 @@ protected:
   // The graph as the window holds it after Open of g.csv, on a drawing area of the size.
   Picture area;
   Graph g;
+  Scene scene{g};
   void OpenInWindow(const PictureCase& c)
   {
     ReadGraphFile(g, dir.Path("g.csv"));
+    scene.paint.Forget();  // a new graph each time
     area.Width = c.width;
     area.Height = c.height;
-    g.Image = &area;
+    scene.picture = &area;
     g.config.showVertexLabels = c.labels;
     g.config.showEdgeLabels = c.labels;
   }
@@ -58,7 +62,7 @@ TEST_F(CliPicture, JpegIsTheWindowsSaveAsImage)
     SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << (c.labels ? " labels" : ""));
     g = Graph();
     OpenInWindow(c);
-    g.Draw();
+    scene.Draw();
     SaveImageJpeg(area, dir.Path("window.jpg"));
 
     const ChildResult r = Convert("cli.jpg", c);
@@ -78,12 +82,12 @@ TEST_F(CliPicture, JpegLeavesOutTheSelectionThatTheWindowWouldShow)
   ASSERT_EQ(Run({"generate", "cycle", "6", "150", "--size", "640x480", "-o", "cli.jpg"}).status, 0);
   area.Width = 640;
   area.Height = 480;
-  g.Image = &area;
-  g.Cycle(6, 150);
+  scene.picture = &area;
+  generators::Cycle(g, scene.FamilySite(), 6, 150);
   ASSERT_FALSE(g.selection.empty());
   SaveImageJpeg(area, dir.Path("selected.jpg"));
   g.selection.clear();
-  g.Draw();
+  scene.Draw();
   SaveImageJpeg(area, dir.Path("window.jpg"));
   const DecodedJpeg cli = DecodeJpeg(dir.Path("cli.jpg"));
   EXPECT_TRUE(cli.rgb == DecodeJpeg(dir.Path("window.jpg")).rgb);
@@ -109,7 +113,7 @@ TEST_F(CliPicture, PdfIsTheWindowsSaveAsPdf)
 
     g = Graph();
     OpenInWindow(c);
-    ExportPdf(g, Full("graph.pdf"), 96);
+    ExportPdf(scene, Full("graph.pdf"), 96);
     const Ppm window = raster("window");
     EXPECT_EQ(cli.width, window.width);
     EXPECT_EQ(cli.height, window.height);

@@ -4,7 +4,9 @@
 
 #include "GraphFile.h"
 #include "CliFixture.h"
+#include "Generators.h"
 #include "Image.h"
+#include "Scene.h"
 
 namespace {
 
@@ -190,7 +192,8 @@ TEST_F(CliTest, GenerateCentresOnTheDefaultDrawingArea)
   area.Width = 1920;
   area.Height = 1080;
   Graph g;
-  g.Image = &area;
-  g.Star(5, 300);
+  Scene scene(g);
+  scene.picture = &area;
+  generators::Star(g, scene.FamilySite(), 5, 300);
   EXPECT_EQ(ReadAll(dir.Path("o.csv")), GraphFileText(g));
 }

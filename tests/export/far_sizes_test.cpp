@@ -16,6 +16,7 @@
 #include "PdfExport.h"
 #include "Pixels.h"
 #include "SvgDraw.h"
+#include "Scene.h"
 
 namespace {
 
@@ -25,12 +26,13 @@ constexpr int32_t W = 400, H = 300;
 struct Drawing {
   Picture image;
   Graph g;
+  Scene scene{g};
   Drawing(std::string_view brushSize, std::string_view edgeSize)
   {
     LoadLines(g, {brushSize, edgeSize, "V:V0,100,100", "V:V1,300,200", "V:V2,200,250", "E:E0,0,1", "E:E1,1,2"});
     image.Width = W;
     image.Height = H;
-    g.Image = &image;
+    scene.picture = &image;
   }
 };
 
@@ -54,7 +56,7 @@ TEST(FarSizes, PdfPageShowsWhatTheSizesCover)
     TempDir dir;
     Drawing d(k.brush, k.edge);
     const std::string name = dir.Path("far.pdf");
-    ExportPdf(d.g, name, 96);
+    ExportPdf(d.scene, name, 96);
     int status = 0;
     RunCommand("pdftoppm -r 72 -singlefile " + ShellQuote(name) + " " + ShellQuote(dir.Path("page")), &status);
     ASSERT_EQ(status, 0);

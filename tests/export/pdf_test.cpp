@@ -14,6 +14,7 @@
 #include "PdfDocument.h"
 #include "PdfExport.h"
 #include "Pixels.h"
+#include "Scene.h"
 
 namespace {
 
@@ -21,11 +22,12 @@ namespace {
 struct Drawing {
   Picture image;
   Graph g;
+  Scene scene{g};
   Drawing(int w, int h, const std::vector<std::pair<double, double>>& pts) : g(Points(pts))
   {
     image.Width = w;
     image.Height = h;
-    g.Image = &image;
+    scene.picture = &image;
   }
 };
 
@@ -99,7 +101,7 @@ TEST(Pdf, DocumentInformationAndOnePageOfTheDrawingAreasSize)
     Drawing d(c.w, c.h, {{100, 100}});
     const std::string name = dir.Path("g" + std::to_string(c.w) + ".pdf");
     const auto before = std::chrono::system_clock::now();
-    ExportPdf(d.g, name, 96);
+    ExportPdf(d.scene, name, 96);
     const std::string info = Info(name);
     EXPECT_EQ(Field(info, "Author"), "Nodwright");
     EXPECT_EQ(Field(info, "Creator"), "Nodwright");
@@ -121,7 +123,7 @@ TEST(Pdf, CreationDateIsTheLocalTimeOfTheExport)
   TempDir dir;
   Drawing d(200, 100, {});
   const std::string name = dir.Path("date.pdf");
-  ExportPdf(d.g, name, 96);
+  ExportPdf(d.scene, name, 96);
   // pdfinfo -isodates prints the stored date with its zone, e.g. 2024-03-05T14:02:11+01.
   const std::string date = Field(RunCommand("pdfinfo -isodates " + ShellQuote(name)), "CreationDate");
   const std::time_t now = std::time(nullptr);
@@ -138,7 +140,7 @@ TEST(Pdf, TitleIsTheFullPathAt20PointsAndLabelsFollowTheSwitches)
   Drawing d(800, 600, {{200, 300}, {600, 300}});
   d.g.edges.Add("", 0, 1);
   const std::string plain = dir.Path("plain.pdf");
-  ExportPdf(d.g, plain, 96);
+  ExportPdf(d.scene, plain, 96);
   const std::string text = Text(plain);
   EXPECT_NE(text.find(plain), std::string::npos) << text;
   EXPECT_EQ(text.find("V0"), std::string::npos);
@@ -148,7 +150,7 @@ TEST(Pdf, TitleIsTheFullPathAt20PointsAndLabelsFollowTheSwitches)
   d.g.config.showEdgeLabels = true;
   d.g.config.fontSize = 8;
   const std::string labelled = dir.Path("labelled.pdf");
-  ExportPdf(d.g, labelled, 96);
+  ExportPdf(d.scene, labelled, 96);
   const std::vector<Word> words = Words(labelled);
   auto find = [&](const std::string& s) {
     for (const Word& w : words)
@@ -178,7 +180,7 @@ TEST(Pdf, PageShowsTheDrawingAtThreeQuartersWithEdgesOverVertices)
   Drawing d(800, 600, {{200, 300}, {600, 300}, {400.9, 100.7}});
   d.g.edges.Add("", 0, 1);
   const std::string name = dir.Path("g.pdf");
-  ExportPdf(d.g, name, 96);
+  ExportPdf(d.scene, name, 96);
   const Ppm p = Render(name, dir);
   ASSERT_EQ(p.width, 800);
   ASSERT_EQ(p.height, 600);
@@ -213,11 +215,11 @@ TEST(Pdf, InteractionStateLeavesNoTrace)
   d.g.edges.Add("", 0, 1);
   d.g.edges.Add("", 1, 2);
   d.g.selection = {0, 2};
-  d.g.startVertex = d.g.vertices.Get(1);
-  d.g.hoverVertex = d.g.vertices.Get(2);
-  d.g.highlightedEdge = 1;
+  d.scene.startVertex = d.g.vertices.Get(1);
+  d.scene.hoverVertex = d.g.vertices.Get(2);
+  d.scene.highlightedEdge = 1;
   const std::string name = dir.Path("g.pdf");
-  ExportPdf(d.g, name, 96);
+  ExportPdf(d.scene, name, 96);
   const Ppm p = Render(name, dir);
   const Appearance& c = d.g.config;
   // Every vertex in the ordinary colours.
@@ -243,7 +245,7 @@ TEST(Pdf, EmptyGraphShowsOnlyTheTitle)
   Drawing d(800, 600, {});
   d.g.edges.Add("", 0, 1);  // dangling, as a broken file could leave it: never looked up
   const std::string name = dir.Path("empty.pdf");
-  ExportPdf(d.g, name, 96);
+  ExportPdf(d.scene, name, 96);
   EXPECT_EQ(Field(Info(name), "Pages"), "1");
   EXPECT_NE(Text(name).find(name), std::string::npos);
   const Ppm p = Render(name, dir);
@@ -265,7 +267,7 @@ TEST(Pdf, VectorOnlyWithoutEmbeddedPictures)
   d.g.edges.Add("", 0, 1);
   d.g.config.showVertexLabels = true;
   const std::string name = dir.Path("g.pdf");
-  ExportPdf(d.g, name, 96);
+  ExportPdf(d.scene, name, 96);
   const std::string images = RunCommand("pdfimages -list " + ShellQuote(name));
   std::istringstream lines(images);
   std::string line;
@@ -281,7 +283,7 @@ TEST(Pdf, UnwritableFileIsReportedAndNothingIsWritten)
   Drawing d(400, 300, {{100, 100}});
   const std::string name = dir.Path("missing/g.pdf");
   try {
-    ExportPdf(d.g, name, 96);
+    ExportPdf(d.scene, name, 96);
     FAIL() << "no error";
   } catch (const EFCreateError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + name + "\". No such file or directory");
@@ -292,7 +294,7 @@ TEST(Pdf, UnwritableFileIsReportedAndNothingIsWritten)
   const std::string folder = dir.Path("taken.pdf");
   std::filesystem::create_directory(folder);
   PdfDocument pdf;
-  d.g.SaveToPdf(pdf, folder);
+  d.scene.SaveToPdf(pdf, folder);
   EXPECT_FALSE(pdf.SaveToFile(folder));
   EXPECT_EQ(pdf.ErrorMessage().rfind("Cannot create file \"" + folder + "\". ", 0), 0u);
   EXPECT_TRUE(std::filesystem::is_directory(folder));

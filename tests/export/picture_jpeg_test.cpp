@@ -9,6 +9,7 @@
 #include "JpegWriter.h"
 #include "Oracles.h"
 #include "Pixels.h"
+#include "Scene.h"
 
 namespace {
 
@@ -28,15 +29,16 @@ TEST(PictureJpeg, ThePictureAsLastPaintedAtItsOwnSize)
   image.Width = 640;
   image.Height = 400;
   Graph g = Points({{100, 100}, {400, 100}, {250, 300}, {550, 300}});
-  g.Image = &image;
+  Scene scene(g);
+  scene.picture = &image;
   g.edges.Add("", 0, 1);
   g.edges.Add("", 2, 3);
   g.selection = {3};
-  g.startVertex = g.vertices.Get(1);
-  g.hoverVertex = g.vertices.Get(2);
-  g.highlightedEdge = 1;
-  g.Draw();
-  g.DrawSelector(20, 20, 600, 380);
+  scene.startVertex = g.vertices.Get(1);
+  scene.hoverVertex = g.vertices.Get(2);
+  scene.highlightedEdge = 1;
+  scene.Draw();
+  scene.DrawSelector(20, 20, 600, 380);
   // The control has since grown; the picture keeps the size it was painted at.
   image.Width = 900;
   image.Height = 700;
@@ -94,7 +96,8 @@ TEST(PictureJpeg, BeforeAnyPaintingTheWhitePictureAtTheControlsSize)
 
   // Painting goes on as usual afterwards.
   Graph g = Points({{60, 20}});
-  g.Image = &image;
-  g.Draw();
+  Scene scene(g);
+  scene.picture = &image;
+  scene.Draw();
   EXPECT_EQ(PicturePixel(image, 60, 20), Rgb(g.config.vertexFillColor));
 }

@@ -69,9 +69,6 @@ struct GraphState {
   std::vector<int32_t> sources, targets;
   std::vector<std::string> ids;
   IndexList selection;
-  int32_t selectedEdge;
-  const Vertex* startVertex;
-  const Vertex* hoverVertex;
 
   explicit GraphState(const Graph& g)
   {
@@ -91,15 +88,12 @@ struct GraphState {
     targets = g.edges.targets;
     ids = g.edges.ids;
     selection = g.selection;
-    selectedEdge = g.highlightedEdge;
-    startVertex = g.startVertex.get();
-    hoverVertex = g.hoverVertex.get();
   }
   bool operator==(const GraphState&) const = default;
 };
 
-// A graph with something of everything: changed settings, vertices, edges,
-// a selection and the interaction state.
+// A graph with something of everything: changed settings, vertices, edges
+// and a selection.
 inline Graph Busy()
 {
   Graph g;
@@ -112,9 +106,6 @@ inline Graph Busy()
   g.config.fontSize = 9;
   g.config.showEdgeLabels = true;
   g.selection = {2, 0};
-  g.highlightedEdge = 1;
-  g.startVertex = g.vertices.Get(1);
-  g.hoverVertex = g.vertices.Get(2);
   return g;
 }
 

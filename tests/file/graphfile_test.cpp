@@ -170,11 +170,8 @@ TEST(GraphFile, SettingsOutsideTheFileStayAsTheyWere)
   EXPECT_EQ(g.config.fontSize, before.fontSize);
   EXPECT_EQ(g.config.showEdgeLabels, before.showEdgeLabels);
   EXPECT_EQ(g.config.vertexOutlineColor, before.vertexOutlineColor);
-  // The interaction state is not touched either.
+  // The selection is not touched either.
   EXPECT_EQ(g.selection, (IndexList{2, 0}));
-  EXPECT_EQ(g.highlightedEdge, 1);
-  EXPECT_EQ(g.startVertex, g.vertices.Get(1));
-  EXPECT_EQ(g.hoverVertex, g.vertices.Get(2));
 }
 
 TEST(GraphFile, LoadingTwiceDoublesVerticesAndReusesEdgeIndices)

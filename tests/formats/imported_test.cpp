@@ -126,13 +126,8 @@ TEST(AddImported, AppendsAfterTheGraphWithLabelsFromTheFileAndEdgesLabelledAsNew
 
 TEST(AddImported, PutsAnImportAtTheCentreOfTheDrawingArea)
 {
-  Picture area;
-  area.Width = 800;
-  area.Height = 600;
   Graph g;
-  g.Image = &area;
-  AddImported(g, Path(3, true), Placement::AtCentre);
-  g.Image = nullptr;
+  AddImported(g, Path(3, true), Placement::AtCentre, {800, 600});
   // The box of (0,0)..(20,10) centred on (400, 300), its shape kept.
   EXPECT_EQ(g.vertices.vertices[0]->x, 390);
   EXPECT_EQ(g.vertices.vertices[0]->y, 295);
@@ -156,13 +151,8 @@ TEST(AddImported, LaysOutAFileWithoutPositionsOnACircleOrByForcesToFitTheArea)
 {
   for (int n : {1, 2, 12, kCircleMost, kCircleMost + 1, 150}) {
     SCOPED_TRACE(n);
-    Picture area;
-    area.Width = 1000;
-    area.Height = 700;
     Graph g;
-    g.Image = &area;
-    AddImported(g, Path(n, false), Placement::AsInFile);
-    g.Image = nullptr;
+    AddImported(g, Path(n, false), Placement::AsInFile, {1000, 700});
     ASSERT_EQ(g.vertices.size(), n);
     ExpectLaidOutInside(g, 1000, 700);
     if (n > 2 && n <= kCircleMost) {

@@ -139,8 +139,6 @@ Graph Busy()
   g.edges.Add("x", 2, 1);
   g.config.edgeWidth = 3;
   g.selection = {2, 0};
-  g.highlightedEdge = 1;
-  g.startVertex = g.vertices.Get(1);
   return g;
 }
 
@@ -150,8 +148,7 @@ auto State(const Graph& g)
   for (const VertexPtr& v : g.vertices.vertices)
     vertices.emplace_back(v.get(), v->x, v->y, v->id);
   return std::make_tuple(g.config.ToText(), g.config.fontSize, vertices, g.edges.sources, g.edges.targets,
-                         g.edges.ids, g.selection, g.highlightedEdge, g.startVertex.get(),
-                         g.hoverVertex.get());
+                         g.edges.ids, g.selection);
 }
 
 void CheckLoad(std::string_view bytes)

@@ -13,8 +13,10 @@
 
 #include "GraphFixtures.h"
 #include "GraphLib.h"
+#include "Generators.h"
 #include "Image.h"
 #include "Random.h"
+#include "Scene.h"
 #include "SysInfo.h"
 
 using Edge = std::tuple<int32_t, int32_t, std::string>;
@@ -24,12 +26,15 @@ using Pos = std::pair<double, double>;
 struct Area {
   Picture image;
   Graph g;
+  Scene scene{g};
   Area(int32_t width, int32_t height)
   {
     image.Width = width;
     image.Height = height;
-    g.Image = &image;
+    scene.picture = &image;
   }
+  // Where the generators build: the area's centre, painted as the window paints.
+  Site site() { return scene.FamilySite(); }
 };
 
 // Vertex positions in index order.
@@ -64,13 +69,9 @@ struct State {
   std::vector<std::string> labels;
   std::vector<Edge> edges;
   IndexList selection;
-  int32_t selectedEdge;
-  const Vertex* startVertex;
-  const Vertex* hoverVertex;
 
   explicit State(const Graph& g)
-      : positions(Positions(g)), labels(Labels(g)), edges(EdgesOf(g)), selection(g.selection),
-        selectedEdge(g.highlightedEdge), startVertex(g.startVertex.get()), hoverVertex(g.hoverVertex.get())
+      : positions(Positions(g)), labels(Labels(g)), edges(EdgesOf(g)), selection(g.selection)
   {
   }
   bool operator==(const State&) const = default;

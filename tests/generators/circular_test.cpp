@@ -3,6 +3,7 @@
 #include <functional>
 #include <numbers>
 
+#include "Generators.h"
 #include "GeneratorFixtures.h"
 
 namespace {
@@ -22,11 +23,11 @@ std::vector<Pos> Ring(double cx, double cy, int32_t k, double r)
   return out;
 }
 
-using Gen = std::function<void(Graph&, int32_t, double)>;
-const Gen clique = [](Graph& g, int32_t k, double r) { g.Complete(k, r); };
-const Gen stable = [](Graph& g, int32_t k, double r) { g.Edgeless(k, r); };
-const Gen cycle = [](Graph& g, int32_t k, double r) { g.Cycle(k, r); };
-const Gen star = [](Graph& g, int32_t k, double r) { g.Star(k, r); };
+using Gen = std::function<void(Graph&, const Site&, int32_t, double)>;
+const Gen clique = [](Graph& g, const Site& site, int32_t k, double r) { generators::Complete(g, site, k, r); };
+const Gen stable = [](Graph& g, const Site& site, int32_t k, double r) { generators::Edgeless(g, site, k, r); };
+const Gen cycle = [](Graph& g, const Site& site, int32_t k, double r) { generators::Cycle(g, site, k, r); };
+const Gen star = [](Graph& g, const Site& site, int32_t k, double r) { generators::Star(g, site, k, r); };
 
 }  // namespace
 
@@ -47,7 +48,7 @@ TEST(Circular, FiveVertices)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Area a(1000, 700);
-    c.gen(a.g, 5, 300);
+    c.gen(a.g, a.site(), 5, 300);
     std::vector<Pos> want = Ring(500, 350, 5, 300);
     if (c.centre)
       want.insert(want.begin(), Pos{500, 350});
@@ -67,7 +68,7 @@ TEST(Circular, FiveVertices)
 TEST(Circular, RingStartsRightOfCentreAndTurnsClockwise)
 {
   Area a(800, 501);
-  a.g.Edgeless(4, 100);
+  generators::Edgeless(a.g, a.site(), 4, 100);
   // Centre (400, 250.5); angle 0 to the right, then down the screen (y grows).
   const auto p = Positions(a.g);
   EXPECT_EQ(p[0], (Pos{500, 250.5}));
@@ -107,14 +108,14 @@ TEST(Circular, SmallCounts)
     SCOPED_TRACE(c.name);
     Area a(800, 600);
     a.g.selection = {};
-    c.gen(a.g, c.k, 50);
+    c.gen(a.g, a.site(), c.k, 50);
     EXPECT_EQ(Positions(a.g), c.positions);
     EXPECT_EQ(Pairs(a.g), c.edges);
     EXPECT_EQ(a.g.selection.size(), c.positions.size());
   }
   // Around (0, 0) the offset is not lost in the centre's digits: it is stored as computed.
   Area a(0, 0);
-  a.g.Cycle(2, 50);
+  generators::Cycle(a.g, a.site(), 2, 50);
   EXPECT_EQ(a.g.vertices.Get(1)->y, 50 * sinPi);
 }
 
@@ -126,11 +127,12 @@ TEST(Circular, AppendsAfterAnExistingGraph)
   for (int i = 0; i < 4; ++i)
     a.g.edges.Add("", i, i + 1);
   a.g.selection = {3, 1};
-  a.g.highlightedEdge = 2;
-  a.g.startVertex = a.g.vertices.Get(0);
+  a.scene.highlightedEdge = 2;
+  a.scene.startVertex = a.g.vertices.Get(0);
   const State before(a.g);
+  const Vertex* start = a.scene.startVertex.get();
 
-  a.g.Complete(4, 100);
+  generators::Complete(a.g, a.site(), 4, 100);
 
   EXPECT_EQ(a.g.selection, (IndexList{10, 11, 12, 13}));
   const auto labels = Labels(a.g);
@@ -143,15 +145,15 @@ TEST(Circular, AppendsAfterAnExistingGraph)
   EXPECT_EQ(std::vector<Edge>(edges.begin(), edges.begin() + 4), before.edges);
   const auto p = Positions(a.g);
   EXPECT_EQ(std::vector<Pos>(p.begin(), p.begin() + 10), before.positions);
-  EXPECT_EQ(a.g.highlightedEdge, 2);
-  EXPECT_EQ(a.g.startVertex.get(), before.startVertex);
+  EXPECT_EQ(a.scene.highlightedEdge, 2);
+  EXPECT_EQ(a.scene.startVertex.get(), start);
 }
 
 TEST(Circular, SecondCallLiesOnTopOfTheFirst)
 {
   Area a(800, 600);
-  a.g.Star(3, 80);
-  a.g.Star(3, 80);
+  generators::Star(a.g, a.site(), 3, 80);
+  generators::Star(a.g, a.site(), 3, 80);
   const auto p = Positions(a.g);
   ASSERT_EQ(p.size(), 8u);
   EXPECT_EQ(std::vector<Pos>(p.begin(), p.begin() + 4), std::vector<Pos>(p.begin() + 4, p.end()));
@@ -162,7 +164,7 @@ TEST(Circular, SecondCallLiesOnTopOfTheFirst)
 TEST(Circular, NegativeRadiusMirrorsThroughTheCentre)
 {
   Area a(800, 600);
-  a.g.Cycle(3, -50);
+  generators::Cycle(a.g, a.site(), 3, -50);
   EXPECT_EQ(Positions(a.g), Ring(400, 300, 3, -50));
   EXPECT_EQ(Positions(a.g)[0], (Pos{350, 300}));
 }

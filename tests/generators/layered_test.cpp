@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Generators.h"
 #include "GeneratorFixtures.h"
 
 using P = std::vector<std::pair<int32_t, int32_t>>;
@@ -9,7 +10,7 @@ using P = std::vector<std::pair<int32_t, int32_t>>;
 TEST(CompleteBipartite, TwoAndThree)
 {
   Area a(1000, 700);
-  a.g.CompleteBipartite(2, 3, 500, 800);
+  generators::CompleteBipartite(a.g, a.site(), 2, 3, 500, 800);
   EXPECT_EQ(Positions(a.g), (std::vector<Pos>{{100, 100}, {100, 600}, {900, 100}, {900, 350}, {900, 600}}));
   EXPECT_EQ(EdgesOf(a.g), (std::vector<Edge>{{0, 2, "E0"}, {0, 3, "E1"}, {0, 4, "E2"}, {1, 2, "E3"}, {1, 3, "E4"}, {1, 4, "E5"}}));
   EXPECT_EQ(a.g.selection, (IndexList{0, 1, 2, 3, 4}));
@@ -31,7 +32,7 @@ TEST(CompleteBipartite, SingleAndEmptyColumns)
     SCOPED_TRACE(testing::Message() << c.n << ", " << c.m);
     Area a(1000, 700);
     a.g.selection = {};
-    a.g.CompleteBipartite(c.n, c.m, 500, 800);
+    generators::CompleteBipartite(a.g, a.site(), c.n, c.m, 500, 800);
     EXPECT_EQ(Positions(a.g), c.positions);
     EXPECT_EQ(Pairs(a.g), c.edges);
     EXPECT_EQ(a.g.selection.size(), c.positions.size());
@@ -41,7 +42,7 @@ TEST(CompleteBipartite, SingleAndEmptyColumns)
 TEST(Grid, ThreeRowsTwoColumnsAllKinds)
 {
   Area a(800, 600);
-  a.g.Grid(3, 2, 200, 100, true, true, true, true);
+  generators::Grid(a.g, a.site(), 3, 2, 200, 100, true, true, true, true);
   EXPECT_EQ(Positions(a.g), (std::vector<Pos>{{300, 250}, {300, 300}, {300, 350}, {500, 250}, {500, 300}, {500, 350}}));
   EXPECT_EQ(Pairs(a.g), (P{{0, 3}, {1, 4}, {2, 5}, {0, 1}, {1, 2}, {3, 4}, {4, 5}, {0, 4}, {1, 5}, {1, 3}, {2, 4}}));
   EXPECT_EQ(a.g.edges.ids.back(), "E10");
@@ -62,7 +63,7 @@ TEST(Grid, EachKindAlone)
   };
   for (const auto& c : cases) {
     Area a(800, 600);
-    a.g.Grid(3, 2, 200, 100, c.h, c.v, c.d1, c.d2);
+    generators::Grid(a.g, a.site(), 3, 2, 200, 100, c.h, c.v, c.d1, c.d2);
     EXPECT_EQ(Pairs(a.g), c.edges);
   }
 }
@@ -70,7 +71,7 @@ TEST(Grid, EachKindAlone)
 TEST(Grid, PanelDefaults)
 {
   Area a(1200, 900);
-  a.g.Grid(5, 5, 800, 600, true, true, false, false);
+  generators::Grid(a.g, a.site(), 5, 5, 800, 600, true, true, false, false);
   const auto p = Positions(a.g);
   ASSERT_EQ(p.size(), 25u);
   for (int32_t i = 0; i < 5; ++i)
@@ -91,13 +92,13 @@ TEST(Grid, OneRowOneColumnAndEmpty)
 {
   {
     Area a(1000, 700);
-    a.g.Grid(1, 4, 800, 600, true, true, true, true);
+    generators::Grid(a.g, a.site(), 1, 4, 800, 600, true, true, true, true);
     EXPECT_EQ(Positions(a.g), (std::vector<Pos>{{100, 50}, {100 + 800.0 / 3, 50}, {100 + 2 * (800.0 / 3), 50}, {900, 50}}));
     EXPECT_EQ(Pairs(a.g), (P{{0, 1}, {1, 2}, {2, 3}}));
   }
   {
     Area a(1000, 700);
-    a.g.Grid(4, 1, 800, 600, true, true, true, true);
+    generators::Grid(a.g, a.site(), 4, 1, 800, 600, true, true, true, true);
     EXPECT_EQ(Positions(a.g), (std::vector<Pos>{{100, 50}, {100, 250}, {100, 450}, {100, 650}}));
     EXPECT_EQ(Pairs(a.g), (P{{0, 1}, {1, 2}, {2, 3}}));
   }
@@ -106,7 +107,7 @@ TEST(Grid, OneRowOneColumnAndEmpty)
     Area a(1000, 700);
     a.g.AddVertex(1, 1);
     a.g.selection = {0};
-    a.g.Grid(m, n, 800, 600, true, true, true, true);
+    generators::Grid(a.g, a.site(), m, n, 800, 600, true, true, true, true);
     EXPECT_EQ(a.g.vertices.size(), 1);
     EXPECT_EQ(a.g.edges.size(), 0);
     EXPECT_TRUE(a.g.selection.empty());
@@ -119,7 +120,7 @@ TEST(Grid, AppendsFromTheFirstNewIndex)
   a.g.AddVertex(0, 0);
   a.g.AddVertex(0, 0);
   a.g.edges.Add("", 0, 1);
-  a.g.Grid(2, 2, 100, 100, true, false, false, true);
+  generators::Grid(a.g, a.site(), 2, 2, 100, 100, true, false, false, true);
   EXPECT_EQ(EdgesOf(a.g), (std::vector<Edge>{{0, 1, "E0"}, {2, 4, "E1"}, {3, 5, "E2"}, {3, 4, "E3"}}));
   EXPECT_EQ(Labels(a.g).back(), "V5");
   EXPECT_EQ(a.g.selection, (IndexList{2, 3, 4, 5}));
@@ -140,7 +141,7 @@ Pos OnSpike(double cx, double cy, int32_t g, int32_t m, int32_t r, int32_t n, do
 TEST(SpiderWeb, ThreeSpikesTwoRingsAllKinds)
 {
   Area a(800, 600);
-  a.g.SpiderWeb(3, 2, 100, true, true, true, true);
+  generators::SpiderWeb(a.g, a.site(), 3, 2, 100, true, true, true, true);
   std::vector<Pos> want{{400, 300}};
   for (int32_t g = 0; g < 3; ++g)
     for (int32_t r = 1; r <= 2; ++r)
@@ -175,7 +176,7 @@ TEST(SpiderWeb, SmallCounts)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Area a(800, 600);
-    a.g.SpiderWeb(c.m, c.n, 120, c.s, c.c, c.d1, c.d2);
+    generators::SpiderWeb(a.g, a.site(), c.m, c.n, 120, c.s, c.c, c.d1, c.d2);
     std::vector<Pos> want{{400, 300}};
     for (int32_t g = 0; g < c.m; ++g)
       for (int32_t r = 1; r <= c.n; ++r)
@@ -194,7 +195,7 @@ TEST(SpiderWeb, OnAnExistingGraph)
   a.g.AddVertex(5, 5);
   a.g.edges.Add("mine", 0, 0);
   a.g.selection = {0};
-  a.g.SpiderWeb(2, 1, 100, true, true, false, false);
+  generators::SpiderWeb(a.g, a.site(), 2, 1, 100, true, true, false, false);
   EXPECT_EQ(Labels(a.g), (std::vector<std::string>{"V0", "V1", "V2", "V3"}));
   EXPECT_EQ(EdgesOf(a.g), (std::vector<Edge>{{0, 0, "mine"}, {2, 3, "E1"}, {2, 3, "E2"}}));
   EXPECT_EQ(a.g.selection, (IndexList{1, 2, 3}));

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Generators.h"
 #include "GeneratorFixtures.h"
 
 using P = std::vector<std::pair<int32_t, int32_t>>;
@@ -20,7 +21,7 @@ struct RandomArea : Area {
   {
     g.random = &draws;
   }
-  void Run(int32_t n, int32_t m) { g.RandomGnm(n, m, 800, 600); }
+  void Run(int32_t n, int32_t m) { generators::RandomGnm(g, site(), n, m, 800, 600); }
   bool Spent() const { return draws.reals.empty() && draws.ints.empty(); }
 };
 
@@ -66,7 +67,7 @@ TEST(RandomGnm, RectangleBounds)
   Area b(1000, 700);
   Random seeded(42);
   b.g.random = &seeded;
-  b.g.RandomGnm(300, 400, 800, 600);
+  generators::RandomGnm(b.g, b.site(), 300, 400, 800, 600);
   for (const auto& [x, y] : Positions(b.g)) {
     EXPECT_GE(x, 100);
     EXPECT_LT(x, 900);
@@ -88,7 +89,7 @@ TEST(RandomGnm, SeededRunsJoinDistinctNewPairs)
     a.g.edges.Add("", 0, 0);
     Random seeded(static_cast<uint64_t>(n));
     a.g.random = &seeded;
-    a.g.RandomGnm(n, m, 800, 600);
+    generators::RandomGnm(a.g, {}, n, m, 800, 600);
     ASSERT_EQ(a.g.edges.size(), 1 + m);
     auto pairs = Pairs(a.g);
     pairs.erase(pairs.begin());
@@ -170,7 +171,7 @@ TEST(RandomGnm, ReversedDrawIsTheSamePair)
   Area a(1000, 700);
   ScriptedRandom draws({0, 0, 0.5, 0.5, 0.9, 0.9, 0.1, 0.9}, {0, 1, 1, 0, 2, 3, 3, 2, 0, 3});
   a.g.random = &draws;
-  a.g.RandomGnm(4, 3, 800, 600);
+  generators::RandomGnm(a.g, a.site(), 4, 3, 800, 600);
   EXPECT_EQ(Pairs(a.g), (P{{0, 1}, {2, 3}, {0, 3}}));
   EXPECT_TRUE(draws.ints.empty());
 }
@@ -179,8 +180,8 @@ TEST(RandomGnm, ProgramSourceKeepsItsState)
 {
   // Without an injected source two calls give different graphs.
   Area a(1000, 700);
-  a.g.RandomGnm(20, 30, 800, 600);
-  a.g.RandomGnm(20, 30, 800, 600);
+  generators::RandomGnm(a.g, a.site(), 20, 30, 800, 600);
+  generators::RandomGnm(a.g, a.site(), 20, 30, 800, 600);
   const auto p = Positions(a.g);
   EXPECT_NE(std::vector<Pos>(p.begin(), p.begin() + 20), std::vector<Pos>(p.begin() + 20, p.end()));
   EXPECT_EQ(a.g.edges.size(), 60);

@@ -10,6 +10,7 @@
 #include "GraphFixtures.h"
 #include "GraphLib.h"
 #include "History.h"
+#include "Scene.h"
 
 namespace {
 
@@ -102,21 +103,13 @@ TEST(history, EachKindOfChangeIsUndoneAndRedoneExactly)
     const Shot after = Take(g);
     ASSERT_NE(before, after);
 
-    g.startVertex = g.vertices.vertices.empty() ? std::make_shared<Vertex>() : g.vertices.Get(0);
-    g.hoverVertex = g.startVertex;
-    g.highlightedEdge = 2;
     ASSERT_TRUE(h.Undo(g));
     EXPECT_EQ(Take(g), before);
-    EXPECT_EQ(g.startVertex, nullptr);
-    EXPECT_EQ(g.hoverVertex, nullptr);
-    EXPECT_EQ(g.highlightedEdge, -1);
     EXPECT_FALSE(h.CanUndo());
     EXPECT_TRUE(h.CanRedo());
 
-    g.highlightedEdge = 0;
     ASSERT_TRUE(h.Redo(g));
     EXPECT_EQ(Take(g), after);
-    EXPECT_EQ(g.highlightedEdge, -1);
     EXPECT_TRUE(h.CanUndo());
     EXPECT_FALSE(h.CanRedo());
   }
@@ -130,10 +123,11 @@ TEST(history, ActionsThatChangeNothingLeaveNoStep)
   EXPECT_FALSE(Step(h, g, [&] { g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1)); }));  // exists
   EXPECT_FALSE(Step(h, g, [&] { g.DeleteEdge(99); }));
   EXPECT_FALSE(Step(h, g, [&] { MoveSelected(g, 5, 5); MoveSelected(g, -5, -5); }));
-  // Interaction state and appearance are not part of the history.
+  // The scene's marks and the appearance are not part of the history.
+  Scene scene(g);
   EXPECT_FALSE(Step(h, g, [&] {
-    g.highlightedEdge = 1;
-    g.startVertex = g.vertices.Get(0);
+    scene.highlightedEdge = 1;
+    scene.startVertex = g.vertices.Get(0);
     g.config.vertexSize = 7;
   }));
   // A coordinate that is not a number is still the same coordinate.

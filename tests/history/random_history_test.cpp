@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Generators.h"
 #include "GraphLib.h"
 #include "History.h"
 #include "Shots.h"
@@ -65,8 +66,8 @@ void Act(Graph& g, std::mt19937& rng)
   case 9: if (n > 0) g.vertices.Get(pick(n))->id = "v" + std::to_string(pick(1000)); break;
   case 10: if (g.edges.size() > 0) g.edges.ids[static_cast<size_t>(pick(g.edges.size()))] = "e"; break;
   case 11: g.CopySelection(); g.Paste(); break;
-  case 12: g.Cycle(3 + pick(5), 40); break;
-  case 13: g.Grid(2 + pick(3), 2 + pick(3), 60, 60, true, true, pick(2) == 0, false); break;
+  case 12: generators::Cycle(g, {}, 3 + pick(5), 40); break;
+  case 13: generators::Grid(g, {}, 2 + pick(3), 2 + pick(3), 60, 60, true, true, pick(2) == 0, false); break;
   case 14: g.SelectAll(); break;
   case 15: g.InvertSelection(); break;
   }

@@ -203,7 +203,7 @@ TEST(Arrange, RefusalsAndCancelsChangeNothing)
   // An odd cycle is not bipartite.
   {
     Area area(800, 600);
-    area.g.Cycle(5, 100);
+    generators::Cycle(area.g, area.site(), 5, 100);
     area.g.AddVertex(1, 1);
     const std::string messages[] = {"The selection is not bipartite", "The graph is not bipartite"};
     for (const std::string& message : messages) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 
+#include "Generators.h"
 #include "../generators/GeneratorFixtures.h"
 #include "Errors.h"
 #include "FailingAllocation.h"
@@ -17,19 +18,19 @@ namespace {
 
 struct Family {
   const char* name;
-  std::function<void(Graph&)> build;
+  std::function<void(Graph&, const Site&)> build;
 };
 
 const Family kFamilies[] = {
-    {"Stable", [](Graph& g) { g.Edgeless(6000, 100); }},
-    {"Cycle", [](Graph& g) { g.Cycle(6000, 100); }},
-    {"Biclique, mostly edges", [](Graph& g) { g.CompleteBipartite(2, 8000, 100, 100); }},
-    {"grid", [](Graph& g) { g.Grid(60, 60, 200, 200, true, true, true, true); }},
-    {"Spider", [](Graph& g) { g.SpiderWeb(50, 50, 100, true, true, true, true); }},
-    {"Cycle, labelled", [](Graph& g) {
+    {"Stable", [](Graph& g, const Site& site) { generators::Edgeless(g, site, 6000, 100); }},
+    {"Cycle", [](Graph& g, const Site& site) { generators::Cycle(g, site, 6000, 100); }},
+    {"Biclique, mostly edges", [](Graph& g, const Site& site) { generators::CompleteBipartite(g, site, 2, 8000, 100, 100); }},
+    {"grid", [](Graph& g, const Site& site) { generators::Grid(g, site, 60, 60, 200, 200, true, true, true, true); }},
+    {"Spider", [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, 50, 50, 100, true, true, true, true); }},
+    {"Cycle, labelled", [](Graph& g, const Site& site) {
        g.config.showVertexLabels = true;
        g.config.showEdgeLabels = true;
-       g.Cycle(3000, 100);
+       generators::Cycle(g, site, 3000, 100);
      }},
 };
 
@@ -41,7 +42,7 @@ struct Recorded : Area {
     for (int i = 0; i < 4; ++i)
       g.AddVertex(20 + 30 * i, 40);
     g.edges.Add("", 0, 1);
-    g.Draw();
+    scene.Draw();
     history.Begin(g);
   }
 };
@@ -56,7 +57,7 @@ TEST(UpFront, EstimateCoversTheDrawnAndRecordedFamily)
     {
       Recorded r;
       const int64_t before = HeldBytes();
-      f.build(r.g);
+      f.build(r.g, r.site());
       r.history.Commit(r.g);
       used = HeldBytes() - before;
     }
@@ -66,7 +67,7 @@ TEST(UpFront, EstimateCoversTheDrawnAndRecordedFamily)
       Recorded r;
       const State before(r.g);
       FakeMemory tight(static_cast<uint64_t>(used) - 1);
-      EXPECT_THROW(f.build(r.g), EOutOfMemory);
+      EXPECT_THROW(f.build(r.g, r.site()), EOutOfMemory);
       EXPECT_TRUE(State(r.g) == before);
     }
     {
@@ -74,7 +75,7 @@ TEST(UpFront, EstimateCoversTheDrawnAndRecordedFamily)
       Recorded r;
       const int32_t n = r.g.vertices.size();
       FakeMemory ample(2 * static_cast<uint64_t>(used));
-      EXPECT_NO_THROW(f.build(r.g));
+      EXPECT_NO_THROW(f.build(r.g, r.site()));
       EXPECT_GT(r.g.vertices.size(), n);
     }
   }
@@ -116,13 +117,13 @@ int ChildUnderLimit(const Limit& l)
     return 10;
   Graph g;
   try {
-    g.Edgeless(1000, 100);
+    generators::Edgeless(g, {}, 1000, 100);
   } catch (...) {
     return 11;
   }
   try {
     // Its lists' room fits under the limit, its vertex objects do not.
-    g.Edgeless(5000000, 100);
+    generators::Edgeless(g, {}, 5000000, 100);
     return 12;  // built against the limit
   } catch (const EOutOfMemory&) {
     return g.vertices.size() == 1000 && g.edges.size() == 0 && g.selection.size() == 1000 ? 0 : 13;

@@ -12,12 +12,10 @@ struct Painted : Area {
   {
     g.config.showVertexLabels = true;
     g.config.showEdgeLabels = true;
-    g.FullRepaint = full;
-    g.paint.Use(4);
+    scene.fullRepaint = full;
+    scene.paint.Use(4);
     // Built without the picture, so that the threads paint first in the test.
-    g.Image = nullptr;
-    g.Grid(5, 6, 250, 180, true, true, true, false);
-    g.Image = &image;
+    generators::Grid(g, {}, 5, 6, 250, 180, true, true, true, false);
     g.selection = {3, 7, 12};
   }
 };
@@ -27,7 +25,7 @@ struct Painted : Area {
 TEST(RunningOutWhilePainting, WorkerFailureGivesTheFullRepaint)
 {
   Painted reference(true);
-  reference.g.Draw();
+  reference.scene.Draw();
   ASSERT_TRUE(reference.image.HasPicture());
   bool reached = false;
   for (int64_t at = 0;; ++at) {
@@ -36,7 +34,7 @@ TEST(RunningOutWhilePainting, WorkerFailureGivesTheFullRepaint)
     bool failed = false;
     {
       FailingAllocation failing(at, FailingAllocation::Threads::Others);
-      EXPECT_NO_THROW(p.g.Draw());
+      EXPECT_NO_THROW(p.scene.Draw());
       failed = failing.Failed();
     }
     reached = reached || failed;
@@ -44,11 +42,11 @@ TEST(RunningOutWhilePainting, WorkerFailureGivesTheFullRepaint)
     // The cache is left sound: a change after it paints as the full repaint.
     p.g.vertices.vertices[4]->move(9, 5);
     reference.g.vertices.vertices[4]->move(9, 5);
-    p.g.Draw();
-    reference.g.Draw();
+    p.scene.Draw();
+    reference.scene.Draw();
     EXPECT_TRUE(SamePixels(p.image, reference.image));
     reference.g.vertices.vertices[4]->move(-9, -5);
-    reference.g.Draw();
+    reference.scene.Draw();
     if (!failed || testing::Test::HasFailure())
       break;
   }

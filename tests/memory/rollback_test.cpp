@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "Generators.h"
 #include "../generators/GeneratorFixtures.h"
 #include "Errors.h"
 #include "FailingAllocation.h"
@@ -29,8 +30,8 @@ struct Drawn : Area {
     g.selection = {3, 1, 2};
     g.CopySelection();
     g.selection = {3, 1, 4, 2};
-    g.startVertex = g.vertices.Get(1);
-    g.Draw();
+    scene.startVertex = g.vertices.Get(1);
+    scene.Draw();
   }
 };
 
@@ -50,17 +51,17 @@ struct Lists {
 
 struct Action {
   const char* name;
-  std::function<void(Graph&)> run;
+  std::function<void(Graph&, const Site&)> run;
 };
 
 // RandomGnm with a fixed sequence of draws, the same on every attempt.
-std::function<void(Graph&)> Seeded(int32_t n, int32_t m)
+std::function<void(Graph&, const Site&)> Seeded(int32_t n, int32_t m)
 {
-  return [n, m](Graph& g) {
+  return [n, m](Graph& g, const Site& site) {
     Random draws(11);
     g.random = &draws;
     try {
-      g.RandomGnm(n, m, 100, 80);
+      generators::RandomGnm(g, site, n, m, 100, 80);
     } catch (...) {
       g.random = nullptr;
       throw;
@@ -74,7 +75,7 @@ void Sweep(const Action& a)
 {
   SCOPED_TRACE(a.name);
   Drawn done;
-  a.run(done.g);
+  a.run(done.g, done.site());
   const Lists after(done.g);
   const auto afterPicture = Pixels(done.image);
   bool refused = false;
@@ -87,7 +88,7 @@ void Sweep(const Action& a)
     {
       FailingAllocation failing(at);
       try {
-        a.run(d.g);
+        a.run(d.g, d.site());
       } catch (const EOutOfMemory&) {
         thrown = true;
       } catch (const std::bad_alloc&) {
@@ -100,7 +101,7 @@ void Sweep(const Action& a)
       EXPECT_TRUE(State(d.g) == before);
       EXPECT_EQ(Pixels(d.image), beforePicture);
       // Nothing is left half done: the action still works afterwards.
-      a.run(d.g);
+      a.run(d.g, d.site());
       EXPECT_TRUE(Lists(d.g) == after);
     } else {
       EXPECT_TRUE(Lists(d.g) == after);
@@ -117,13 +118,13 @@ void Sweep(const Action& a)
 TEST(RunningOutMidway, GenerationsAddNothing)
 {
   const Action cases[] = {
-      {"Clique", [](Graph& g) { g.Complete(6, 30); }},
-      {"Stable", [](Graph& g) { g.Edgeless(5, 30); }},
-      {"Cycle", [](Graph& g) { g.Cycle(6, 30); }},
-      {"Star", [](Graph& g) { g.Star(5, 30); }},
-      {"Biclique", [](Graph& g) { g.CompleteBipartite(3, 4, 60, 80); }},
-      {"grid", [](Graph& g) { g.Grid(3, 3, 60, 60, true, true, true, true); }},
-      {"Spider", [](Graph& g) { g.SpiderWeb(3, 2, 40, true, true, true, true); }},
+      {"Clique", [](Graph& g, const Site& site) { generators::Complete(g, site, 6, 30); }},
+      {"Stable", [](Graph& g, const Site& site) { generators::Edgeless(g, site, 5, 30); }},
+      {"Cycle", [](Graph& g, const Site& site) { generators::Cycle(g, site, 6, 30); }},
+      {"Star", [](Graph& g, const Site& site) { generators::Star(g, site, 5, 30); }},
+      {"Biclique", [](Graph& g, const Site& site) { generators::CompleteBipartite(g, site, 3, 4, 60, 80); }},
+      {"grid", [](Graph& g, const Site& site) { generators::Grid(g, site, 3, 3, 60, 60, true, true, true, true); }},
+      {"Spider", [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, 3, 2, 40, true, true, true, true); }},
       {"RandomGraph sparse", Seeded(8, 5)},
       {"RandomGraph dense, by complement", Seeded(6, 14)},
   };
@@ -134,18 +135,18 @@ TEST(RunningOutMidway, GenerationsAddNothing)
 TEST(RunningOutMidway, PasteAndTransformsChangeNothing)
 {
   const Action cases[] = {
-      {"paste", [](Graph& g) { g.Paste(); }},
-      {"copy and paste", [](Graph& g) {
+      {"paste", [](Graph& g, const Site&) { g.Paste(); }},
+      {"copy and paste", [](Graph& g, const Site&) {
          g.CopySelection();
          g.Paste();
        }},
-      {"Build Clique", [](Graph& g) { g.MakeClique(); }},
-      {"Build Stable", [](Graph& g) { g.MakeStable(); }},
-      {"Build Complement", [](Graph& g) { g.Complement(); }},
-      {"delete selected", [](Graph& g) { g.DeleteSelected(); }},
-      {"invert selection", [](Graph& g) { g.InvertSelection(); }},
-      {"select rectangle", [](Graph& g) { g.SelectInRectangle(0, 0, 150, 50); }},
-      {"add edge to full lists", [](Graph& g) {
+      {"Build Clique", [](Graph& g, const Site&) { g.MakeClique(); }},
+      {"Build Stable", [](Graph& g, const Site&) { g.MakeStable(); }},
+      {"Build Complement", [](Graph& g, const Site&) { g.Complement(); }},
+      {"delete selected", [](Graph& g, const Site&) { g.DeleteSelected(); }},
+      {"invert selection", [](Graph& g, const Site&) { g.InvertSelection(); }},
+      {"select rectangle", [](Graph& g, const Site&) { g.SelectInRectangle(0, 0, 150, 50); }},
+      {"add edge to full lists", [](Graph& g, const Site&) {
          // Lists without spare room, so that each of the three must grow.
          g.edges.sources.shrink_to_fit();
          g.edges.targets.shrink_to_fit();

@@ -3,6 +3,7 @@
 
 #include "GraphLib.h"
 #include "GraphFixtures.h"
+#include "Scene.h"
 
 using Edge = std::tuple<int32_t, int32_t, std::string>;
 
@@ -120,11 +121,12 @@ TEST(Editing, DeleteVertexRenumbersTheSelectionInOrder)
 TEST(Editing, DeleteVertexLeavesInteractionStateAlone)
 {
   Graph g = Points({{0, 0}, {100, 0}});
-  g.startVertex = g.vertices.Get(1);
-  g.hoverVertex = g.vertices.Get(0);
-  g.highlightedEdge = 7;
+  Scene s(g);
+  s.startVertex = g.vertices.Get(1);
+  s.hoverVertex = g.vertices.Get(0);
+  s.highlightedEdge = 7;
   g.DeleteVertex(1);
-  EXPECT_EQ(g.startVertex->id, "V1");
-  EXPECT_EQ(g.hoverVertex->id, "V0");
-  EXPECT_EQ(g.highlightedEdge, 7);
+  EXPECT_EQ(s.startVertex->id, "V1");
+  EXPECT_EQ(s.hoverVertex->id, "V0");
+  EXPECT_EQ(s.highlightedEdge, 7);
 }

@@ -16,8 +16,8 @@ TEST(Geometry, DistanceConvertsBeforeArithmetic)
 {
   Vertex v(0, 0);
   // 2^31-1 squared overflows 32-bit arithmetic; in floating point it does not.
-  EXPECT_DOUBLE_EQ(Distance(2147483647, 0, v), 2147483647.0);
-  EXPECT_DOUBLE_EQ(Distance(3, 4, v), 5.0);
+  EXPECT_DOUBLE_EQ(Distance(2147483647, 0, v.x, v.y), 2147483647.0);
+  EXPECT_DOUBLE_EQ(Distance(3, 4, v.x, v.y), 5.0);
 }
 
 TEST(Geometry, NearestVertex)

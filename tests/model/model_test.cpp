@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GraphLib.h"
+#include "Scene.h"
 
 TEST(Model, NewGraphIsEmptyWithDefaults)
 {
@@ -9,12 +10,13 @@ TEST(Model, NewGraphIsEmptyWithDefaults)
   EXPECT_EQ(g.vertices.size(), 0);
   EXPECT_EQ(g.edges.size(), 0);
   EXPECT_TRUE(g.selection.empty());
-  EXPECT_EQ(g.highlightedEdge, -1);
-  EXPECT_EQ(g.startVertex, nullptr);
-  EXPECT_EQ(g.hoverVertex, nullptr);
   EXPECT_EQ(g.clipboardVertices, nullptr);
   EXPECT_EQ(g.clipboardEdges, nullptr);
-  EXPECT_EQ(g.Image, nullptr);
+  const Scene s(g);
+  EXPECT_EQ(s.highlightedEdge, -1);
+  EXPECT_EQ(s.startVertex, nullptr);
+  EXPECT_EQ(s.hoverVertex, nullptr);
+  EXPECT_EQ(s.picture, nullptr);
   const Appearance& c = g.config;
   EXPECT_EQ(c.vertexOutlineColor, 7798844);
   EXPECT_EQ(c.vertexFillColor, 16777088);
@@ -97,12 +99,13 @@ TEST(Model, RemovedVertexStaysValidThroughStartVertex)
   Graph g;
   g.AddVertex(10, 20);
   g.AddVertex(30, 40);
-  g.startVertex = g.vertices.Get(0);
-  std::weak_ptr<Vertex> watch = g.startVertex;
+  Scene s(g);
+  s.startVertex = g.vertices.Get(0);
+  std::weak_ptr<Vertex> watch = s.startVertex;
   g.DeleteVertex(0);
-  ASSERT_NE(g.startVertex, nullptr);
-  EXPECT_DOUBLE_EQ(g.startVertex->x, 10);
-  EXPECT_EQ(g.startVertex->id, "V0");
-  g.startVertex.reset();
+  ASSERT_NE(s.startVertex, nullptr);
+  EXPECT_DOUBLE_EQ(s.startVertex->x, 10);
+  EXPECT_EQ(s.startVertex->id, "V0");
+  s.startVertex.reset();
   EXPECT_TRUE(watch.expired());  // released once nobody refers to it
 }

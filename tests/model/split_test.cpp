@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Lib.h"
+#include "Geometry.h"
 
 TEST(Split, FirstSeparatorOnly)
 {

@@ -37,7 +37,7 @@ struct Pair {
                         << " pixels differ, the most at (" << d.x << ", " << d.y << ")";
   }
 
-  void Draw() { Do("Draw", [](Screen& s) { s.g.Draw(); }); }
+  void Draw() { Do("Draw", [](Screen& s) { s.scene.Draw(); }); }
   void Mode(int m)
   {
     Do("mode " + std::to_string(m), [m](Screen& s) { SwitchMode(s, m); });
@@ -58,7 +58,7 @@ struct Pair {
   {
     Do(what, [&](Screen& s) {
       change(s.g.config);
-      s.g.Draw();
+      s.scene.Draw();
     });
   }
   // The centre of vertex i, as the pointer would find it.
@@ -72,7 +72,7 @@ struct Pair {
 void Build(Pair& p, uint32_t seed, int32_t n, int32_t m, bool labels)
 {
   if (const char* t = std::getenv("PAINT_THREADS"))
-    p.cached.g.paint.Use(std::atoi(t));
+    p.cached.scene.paint.Use(std::atoi(t));
   for (Screen* s : {&p.full, &p.cached}) {
     Populate(s->g, seed, n, m, 20, 20, W - 40, H - 40);
     s->g.config.vertexSize = 14;  // a readable picture at this size; the defaults are tried below
@@ -195,7 +195,7 @@ TEST_P(Exactness, SettingsSizesAndEditsRepaintInFull)
   p.Do("resize", [](Screen& s) {
     s.img.Width = W - 100;
     s.img.Height = H + 40;
-    s.g.Draw();
+    s.scene.Draw();
   });
   p.Move(500, 500);
   p.Mode(2);
@@ -213,12 +213,12 @@ TEST_P(Exactness, SettingsSizesAndEditsRepaintInFull)
   p.Do("edits", [](Screen& s) {
     s.g.vertices.vertices[2]->id = "renamed";
     s.g.edges.ids[0] = "e!";
-    s.g.Draw();
+    s.scene.Draw();
   });
   p.Do("empty", [](Screen& s) {
     while (s.g.vertices.size() > 0)
       s.g.DeleteVertex(0);
-    s.g.Draw();
+    s.scene.Draw();
   });
 }
 
@@ -309,7 +309,7 @@ TEST(LabelledDrags, SmallAndLargeSelectionsWholeAndFractionalSteps)
         s.g.config = Appearance();
         s.g.config.showVertexLabels = s.g.config.showEdgeLabels = true;
       }
-      s.g.Draw();
+      s.scene.Draw();
     });
     p.Mode(2);
     // A small group: two vertices picked, dragged by the first.
@@ -330,7 +330,7 @@ TEST(LabelledDrags, SmallAndLargeSelectionsWholeAndFractionalSteps)
       p.Do("nudge", [](Screen& s) {
         for (int32_t k : s.g.selection)
           s.g.vertices.vertices[static_cast<size_t>(k)]->move(0.35, -0.45);
-        s.g.Draw();
+        s.scene.Draw();
       });
     // Edges-mode moves over the picture that the drag left.
     p.Mode(1);
@@ -359,20 +359,20 @@ TEST(Painter, PaintsOnlyWhatChanged)
   // a move paints parts, a new setting paints the whole.
   Screen s(W, H, false);
   Populate(s.g, 3, 30, 60, 0, 0, W, H);
-  s.g.Draw();
-  Painter& painter = s.g.paint.Get();
+  s.scene.Draw();
+  Painter& painter = s.scene.paint.Get();
   EXPECT_EQ(painter.LastWork, 2);
-  s.g.Draw();
+  s.scene.Draw();
   EXPECT_EQ(painter.LastWork, 0);
   s.mode = 1;
   MouseMove(s, false, false, 100, 100);
   EXPECT_LE(painter.LastWork, 1);
   s.g.config.edgeColor = 0x00123456;
-  s.g.Draw();
+  s.scene.Draw();
   EXPECT_EQ(painter.LastWork, 2);
   // Drawing on the picture past the graph: the next Draw paints it all anew.
   s.img.canvas().Rectangle(0, 0, 50, 50);
-  s.g.Draw();
+  s.scene.Draw();
   EXPECT_EQ(painter.LastWork, 2);
   Picture cached;
   cached.Width = W;
@@ -380,8 +380,8 @@ TEST(Painter, PaintsOnlyWhatChanged)
   cairo_t* cr = cached.canvas().Context();
   cairo_set_source_surface(cr, s.img.Surface(), 0, 0);
   cairo_paint(cr);
-  s.g.FullRepaint = true;
-  s.g.Draw();
+  s.scene.fullRepaint = true;
+  s.scene.Draw();
   EXPECT_LE(Compare(cached, s.img).max, 1);
 }
 
@@ -395,12 +395,12 @@ TEST(Painter, LabelledDragOfAFewVerticesPaintsParts)
     s.g.edges.ids[k] = std::to_string(k);
   s.g.config.showVertexLabels = s.g.config.showEdgeLabels = true;
   s.g.selection = {3, 4, 5};
-  s.g.Draw();
-  Painter& painter = s.g.paint.Get();
+  s.scene.Draw();
+  Painter& painter = s.scene.paint.Get();
   for (int i = 1; i <= 3; ++i) {
     for (int32_t k : s.g.selection)
       s.g.vertices.vertices[static_cast<size_t>(k)]->move(6, 4);
-    s.g.Draw();
+    s.scene.Draw();
     EXPECT_EQ(painter.LastWork, 1) << "step " << i;
   }
 }

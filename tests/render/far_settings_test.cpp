@@ -10,6 +10,7 @@
 #include "GraphLib.h"
 #include "Image.h"
 #include "Pixels.h"
+#include "Scene.h"
 
 namespace {
 
@@ -19,15 +20,16 @@ std::vector<std::string_view> FileLines(std::string_view brushSize, std::string_
   return {brushSize, edgeSize, "V:V0,100,100", "V:V1,300,200", "V:V2,200,250", "E:E0,0,1", "E:E1,1,2"};
 }
 
-struct Scene {
+struct Sheet {
   Picture img;
   Graph g;
-  Scene(std::string_view brushSize, std::string_view edgeSize)
+  Scene scene{g};
+  Sheet(std::string_view brushSize, std::string_view edgeSize)
   {
     LoadLines(g, FileLines(brushSize, edgeSize));
     img.Width = 400;
     img.Height = 300;
-    g.Image = &img;
+    scene.picture = &img;
   }
 };
 
@@ -41,40 +43,40 @@ TEST(FarSettings, ThePictureShowsTheElementPaintedLast)
   struct Case {
     const char* name;
     std::string_view brush, edge;
-    std::function<void(Graph&)> set;
+    std::function<void(Scene&)> set;
     std::function<int32_t(const Appearance&)> shown;
   };
   const Case cases[] = {
-      {"both sizes huge", HugeBrush, HugeEdge, [](Graph&) {}, [](const Appearance& c) { return c.vertexFillColor; }},
-      {"vertex size huge", HugeBrush, "edgesize=10", [](Graph&) {},
+      {"both sizes huge", HugeBrush, HugeEdge, [](Scene&) {}, [](const Appearance& c) { return c.vertexFillColor; }},
+      {"vertex size huge", HugeBrush, "edgesize=10", [](Scene&) {},
        [](const Appearance& c) { return c.vertexFillColor; }},
-      {"start vertex", HugeBrush, HugeEdge, [](Graph& g) { g.startVertex = g.vertices.Get(0); },
+      {"start vertex", HugeBrush, HugeEdge, [](Scene& v) { v.startVertex = v.graph.vertices.Get(0); },
        [](const Appearance& c) { return c.startFillColor; }},
       {"end vertex", HugeBrush, HugeEdge,
-       [](Graph& g) {
-         g.startVertex = g.vertices.Get(0);
-         g.hoverVertex = g.vertices.Get(1);
+       [](Scene& v) {
+         v.startVertex = v.graph.vertices.Get(0);
+         v.hoverVertex = v.graph.vertices.Get(1);
        },
        [](const Appearance& c) { return c.endFillColor; }},
-      {"selected vertex", HugeBrush, HugeEdge, [](Graph& g) { g.selection = {2}; },
+      {"selected vertex", HugeBrush, HugeEdge, [](Scene& v) { v.graph.selection = {2}; },
        [](const Appearance& c) { return c.selectedFillColor; }},
       // A vertex size of 0 paints a dot at each vertex, over the edges.
-      {"edge size huge", "vertexbrushsize=0", HugeEdge, [](Graph&) {}, [](const Appearance& c) { return c.edgeColor; }},
-      {"highlighted edge", "vertexbrushsize=0", "edgesize=1073741824", [](Graph& g) { g.highlightedEdge = 1; },
+      {"edge size huge", "vertexbrushsize=0", HugeEdge, [](Scene&) {}, [](const Appearance& c) { return c.edgeColor; }},
+      {"highlighted edge", "vertexbrushsize=0", "edgesize=1073741824", [](Scene& v) { v.highlightedEdge = 1; },
        [](const Appearance&) { return int32_t{0x000000FF}; }},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    Scene s(k.brush, k.edge);
-    k.set(s.g);
-    s.g.Draw();
+    Sheet s(k.brush, k.edge);
+    k.set(s.scene);
+    s.scene.Draw();
     const int32_t want = k.shown(s.g.config);
     // A vertex of size 0 is a dot one pixel wide at a pixel corner: four pixels.
     const int dots = s.g.config.vertexSize == 0 ? 3 * 4 : 0;
     EXPECT_GE(CountColor(s.img, want), 400 * 300 - dots);
     // The cached painting above, and every element painted anew.
-    s.g.FullRepaint = true;
-    s.g.Draw();
+    s.scene.fullRepaint = true;
+    s.scene.Draw();
     EXPECT_GE(CountColor(s.img, want), 400 * 300 - dots);
   }
 }
@@ -82,11 +84,11 @@ TEST(FarSettings, ThePictureShowsTheElementPaintedLast)
 // The selection rectangle's pen, wider than anything, covers the picture.
 TEST(FarSettings, HugeSelectorPenCoversThePicture)
 {
-  Scene s("vertexbrushsize=50", "edgesize=10");
+  Sheet s("vertexbrushsize=50", "edgesize=10");
   s.g.config.selectorColor = 0x00123456;
   s.g.config.selectorWidth = 2147483647;
-  s.g.Draw();
-  s.g.DrawSelector(150, 100, 250, 200);
+  s.scene.Draw();
+  s.scene.DrawSelector(150, 100, 250, 200);
   EXPECT_EQ(CountColor(s.img, s.g.config.selectorColor), 400 * 300);
 }
 

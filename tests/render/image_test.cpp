@@ -8,6 +8,7 @@
 #include "GraphLib.h"
 #include "Image.h"
 #include "Pixels.h"
+#include "Scene.h"
 
 namespace {
 
@@ -59,21 +60,22 @@ TEST(Image, DrawFollowsAnEnlargedControl)
   img.Width = 200;
   img.Height = 100;
   Graph g = Points({{350, 250}});
-  g.Image = &img;
-  g.Draw();
+  Scene scene(g);
+  scene.picture = &img;
+  scene.Draw();
   EXPECT_EQ(img.PictureWidth(), 200);
   EXPECT_EQ(CountColor(img, White), 200 * 100);
   // The window grows: the vertex placed in the new part shows at the next Draw.
   img.Width = 400;
   img.Height = 300;
-  g.Draw();
+  scene.Draw();
   EXPECT_EQ(img.PictureWidth(), 400);
   EXPECT_EQ(img.PictureHeight(), 300);
   EXPECT_EQ(Pixel(img, 350, 250), g.config.vertexFillColor);
   // And a shrunk one gives a smaller picture, all painted.
   img.Width = 50;
   img.Height = 40;
-  g.Draw();
+  scene.Draw();
   EXPECT_EQ(img.PictureWidth(), 50);
   EXPECT_EQ(CountColor(img, White), 50 * 40);
 }
@@ -84,14 +86,15 @@ TEST(Image, EmptyAndNegativeControlSizesGiveAnEmptyPicture)
   img.Width = -5;
   img.Height = 0;
   Graph g = Points({{10, 10}});
-  g.Image = &img;
-  g.Draw();
+  Scene scene(g);
+  scene.picture = &img;
+  scene.Draw();
   EXPECT_TRUE(img.HasPicture());
   EXPECT_EQ(img.PictureWidth(), 0);
   EXPECT_EQ(img.PictureHeight(), 0);
   img.Width = 30;
   img.Height = 20;
-  g.Draw();
+  scene.Draw();
   EXPECT_EQ(img.PictureWidth(), 30);
   EXPECT_EQ(Pixel(img, 10, 10), g.config.vertexFillColor);
 }

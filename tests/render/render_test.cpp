@@ -10,44 +10,46 @@
 #include "GraphLib.h"
 #include "Image.h"
 #include "Pixels.h"
+#include "Scene.h"
 
 namespace {
 
 constexpr int32_t Red = 0x000000FF;
 
 // A graph drawing into its own 400 x 300 picture.
-struct Scene {
+struct Sheet {
   Picture img;
   Graph g;
-  explicit Scene(const std::vector<std::pair<double, double>>& pts = {}) : g(Points(pts))
+  Scene scene{g};
+  explicit Sheet(const std::vector<std::pair<double, double>>& pts = {}) : g(Points(pts))
   {
     img.Width = 400;
     img.Height = 300;
-    g.Image = &img;
+    scene.picture = &img;
   }
   int32_t At(int32_t x, int32_t y) { return Pixel(img, x, y); }
 };
 
 TEST(Render, EmptyGraphIsAllWhiteAtTheControlSize)
 {
-  Scene s;
-  s.g.Draw();
+  Sheet s;
+  s.scene.Draw();
   ASSERT_TRUE(s.img.HasPicture());
   EXPECT_EQ(s.img.PictureWidth(), 400);
   EXPECT_EQ(s.img.PictureHeight(), 300);
   EXPECT_EQ(CountColor(s.img, White), 400 * 300);
   // Draw wipes what was painted before.
   s.g.AddVertex(100, 100);
-  s.g.Draw();
+  s.scene.Draw();
   s.g.DeleteVertex(0);
-  s.g.Draw();
+  s.scene.Draw();
   EXPECT_EQ(CountColor(s.img, White), 400 * 300);
 }
 
 TEST(Render, VertexIsARingInThePenColourAroundADiscInTheBrushColour)
 {
-  Scene s({{200, 150}});
-  s.g.Draw();
+  Sheet s({{200, 150}});
+  s.scene.Draw();
   const Appearance& c = s.g.config;
   // Radius 50, outline 50 wide: brush inside 25, pen from 25 to 75.
   struct Sample {
@@ -67,9 +69,9 @@ TEST(Render, VertexIsARingInThePenColourAroundADiscInTheBrushColour)
 TEST(Render, VertexCentreIsTruncatedTowardZero)
 {
   // (10.9, -0.7) is painted around (10, 0): not rounded to 11, not floored to -1.
-  Scene s({{10.9, -0.7}});
+  Sheet s({{10.9, -0.7}});
   s.g.config.vertexSize = 20;  // pen from 10 to 30
-  s.g.Draw();
+  s.scene.Draw();
   const int32_t pen = s.g.config.vertexOutlineColor, brush = s.g.config.vertexFillColor;
   EXPECT_EQ(s.At(10 + 28, 0), pen);
   EXPECT_EQ(s.At(10 + 30, 0), White);
@@ -85,9 +87,9 @@ TEST(Render, VertexCentreIsTruncatedTowardZero)
 
 TEST(Render, VerticesLieOverEdges)
 {
-  Scene s({{100, 150}, {300, 150}});
+  Sheet s({{100, 150}, {300, 150}});
   s.g.edges.Add("", 0, 1);
-  s.g.Draw();
+  s.scene.Draw();
   const Appearance& c = s.g.config;
   EXPECT_EQ(s.At(100, 150), c.vertexFillColor);
   EXPECT_EQ(s.At(300, 150), c.vertexFillColor);
@@ -102,18 +104,18 @@ TEST(Render, VerticesLieOverEdges)
 TEST(Render, HighlightIsRedAtTwiceTheEdgeWidthOverAllEdgesAndUnderVertices)
 {
   // Edge 0 is horizontal; edge 1 crosses it later in the list.
-  Scene s({{50, 150}, {350, 150}, {200, 20}, {200, 280}});
+  Sheet s({{50, 150}, {350, 150}, {200, 20}, {200, 280}});
   s.g.config.vertexSize = 10;
   s.g.edges.Add("", 0, 1);
   s.g.edges.Add("", 2, 3);
   for (int32_t sel : {-1, 2, 5}) {
-    s.g.highlightedEdge = sel;
-    s.g.Draw();
+    s.scene.highlightedEdge = sel;
+    s.scene.Draw();
     EXPECT_EQ(CountColor(s.img, Red), 0) << sel;
     EXPECT_EQ(s.At(200, 150), s.g.config.edgeColor) << sel;
   }
-  s.g.highlightedEdge = 0;
-  s.g.Draw();
+  s.scene.highlightedEdge = 0;
+  s.scene.Draw();
   EXPECT_EQ(s.At(200, 150), Red);  // over the crossing edge drawn after it
   EXPECT_EQ(s.At(120, 140), Red);  // 20 wide: rows 140 to 159
   EXPECT_EQ(s.At(120, 159), Red);
@@ -143,15 +145,15 @@ TEST(Render, StartEndAndSelectedVerticesStackInThatOrder)
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    Scene s({{100, 150}, {300, 150}});
+    Sheet s({{100, 150}, {300, 150}});
     const VertexPtr v = s.g.vertices.Get(1);
     if (k.start)
-      s.g.startVertex = v;
+      s.scene.startVertex = v;
     if (k.end)
-      s.g.hoverVertex = v;
+      s.scene.hoverVertex = v;
     if (k.selected)
       s.g.selection = {1};
-    s.g.Draw();
+    s.scene.Draw();
     EXPECT_EQ(s.At(300, 150), s.g.config.*k.brush);
     EXPECT_EQ(s.At(300 + 50, 150), s.g.config.*k.pen);
     // The other vertex keeps the ordinary colours.
@@ -162,18 +164,18 @@ TEST(Render, StartEndAndSelectedVerticesStackInThatOrder)
 
 TEST(Render, StartVertexNoLongerInTheListIsPaintedWhereItWas)
 {
-  Scene s({{100, 150}, {300, 150}});
-  s.g.startVertex = s.g.vertices.Get(1);
+  Sheet s({{100, 150}, {300, 150}});
+  s.scene.startVertex = s.g.vertices.Get(1);
   s.g.DeleteVertex(1);
-  s.g.Draw();
+  s.scene.Draw();
   EXPECT_EQ(s.At(300, 150), s.g.config.startFillColor);
 }
 
 TEST(Render, VertexLabelSitsAtTheCircleBoxCornerOnTheBrushColour)
 {
-  Scene s({{200, 200}});
+  Sheet s({{200, 200}});
   s.g.config.showVertexLabels = true;
-  s.g.Draw();
+  s.scene.Draw();
   const Appearance& c = s.g.config;
   // The label box starts at (250, 150), over the ring that reaches that corner.
   EXPECT_EQ(s.At(250, 150), c.vertexFillColor);
@@ -188,9 +190,9 @@ TEST(Render, VertexLabelSitsAtTheCircleBoxCornerOnTheBrushColour)
 
 TEST(Render, EachVertexLabelIsCoveredByLaterVertices)
 {
-  Scene s({{100, 150}, {160, 110}});
+  Sheet s({{100, 150}, {160, 110}});
   s.g.config.showVertexLabels = true;
-  s.g.Draw();
+  s.scene.Draw();
   // Label "V0" starts at (150, 100), inside vertex 1's disc, which is painted after it.
   EXPECT_EQ(s.At(155, 105), s.g.config.vertexFillColor);
   EXPECT_EQ(s.At(152, 102), s.g.config.vertexFillColor);
@@ -204,11 +206,11 @@ TEST(Render, EachVertexLabelIsCoveredByLaterVertices)
 TEST(Render, EdgeLabelSitsAtTheTruncatedMidpointOnWhite)
 {
   // Midpoint (201.1, 100.5) is truncated to (201, 100); truncating the ends first would give 200.
-  Scene s({{100.6, 100}, {301.6, 101}});
+  Sheet s({{100.6, 100}, {301.6, 101}});
   s.g.config.vertexSize = 4;
   s.g.config.showEdgeLabels = true;
   s.g.edges.Add("", 0, 1);
-  s.g.Draw();
+  s.scene.Draw();
   const int32_t edge = s.g.config.edgeColor;
   EXPECT_EQ(s.At(201, 100), White);
   EXPECT_EQ(s.At(200, 100), edge);
@@ -222,26 +224,26 @@ TEST(Render, EdgeLabelSitsAtTheTruncatedMidpointOnWhite)
 
 TEST(Render, LabelsOffWriteNoTextAndLeaveTheFontAlone)
 {
-  Scene s({{100, 150}, {300, 150}});
+  Sheet s({{100, 150}, {300, 150}});
   s.g.edges.Add("", 0, 1);
-  s.g.Draw();
+  s.scene.Draw();
   EXPECT_EQ(CountColor(s.img, Black), 0);
   s.img.canvas().FontSize(7);
-  s.g.Draw();
+  s.scene.Draw();
   EXPECT_EQ(s.img.canvas().FontSize(), 7);
   s.g.config.showEdgeLabels = true;
-  s.g.Draw();
+  s.scene.Draw();
   EXPECT_EQ(s.img.canvas().FontSize(), s.g.config.fontSize);
   EXPECT_GT(CountColor(s.img, Black), 0);
 }
 
 TEST(Render, SelectorIsAnOutlineWhateverTheCornerOrder)
 {
-  Scene a, b;
-  for (Scene* s : {&a, &b})
-    s->g.Draw();
-  a.g.DrawSelector(300, 40, 100, 200);
-  b.g.DrawSelector(100, 200, 300, 40);
+  Sheet a, b;
+  for (Sheet* s : {&a, &b})
+    s->scene.Draw();
+  a.scene.DrawSelector(300, 40, 100, 200);
+  b.scene.DrawSelector(100, 200, 300, 40);
   EXPECT_TRUE(SamePixels(a.img, b.img));
   // One pixel wide and black by default, not filled.
   for (auto [x, y] : {std::pair{100, 40}, {100, 120}, {100, 200}, {200, 200}, {300, 200}, {300, 120}, {300, 40},
@@ -254,11 +256,11 @@ TEST(Render, SelectorIsAnOutlineWhateverTheCornerOrder)
 
 TEST(Render, SelectorPenWidthFollowsTheCanvasRules)
 {
-  Scene s;
+  Sheet s;
   s.g.config.selectorColor = Red;
   s.g.config.selectorWidth = 4;
-  s.g.Draw();
-  s.g.DrawSelector(100, 40, 300, 200);
+  s.scene.Draw();
+  s.scene.DrawSelector(100, 40, 300, 200);
   EXPECT_EQ(s.At(98, 120), Red);
   EXPECT_EQ(s.At(101, 120), Red);
   EXPECT_EQ(s.At(97, 120), White);
@@ -266,8 +268,8 @@ TEST(Render, SelectorPenWidthFollowsTheCanvasRules)
   // A negative width keeps the one left by the previous drawing (the vertex size after Draw).
   s.g.config.selectorWidth = -1;
   s.g.config.vertexSize = 6;
-  s.g.Draw();
-  s.g.DrawSelector(100, 40, 300, 200);
+  s.scene.Draw();
+  s.scene.DrawSelector(100, 40, 300, 200);
   EXPECT_EQ(s.At(97, 120), Red);
   EXPECT_EQ(s.At(102, 120), Red);
   EXPECT_EQ(s.At(96, 120), White);
@@ -275,13 +277,13 @@ TEST(Render, SelectorPenWidthFollowsTheCanvasRules)
 
 TEST(Render, RubberBandFromAVertexAndNothingWithoutOne)
 {
-  Scene s({{100.9, 150.9}});
+  Sheet s({{100.9, 150.9}});
   s.g.config.vertexSize = 5;
-  s.g.Draw();
-  s.g.DrawEdge(nullptr, 300, 150);
+  s.scene.Draw();
+  s.scene.DrawEdge(nullptr, 300, 150);
   EXPECT_EQ(CountColor(s.img, s.g.config.edgeColor), 0);
   EXPECT_EQ(s.img.canvas().PenColor(), s.g.config.selectedOutlineColor);
-  s.g.DrawEdge(s.g.vertices.Get(0).get(), 300, 150);
+  s.scene.DrawEdge(s.g.vertices.Get(0).get(), 300, 150);
   EXPECT_EQ(s.At(200, 145), s.g.config.edgeColor);
   EXPECT_EQ(s.At(200, 154), s.g.config.edgeColor);
   EXPECT_EQ(s.At(200, 155), White);
@@ -291,21 +293,22 @@ TEST(Render, WithoutAPictureNothingIsPainted)
 {
   Graph g = Points({{10, 10}, {50, 50}});
   g.edges.Add("", 0, 1);
-  g.highlightedEdge = 0;
+  Scene scene(g);
+  scene.highlightedEdge = 0;
   g.selection = {0};
-  g.Draw();
-  g.DrawSelector(0, 0, 10, 10);
-  g.DrawEdge(g.vertices.Get(0).get(), 5, 5);
-  EXPECT_EQ(g.Image, nullptr);
+  scene.Draw();
+  scene.DrawSelector(0, 0, 10, 10);
+  scene.DrawEdge(g.vertices.Get(0).get(), 5, 5);
+  EXPECT_EQ(scene.picture, nullptr);
 }
 
 TEST(Render, ZeroAndNegativeVertexSizesPaintSomethingSmall)
 {
   for (int32_t r : {0, -3}) {
     SCOPED_TRACE(r);
-    Scene s({{200, 150}});
+    Sheet s({{200, 150}});
     s.g.config.vertexSize = r;
-    s.g.Draw();
+    s.scene.Draw();
     EXPECT_NE(s.At(200, 150), White);
     EXPECT_EQ(s.At(220, 150), White);
     EXPECT_EQ(cairo_status(s.img.canvas().Context()), CAIRO_STATUS_SUCCESS);
@@ -314,11 +317,11 @@ TEST(Render, ZeroAndNegativeVertexSizesPaintSomethingSmall)
 
 TEST(Render, FarAwayVerticesDoNotDisturbThePicture)
 {
-  Scene s({{200, 150}, {1e300, -1e300}, {std::nan(""), 5e9}});
+  Sheet s({{200, 150}, {1e300, -1e300}, {std::nan(""), 5e9}});
   s.g.edges.Add("", 0, 1);
   s.g.config.vertexSize = 10;
   s.g.config.showVertexLabels = true;
-  s.g.Draw();
+  s.scene.Draw();
   // The edge to the far vertex leaves towards the upper right.
   EXPECT_EQ(s.At(250, 100), s.g.config.edgeColor);
   EXPECT_EQ(s.At(150, 200), White);

@@ -188,8 +188,6 @@ void DeleteSelected(Graph& g)
   for (int32_t pos = static_cast<int32_t>(g.selection.size()) - 1; pos >= 0; --pos)
     DeleteVertex(g, g.selection[static_cast<size_t>(pos)]);
   g.selection.clear();
-  g.startVertex = nullptr;
-  g.hoverVertex = nullptr;
 }
 
 void MakeClique(Graph& g)

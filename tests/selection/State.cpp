@@ -65,15 +65,6 @@ std::string ArrText(const IndexList& a)
   return s;
 }
 
-std::string CompareRef(const VertexPtr& a, const VertexPtr& b, const char* what)
-{
-  if (!a != !b)
-    return std::string(what) + (a ? " set vs null" : " null vs set");
-  if (a && !SameVertex(*a, *b))
-    return std::string(what) + ": " + VertexAsText(*a) + " vs " + VertexAsText(*b);
-  return "";
-}
-
 }  // namespace
 
 Graph CopyGraph(const Graph& g)
@@ -83,18 +74,6 @@ Graph CopyGraph(const Graph& g)
   c.vertices = *CopyVertices(g.vertices);
   c.edges = g.edges;
   c.selection = g.selection;
-  c.highlightedEdge = g.highlightedEdge;
-  // The start and end vertex follow the copy when they are vertices of the list.
-  auto follow = [&](const VertexPtr& v) -> VertexPtr {
-    if (!v)
-      return nullptr;
-    for (size_t i = 0; i < g.vertices.vertices.size(); ++i)
-      if (g.vertices.vertices[i] == v)
-        return c.vertices.vertices[i];
-    return v->clone();
-  };
-  c.startVertex = follow(g.startVertex);
-  c.hoverVertex = follow(g.hoverVertex);
   if (g.clipboardVertices)
     c.clipboardVertices = CopyVertices(*g.clipboardVertices);
   if (g.clipboardEdges)
@@ -109,12 +88,6 @@ testing::AssertionResult SameState(const Graph& a, const Graph& b)
     diff = CompareEdges(a.edges, b.edges, "edges");
   if (diff.empty() && a.selection != b.selection)
     diff = "selection " + ArrText(a.selection) + "vs " + ArrText(b.selection);
-  if (diff.empty())
-    diff = CompareRef(a.startVertex, b.startVertex, "initvertex");
-  if (diff.empty())
-    diff = CompareRef(a.hoverVertex, b.hoverVertex, "finalvertex");
-  if (diff.empty() && a.highlightedEdge != b.highlightedEdge)
-    diff = "SelectedEdge";
   if (diff.empty() && (!a.clipboardVertices != !b.clipboardVertices || !a.clipboardEdges != !b.clipboardEdges))
     diff = "clipboard presence";
   if (diff.empty() && a.clipboardVertices)

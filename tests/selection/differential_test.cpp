@@ -72,12 +72,7 @@ Graph RandomGnm(Rng& rng, int32_t maxVertices, bool wild)
     std::shuffle(all.begin(), all.end(), rng);
     all.resize(static_cast<size_t>(Uniform(rng, 0, n)));
     g.selection = all;
-    if (Chance(rng, 0.5))
-      g.startVertex = g.vertices.Get(Uniform(rng, 0, n - 1));
-    if (Chance(rng, 0.5))
-      g.hoverVertex = g.vertices.Get(Uniform(rng, 0, n - 1));
   }
-  g.highlightedEdge = Uniform(rng, -1, 3);
   g.config.vertexSize = Uniform(rng, -5, 60);
   return g;
 }

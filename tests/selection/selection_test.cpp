@@ -3,6 +3,7 @@
 
 #include "GraphFixtures.h"
 #include "GraphLib.h"
+#include "Scene.h"
 
 namespace {
 
@@ -108,13 +109,14 @@ TEST(Selection, DeleteSelectedWithNothingSelectedChangesNothing)
 {
   Graph g = Row(3);
   g.edges.Add("", 0, 1);
-  g.startVertex = g.vertices.Get(1);
-  g.hoverVertex = g.vertices.Get(2);
-  g.DeleteSelected();
+  Scene s(g);
+  s.startVertex = g.vertices.Get(1);
+  s.hoverVertex = g.vertices.Get(2);
+  s.DeleteSelected();
   EXPECT_EQ(g.vertices.size(), 3);
   EXPECT_EQ(g.edges.size(), 1);
-  EXPECT_EQ(g.startVertex, g.vertices.Get(1));
-  EXPECT_EQ(g.hoverVertex, g.vertices.Get(2));
+  EXPECT_EQ(s.startVertex, g.vertices.Get(1));
+  EXPECT_EQ(s.hoverVertex, g.vertices.Get(2));
 }
 
 TEST(Selection, DeleteSelectedDeletesExactlyTheSelectedWhateverTheOrder)
@@ -124,15 +126,16 @@ TEST(Selection, DeleteSelectedDeletesExactlyTheSelectedWhateverTheOrder)
     for (int32_t i = 0; i < 4; ++i)
       g.edges.Add("", i, i + 1);
     g.selection = sel;
-    g.startVertex = g.vertices.Get(3);
-    const VertexPtr removed = g.startVertex;
-    g.hoverVertex = g.vertices.Get(0);
-    g.DeleteSelected();
+    Scene s(g);
+    s.startVertex = g.vertices.Get(3);
+    const VertexPtr removed = s.startVertex;
+    s.hoverVertex = g.vertices.Get(0);
+    s.DeleteSelected();
     EXPECT_EQ(Labels(g), (std::vector<std::string>{"V0", "V2", "V4"}));
     EXPECT_EQ(g.edges.size(), 0);
     EXPECT_TRUE(g.selection.empty());
-    EXPECT_EQ(g.startVertex, nullptr);
-    EXPECT_EQ(g.hoverVertex, nullptr);
+    EXPECT_EQ(s.startVertex, nullptr);
+    EXPECT_EQ(s.hoverVertex, nullptr);
     EXPECT_EQ(removed->id, "V3");  // still a valid object
   }
 }

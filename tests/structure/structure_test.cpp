@@ -22,7 +22,7 @@ Graph RandomSelected(uint64_t seed, int32_t n, int32_t m, int32_t k)
   Random rnd(seed);
   Graph g;
   g.random = &rnd;
-  g.RandomGnm(n, m, 500, 500);
+  generators::RandomGnm(g, Site{}, n, m, 500, 500);
   g.random = nullptr;
   g.selection.clear();
   std::set<int32_t> chosen;
@@ -241,8 +241,9 @@ TEST(Properties, AreNetworkxs)
   for (const Sample& s : kSamples)
     graphs.push_back(RandomSelected(s.seed, s.n, s.m, 0));
   const std::vector<std::function<void(Graph&)>> families = {
-      [](Graph& g) { g.CompleteBipartite(4, 5, 100, 100); }, [](Graph& g) { g.Complete(7, 100); },
-      [](Graph& g) { g.Star(6, 100); }, [](Graph& g) { g.Edgeless(1, 100); }};
+      [](Graph& g) { generators::CompleteBipartite(g, Site{}, 4, 5, 100, 100); },
+      [](Graph& g) { generators::Complete(g, Site{}, 7, 100); }, [](Graph& g) { generators::Star(g, Site{}, 6, 100); },
+      [](Graph& g) { generators::Edgeless(g, Site{}, 1, 100); }};
   for (const auto& build : families) {
     Graph g;
     build(g);

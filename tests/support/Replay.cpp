@@ -8,8 +8,8 @@ Screen::Screen(int32_t w, int32_t h, bool full)
 {
   img.Width = w;
   img.Height = h;
-  g.Image = &img;
-  g.FullRepaint = full;
+  scene.picture = &img;
+  scene.fullRepaint = full;
 }
 
 namespace {
@@ -43,54 +43,55 @@ int32_t Reach(Graph& g, int32_t X, int32_t Y) { return g.vertices.VertexWithin(X
 void MouseDown(Screen& s, Button b, bool ctrl, int32_t X, int32_t Y)
 {
   Graph& g = s.g;
+  Scene& scene = s.scene;
   if (s.mode == 0) {
     const int32_t n = Reach(g, X, Y);
     if (b != Button::Left && n >= 0) {
       g.DeleteVertex(n);
-      g.Draw();
+      scene.Draw();
     } else {
       g.AddVertex(X, Y);
-      g.Draw();
-      g.startVertex = nullptr;
-      g.hoverVertex = nullptr;
+      scene.Draw();
+      scene.startVertex = nullptr;
+      scene.hoverVertex = nullptr;
     }
   } else if (s.mode == 1) {
     if (b == Button::Right) {
-      if (!g.startVertex) {
+      if (!scene.startVertex) {
         const int32_t k = g.NearestEdge(X, Y);
-        g.highlightedEdge = k;
+        scene.highlightedEdge = k;
         g.DeleteEdge(k);
-        g.Draw();
+        scene.Draw();
       } else {
-        g.startVertex = nullptr;
+        scene.startVertex = nullptr;
       }
       return;
     }
     const int32_t n = Reach(g, X, Y);
-    if (!g.startVertex) {
+    if (!scene.startVertex) {
       if (n >= 0) {
-        g.startVertex = g.vertices.Get(n);
-        g.Draw();
-        g.DrawEdge(g.startVertex.get(), X, Y);
+        scene.startVertex = g.vertices.Get(n);
+        scene.Draw();
+        scene.DrawEdge(scene.startVertex.get(), X, Y);
       }
     } else if (n >= 0) {
-      g.hoverVertex = g.vertices.Get(n);
-      g.AddEdge(*g.startVertex, *g.hoverVertex);
-      g.Draw();
-      g.DrawEdge(g.startVertex.get(), X, Y);
-      g.startVertex = nullptr;
-      g.hoverVertex = nullptr;
+      scene.hoverVertex = g.vertices.Get(n);
+      g.AddEdge(*scene.startVertex, *scene.hoverVertex);
+      scene.Draw();
+      scene.DrawEdge(scene.startVertex.get(), X, Y);
+      scene.startVertex = nullptr;
+      scene.hoverVertex = nullptr;
     } else {
       g.AddVertex(X, Y);
-      g.AddEdge(*g.startVertex, *g.vertices.vertices.back());
-      g.Draw();
-      g.startVertex = nullptr;
-      g.hoverVertex = nullptr;
+      g.AddEdge(*scene.startVertex, *g.vertices.vertices.back());
+      scene.Draw();
+      scene.startVertex = nullptr;
+      scene.hoverVertex = nullptr;
     }
   } else {
     const int32_t n = Reach(g, X, Y);
     if (n >= 0) {
-      g.startVertex = g.vertices.Get(n);
+      scene.startVertex = g.vertices.Get(n);
       Select(g, n);
       s.SelectorX1 = s.SelectorY1 = s.SelectorX2 = s.SelectorY2 = -1;
     } else {
@@ -99,52 +100,53 @@ void MouseDown(Screen& s, Button b, bool ctrl, int32_t X, int32_t Y)
       s.SelectorX2 = s.SelectorY2 = -1;
       if (!ctrl)
         g.selection.clear();
-      g.startVertex = nullptr;
+      scene.startVertex = nullptr;
     }
-    g.Draw();
+    scene.Draw();
   }
 }
 
 void MouseMove(Screen& s, bool left, bool shift, int32_t X, int32_t Y)
 {
   Graph& g = s.g;
+  Scene& scene = s.scene;
   if (s.mode == 1) {
     const int32_t k = g.NearestEdge(X, Y);
-    g.highlightedEdge = k;
+    scene.highlightedEdge = k;
     if (k >= 0) {
       const int32_t n = Reach(g, X, Y);
-      g.hoverVertex = n >= 0 ? g.vertices.Get(n) : nullptr;
+      scene.hoverVertex = n >= 0 ? g.vertices.Get(n) : nullptr;
     }
-    g.Draw();
-    g.DrawEdge(g.startVertex.get(), X, Y);
+    scene.Draw();
+    scene.DrawEdge(scene.startVertex.get(), X, Y);
   } else if (s.mode == 2) {
-    if (!g.startVertex) {
+    if (!scene.startVertex) {
       if (left && s.SelectorX1 >= 0) {
         s.SelectorX2 = X;
         s.SelectorY2 = Y;
-        g.Draw();
-        g.DrawSelector(s.SelectorX1, s.SelectorY1, s.SelectorX2, s.SelectorY2);
+        scene.Draw();
+        scene.DrawSelector(s.SelectorX1, s.SelectorY1, s.SelectorX2, s.SelectorY2);
       }
     } else if (!g.selection.empty() && left && !shift) {
-      MoveSelection(g, X - g.startVertex->x, Y - g.startVertex->y);
-      g.Draw();
+      MoveSelection(g, X - scene.startVertex->x, Y - scene.startVertex->y);
+      scene.Draw();
     }
   }
 }
 
 void MouseUp(Screen& s)
 {
-  if (s.mode == 2 && !s.g.startVertex && s.SelectorX1 >= 0 && s.SelectorX2 >= 0) {
+  if (s.mode == 2 && !s.scene.startVertex && s.SelectorX1 >= 0 && s.SelectorX2 >= 0) {
     SelectInside(s.g, s.SelectorX1, s.SelectorY1, s.SelectorX2, s.SelectorY2);
-    s.g.Draw();
+    s.scene.Draw();
   }
 }
 
 void SwitchMode(Screen& s, int mode)
 {
   s.mode = mode;
-  s.g.highlightedEdge = -1;
-  s.g.Draw();
+  s.scene.highlightedEdge = -1;
+  s.scene.Draw();
 }
 
 void Populate(Graph& g, uint32_t seed, int32_t n, int32_t m, double left, double top, double width, double height)

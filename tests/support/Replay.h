@@ -9,11 +9,13 @@
 
 #include "GraphLib.h"
 #include "Image.h"
+#include "Scene.h"
 
-// A graph with its own picture, and the window's selector fields.
+// A graph with its own picture and scene, and the window's selector fields.
 struct Screen {
   Picture img;
   Graph g;
+  Scene scene{g};
   int32_t SelectorX1 = 0, SelectorY1 = 0, SelectorX2 = 0, SelectorY2 = 0;
   int mode = 0;  // 0 Vertices, 1 Edges, 2 Select
 

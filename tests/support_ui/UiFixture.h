@@ -38,6 +38,7 @@ protected:
   QTemporaryDir dir;
 
   Graph& g() { return *w.G; }
+  Scene& scene() { return *w.scene; }
   QString Path(const QString& name) const { return dir.filePath(name); }
 
   void Press(Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m = {});

@@ -273,6 +273,6 @@ TEST_F(Algo, GenerateMakesTheGraphWhenMissing)
   w.G.reset();
   Generate(algo.Button4);
   ASSERT_TRUE(w.G);
-  EXPECT_EQ(w.G->Image, &w.Image1->picture);
+  EXPECT_EQ(w.scene->picture, &w.Image1->picture);
   EXPECT_EQ(g().vertices.size(), 6);
 }

@@ -138,7 +138,7 @@ TEST_F(Commands, OpenReplacesTheGraphAndKeepsTheClipboard)
   EXPECT_EQ(g().vertices.Get(0)->id, "V0");
   EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
   EXPECT_TRUE(g().selection.empty());
-  EXPECT_FALSE(g().startVertex);
+  EXPECT_FALSE(scene().startVertex);
   EXPECT_EQ(g().config.vertexSize, 30);
   EXPECT_EQ(g().config.edgeWidth, 4);
   EXPECT_EQ(g().config.fontSize, 33);  // not carried by files
@@ -186,7 +186,7 @@ TEST_F(Commands, OpenOfABadOrMissingFileChangesNothing)
     EXPECT_EQ(Positions(), (std::vector<P>{{100, 100}, {400, 100}}));
     EXPECT_EQ(g().edges.size(), 1);
     EXPECT_THAT(g().selection, ElementsAre(1));
-    EXPECT_EQ(g().startVertex, g().vertices.Get(1));
+    EXPECT_EQ(scene().startVertex, g().vertices.Get(1));
     EXPECT_EQ(g().config.vertexSize, before.vertexSize);
     EXPECT_EQ(Pixel(400, 100), Rgb(g().config.selectedFillColor));
   }

@@ -22,13 +22,13 @@ TEST_F(UiTest, VerticesLeftPressPaintsAVertex)
 TEST_F(UiTest, VerticesLeftPressAlwaysAddsAVertex)
 {
   Place({{200, 200}});
-  g().startVertex = g().vertices.Get(0);
-  g().hoverVertex = g().vertices.Get(0);
+  scene().startVertex = g().vertices.Get(0);
+  scene().hoverVertex = g().vertices.Get(0);
   Click(Qt::LeftButton, {205, 200});  // on top of the first one
   EXPECT_EQ(Positions(), (std::vector<P>{{200, 200}, {205, 200}}));
   EXPECT_EQ(g().vertices.Get(1)->id, "V1");
-  EXPECT_FALSE(g().startVertex);
-  EXPECT_FALSE(g().hoverVertex);
+  EXPECT_FALSE(scene().startVertex);
+  EXPECT_FALSE(scene().hoverVertex);
   // The picture was painted before they were cleared: the end vertex shows on top.
   EXPECT_EQ(Pixel(200, 200), Rgb(g().config.endFillColor));
   Click(Qt::LeftButton, {800, 500});
@@ -71,19 +71,19 @@ TEST_F(UiTest, DeletedStartVertexStaysDrawnAndJoinsByItsPosition)
   Place({{200, 200}, {230, 400}, {700, 400}});
   SetMode(1);
   Click(Qt::LeftButton, {200, 200});
-  const VertexPtr pending = g().startVertex;
+  const VertexPtr pending = scene().startVertex;
   ASSERT_EQ(pending, g().vertices.Get(0));
   SetMode(0);
   Click(Qt::RightButton, {200, 200});
   ASSERT_EQ(g().vertices.size(), 2);
-  EXPECT_EQ(g().startVertex, pending);
+  EXPECT_EQ(scene().startVertex, pending);
   EXPECT_EQ(Pixel(200, 200), Rgb(g().config.startFillColor));
 
   // The removed vertex's position now finds the vertex at (230, 400).
   SetMode(1);
   Click(Qt::LeftButton, {700, 400});
   EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
-  EXPECT_FALSE(g().startVertex);
+  EXPECT_FALSE(scene().startVertex);
 }
 
 TEST_F(UiTest, DeletedStartVertexJoinsNothingWhenItsNearestIsThePressedOne)
@@ -107,10 +107,10 @@ TEST_F(UiTest, EdgesPressTwoVerticesTwiceGivesOneEdge)
   SetMode(1);
   for (int i = 0; i < 2; ++i) {
     Click(Qt::LeftButton, {210, 195});
-    EXPECT_EQ(g().startVertex, g().vertices.Get(0));
+    EXPECT_EQ(scene().startVertex, g().vertices.Get(0));
     Click(Qt::MiddleButton, {590, 205});
-    EXPECT_FALSE(g().startVertex);
-    EXPECT_FALSE(g().hoverVertex);
+    EXPECT_FALSE(scene().startVertex);
+    EXPECT_FALSE(scene().hoverVertex);
   }
   EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
   EXPECT_EQ(Pixel(400, 200), Rgb(g().config.edgeColor));
@@ -124,7 +124,7 @@ TEST_F(UiTest, EdgesPendingAndEmptySpaceMakesTheEndVertex)
   Click(Qt::LeftButton, {500, 450});
   EXPECT_EQ(Positions(), (std::vector<P>{{200, 200}, {500, 450}}));
   EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
-  EXPECT_FALSE(g().startVertex);
+  EXPECT_FALSE(scene().startVertex);
   EXPECT_EQ(Pixel(500, 450), Rgb(g().config.vertexFillColor));
 }
 
@@ -136,7 +136,7 @@ TEST_F(UiTest, EdgesPressOnEmptySpaceWithNothingPendingDoesNothing)
   Click(Qt::LeftButton, {400, 400});
   Click(Qt::MiddleButton, {400, 400});
   EXPECT_EQ(g().vertices.size(), 2);
-  EXPECT_FALSE(g().startVertex);
+  EXPECT_FALSE(scene().startVertex);
   EXPECT_EQ(Pixel(600, 400), Rgb(0x00FFFFFF));
 }
 
@@ -147,7 +147,7 @@ TEST_F(UiTest, EdgesPressingTheStartVertexAgainEndsWithoutAnEdge)
   Click(Qt::LeftButton, {200, 200});
   Click(Qt::LeftButton, {205, 205});
   EXPECT_EQ(g().edges.size(), 0);
-  EXPECT_FALSE(g().startVertex);
+  EXPECT_FALSE(scene().startVertex);
 }
 
 TEST_F(UiTest, EdgesRubberBandFollowsThePointer)
@@ -169,7 +169,7 @@ TEST_F(UiTest, EdgesRightPressCancelsThePendingVertexWithoutRepaint)
   SetMode(1);
   Click(Qt::LeftButton, {200, 200});
   Click(Qt::RightButton, {600, 200});
-  EXPECT_FALSE(g().startVertex);
+  EXPECT_FALSE(scene().startVertex);
   EXPECT_EQ(g().vertices.size(), 2);
   EXPECT_EQ(Pixel(200, 215), Rgb(g().config.startFillColor));
   Move({400, 500});
@@ -187,12 +187,12 @@ TEST_F(UiTest, EdgesMoveHighlightsTheNearestEdgeAndTheVertexWithinReach)
   Click(Qt::LeftButton, {200, 200});
   Click(Qt::LeftButton, {200, 600});
   Move({1000, 210});  // far from everything: still the nearest edge
-  EXPECT_EQ(g().highlightedEdge, 0);
-  EXPECT_FALSE(g().hoverVertex);
+  EXPECT_EQ(scene().highlightedEdge, 0);
+  EXPECT_FALSE(scene().hoverVertex);
   EXPECT_EQ(Pixel(400, 200), Rgb(0x000000FF));
   Move({210, 590});
-  EXPECT_EQ(g().highlightedEdge, 1);
-  EXPECT_EQ(g().hoverVertex, g().vertices.Get(2));
+  EXPECT_EQ(scene().highlightedEdge, 1);
+  EXPECT_EQ(scene().hoverVertex, g().vertices.Get(2));
   EXPECT_EQ(Pixel(200, 600), Rgb(g().config.endFillColor));
   EXPECT_EQ(Pixel(400, 200), Rgb(g().config.edgeColor));
 }
@@ -201,10 +201,10 @@ TEST_F(UiTest, EdgesMoveWithoutEdgesKeepsTheEndVertex)
 {
   Place({{200, 200}});
   SetMode(1);
-  g().hoverVertex = g().vertices.Get(0);
+  scene().hoverVertex = g().vertices.Get(0);
   Move({500, 500});
-  EXPECT_EQ(g().highlightedEdge, -1);
-  EXPECT_EQ(g().hoverVertex, g().vertices.Get(0));
+  EXPECT_EQ(scene().highlightedEdge, -1);
+  EXPECT_EQ(scene().hoverVertex, g().vertices.Get(0));
   Click(Qt::RightButton, {500, 500});
   EXPECT_EQ(g().vertices.size(), 1);
 }
@@ -222,7 +222,7 @@ TEST_F(UiTest, EdgesRightPressDeletesTheNearestEdgeAndKeepsItsIndex)
   ASSERT_EQ(g().edges.size(), 3);
   Click(Qt::RightButton, {400, 210});
   EXPECT_EQ(g().edges.size(), 2);
-  EXPECT_EQ(g().highlightedEdge, 0);
+  EXPECT_EQ(scene().highlightedEdge, 0);
   // Slot 0 now holds the former last edge, 0-2, highlighted until the next move.
   EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 2, std::string("E2")),
                                          std::make_tuple(2, 3, std::string("E1"))));
@@ -240,7 +240,7 @@ TEST_F(UiTest, SelectPressGrabsAndAddsWithoutDuplicates)
   Click(Qt::RightButton, {200, 200});
   Click(Qt::LeftButton, {610, 200});
   EXPECT_THAT(g().selection, ElementsAre(1, 0));
-  EXPECT_EQ(g().startVertex, g().vertices.Get(1));
+  EXPECT_EQ(scene().startVertex, g().vertices.Get(1));
   EXPECT_EQ(w.SelectorX1, -1);
   EXPECT_EQ(w.SelectorY2, -1);
   EXPECT_EQ(Pixel(600, 200), Rgb(g().config.selectedFillColor));
@@ -292,7 +292,7 @@ TEST_F(UiTest, SelectInRectangleReplacesOrWithCtrlAddsToTheSelection)
     const Qt::KeyboardModifiers m = ctrl ? Qt::ControlModifier : Qt::NoModifier;
     Press(Qt::LeftButton, {400, 400}, m);
     EXPECT_EQ(g().selection.empty(), !ctrl);
-    EXPECT_FALSE(g().startVertex);
+    EXPECT_FALSE(scene().startVertex);
     Move({250, 250}, m);
     Move({150, 150}, m);
     // The rectangle is drawn from the anchor to the pointer, one pixel wide, black.

@@ -26,7 +26,7 @@ TEST_F(UiTest, StartsWithAnEmptyGraphInVerticesMode)
   EXPECT_EQ(w.objectName(), "NodwrightMain");
   EXPECT_EQ(w.windowTitle(), "Nodwright");
   ASSERT_TRUE(w.G);
-  EXPECT_EQ(w.G->Image, &w.Image1->picture);
+  EXPECT_EQ(w.scene->picture, &w.Image1->picture);
   EXPECT_EQ(g().vertices.size(), 0);
   EXPECT_EQ(g().edges.size(), 0);
   EXPECT_EQ(w.RadioGroup1->ItemIndex(), 0);
@@ -150,20 +150,20 @@ TEST_F(UiTest, LeavingEdgesModeDropsTheHighlightAndRepaints)
   Click(Qt::LeftButton, {100, 100});
   Click(Qt::LeftButton, {400, 100});
   Move({250, 300});
-  EXPECT_EQ(g().highlightedEdge, 0);
+  EXPECT_EQ(scene().highlightedEdge, 0);
   EXPECT_EQ(Pixel(250, 100), Rgb(0x000000FF));
 
   SetMode(0);
-  EXPECT_EQ(g().highlightedEdge, -1);
+  EXPECT_EQ(scene().highlightedEdge, -1);
   EXPECT_EQ(Pixel(250, 100), Rgb(g().config.edgeColor));
 
   // Back into Edges mode nothing is repainted: a change made behind the
   // picture's back stays invisible.
-  g().highlightedEdge = 0;
+  scene().highlightedEdge = 0;
   SetMode(1);
   EXPECT_EQ(Pixel(250, 100), Rgb(g().config.edgeColor));
   SetMode(2);
-  EXPECT_EQ(g().highlightedEdge, -1);
+  EXPECT_EQ(scene().highlightedEdge, -1);
 }
 
 TEST_F(UiTest, ModeSwitchKeepsStartVertexSelectionAndSelector)
@@ -174,10 +174,10 @@ TEST_F(UiTest, ModeSwitchKeepsStartVertexSelectionAndSelector)
   Release(Qt::LeftButton, {600, 600});
   SetMode(1);
   Click(Qt::LeftButton, {100, 100});
-  ASSERT_TRUE(g().startVertex);
+  ASSERT_TRUE(scene().startVertex);
   SetMode(0);
   SetMode(2);
-  EXPECT_EQ(g().startVertex, g().vertices.Get(0));
+  EXPECT_EQ(scene().startVertex, g().vertices.Get(0));
   EXPECT_EQ(w.SelectorX1, 600);
   EXPECT_EQ(w.SelectorY1, 600);
 }

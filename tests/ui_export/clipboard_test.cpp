@@ -9,6 +9,7 @@
 #include "Image.h"
 #include "PictureExport.h"
 #include "Pixels.h"
+#include "Scene.h"
 
 namespace {
 
@@ -20,17 +21,18 @@ TEST(PictureClipboard, HoldsACopyOfThePictureAsLastPainted)
   image.Width = 320;
   image.Height = 200;
   Graph g = Points({{80, 100}, {240, 100}});
-  g.Image = &image;
+  Scene scene(g);
+  scene.picture = &image;
   g.edges.Add("", 0, 1);
   g.selection = {1};
-  g.highlightedEdge = 0;
-  g.Draw();
-  g.DrawSelector(5, 5, 300, 190);
+  scene.highlightedEdge = 0;
+  scene.Draw();
+  scene.DrawSelector(5, 5, 300, 190);
 
   CopyPictureToClipboard(image);
   // Painting afterwards does not reach the clipboard's copy.
   g.selection.clear();
-  g.Draw();
+  scene.Draw();
 
   const QImage got = QGuiApplication::clipboard()->image();
   ASSERT_EQ(got.size(), QSize(320, 200));

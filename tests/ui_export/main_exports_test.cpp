@@ -57,7 +57,7 @@ TEST_F(MainExports, SaveAsImageWritesThePictureAsLastPainted)
   G().AddVertex(100, 100);
   G().AddVertex(300, 200);
   G().selection = {1};
-  G().Draw();
+  win.scene->Draw();
   answer = Path("drawing");  // typed without an extension
   win.SaveasImage1->trigger();
   EXPECT_EQ(filters, std::vector<QString>{"JPEG Image File (*.jpg)"});
@@ -145,7 +145,7 @@ TEST_F(MainExports, WriteFailuresShowTheMessageAndStartNothing)
 TEST_F(MainExports, CopyAsImagePutsThePictureOnTheClipboard)
 {
   G().AddVertex(100, 100);
-  G().Draw();
+  win.scene->Draw();
   win.CopyasImage1->trigger();
   const QImage got = QGuiApplication::clipboard()->image();
   ASSERT_EQ(got.size(), QSize(400, 300));

@@ -50,9 +50,9 @@ protected:
     CtrlZ();
     EXPECT_EQ(Take(), before);
     EXPECT_EQ(u().history.UndoSteps(), steps - 1);
-    EXPECT_EQ(g().startVertex, nullptr);
-    EXPECT_EQ(g().hoverVertex, nullptr);
-    EXPECT_EQ(g().highlightedEdge, -1);
+    EXPECT_EQ(scene().startVertex, nullptr);
+    EXPECT_EQ(scene().hoverVertex, nullptr);
+    EXPECT_EQ(scene().highlightedEdge, -1);
     EXPECT_TRUE(u().Redo1->isEnabled());
     CtrlShiftZ();
     EXPECT_EQ(Take(), after);
@@ -127,9 +127,9 @@ TEST_F(Undo, EdgesModeDrawAndDelete)
 
   // A pending start vertex is dropped by undo: the next press starts afresh.
   Click(Qt::LeftButton, {200, 200});
-  ASSERT_NE(g().startVertex, nullptr);
+  ASSERT_NE(scene().startVertex, nullptr);
   CtrlZ();
-  EXPECT_EQ(g().startVertex, nullptr);
+  EXPECT_EQ(scene().startVertex, nullptr);
   CtrlShiftZ();
 
   // Deleting the edge nearest a right press moves the last edge into its slot.

@@ -18,6 +18,7 @@
 
 #include "AlgoUnit.h"
 #include "ConfigUnit.h"
+#include "Generators.h"
 #include "GraphFixtures.h"
 #include "GraphS.h"
 #include "ImageArea.h"
@@ -42,7 +43,7 @@ struct Window {
     w.move(left, 0);
     w.show();
     QApplication::processEvents();
-    w.G->FullRepaint = full;
+    w.scene->fullRepaint = full;
     w.G->random = &rnd;
   }
 
@@ -88,15 +89,16 @@ struct Shot {
   bool operator==(const Shot&) const = default;
 };
 
-Shot Take(const Graph& g)
+Shot Take(const Scene& sc)
 {
+  const Graph& g = sc.graph;
   Shot s;
   for (const VertexPtr& v : g.vertices.vertices)
     s.vertices.emplace_back(v->x, v->y, v->id);
   s.edges = EdgesOf(g);
   s.selection = g.selection;
-  s.selectedEdge = g.highlightedEdge;
-  for (const VertexPtr& v : {g.startVertex, g.hoverVertex})
+  s.selectedEdge = sc.highlightedEdge;
+  for (const VertexPtr& v : {sc.startVertex, sc.hoverVertex})
     s.ends.emplace_back(v ? std::pair(v->x, v->y) : std::pair(-1e9, -1e9));
   return s;
 }
@@ -117,7 +119,7 @@ protected:
   {
     for (Window* t : {&full, &cached}) {
       t->w.G->config.vertexSize = size;
-      t->w.Guard([t, n, m] { t->w.G->RandomGnm(n, m, 700, 440); });
+      t->w.Guard([t, n, m] { generators::RandomGnm(*t->w.G, t->w.scene->FamilySite(), n, m, 700, 440); });
     }
     Check("generate");
   }
@@ -176,8 +178,8 @@ protected:
     SCOPED_TRACE("after event " + std::to_string(done) + " (" + what + ")");
     EXPECT_TRUE(full.errors.empty());
     EXPECT_TRUE(cached.errors.empty());
-    const Graph& a = *full.w.G;
-    const Graph& b = *cached.w.G;
+    const Scene& a = *full.w.scene;
+    const Scene& b = *cached.w.scene;
     ASSERT_EQ(Take(a), Take(b));
     Picture& pa = full.w.Image1->picture;
     Picture& pb = cached.w.Image1->picture;

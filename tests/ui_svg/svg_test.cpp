@@ -152,16 +152,13 @@ fs::path TempDir(const std::string& name)
   return d;
 }
 
-// Three vertices, two edges, and every piece of interaction state set.
+// Three vertices, two edges and a selection.
 Graph Busy()
 {
   Graph g = Points({{100.9, 100.2}, {300, 150}, {200, 260.7}});
   g.edges.Add("", 0, 1);
   g.edges.Add("", 2, 1);
   g.selection = {1};
-  g.startVertex = g.vertices.Get(0);
-  g.hoverVertex = g.vertices.Get(2);
-  g.highlightedEdge = 0;
   return g;
 }
 

@@ -1,0 +1,90 @@
+// The undo history of a graph's vertices, edges and selection.
+//
+// The history keeps one whole copy of the graph's state (vertices as values,
+// edges, selection): the state where it stands. Each step keeps only what its
+// action changed in each part, as hunks of rows (see HistoryDiff.h), so a step
+// that moved a few vertices or added or removed a few edges of a huge graph
+// costs those rows, not the graph. Undo and redo swap a step's rows with the
+// rows of the state where the history stands: a step done holds the rows of
+// its state before, a step undone those of its state after. A change made
+// outside any step is kept the same way, as the step's lead: what changed
+// between the state after the step before and the state at Begin.
+// Vertices are kept as values, never as the graph's vertex objects, which stay
+// mutable and may be held by startVertex and hoverVertex. Appearance settings,
+// the clipboard and the interaction state are not kept.
+//
+// Running out of memory never leaves the graph or the history half changed: a
+// step that cannot be recorded drops the oldest steps, or the whole history,
+// and an undo or redo that cannot be done changes nothing and throws
+// EOutOfMemory.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "Edges.h"
+#include "Geometry.h"
+#include "Vertex.h"
+
+class Graph;
+
+class History {
+public:
+  static constexpr size_t DefaultMaxSteps = 100;
+  static constexpr size_t DefaultMaxBytes = size_t{512} << 20;
+
+  explicit History(size_t maxSteps = DefaultMaxSteps, size_t maxBytes = DefaultMaxBytes);
+  ~History();
+  History(History&&) noexcept;
+  History& operator=(History&&) noexcept;
+
+  // Before an action: remembers the graph's state. A step still open is
+  // committed first.
+  void Begin(const Graph& g);
+  // After the action: records a step if the graph differs from the state at
+  // Begin; a new step drops the steps that were undone. Returns whether a step
+  // was recorded. Does nothing without an open step.
+  bool Commit(const Graph& g);
+  bool IsOpen() const { return open; }
+
+  bool CanUndo() const { return pos > 0; }
+  bool CanRedo() const;
+  // Bring back the state before (Undo) or after (Redo) a step (the caller
+  // clears the scene's marks). An open step is committed first. Return false when there is nothing to undo or redo. Without the
+  // memory to do it, nothing changes and EOutOfMemory is thrown.
+  bool Undo(Graph& g);
+  bool Redo(Graph& g);
+
+  void Clear();
+
+  size_t Steps() const;
+  size_t UndoSteps() const { return pos; }
+  // Estimated memory held: the steps and the copy of the graph's state.
+  size_t Bytes() const { return bytes; }
+  size_t MaxSteps() const { return maxSteps; }
+  size_t MaxBytes() const { return maxBytes; }
+
+  struct Snapshot;
+  struct Change;
+  struct Step;
+
+private:
+  size_t maxSteps;
+  size_t maxBytes;
+  std::vector<Step> steps;
+  size_t pos = 0;          // steps[0, pos) are done, steps[pos, end) undone
+  // The history stands at the state before steps[pos], that step's lead done;
+  // otherwise at the state after steps[pos - 1] (or before any step).
+  bool atBefore = false;
+  std::unique_ptr<Snapshot> current;  // where the history stands; null: not known
+  bool open = false;
+  std::unique_ptr<Snapshot> pending;  // the state at Begin when it was not current
+  size_t bytes = 0;
+
+  bool Record(const Graph& g, std::unique_ptr<Snapshot>& drift);
+  void Restore(Graph& g, Change& c, bool after);
+  bool DropOldest();
+  void Recount();
+  void Trim();
+};

@@ -1,0 +1,77 @@
+// What every family generator shares: the centre of the drawing area, the
+// first index, the checks made before anything changes, and appending the new
+// vertices (selected in order of creation) and edges.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "Errors.h"
+#include "Graph.h"
+#include "Room.h"
+#include "Site.h"
+
+class Family {
+public:
+  double cx = 0.0;  // centre of the drawing area; (0, 0) without one
+  double cy = 0.0;
+  int32_t b = 0;    // index of the first new vertex
+
+  // A negative count raises ERangeError; then CheckRoom. Nothing of g changes
+  // until Build runs.
+  Family(Graph& g, const Site& site, int64_t newVertices, int64_t newEdges, uint64_t extraBytes = 0);
+
+  // Replaces the selection by the new vertices as body adds them, then shows them.
+  // Anything thrown midway (memory running out raises EOutOfMemory) leaves
+  // the graph, its selection and its picture as they were.
+  template <class F>
+  void Build(F&& body)
+  {
+    try {
+      Begin();
+      body();
+      drawing = true;
+      if (site.show)
+        site.show();
+    } catch (const std::bad_alloc&) {
+      RollBack();
+      throw EOutOfMemory();
+    } catch (...) {
+      RollBack();
+      throw;
+    }
+  }
+
+  // Keeps a copy of the edge list for the rollback, for a body that changes
+  // old edges (not only appends).
+  void KeepEdges() { keepEdges = true; }
+
+  // The next new vertex, with its selection entry.
+  void NewVertex(double x, double y)
+  {
+    g.AddVertex(x, y);
+    g.selection[added] = b + static_cast<int32_t>(added);
+    ++added;
+  }
+
+  // An edge stored as given, labelled "E" + the edge count.
+  void Edge(int32_t i, int32_t j) { g.edges.Add(std::string(), i, j); }
+
+private:
+  Graph& g;
+  const Site& site;
+  size_t vertexCount;
+  size_t edgeCount;
+  size_t added = 0;
+  size_t oldEdges = 0;
+  IndexList oldSelection;  // the selection before Begin replaced it
+  bool begun = false;
+  bool keepEdges = false;
+  bool drawing = false;  // the picture may have changed
+  std::unique_ptr<EdgeList> savedEdges;
+
+  void Begin();
+  void RollBack() noexcept;
+};

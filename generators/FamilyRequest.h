@@ -1,0 +1,37 @@
+// A family to build, with its arguments in the generator panel's order, so that
+// the panel and the command line call the generators the same way.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Site.h"
+
+class Graph;
+
+enum class FamilyKind { Complete, Edgeless, Cycle, Star, CompleteBipartite, Grid, SpiderWeb, Random };
+
+// How many of each kind of argument a family takes.
+struct FamilyShape {
+  int counts;    // integers: vertex counts, rows, columns, edges
+  int sizes;     // reals: radius, height and width as the panel orders them
+  int switches;  // the page's check boxes
+};
+
+struct FamilyRequest {
+  FamilyKind kind;
+  std::vector<int32_t> counts;
+  std::vector<double> sizes;
+  std::vector<bool> switches;
+};
+
+FamilyShape ShapeOf(FamilyKind kind);
+
+// Calls the family's generator on g, around the site's centre:
+//   Clique, Stable, Cycle, Star  k | radius
+//   CompleteBipartite                     n, m | height, width
+//   Grid                         m, n | width, height | h, v, d1, d2
+//   Spider                       m, n | radius | s, c, d1, d2
+//   Random                       n, m | width, height
+// The request must have its family's shape.
+void GenerateFamily(Graph& g, const Site& site, const FamilyRequest& r);

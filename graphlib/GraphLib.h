@@ -1,9 +1,0 @@
-// The graph model of Nodwright.
-#pragma once
-
-#include "Config.h"
-#include "Edges.h"
-#include "Graph.h"
-#include "Lib.h"
-#include "Vertex.h"
-#include "Vertices.h"

@@ -1,0 +1,53 @@
+// The graph: settings, vertex and edge lists, selection and clipboard. It
+// paints nothing: the scene (paint/) shows it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Config.h"
+#include "Edges.h"
+#include "Geometry.h"
+#include "Vertices.h"
+
+class Random;
+
+class Graph {
+public:
+  Appearance config;
+  std::string id;
+  IndexList selection;    // selected vertex indices in selection order
+  VertexList vertices;
+  std::unique_ptr<VertexList> clipboardVertices;  // null until the first copy
+  EdgeList edges;
+  std::unique_ptr<EdgeList> clipboardEdges;        // null until the first copy
+  Random* random = nullptr;  // draws of the random family, not owned; null: the program's source
+
+  // Editing
+  void AddVertex(double x, double y);
+  void AddEdge(const Vertex& u, const Vertex& v);
+  void DeleteEdge(int32_t k);
+  void RemoveEdge(const Vertex& u, const Vertex& v);
+  void DeleteVertex(int32_t k);
+
+  // Selection
+  void Select(int32_t k);
+  void SelectAll();
+  void InvertSelection();
+  void MoveSelection(double dx, double dy);
+  void SelectInRectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+  void DeleteSelected();
+
+  // Selection transforms
+  void MakeClique();
+  void MakeStable();
+  void Complement();
+
+  // Internal clipboard
+  void CopySelection();
+  void Paste();
+
+  // Hit test: index of the nearest edge, -1 when there are none.
+  int32_t NearestEdge(double x, double y) const;
+};

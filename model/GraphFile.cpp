@@ -1,0 +1,562 @@
+// The graph file: appearance lines "key=value", vertex lines "V:label,x,y"
+// and edge lines "E:label,source,target". Numbers are written and read with
+// a point as decimal separator whatever the locale, so a file reads back as
+// written wherever it is opened.
+#include "GraphFile.h"
+
+#include <cstring>
+#include <iterator>
+#include <stdexcept>
+
+#include "Convert.h"
+#include "Errors.h"
+#include "Room.h"
+#include "GraphLib.h"
+#include "TextFile.h"
+
+namespace {
+
+using Lines = std::vector<std::string_view>;
+
+struct Key {
+  std::string_view name;
+  int32_t Appearance::*field;
+};
+
+// In the order in which they are written.
+constexpr Key kKeys[] = {
+  {"vertexpencolor", &Appearance::vertexOutlineColor},
+  {"vertexbrushcolor", &Appearance::vertexFillColor},
+  {"vertexbrushsize", &Appearance::vertexSize},
+  {"initvertexpencolor", &Appearance::startOutlineColor},
+  {"initvertexbrushcolor", &Appearance::startFillColor},
+  {"finalvertexpencolor", &Appearance::endOutlineColor},
+  {"finalvertexbrushcolor", &Appearance::endFillColor},
+  {"selectvertexpencolor", &Appearance::selectedOutlineColor},
+  {"selectvertexbrushcolor", &Appearance::selectedFillColor},
+  {"edgecolor", &Appearance::edgeColor},
+  {"edgesize", &Appearance::edgeWidth},
+};
+
+// The kind of a line: 'V' and 'E' for "V:" and "E:" lines, '=' for a line
+// that may be an appearance line, 0 for any other line with ":" second.
+// A line whose text before the first ":" is not exactly one letter is no
+// vertex or edge line; one with ":" before any "=" names no key.
+char KindOf(std::string_view line, std::string_view& tail)
+{
+  if (line.size() >= 2 && line[1] == ':') {
+    tail = line.substr(2);
+    return line[0] == 'V' || line[0] == 'E' ? line[0] : 0;
+  }
+  return '=';
+}
+
+// The field of the key that the line names, or null.
+int32_t Appearance::*KeyOf(std::string_view line, std::string_view& tail)
+{
+  const auto [head, rest] = Split(line, "=");
+  for (const Key& key : kKeys)
+    if (head == key.name) {
+      tail = rest;
+      return key.field;
+    }
+  return nullptr;
+}
+
+struct VertexText {
+  std::string_view id;
+  double x, y;
+};
+
+// "label,x,y": everything after the second comma is the y text. False when
+// a number does not convert.
+bool TryVertex(std::string_view tail, VertexText& v)
+{
+  const auto [id, rest] = Split(tail, ",");
+  const auto [xs, ys] = Split(rest, ",");
+  v.id = id;
+  return TryStrToFloat(xs, v.x) && TryStrToFloat(ys, v.y);
+}
+
+struct EdgeText {
+  std::string_view label;
+  int32_t source, target;
+};
+
+// "label,source,target": everything after the second comma is the target text.
+bool TryEdge(std::string_view tail, EdgeText& e)
+{
+  const auto [label, rest] = Split(tail, ",");
+  const auto [ss, ts] = Split(rest, ",");
+  e.label = label;
+  return TryStrToInt(ss, e.source) && TryStrToInt(ts, e.target);
+}
+
+// Raises the conversion error of a line whose number does not convert, by
+// converting its fields again with the conversions that raise.
+void RaiseForText(std::string_view line)
+{
+  std::string_view tail;
+  const char kind = KindOf(line, tail);
+  if (kind == '=') {
+    if (KeyOf(line, tail))
+      StrToInt(tail);
+    return;
+  }
+  const auto [head, rest] = Split(tail, ",");
+  const auto [first, second] = Split(rest, ",");
+  if (kind == 'V') {
+    StrToFloat(first);
+    StrToFloat(second);
+  } else if (kind == 'E') {
+    StrToInt(first);
+    StrToInt(second);
+  }
+}
+
+std::string LineLabel(size_t index)
+{
+  return "Line " + std::to_string(index + 1) + ": ";
+}
+
+// The same error, with the number of the line (from 0 in the list) before it.
+[[noreturn]] void RaiseForLine(const Lines& lines, size_t index)
+{
+  try {
+    RaiseForText(lines[index]);
+  } catch (const EConvertError& e) {
+    throw EConvertError(LineLabel(index) + e.what());
+  }
+  throw std::logic_error("the conversions disagree");  // a fault of ours
+}
+
+void AppendEdge(EdgeList& edges, const EdgeText& e)
+{
+  // As Add labels an edge, without copying the label twice.
+  if (e.label.empty())
+    edges.ids.push_back("E" + std::to_string(edges.ids.size()));
+  else
+    edges.ids.emplace_back(e.label);
+  edges.sources.push_back(e.source);
+  edges.targets.push_back(e.target);
+}
+
+// Takes the edges from position old on back out of the list.
+void TruncateEdges(EdgeList& edges, size_t old) noexcept
+{
+  edges.ids.erase(edges.ids.begin() + static_cast<std::ptrdiff_t>(old), edges.ids.end());
+  edges.sources.resize(old);
+  edges.targets.resize(old);
+}
+
+// What one reading of a list of lines found, before anything is applied.
+// The file is read in one pass, but a failure is reported as three passes
+// in turn (appearance, vertices, edges) would meet it: the first bad
+// appearance line, else the first bad vertex line, else the first bad edge
+// line.
+struct Reading {
+  Appearance config;
+  std::vector<VertexText> vertices;
+  size_t badConfig = kNone, badVertex = kNone, badEdge = kNone;
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  // Appearance lines go into config, vertex lines into vertices, edge lines
+  // straight onto edges (when given, with room for edgeLines more), which the
+  // caller takes back on failure.
+  void Read(const Lines& lines, EdgeList* edges, size_t edgeLines = 0)
+  {
+    if (edges) {
+      const size_t count = edges->ids.size() + edgeLines;
+      edges->ids.reserve(count);
+      edges->sources.reserve(count);
+      edges->targets.reserve(count);
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+      std::string_view tail;
+      switch (KindOf(lines[i], tail)) {
+      case '=':
+        if (badConfig == kNone) {
+          int32_t Appearance::*field = KeyOf(lines[i], tail);
+          if (field && !TryStrToInt(tail, config.*field))
+            badConfig = i;
+        }
+        break;
+      case 'V':
+        if (badVertex == kNone) {
+          VertexText v;
+          if (TryVertex(tail, v))
+            vertices.push_back(v);
+          else
+            badVertex = i;
+        }
+        break;
+      case 'E':
+        if (edges && badEdge == kNone) {
+          EdgeText e;
+          if (TryEdge(tail, e))
+            AppendEdge(*edges, e);
+          else
+            badEdge = i;
+        }
+        break;
+      }
+    }
+  }
+
+  // Raises the error of the first bad line in the order above, if any.
+  void RaiseFirst(const Lines& lines, size_t bad) const
+  {
+    if (bad != kNone)
+      RaiseForLine(lines, bad);
+  }
+};
+
+std::vector<VertexText> ReadVertices(const Lines& lines)
+{
+  Reading r;
+  r.Read(lines, nullptr);
+  r.RaiseFirst(lines, r.badVertex);
+  return std::move(r.vertices);
+}
+
+void AssignConfig(Appearance& to, const Appearance& from) noexcept
+{
+  for (const Key& key : kKeys)
+    to.*key.field = from.*key.field;
+}
+
+// New vertex objects, labelled as Add labels them, after the list's vertices,
+// with room for them in the list, so that appending them cannot fail.
+std::vector<VertexPtr> PrepareVertices(VertexList& list, const std::vector<VertexText>& texts)
+{
+  std::vector<VertexPtr> made;
+  made.reserve(texts.size());
+  size_t count = list.vertices.size();
+  for (const VertexText& t : texts) {
+    auto v = std::make_shared<Vertex>(t.x, t.y);
+    v->id = "V" + std::to_string(count++);
+    made.push_back(std::move(v));
+  }
+  list.vertices.reserve(count);
+  return made;
+}
+
+void CommitVertices(VertexList& list, std::vector<VertexPtr>& made) noexcept
+{
+  for (VertexPtr& v : made)
+    list.vertices.push_back(std::move(v));
+}
+
+Lines Views(const std::vector<std::string>& list)
+{
+  return Lines(list.begin(), list.end());
+}
+
+// Writing: each line is written at a pointer into a text that has room for
+// the longest form the line can take.
+
+char* Put(char* p, std::string_view s)
+{
+  // Labels are short: two overlapping fixed-size copies beat a call to memcpy.
+  const size_t n = s.size();
+  const char* q = s.data();
+  if (n >= 8 && n <= 16) {
+    std::memcpy(p, q, 8);
+    std::memcpy(p + n - 8, q + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(p, q, 4);
+    std::memcpy(p + n - 4, q + n - 4, 4);
+  } else if (n < 4) {
+    for (size_t i = 0; i < n; ++i)
+      p[i] = q[i];
+  } else {
+    std::memcpy(p, q, n);
+  }
+  return p + n;
+}
+
+constexpr size_t kConfigRoom = 32 + kIntTextMax;
+
+char* PutConfig(char* p, const Appearance& c, const Key& key)
+{
+  p = Put(p, key.name);
+  *p++ = '=';
+  return FormatInt(p, c.*key.field);
+}
+
+size_t VertexRoom(const Vertex& v)
+{
+  return v.id.size() + 2 + 2 * kFloatTextMax;
+}
+
+// "label,x,y"
+char* PutVertex(char* p, const Vertex& v)
+{
+  p = Put(p, v.id);
+  *p++ = ',';
+  p = FormatFloat(p, v.x);
+  *p++ = ',';
+  return FormatFloat(p, v.y);
+}
+
+constexpr size_t kIndexTextMax = 11;  // "-2147483648"
+
+size_t EdgeRoom(const EdgeList& edges, size_t i)
+{
+  return 2 + edges.ids[i].size() + 2 + 2 * kIndexTextMax;
+}
+
+char* PutEdge(char* p, const EdgeList& edges, size_t i)
+{
+  p = Put(p, "E:");
+  p = Put(p, edges.ids[i]);
+  *p++ = ',';
+  p = FormatInt(p, edges.sources[i]);
+  *p++ = ',';
+  return FormatInt(p, edges.targets[i]);
+}
+
+// One line as a string, written by put into room characters.
+template <class PutLine>
+std::string LineOf(size_t room, PutLine&& put)
+{
+  std::string line(room, '\0');
+  line.resize(static_cast<size_t>(put(line.data()) - line.data()));
+  return line;
+}
+
+}  // namespace
+
+std::string Vertex::ToText() const
+{
+  return LineOf(VertexRoom(*this), [&](char* p) { return PutVertex(p, *this); });
+}
+
+void Vertex::from(const std::string& s)
+{
+  VertexText t;
+  if (!TryVertex(s, t)) {
+    RaiseForText("V:" + s);
+    throw std::logic_error("the conversions disagree");  // a fault of ours
+  }
+  id = t.id;
+  x = t.x;
+  y = t.y;
+}
+
+std::vector<std::string> Appearance::ToText() const
+{
+  std::vector<std::string> list;
+  for (const Key& key : kKeys)
+    list.push_back(LineOf(kConfigRoom, [&](char* p) { return PutConfig(p, *this, key); }));
+  return list;
+}
+
+void Appearance::FromText(const std::vector<std::string>& list)
+{
+  const Lines lines = Views(list);
+  Reading r;
+  r.config = *this;
+  r.Read(lines, nullptr);
+  r.RaiseFirst(lines, r.badConfig);
+  AssignConfig(*this, r.config);
+}
+
+std::vector<std::string> VertexList::ToText() const
+{
+  std::vector<std::string> list;
+  for (const VertexPtr& v : vertices)
+    list.push_back(LineOf(2 + VertexRoom(*v), [&](char* p) { return PutVertex(Put(p, "V:"), *v); }));
+  return list;
+}
+
+void VertexList::FromText(const std::vector<std::string>& list)
+{
+  auto made = PrepareVertices(*this, ReadVertices(Views(list)));
+  CommitVertices(*this, made);
+}
+
+std::vector<std::string> EdgeList::ToText() const
+{
+  std::vector<std::string> list;
+  for (size_t i = 0; i < ids.size(); ++i)
+    list.push_back(LineOf(EdgeRoom(*this, i), [&](char* p) { return PutEdge(p, *this, i); }));
+  return list;
+}
+
+namespace {
+
+bool IsLine(std::string_view line, char kind)
+{
+  return line.size() >= 2 && line[0] == kind && line[1] == ':';
+}
+
+size_t CountEdgeLines(const Lines& lines)
+{
+  size_t n = 0;
+  for (const std::string_view line : lines)
+    n += IsLine(line, 'E');
+  return n;
+}
+
+}  // namespace
+
+// The ends are stored unchecked: the edge list does not know the vertices.
+// The graph's load is what refuses ends that name no vertex.
+void EdgeList::FromText(const std::vector<std::string>& list)
+{
+  const Lines lines = Views(list);
+  const size_t old = ids.size();
+  Reading r;
+  try {
+    r.Read(lines, this, CountEdgeLines(lines));
+    r.RaiseFirst(lines, r.badEdge);
+  } catch (...) {
+    TruncateEdges(*this, old);
+    throw;
+  }
+}
+
+namespace {
+
+// Writes the whole file's text, handing it to flush in chunks of 64 KiB,
+// so that a big graph is never held twice in memory.
+template <class Flush>
+void PutGraphText(const Graph& g, Flush&& flush)
+{
+  std::vector<char> chunk(size_t{1} << 16);
+  size_t used = 0;
+  const auto room = [&](size_t n) {
+    if (chunk.size() - used < n) {
+      flush(std::string_view(chunk.data(), used));
+      used = 0;
+      if (chunk.size() < n)
+        chunk.resize(n);
+    }
+    return chunk.data() + used;
+  };
+  const auto done = [&](char* p) {
+    p = Put(p, "\r\n");
+    used = static_cast<size_t>(p - chunk.data());
+  };
+  for (const Key& key : kKeys)
+    done(PutConfig(room(kConfigRoom + 2), g.config, key));
+  for (const VertexPtr& v : g.vertices.vertices)
+    done(PutVertex(Put(room(2 + VertexRoom(*v) + 2), "V:"), *v));
+  for (size_t i = 0; i < g.edges.ids.size(); ++i)
+    done(PutEdge(room(EdgeRoom(g.edges, i) + 2), g.edges, i));
+  flush(std::string_view(chunk.data(), used));
+}
+
+}  // namespace
+
+std::string GraphFileText(const Graph& g)
+{
+  std::string text;
+  PutGraphText(g, [&](std::string_view part) { text += part; });
+  return text;
+}
+
+bool IsGraphText(const std::vector<std::string_view>& lines)
+{
+  bool blank = true;
+  for (const std::string_view line : lines) {
+    std::string_view tail;
+    const char kind = KindOf(line, tail);
+    if (kind == 'V' || kind == 'E' || (kind == '=' && KeyOf(line, tail)))
+      return true;
+    blank = blank && line.find_first_not_of(" \t") == std::string_view::npos;
+  }
+  return blank;
+}
+
+namespace {
+
+void Load(Graph& g, const Lines& lines)
+{
+  // Refused before anything changes when the lists cannot grow by this much;
+  // the labels of the edges are at most as long as their lines.
+  size_t vertexLines = 0, edgeLines = 0;
+  uint64_t labelBytes = 0;
+  for (const std::string_view line : lines) {
+    vertexLines += IsLine(line, 'V');
+    if (IsLine(line, 'E')) {
+      ++edgeLines;
+      labelBytes += line.size();
+    }
+  }
+  CheckRoom(g, static_cast<int64_t>(vertexLines), static_cast<int64_t>(edgeLines),
+            vertexLines * sizeof(VertexText) + labelBytes);
+
+  // Edges go onto the list as they are read and are taken back on failure;
+  // settings and vertices are applied only when every line has passed.
+  const size_t oldEdges = g.edges.ids.size();
+  Reading r;
+  r.config = g.config;
+  std::vector<VertexPtr> made;
+  try {
+    r.Read(lines, &g.edges, edgeLines);
+    r.RaiseFirst(lines, r.badConfig);
+    r.RaiseFirst(lines, r.badVertex);
+    // Edges were read up to the first bad one, so an end that names no
+    // vertex there lies on an earlier line than that bad edge.
+    const int64_t count = static_cast<int64_t>(g.vertices.vertices.size() + r.vertices.size());
+    for (size_t k = oldEdges; k < g.edges.ids.size(); ++k) {
+      const int32_t s = g.edges.sources[k], t = g.edges.targets[k];
+      if (s >= 0 && s < count && t >= 0 && t < count)
+        continue;
+      // Rare: find the line of the edge by counting edge lines.
+      size_t edge = oldEdges, line = 0;
+      std::string_view tail;
+      for (;; ++line)
+        if (KindOf(lines[line], tail) == 'E' && edge++ == k)
+          break;
+      throw EConvertError(LineLabel(line) + "\"" + QuoteText(lines[line]) + "\" names no vertex");
+    }
+    r.RaiseFirst(lines, r.badEdge);
+    made = PrepareVertices(g.vertices, r.vertices);
+  } catch (...) {
+    TruncateEdges(g.edges, oldEdges);
+    throw;
+  }
+  AssignConfig(g.config, r.config);
+  CommitVertices(g.vertices, made);
+}
+
+}  // namespace
+
+void LoadLines(Graph& g, const std::vector<std::string_view>& lines)
+{
+  // Running out of memory anywhere here has changed nothing once Load is left.
+  try {
+    Load(g, lines);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory();
+  }
+}
+
+void WriteGraphFile(const Graph& g, const std::string& filename)
+{
+  // Without a "." in the last path component the name gets ".csv"; a name
+  // ending in "." counts as having an extension.
+  std::string name = filename;
+  const size_t slash = name.rfind('/');
+  if (name.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
+    name += ".csv";
+  SafeFile file(name);
+  PutGraphText(g, [&](std::string_view part) { file.Write(part); });
+  file.Commit();
+}
+
+void ReadGraphFile(Graph& g, const std::string& filename)
+{
+  TextLines text;
+  try {
+    text = ReadLines(filename);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory();
+  }
+  if (!IsGraphText(text.lines))
+    throw ENotGraphFile("\"" + filename + "\" is not a graph file");
+  LoadLines(g, text.lines);
+}

@@ -1,0 +1,252 @@
+// Clique, stable set and complement of the selected vertices.
+//
+// Every pair of selection positions goes through the rules of AddEdge and
+// RemoveEdge: ends located by position, the ordered (lo, hi) comparison,
+// labels from the edge count, removal by moving the last edge. Positions do
+// not change during one transform, so each is resolved once, and the stored
+// pairs that matter are held in bit sets instead of being scanned for.
+// Everything a transform needs is allocated before its first change, so
+// running out of memory (EOutOfMemory) leaves the graph as it was.
+#include <algorithm>
+#include <charconv>
+#include <new>
+#include <queue>
+#include <vector>
+
+#include "Errors.h"
+#include "Graph.h"
+#include "PairSet.h"
+#include "PositionIndex.h"
+
+namespace {
+
+// One bit per unordered pair of the numbers 0 .. m-1.
+class PairBits {
+public:
+  explicit PairBits(int32_t count) : m(static_cast<uint64_t>(count))
+  {
+    const uint64_t pairs = m * (m > 0 ? m - 1 : 0) / 2;
+    bits.assign(static_cast<size_t>((pairs + 63) / 64), 0);
+  }
+  bool test(int32_t p, int32_t q) const
+  {
+    const uint64_t i = index(p, q);
+    return (bits[static_cast<size_t>(i >> 6)] >> (i & 63)) & 1;
+  }
+  void set(int32_t p, int32_t q)
+  {
+    const uint64_t i = index(p, q);
+    bits[static_cast<size_t>(i >> 6)] |= uint64_t{1} << (i & 63);
+  }
+
+private:
+  uint64_t m;
+  std::vector<uint64_t> bits;
+  uint64_t index(int32_t p, int32_t q) const
+  {
+    uint64_t a = static_cast<uint64_t>(std::min(p, q)), b = static_cast<uint64_t>(std::max(p, q));
+    return a * (2 * m - a - 1) / 2 + (b - a - 1);
+  }
+};
+
+// The selection resolved by position: the vertex each position stands for in
+// AddEdge and RemoveEdge, and a dense number for each distinct such vertex.
+struct ResolvedSelection {
+  std::vector<int32_t> vertex;  // per selection position
+  std::vector<int32_t> local;   // per vertex index: dense number, or -1
+  int32_t count = 0;            // distinct resolved vertices
+
+  ResolvedSelection(const IndexList& selection, int32_t n, PositionResolver& resolver)
+      : vertex(selection.size()), local(static_cast<size_t>(n), -1)
+  {
+    for (size_t i = 0; i < selection.size(); ++i) {
+      const int32_t a = resolver.Resolve(selection[i]);
+      vertex[i] = a;
+      if (local[static_cast<size_t>(a)] < 0)
+        local[static_cast<size_t>(a)] = count++;
+    }
+  }
+  int32_t Local(int32_t v) const
+  {
+    return v >= 0 && static_cast<size_t>(v) < local.size() ? local[static_cast<size_t>(v)] : -1;
+  }
+};
+
+// Marks every stored (lo, hi) edge, lo < hi, between resolved vertices: the
+// pairs that AddEdge would refuse as existing.
+void MarkStored(const EdgeList& edges, const ResolvedSelection& rs, PairBits& present)
+{
+  for (size_t e = 0; e < edges.sources.size(); ++e) {
+    const int32_t s = edges.sources[e], t = edges.targets[e];
+    if (s < t) {
+      const int32_t p = rs.Local(s), q = rs.Local(t);
+      if (p >= 0 && q >= 0)
+        present.set(p, q);
+    }
+  }
+}
+
+// The pair loop of MakeClique and step 3 of Complement: AddEdge for every pair
+// in pair order, unless skip(i, j) says the pair is left out. New edges are
+// (lo, hi), labelled "E" + edge count. A first pass counts them so that the
+// edge arrays grow once.
+template <class Skip>
+void AddPairs(EdgeList& edges, const ResolvedSelection& rs, const PairBits& stored, Skip skip)
+{
+  const size_t k = rs.vertex.size();
+  auto pass = [&](auto&& add) {
+    PairBits present = stored;
+    for (size_t i = 0; i + 1 < k; ++i) {
+      const int32_t a = rs.vertex[i];
+      const int32_t p = rs.local[static_cast<size_t>(a)];
+      for (size_t j = i + 1; j < k; ++j) {
+        const int32_t b = rs.vertex[j];
+        if (a == b || skip(i, j))
+          continue;
+        const int32_t q = rs.local[static_cast<size_t>(b)];
+        if (present.test(p, q))
+          continue;
+        present.set(p, q);
+        add(std::min(a, b), std::max(a, b));
+      }
+    }
+  };
+  size_t count = 0;
+  pass([&](int32_t, int32_t) { ++count; });
+  const size_t n = edges.sources.size() + count;
+  edges.sources.reserve(n);
+  edges.targets.reserve(n);
+  edges.ids.reserve(n);
+  char label[16] = {'E'};
+  pass([&](int32_t lo, int32_t hi) {
+    const auto end = std::to_chars(label + 1, label + sizeof label, edges.ids.size()).ptr;
+    edges.ids.emplace_back(label, end);
+    edges.sources.push_back(lo);
+    edges.targets.push_back(hi);
+  });
+}
+
+}  // namespace
+
+void Graph::MakeClique()
+try {
+  if (selection.size() < 2)
+    return;
+  PositionResolver resolver(vertices);
+  const ResolvedSelection rs(selection, vertices.size(), resolver);
+  PairBits present(rs.count);
+  MarkStored(edges, rs, present);
+  AddPairs(edges, rs, present, [](size_t, size_t) { return false; });
+} catch (const std::bad_alloc&) {
+  throw EOutOfMemory();
+}
+
+void Graph::MakeStable()
+try {
+  if (selection.size() < 2)
+    return;
+  PositionResolver resolver(vertices);
+  const ResolvedSelection rs(selection, vertices.size(), resolver);
+  const int64_t m = rs.count;
+
+  // RemoveEdge acts only on the first visit of a pair of resolved vertices
+  // (later visits find nothing left), so the pairs are taken in the order of
+  // their first visit: by the dense numbers, which follow first occurrence.
+  auto rank = [&](size_t e) -> int64_t {
+    const int32_t s = edges.sources[e], t = edges.targets[e];
+    if (s >= t)
+      return -1;
+    const int32_t p = rs.Local(s), q = rs.Local(t);
+    if (p < 0 || q < 0)
+      return -1;
+    return int64_t{std::min(p, q)} * m + std::max(p, q);
+  };
+  using Item = std::pair<int64_t, int32_t>;  // (rank, slot)
+  std::vector<Item> items;
+  for (size_t e = 0; e < edges.sources.size(); ++e)
+    if (const int64_t r = rank(e); r >= 0)
+      items.emplace_back(r, static_cast<int32_t>(e));
+  std::priority_queue<Item, std::vector<Item>, std::greater<Item>> queue(std::greater<Item>(), std::move(items));
+
+  auto popLast = [&] {
+    edges.sources.pop_back();
+    edges.targets.pop_back();
+    edges.ids.pop_back();
+  };
+  // RemoveEdge scans upward from slot 0; for one pair that means: at each of
+  // its slots, lowest first, the last edge moves in, and is removed again
+  // while it belongs to the pair too. Entries of slots that have been
+  // vacated or refilled since are stale and skipped.
+  while (!queue.empty()) {
+    const auto [r, slot] = queue.top();
+    queue.pop();
+    const size_t i = static_cast<size_t>(slot);
+    if (i >= edges.sources.size() || rank(i) != r)
+      continue;
+    const int32_t lo = edges.sources[i], hi = edges.targets[i];
+    for (;;) {
+      const size_t last = edges.sources.size() - 1;
+      if (last == i) {
+        popLast();
+        break;
+      }
+      if (edges.sources[last] == lo && edges.targets[last] == hi) {
+        popLast();
+        continue;
+      }
+      edges.sources[i] = edges.sources[last];
+      edges.targets[i] = edges.targets[last];
+      edges.ids[i] = std::move(edges.ids[last]);
+      popLast();
+      if (const int64_t moved = rank(i); moved >= 0)
+        queue.emplace(moved, slot);
+      break;
+    }
+  }
+} catch (const std::bad_alloc&) {
+  throw EOutOfMemory();
+}
+
+void Graph::Complement()
+try {
+  const int32_t n = vertices.size();
+  const size_t k = selection.size();
+  std::vector<int32_t> position(static_cast<size_t>(n), -1);
+  for (size_t i = 0; i < k; ++i)
+    position[static_cast<size_t>(selection[i])] = static_cast<int32_t>(i);
+
+  // The new list is built beside the old one and swapped in at the end, so
+  // running out of memory midway leaves the edges as they were.
+  const EdgeList& old = edges;
+  EdgeList fresh;
+  PositionResolver resolver(vertices);
+  PairBits joined(static_cast<int32_t>(k));  // by selection positions
+  PairSet stored(n, static_cast<int64_t>(old.sources.size()));
+  for (size_t e = 0; e < old.sources.size(); ++e) {
+    const int32_t s = old.sources[e], t = old.targets[e];
+    if (s < 0 || s >= n || t < 0 || t >= n)
+      continue;  // names no vertex: nothing to rebuild it from
+    const int32_t ps = position[static_cast<size_t>(s)], pt = position[static_cast<size_t>(t)];
+    if (s != t && ps >= 0 && pt >= 0) {
+      joined.set(ps, pt);
+      continue;
+    }
+    const int32_t a = resolver.Resolve(s), b = resolver.Resolve(t);
+    if (a == b)
+      continue;
+    const int32_t lo = std::min(a, b), hi = std::max(a, b);
+    if (stored.Insert(lo, hi))
+      fresh.Add(std::string(), lo, hi);
+  }
+  if (k >= 2) {
+    const ResolvedSelection rs(selection, n, resolver);
+    PairBits present(rs.count);
+    MarkStored(fresh, rs, present);
+    AddPairs(fresh, rs, present, [&](size_t i, size_t j) {
+      return joined.test(static_cast<int32_t>(i), static_cast<int32_t>(j));
+    });
+  }
+  edges = std::move(fresh);
+} catch (const std::bad_alloc&) {
+  throw EOutOfMemory();
+}

@@ -1,0 +1,205 @@
+// The cached painter's painting jobs: edges into their layers, and the
+// composition of the picture from the layers, vertices, marks and selection.
+#include <algorithm>
+
+#include "CairoPtr.h"
+#include "GraphLib.h"
+#include "Image.h"
+#include "PaintParts.h"
+#include "Painter.h"
+#include "Painting.h"
+#include "Scene.h"
+
+using namespace painting;
+
+void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic,
+                          const std::vector<int32_t>* only)
+{
+  const Appearance& c = g.config;
+  const auto& vs = g.vertices.vertices;
+  const int32_t n = g.vertices.size(), m = g.edges.size();
+  const int64_t reach = Reach(c.edgeWidth);
+  ForBands(*pool, layer, *scratch, where, [&](Band& band, int b, const Area& box) {
+    cairo_t* cr = band.cr.get();
+    if (fromStatic) {
+      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+      cairo_set_source_surface(cr, edgesStatic->bands[static_cast<size_t>(b)]->source.get(), 0, 0);
+      box.Fill(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    } else {
+      cairo_set_source_rgb(cr, 1, 1, 1);
+      box.Fill(cr);
+    }
+    Canvas& cv = band.canvas;
+    auto one = [&](int32_t k) {
+      const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
+      if (s < 0 || s >= n || t < 0 || t >= n)
+        return;
+      if (!fromStatic && hasStatic && (detached[static_cast<size_t>(s)] || detached[static_cast<size_t>(t)]) &&
+          &layer == edgesStatic.get())
+        return;
+      const Vertex& u = *vs[static_cast<size_t>(s)];
+      const Vertex& w = *vs[static_cast<size_t>(t)];
+      const Pos a = At(u), z = At(w);
+      if (box.HitsLine(a.first, a.second, z.first, z.second, reach + 1)) {
+        cv.PenColor(c.edgeColor);
+        cv.PenWidth(c.edgeWidth);
+        cv.MoveTo(a.first, a.second);
+        cv.LineTo(z.first, z.second);
+      }
+      if (c.showEdgeLabels && elabel[static_cast<size_t>(k)].first > 0) {  // an empty label paints nothing
+        const int32_t x = TruncToPixel((u.x + w.x) / 2), y = TruncToPixel((u.y + w.y) / 2);
+        if (LabelHere(box, x, y, elabel[static_cast<size_t>(k)])) {
+          cv.BrushColor(White);
+          cv.FontSize(c.fontSize);
+          cv.TextOut(x, y, g.edges.ids[static_cast<size_t>(k)]);
+        }
+      }
+    };
+    if (only)
+      for (int32_t k : *only)
+        one(k);
+    else
+      for (int32_t k = 0; k < m; ++k)
+        one(k);
+  });
+}
+
+void Painter::MarkVertex(Tiles& t, const Graph& g, int32_t i, Pos p, int32_t level) const
+{
+  const int32_t r = g.config.vertexSize;
+  const int64_t reach = int64_t{r} + Reach(r);
+  t.Box(p.first - reach, p.second - reach, p.first + reach + 1, p.second + reach + 1, level);
+  if (g.config.showVertexLabels && i >= 0 && static_cast<size_t>(i) < vlabel.size()) {
+    const auto size = vlabel[static_cast<size_t>(i)];
+    const int64_t m = size.second / 2 + 2, x = Clamp32(int64_t{p.first} + r), y = Clamp32(int64_t{p.second} - r);
+    t.Box(x - m, y - m, x + size.first + m, y + size.second + m, level);
+  }
+}
+
+// Vertices with their labels in list order, then (after what between paints)
+// the selected vertices in selection order, as far as they touch the box.
+template <class F>
+void DrawTop(Canvas& cv, const Graph& g, const Area& box, const std::vector<std::pair<int32_t, int32_t>>& vlabel,
+             F&& between)
+{
+  const Appearance& c = g.config;
+  const int32_t r = c.vertexSize;
+  const int64_t reach = int64_t{r} + int64_t{StrokeWidth(r)} / 2 + 3;
+  auto hits = [&](Pos p, int32_t level) {
+    return box.Hits(p.first - reach, p.second - reach, p.first + reach + 1, p.second + reach + 1, level);
+  };
+  const int32_t n = g.vertices.size();
+  cv.PenColor(c.vertexOutlineColor);
+  cv.BrushColor(c.vertexFillColor);
+  cv.PenWidth(r);
+  const auto& vs = g.vertices.vertices;
+  for (size_t i = 0; i < vs.size(); ++i) {
+    const Pos p = At(*vs[i]);
+    const int64_t lx = Clamp32(int64_t{p.first} + r), ly = Clamp32(int64_t{p.second} - r);
+    const auto level = static_cast<int32_t>(i) + 1;
+    const bool label = c.showVertexLabels && LabelHere(box, lx, ly, vlabel[i], level);
+    if (!label && !hits(p, level))
+      continue;
+    Circle(cv, p.first, p.second, r);
+    if (c.showVertexLabels) {
+      cv.FontSize(c.fontSize);
+      cv.TextOut(static_cast<int32_t>(lx), static_cast<int32_t>(ly), vs[i]->id);
+    }
+  }
+  between(hits);
+  cv.PenColor(c.selectedOutlineColor);
+  cv.BrushColor(c.selectedFillColor);
+  cv.PenWidth(r);
+  int32_t level = n + 3;
+  for (int32_t k : g.selection) {
+    ++level;
+    if (k < 0 || k >= n)
+      continue;
+    const Pos p = At(*vs[static_cast<size_t>(k)]);
+    if (hits(p, level - 1))
+      Circle(cv, p.first, p.second, r);
+  }
+}
+
+void Painter::Compose(const Scene& sc, const Tiles& where)
+{
+  const Graph& g = sc.graph;
+  const Appearance& c = g.config;
+  const int32_t r = c.vertexSize;
+  const int32_t n = g.vertices.size(), m = g.edges.size();
+  bool hasH = false;
+  Pos hu{}, hw{};
+  if (sc.highlightedEdge >= 0 && sc.highlightedEdge < m) {
+    const int32_t s = g.edges.sources[static_cast<size_t>(sc.highlightedEdge)];
+    const int32_t t = g.edges.targets[static_cast<size_t>(sc.highlightedEdge)];
+    if (s >= 0 && s < n && t >= 0 && t < n) {
+      hasH = true;
+      hu = At(*g.vertices.vertices[static_cast<size_t>(s)]);
+      hw = At(*g.vertices.vertices[static_cast<size_t>(t)]);
+    }
+  }
+  ForBands(*pool, *picture, *scratch, where, [&](Band& band, int b, const Area& box) {
+    cairo_t* cr = band.cr.get();
+    auto layer = [&](Layer& l) {
+      cairo_set_source_surface(cr, l.bands[static_cast<size_t>(b)]->source.get(), 0, 0);
+      box.Fill(cr);
+    };
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    layer(*edgesAll);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    Canvas& cv = band.canvas;
+    if (hasH) {
+      cv.PenColor(Red);
+      cv.PenWidth(Clamp32(int64_t{2} * c.edgeWidth));
+      cv.MoveTo(hu.first, hu.second);
+      cv.LineTo(hw.first, hw.second);
+    }
+    auto ends = [&](auto&& hits) {
+      cv.PenWidth(r);
+      if (sc.startVertex && hits(At(*sc.startVertex), n + 1)) {
+        cv.PenColor(c.startOutlineColor);
+        cv.BrushColor(c.startFillColor);
+        VertexCircle(cv, *sc.startVertex, r);
+      }
+      if (sc.hoverVertex && hits(At(*sc.hoverVertex), n + 2)) {
+        cv.PenColor(c.endOutlineColor);
+        cv.BrushColor(c.endFillColor);
+        VertexCircle(cv, *sc.hoverVertex, r);
+      }
+    };
+    // Drawn, not laid over as a layer: blending a layer rounds otherwise than
+    // drawing each element onto the picture.
+    DrawTop(cv, g, box, vlabel, ends);
+  });
+}
+
+void Painter::Covers(const Scene& sc, Tiles& dirty) const
+{
+  const Graph& g = sc.graph;
+  const int32_t r = g.config.vertexSize;
+  // A circle is opaque out to its outline's outer edge but for the antialiased
+  // rim, when the outline is wide enough to hide the fill's rim under it.
+  if (r < 8)
+    return;
+  const int64_t radius = int64_t{r} + r / 2 - 2;
+  const auto& vs = g.vertices.vertices;
+  const auto n = static_cast<int32_t>(vs.size());
+  for (int32_t i = 0; i < n; ++i) {
+    const Pos p = At(*vs[static_cast<size_t>(i)]);
+    dirty.Cover(p.first, p.second, radius, i + 1);
+  }
+  if (sc.startVertex)
+    dirty.Cover(TruncToPixel(sc.startVertex->x), TruncToPixel(sc.startVertex->y), radius, n + 1);
+  if (sc.hoverVertex)
+    dirty.Cover(TruncToPixel(sc.hoverVertex->x), TruncToPixel(sc.hoverVertex->y), radius, n + 2);
+  int32_t level = n + 3;
+  for (int32_t k : g.selection) {
+    if (k >= 0 && k < n) {
+      const Pos p = At(*vs[static_cast<size_t>(k)]);
+      dirty.Cover(p.first, p.second, radius, level);
+    }
+    ++level;
+  }
+  dirty.Settle();
+}

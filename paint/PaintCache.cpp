@@ -1,0 +1,36 @@
+#include "PaintCache.h"
+
+#include "Painter.h"
+
+PaintCache::PaintCache() = default;
+PaintCache::~PaintCache() = default;
+PaintCache::PaintCache(const PaintCache&) {}
+PaintCache& PaintCache::operator=(const PaintCache&)
+{
+  if (painter)
+    painter->Forget();
+  return *this;
+}
+PaintCache::PaintCache(PaintCache&&) noexcept = default;
+PaintCache& PaintCache::operator=(PaintCache&&) noexcept = default;
+
+Painter& PaintCache::Get()
+{
+  if (!painter)
+    painter = std::make_unique<Painter>();
+  return *painter;
+}
+
+void PaintCache::Use(int threads) { painter = std::make_unique<Painter>(threads); }
+
+void PaintCache::Forget()
+{
+  if (painter)
+    painter->Forget();
+}
+
+void PaintCache::Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t painted)
+{
+  if (painter)
+    painter->Overlay(x1, y1, x2, y2, width, painted);
+}

@@ -1,0 +1,137 @@
+// What the parts of the cached painter share: stroke reach, vertex pixel
+// positions, the look that a repaint depends on, font heights, and the
+// changed boxes of one band with the painting of a layer band by band.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "BandPool.h"
+#include "Config.h"
+#include "Geometry.h"
+#include "Layer.h"
+#include "Tiles.h"
+#include "Vertex.h"
+
+namespace painting {
+
+// Width as the canvas strokes it: 0 draws one pixel.
+inline int32_t StrokeWidth(int32_t w) { return w == 0 ? 1 : w; }
+
+// Reach of a stroke beyond its centre line: half the width, the half-pixel
+// offset of odd widths and the antialiased fringe.
+inline int64_t Reach(int32_t w) { return int64_t{StrokeWidth(w)} / 2 + 3; }
+
+using Pos = std::pair<int32_t, int32_t>;
+
+inline Pos At(const Vertex& v) { return {TruncToPixel(v.x), TruncToPixel(v.y)}; }
+
+inline bool SameLook(const Appearance& a, const Appearance& b)
+{
+  auto key = [](const Appearance& c) {
+    return std::tie(c.vertexOutlineColor, c.vertexFillColor, c.vertexSize, c.startOutlineColor,
+                    c.startFillColor, c.endOutlineColor, c.endFillColor, c.selectedOutlineColor,
+                    c.selectedFillColor, c.edgeColor, c.edgeWidth, c.showVertexLabels, c.showEdgeLabels,
+                    c.fontSize);
+  };
+  return key(a) == key(b);
+}
+
+// Font height in pixels as the canvas takes it (96 dots per inch).
+inline int32_t FontPixels(int32_t size)
+{
+  const double px = std::round(std::abs(static_cast<double>(size)) * 96.0 / 72.0);
+  return static_cast<int32_t>(std::clamp(px, 1.0, 10000.0));
+}
+
+// The changed boxes of one band.
+struct Area {
+  const Tiles& where;
+  const std::vector<int32_t>& boxes;  // x, y, w, h each
+  int32_t top, bottom;                // the band's rows
+  // Whether the box [l, r) x [t, b) touches a changed box.
+  // Whether an element at this level in the stack, within the box [l, r) x [t, b),
+  // shows in a changed tile (one not covered by a higher element).
+  bool Hits(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level = Tiles::Top) const
+  {
+    return where.Visible(l, std::max<int64_t>(t, top), r, std::min<int64_t>(b, bottom), level);
+  }
+  // Whether the segment, widened by reach, touches a changed box (a tighter test
+  // than its bounding box, for long edges).
+  bool HitsLine(int64_t ax, int64_t ay, int64_t zx, int64_t zy, int64_t reach) const
+  {
+    if (std::max(ay, zy) + reach < top || std::min(ay, zy) - reach >= bottom)
+      return false;
+    for (size_t i = 0; i < boxes.size(); i += 4) {
+      const double l = static_cast<double>(boxes[i] - reach), t = static_cast<double>(boxes[i + 1] - reach);
+      const double r = static_cast<double>(int64_t{boxes[i]} + boxes[i + 2] + reach);
+      const double b = static_cast<double>(int64_t{boxes[i + 1]} + boxes[i + 3] + reach);
+      double x1 = static_cast<double>(ax), y1 = static_cast<double>(ay);
+      double x2 = static_cast<double>(zx), y2 = static_cast<double>(zy);
+      if (ClipSegment(x1, y1, x2, y2, l, t, r, b))
+        return true;
+    }
+    return false;
+  }
+  // Fills the changed boxes with the context's source (whole pixels: exact).
+  void Fill(cairo_t* cr) const
+  {
+    cairo_new_path(cr);
+    for (size_t i = 0; i < boxes.size(); i += 4)
+      cairo_rectangle(cr, boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]);
+    cairo_fill(cr);
+  }
+};
+
+// Runs paint(band, b, area) for every band of the layer that holds changed boxes.
+// Lines and circles clipped at a left or right side get other pixels than
+// unclipped ones (even away from that side), those clipped at a top or bottom
+// side do not: so each band is painted on the scratch layer clipped to its rows
+// only, and then the changed boxes alone are copied over.
+template <class F>
+void ForBands(BandPool& pool, Layer& layer, Layer& scratch, const Tiles& where, F&& paint)
+{
+  cairo_surface_flush(layer.surface);
+  const int32_t width = cairo_image_surface_get_width(layer.surface);
+  pool.Run(static_cast<int>(layer.bands.size()), [&](int b) {
+    Band& band = *layer.bands[static_cast<size_t>(b)];
+    Band& work = *scratch.bands[static_cast<size_t>(b)];
+    thread_local std::vector<int32_t> boxes;
+    where.Boxes(band.top, band.bottom, boxes);
+    if (boxes.empty())
+      return;
+    int32_t y0 = band.bottom, y1 = band.top;
+    for (size_t i = 0; i < boxes.size(); i += 4) {
+      y0 = std::min(y0, boxes[i + 1]);
+      y1 = std::max(y1, boxes[i + 1] + boxes[i + 3]);
+    }
+    cairo_t* wc = work.cr.get();
+    cairo_save(wc);
+    cairo_new_path(wc);
+    cairo_rectangle(wc, 0, y0, width, y1 - y0);
+    cairo_clip(wc);
+    cairo_new_path(wc);
+    paint(work, b, Area{where, boxes, y0, y1});
+    cairo_restore(wc);
+    cairo_t* cr = band.cr.get();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, work.source.get(), 0, 0);
+    Area{where, boxes, y0, y1}.Fill(cr);
+    cairo_restore(cr);
+  });
+  cairo_surface_mark_dirty(layer.surface);
+}
+
+// Whether a label at (x, y) of the given size may touch the box.
+inline bool LabelHere(const Area& box, int64_t x, int64_t y, std::pair<int32_t, int32_t> size, int32_t level = Tiles::Top)
+{
+  const int64_t m = size.second / 2 + 2;  // ink may stand out of the text's box
+  return box.Hits(x - m, y - m, x + size.first + m, y + size.second + m, level);
+}
+
+}  // namespace painting

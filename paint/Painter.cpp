@@ -1,0 +1,446 @@
+// The cached painting of the graph; see Painter.h.
+#include "Painter.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <new>
+#include <thread>
+#include <utility>
+
+#include "CairoPtr.h"
+#include "Errors.h"
+#include "GraphLib.h"
+#include "Image.h"
+#include "PaintCache.h"
+#include "PaintParts.h"
+#include "Painting.h"
+#include "Scene.h"
+
+using namespace painting;
+
+Painter::Painter(int threads)
+{
+  if (threads <= 0)
+    threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  pool = std::make_unique<BandPool>(threads);
+  // Several thin bands per thread share uneven work out.
+  bands = threads == 1 ? 1 : threads * 2;
+}
+
+Painter::~Painter()
+{
+  edgesAll.reset();
+  edgesStatic.reset();
+  scratch.reset();
+  picture.reset();
+  if (measure)
+    g_object_unref(measure);
+}
+
+int Painter::Threads() const { return pool->Threads(); }
+
+void Painter::Forget()
+{
+  last.valid = false;
+  overlays.clear();
+  overlaysLost = false;
+  hasStatic = false;
+}
+
+void Painter::Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t count)
+{
+  if (!last.valid)
+    return;
+  painted = count;
+  if (overlays.size() >= 1024)
+    overlaysLost = true;
+  else
+    overlays.push_back({x1, y1, x2, y2, width});
+}
+
+void Painter::Layers(int32_t w, int32_t h, cairo_surface_t* pic)
+{
+  if (w != lw || h != lh || !edgesAll) {
+    for (auto* l : {&edgesAll, &edgesStatic, &scratch}) {
+      l->reset();
+      *l = std::make_unique<Layer>();
+      (*l)->MakeOwn(w, h, bands);
+    }
+    lw = w;
+    lh = h;
+  }
+  if (!picture || picture->surface != pic) {
+    picture = std::make_unique<Layer>();
+    picture->Make(pic, bands);
+  }
+}
+
+std::pair<int32_t, int32_t> Painter::LabelSize(const std::string& s)
+{
+  auto it = sizes.find(s);
+  if (it != sizes.end())
+    return it->second;
+  SetLayoutText(measure, s);
+  int w = 0, h = 0;
+  pango_layout_get_pixel_size(measure, &w, &h);
+  return sizes[s] = {w, h};
+}
+
+void Painter::MeasureLabels(const Graph& g)
+{
+  const Appearance& c = g.config;
+  vlabel.clear();
+  elabel.clear();
+  edgeLabelsShow = false;
+  if (!c.showVertexLabels && !c.showEdgeLabels)
+    return;
+  if (!measure) {
+    // Set up as the canvas sets up its labels.
+    measure = pango_cairo_create_layout(edgesAll->bands[0]->cr.get());
+    pango_layout_set_single_paragraph_mode(measure, TRUE);
+    cairo_font_options_t* opts = cairo_font_options_create();
+    cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_ON);
+    pango_cairo_context_set_font_options(pango_layout_get_context(measure), opts);
+    cairo_font_options_destroy(opts);
+  }
+  const int32_t px = FontPixels(c.fontSize);
+  if (px != measurePixels) {
+    FontDescPtr font(pango_font_description_new());
+    pango_font_description_set_family_static(font.get(), "DejaVu Sans");
+    pango_font_description_set_absolute_size(font.get(), static_cast<double>(px) * PANGO_SCALE);
+    pango_layout_set_font_description(measure, font.get());
+    measurePixels = px;
+    sizes.clear();
+  }
+  if (c.showVertexLabels)
+    for (const VertexPtr& v : g.vertices.vertices)
+      vlabel.push_back(LabelSize(v->id));
+  edgeLabelsShow = false;
+  if (c.showEdgeLabels)
+    for (const std::string& s : g.edges.ids) {
+      elabel.push_back(LabelSize(s));
+      edgeLabelsShow = edgeLabelsShow || elabel.back().first > 0;
+    }
+}
+
+bool Painter::MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& moved, Tiles& edgesDirty)
+{
+  hasStatic = false;  // the layer of still edges serves only without edge labels
+  const Appearance& c = g.config;
+  const size_t n = g.vertices.vertices.size();
+  const int32_t m = g.edges.size();
+  std::vector<uint8_t> now(n, 0);
+  for (int32_t i : moved)
+    now[static_cast<size_t>(i)] = 1;
+  std::vector<int32_t> touched;
+  for (int32_t k = 0; k < m; ++k) {
+    const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
+    if (s >= 0 && static_cast<size_t>(s) < n && t >= 0 && static_cast<size_t>(t) < n &&
+        (now[static_cast<size_t>(s)] || now[static_cast<size_t>(t)]))
+      touched.push_back(k);
+  }
+  if (touched.size() * 4 > static_cast<size_t>(m) + 4)
+    return false;
+  auto label = [&](int32_t k, std::pair<double, double> u, std::pair<double, double> w) {
+    const auto size = elabel[static_cast<size_t>(k)];
+    if (size.first <= 0)
+      return;
+    const int64_t x = TruncToPixel((u.first + w.first) / 2), y = TruncToPixel((u.second + w.second) / 2), e = size.second / 2 + 2;
+    edgesDirty.Box(x - e, y - e, x + size.first + e, y + size.second + e, 0);
+  };
+  for (int32_t k : touched) {
+    const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
+    const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
+    const Vertex &u = *g.vertices.vertices[s], &w = *g.vertices.vertices[t];
+    const Pos a = At(u), z = At(w);
+    edgesDirty.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, c.edgeWidth, 0);
+    edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgeWidth, 0);
+    label(k, last.exact[s], last.exact[t]);
+    label(k, {u.x, u.y}, {w.x, w.y});
+  }
+  stale.Add(edgesDirty);
+  return true;
+}
+
+void Painter::Refresh(const Graph& g, const Tiles& dirty)
+{
+  if (stale.Empty())
+    return;
+  Tiles now;
+  now.Reset(lw, lh);
+  stale.TakeUncovered(dirty, now);
+  if (!now.Empty())
+    PaintEdges(g, *edgesAll, now, false, nullptr);
+}
+
+void Painter::Record(const Scene& sc)
+{
+  const Graph& g = sc.graph;
+  last.valid = true;
+  last.cfg = g.config;
+  last.pos.resize(g.vertices.vertices.size());
+  last.exact.resize(g.vertices.vertices.size());
+  for (size_t i = 0; i < g.vertices.vertices.size(); ++i) {
+    last.pos[i] = At(*g.vertices.vertices[i]);
+    last.exact[i] = {g.vertices.vertices[i]->x, g.vertices.vertices[i]->y};
+  }
+  if (last.sel != g.selection)
+    last.sel = g.selection;
+  last.hasH = false;
+  const int32_t n = g.vertices.size(), m = g.edges.size();
+  if (sc.highlightedEdge >= 0 && sc.highlightedEdge < m) {
+    const int32_t s = g.edges.sources[static_cast<size_t>(sc.highlightedEdge)];
+    const int32_t t = g.edges.targets[static_cast<size_t>(sc.highlightedEdge)];
+    if (s >= 0 && s < n && t >= 0 && t < n) {
+      const Pos a = last.pos[static_cast<size_t>(s)], z = last.pos[static_cast<size_t>(t)];
+      last.hasH = true;
+      last.hl = {a.first, a.second, z.first, z.second, Clamp32(int64_t{2} * g.config.edgeWidth)};
+    }
+  }
+  last.hasI = sc.startVertex != nullptr;
+  if (last.hasI)
+    last.ip = At(*sc.startVertex);
+  last.hasF = sc.hoverVertex != nullptr;
+  if (last.hasF)
+    last.fp = At(*sc.hoverVertex);
+  overlays.clear();
+  overlaysLost = false;
+}
+
+void Painter::DrawWhole(const Scene& sc)
+{
+  const Graph& g = sc.graph;
+  Tiles all;
+  all.Reset(lw, lh);
+  all.All();
+  hasStatic = false;
+  detached.clear();
+  moving.clear();
+  stale.Reset(lw, lh);
+  MeasureLabels(g);
+  PaintEdges(g, *edgesAll, all, false, nullptr);
+  Compose(sc, all);
+  last.vids.resize(g.vertices.vertices.size());
+  for (size_t i = 0; i < g.vertices.vertices.size(); ++i)
+    last.vids[i] = g.vertices.vertices[i]->id;
+  last.src = g.edges.sources;
+  last.tgt = g.edges.targets;
+  last.eids = g.edges.ids;
+  LastWork = 2;
+}
+
+void Painter::SyncCanvas(const Scene& sc) const
+{
+  const Graph& g = sc.graph;
+  // The canvas is left as the full repaint leaves it, for the overlays painted next.
+  const Appearance& c = g.config;
+  Canvas& cv = sc.picture->canvas();
+  if ((c.showVertexLabels && g.vertices.size() > 0) || (c.showEdgeLabels && g.edges.size() > 0))
+    cv.FontSize(c.fontSize);
+  cv.PenColor(c.selectedOutlineColor);
+  cv.BrushColor(c.selectedFillColor);
+  cv.PenWidth(c.vertexSize);
+}
+
+bool Painter::Draw(const Scene& sc)
+{
+  try {
+    return DrawCached(sc);
+  } catch (const std::bad_alloc&) {
+    // Layers and record may be half made: drop them (which also frees their
+    // memory) and let the caller paint in full.
+    Forget();
+    edgesAll.reset();
+    edgesStatic.reset();
+    scratch.reset();
+    picture.reset();
+    lw = lh = 0;
+    return false;
+  }
+}
+
+bool Painter::DrawCached(const Scene& sc)
+{
+  const Graph& g = sc.graph;
+  const Appearance& c = g.config;
+  // A negative width is ignored by the canvas, so the picture would depend on
+  // what was drawn before: only the full repaint keeps that.
+  if (c.edgeWidth < 0 || c.vertexSize < 0) {
+    Forget();
+    return false;
+  }
+  Picture& img = *sc.picture;
+  img.FollowControl();
+  img.canvas();
+  cairo_surface_t* pic = img.Surface();
+  const int32_t W = img.PictureWidth(), H = img.PictureHeight();
+  if (!pic || W <= 0 || H <= 0) {
+    Forget();
+    return false;
+  }
+  Layers(W, H, pic);
+  const size_t n = g.vertices.vertices.size();
+
+  // Drawing on the picture that went neither through Draw nor the overlays.
+  const bool foreign = img.canvas().Painted() != painted;
+  bool whole = foreign || !last.valid || pic != last.surface || W != last.w || H != last.h || !SameLook(c, last.cfg) ||
+               n != last.pos.size() || g.edges.sources != last.src || g.edges.targets != last.tgt ||
+               g.edges.ids != last.eids;
+  for (size_t i = 0; i < n && !whole; ++i)
+    whole = g.vertices.vertices[i]->id != last.vids[i];
+
+  Tiles dirty, edgesDirty, vertsDirty, selDirty;
+  std::vector<int32_t> moved;
+  if (!whole) {
+    for (size_t i = 0; i < n; ++i) {
+      const Vertex& v = *g.vertices.vertices[i];
+      if (At(v) != last.pos[i] || (edgeLabelsShow && std::make_pair(v.x, v.y) != last.exact[i]))
+        moved.push_back(static_cast<int32_t>(i));
+    }
+  }
+  if (!whole && !moved.empty()) {
+    for (Tiles* t : {&dirty, &edgesDirty, &vertsDirty, &selDirty})
+      t->Reset(W, H);
+    const int32_t m = g.edges.size();
+    const bool inside = hasStatic && std::all_of(moved.begin(), moved.end(), [&](int32_t i) {
+                          return detached[static_cast<size_t>(i)] != 0;
+                        });
+    if (edgeLabelsShow) {
+      whole = !MarkMovedWithLabels(g, moved, edgesDirty);
+    } else if (!inside) {
+      // A new group starts to move: the moved vertices, with the whole selection
+      // when they belong to it (a drag moves the selection step by step).
+      detached.assign(n, 0);
+      for (int32_t i : moved)
+        detached[static_cast<size_t>(i)] = 1;
+      const bool allSelected = std::all_of(moved.begin(), moved.end(), [&](int32_t i) {
+        return std::find(g.selection.begin(), g.selection.end(), i) != g.selection.end();
+      });
+      if (allSelected)
+        for (int32_t k : g.selection)
+          if (k >= 0 && static_cast<size_t>(k) < n)
+            detached[static_cast<size_t>(k)] = 1;
+      moving.clear();
+      for (int32_t k = 0; k < m; ++k) {
+        const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
+        if (s >= 0 && static_cast<size_t>(s) < n && t >= 0 && static_cast<size_t>(t) < n &&
+            (detached[static_cast<size_t>(s)] || detached[static_cast<size_t>(t)]))
+          moving.push_back(k);
+      }
+      if (moving.size() * 4 > static_cast<size_t>(m) + 4) {
+        whole = true;  // most edges move: the whole repaint costs the same
+      } else {
+        Tiles all;
+        all.Reset(W, H);
+        all.All();
+        hasStatic = true;
+        PaintEdges(g, *edgesStatic, all, false, nullptr);
+        edgesDirty.All();
+      }
+    } else {
+      std::vector<uint8_t> now(n, 0);
+      for (int32_t i : moved)
+        now[static_cast<size_t>(i)] = 1;
+      for (int32_t k : moving) {
+        const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
+        const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
+        if (!now[s] && !now[t])
+          continue;
+        const Pos a = At(*g.vertices.vertices[s]), z = At(*g.vertices.vertices[t]);
+        edgesDirty.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, c.edgeWidth, 0);
+        edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgeWidth, 0);
+      }
+    }
+    if (!whole && !edgeLabelsShow)
+      PaintEdges(g, *edgesAll, edgesDirty, true, &moving);
+    if (!whole) {
+      // A moved vertex changes at its place in the list and, when selected, at
+      // its place in the selection.
+      std::vector<int32_t> level(n);
+      for (size_t i = 0; i < n; ++i)
+        level[i] = static_cast<int32_t>(i) + 1;
+      for (size_t j = 0; j < g.selection.size(); ++j) {
+        const int32_t k = g.selection[j];
+        if (k >= 0 && static_cast<size_t>(k) < n)
+          level[static_cast<size_t>(k)] = static_cast<int32_t>(n + 3 + j);
+      }
+      for (int32_t i : moved) {
+        MarkVertex(vertsDirty, g, i, last.pos[static_cast<size_t>(i)], level[static_cast<size_t>(i)]);
+        MarkVertex(vertsDirty, g, i, At(*g.vertices.vertices[static_cast<size_t>(i)]), level[static_cast<size_t>(i)]);
+      }
+    }
+  }
+  if (whole) {
+    DrawWhole(sc);
+  } else {
+    if (moved.empty())
+      for (Tiles* t : {&dirty, &edgesDirty, &vertsDirty, &selDirty})
+        t->Reset(W, H);
+    if (g.selection != last.sel) {
+      for (int32_t k : last.sel)
+        if (k >= 0 && static_cast<size_t>(k) < n)
+          MarkVertex(selDirty, g, -1, last.pos[static_cast<size_t>(k)], Tiles::Top);
+      for (int32_t k : g.selection)
+        if (k >= 0 && static_cast<size_t>(k) < n)
+          MarkVertex(selDirty, g, -1, At(*g.vertices.vertices[static_cast<size_t>(k)]), Tiles::Top);
+    }
+    dirty.Add(edgesDirty, 0);
+    dirty.Add(vertsDirty);
+    dirty.Add(selDirty);
+    // The highlighted edge, the start and end vertices and the overlays painted since.
+    const bool hadH = last.hasH;
+    const Line oldH = last.hl;
+    const bool hadI = last.hasI, hadF = last.hasF;
+    const Pos oldI = last.ip, oldF = last.fp;
+    if (overlaysLost)
+      dirty.All();
+    for (const Line& l : overlays)
+      dirty.Line(l.x1, l.y1, l.x2, l.y2, l.w);
+    Record(sc);
+    if (hadH != last.hasH || (hadH && (oldH.x1 != last.hl.x1 || oldH.y1 != last.hl.y1 || oldH.x2 != last.hl.x2 ||
+                                       oldH.y2 != last.hl.y2 || oldH.w != last.hl.w))) {
+      if (hadH)
+        dirty.Line(oldH.x1, oldH.y1, oldH.x2, oldH.y2, oldH.w, 0);
+      if (last.hasH)
+        dirty.Line(last.hl.x1, last.hl.y1, last.hl.x2, last.hl.y2, last.hl.w, 0);
+    }
+    if (hadI != last.hasI || oldI != last.ip) {
+      if (hadI)
+        MarkVertex(dirty, g, -1, oldI, static_cast<int32_t>(n) + 1);
+      if (last.hasI)
+        MarkVertex(dirty, g, -1, last.ip, static_cast<int32_t>(n) + 1);
+    }
+    if (hadF != last.hasF || oldF != last.fp) {
+      if (hadF)
+        MarkVertex(dirty, g, -1, oldF, static_cast<int32_t>(n) + 2);
+      if (last.hasF)
+        MarkVertex(dirty, g, -1, last.fp, static_cast<int32_t>(n) + 2);
+    }
+    if (!dirty.Empty()) {
+      Covers(sc, dirty);
+      Refresh(g, dirty);
+      Compose(sc, dirty);
+    }
+    LastWork = dirty.Empty() ? 0 : 1;
+    std::vector<int32_t> boxes;
+    dirty.Boxes(0, H, boxes);
+    for (size_t i = 0; i + 3 < boxes.size(); i += 4)
+      img.Changed(boxes[i], boxes[i + 1], int64_t{boxes[i]} + boxes[i + 2], int64_t{boxes[i + 1]} + boxes[i + 3]);
+  }
+  if (whole) {
+    Record(sc);
+    img.Changed(0, 0, W, H);
+  }
+  last.surface = pic;
+  last.w = W;
+  last.h = H;
+  SyncCanvas(sc);
+  painted = img.canvas().Painted();
+  return true;
+}

@@ -1,0 +1,124 @@
+// Draw with cached layers: repaints only where something changed since the
+// last frame, with the picture the full repaint would give.
+//
+// The edges are kept on a layer at the picture's size (background, edges and
+// their labels, in list order). Within the changed tiles the picture is put
+// together from it: the layer, the highlighted edge, then the vertices with their
+// labels, the start and end vertices and the selection that touch those tiles,
+// drawn in order (blending a cached layer of them would round otherwise). While vertices are dragged, the edges that do not touch them are
+// kept on a layer of their own and only the touching ones are stroked again.
+// With edge labels on, a label stacks between the edges before and after it, so
+// moved edges cannot be laid over the others: the edges layer is then repainted
+// in full stacking order (every edge and label touching the tile) but only in
+// the changed tiles that no opaque vertex covers; the rest is noted as stale and
+// repainted when it comes to show.
+// Layers are painted in horizontal bands by a few threads; a band clipped to its
+// rows gives the same pixels as the unclipped drawing.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "Config.h"
+#include "Geometry.h"
+#include "Tiles.h"
+
+class Graph;
+class Scene;
+class Picture;
+class BandPool;
+struct Layer;
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct _PangoLayout PangoLayout;
+
+class Painter {
+public:
+  // threads: how many bands are painted at once (1 paints in the caller's thread).
+  explicit Painter(int threads = 0);
+  ~Painter();
+
+  // Paints the scene into its picture; false when it cannot (sizes that the canvas
+  // takes from earlier drawing, or memory running out in any painting
+  // thread), and the caller then paints in full.
+  bool Draw(const Scene& sc);
+  void Forget();
+  void Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t painted);
+
+  int Threads() const;
+  // What the last Draw did, for tests and benchmarks: 0 nothing, 1 parts, 2 whole.
+  int LastWork = 0;
+
+private:
+  struct Line {
+    int32_t x1, y1, x2, y2, w;
+  };
+  // What the last frame showed.
+  struct Frame {
+    bool valid = false;
+    cairo_surface_t* surface = nullptr;
+    int32_t w = 0, h = 0;
+    Appearance cfg;
+    std::vector<std::pair<int32_t, int32_t>> pos;
+    std::vector<std::pair<double, double>> exact;  // edge labels sit at untruncated midpoints
+    std::vector<std::string> vids;
+    std::vector<int32_t> src, tgt;
+    std::vector<std::string> eids;
+    IndexList sel;
+    bool hasH = false;
+    Line hl{};
+    bool hasI = false, hasF = false;
+    std::pair<int32_t, int32_t> ip{}, fp{};
+  };
+
+  std::unique_ptr<BandPool> pool;
+  int bands = 1;
+  Frame last;
+  std::vector<Line> overlays;
+  bool overlaysLost = false;
+  uint64_t painted = 0;  // the picture canvas's count when the cache last knew the picture
+
+  // The layers: all edges; the edges that stay while vertices move; vertices; selection.
+  std::unique_ptr<Layer> edgesAll, edgesStatic, scratch, picture;
+  int32_t lw = 0, lh = 0;
+  // Vertices left out of edgesStatic (empty when there is none).
+  std::vector<uint8_t> detached;
+  bool hasStatic = false;
+  std::vector<int32_t> moving;  // edges with a detached end
+  // Tiles where edgesAll is out of date: with edge labels on, moved edges are
+  // painted into it only where no opaque vertex hides them.
+  Tiles stale;
+
+  // Label sizes by text at the current font size.
+  PangoLayout* measure = nullptr;
+  int32_t measurePixels = -1;
+  std::unordered_map<std::string, std::pair<int32_t, int32_t>> sizes;
+  std::vector<std::pair<int32_t, int32_t>> vlabel, elabel;  // sizes per vertex / edge
+  bool edgeLabelsShow = false;  // some edge label paints (empty ones paint nothing)
+
+  bool DrawCached(const Scene& sc);
+  void Layers(int32_t w, int32_t h, cairo_surface_t* pic);
+  void MeasureLabels(const Graph& g);
+  std::pair<int32_t, int32_t> LabelSize(const std::string& s);
+  void Record(const Scene& sc);
+  void DrawWhole(const Scene& sc);
+  void SyncCanvas(const Scene& sc) const;
+
+  // Painting of layers within tiles, band by band.
+  void PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic, const std::vector<int32_t>* only);
+  void Compose(const Scene& sc, const Tiles& where);
+  // Finds the opaque covers of the changed tiles and drops the hidden changes.
+  void Covers(const Scene& sc, Tiles& dirty) const;
+  // Repaints edgesAll, in full stacking order, where it is out of date and shows.
+  void Refresh(const Graph& g, const Tiles& dirty);
+  // The dirty tiles of vertices that moved while edge labels show; false when
+  // so many edges move that the whole repaint costs the same.
+  bool MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& moved, Tiles& edgesDirty);
+
+  // Box of a vertex circle (and its label) around (cx, cy).
+  void MarkVertex(Tiles& t, const Graph& g, int32_t i, std::pair<int32_t, int32_t> p, int32_t level) const;
+};

@@ -1,0 +1,175 @@
+#include "Tiles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "Geometry.h"
+#include "PaintParts.h"
+
+using namespace painting;
+
+void Tiles::Reset(int32_t w, int32_t h)
+{
+  width = std::max(w, 0);
+  height = std::max(h, 0);
+  cols = (width + Size - 1) / Size;
+  rows = (height + Size - 1) / Size;
+  mark.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), -1);
+  cover.assign(mark.size(), 0);
+  count = 0;
+}
+
+void Tiles::All()
+{
+  std::fill(mark.begin(), mark.end(), Top);
+  std::fill(cover.begin(), cover.end(), 0);
+  count = static_cast<int64_t>(mark.size());
+}
+
+void Tiles::Box(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level)
+{
+  l = std::max<int64_t>(l, 0);
+  t = std::max<int64_t>(t, 0);
+  r = std::min<int64_t>(r, width);
+  b = std::min<int64_t>(b, height);
+  if (l >= r || t >= b)
+    return;
+  for (int64_t ty = t / Size; ty <= (b - 1) / Size; ++ty)
+    for (int64_t tx = l / Size; tx <= (r - 1) / Size; ++tx) {
+      int32_t& m = mark[static_cast<size_t>(ty * cols + tx)];
+      count += m < 0;
+      m = std::max(m, level);
+    }
+}
+
+void Tiles::Cover(int64_t cx, int64_t cy, int64_t radius, int32_t level)
+{
+  if (radius <= 0 || count == 0)
+    return;
+  const int64_t l = std::max<int64_t>((cx - radius) / Size, 0), r = std::min<int64_t>((cx + radius) / Size, cols - 1);
+  const int64_t t = std::max<int64_t>((cy - radius) / Size, 0), b = std::min<int64_t>((cy + radius) / Size, rows - 1);
+  const int64_t r2 = radius * radius;
+  for (int64_t ty = t; ty <= b; ++ty)
+    for (int64_t tx = l; tx <= r; ++tx) {
+      const size_t i = static_cast<size_t>(ty * cols + tx);
+      if (mark[i] < 0 || cover[i] >= level)
+        continue;
+      // The farthest corner of the tile's pixels, measured from pixel centres.
+      const int64_t dx = std::max(std::abs(tx * Size - cx), std::abs(tx * Size + Size - cx));
+      const int64_t dy = std::max(std::abs(ty * Size - cy), std::abs(ty * Size + Size - cy));
+      if (dx * dx + dy * dy <= r2)
+        cover[i] = level;
+    }
+}
+
+void Tiles::Settle()
+{
+  for (size_t i = 0; i < mark.size(); ++i)
+    if (mark[i] >= 0 && mark[i] < cover[i]) {
+      mark[i] = -1;
+      --count;
+    }
+}
+
+void Tiles::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w, int32_t level)
+{
+  const double m = static_cast<double>(Reach(w));
+  // Only the part over the picture counts (ends may lie very far away).
+  double sx = x1, sy = y1, ex = x2, ey = y2;
+  if (!ClipSegment(sx, sy, ex, ey, -m, -m, width + m, height + m))
+    return;
+  const double len = std::max(std::abs(ex - sx), std::abs(ey - sy));
+  const int steps = std::max(1, static_cast<int>(std::ceil(len / Size)));
+  for (int i = 0; i < steps; ++i) {
+    const double fa = static_cast<double>(i) / steps, fb = static_cast<double>(i + 1) / steps;
+    const double px = sx + fa * (ex - sx), py = sy + fa * (ey - sy);
+    const double qx = sx + fb * (ex - sx), qy = sy + fb * (ey - sy);
+    Box(static_cast<int64_t>(std::floor(std::min(px, qx) - m)), static_cast<int64_t>(std::floor(std::min(py, qy) - m)),
+        static_cast<int64_t>(std::ceil(std::max(px, qx) + m)) + 1,
+        static_cast<int64_t>(std::ceil(std::max(py, qy) + m)) + 1, level);
+  }
+}
+
+void Tiles::Add(const Tiles& o, int32_t level)
+{
+  if (o.count == 0)
+    return;
+  for (size_t i = 0; i < mark.size(); ++i)
+    if (o.mark[i] >= 0) {
+      count += mark[i] < 0;
+      mark[i] = std::max(mark[i], level == Top ? o.mark[i] : level);
+    }
+}
+
+bool Tiles::Visible(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level) const
+{
+  l = std::max<int64_t>(l, 0);
+  t = std::max<int64_t>(t, 0);
+  r = std::min<int64_t>(r, width);
+  b = std::min<int64_t>(b, height);
+  if (l >= r || t >= b || count == 0)
+    return false;
+  for (int64_t ty = t / Size; ty <= (b - 1) / Size; ++ty)
+    for (int64_t tx = l / Size; tx <= (r - 1) / Size; ++tx) {
+      const size_t i = static_cast<size_t>(ty * cols + tx);
+      if (mark[i] >= 0 && cover[i] <= level)
+        return true;
+    }
+  return false;
+}
+
+void Tiles::Boxes(int32_t top, int32_t bottom, std::vector<int32_t>& out) const
+{
+  out.clear();
+  top = std::max(top, 0);
+  bottom = std::min(bottom, height);
+  if (top >= bottom || count == 0)
+    return;
+  size_t open = 0;  // boxes from here on end at the previous tile row
+  for (int32_t ty = top / Size; ty <= (bottom - 1) / Size; ++ty) {
+    const int32_t y0 = std::max(ty * Size, top), y1 = std::min((ty + 1) * Size, bottom);
+    const size_t rowStart = out.size();
+    for (int32_t tx = 0; tx < cols;) {
+      if (mark[static_cast<size_t>(ty * cols + tx)] < 0) {
+        ++tx;
+        continue;
+      }
+      int32_t end = tx;
+      while (end < cols && mark[static_cast<size_t>(ty * cols + end)] >= 0)
+        ++end;
+      const int32_t x0 = tx * Size, x1 = std::min(end * Size, width);
+      tx = end;
+      // The same run as in the row above grows that box instead.
+      bool grown = false;
+      for (size_t i = open; i < rowStart; i += 4)
+        if (out[i] == x0 && out[i + 2] == x1 - x0 && out[i + 1] + out[i + 3] == y0) {
+          out[i + 3] += y1 - y0;
+          grown = true;
+          break;
+        }
+      if (!grown)
+        out.insert(out.end(), {x0, y0, x1 - x0, y1 - y0});
+    }
+    // Boxes that did not grow into this row are closed.
+    for (size_t i = open; i < rowStart; i += 4)
+      if (out[i + 1] + out[i + 3] != y1) {
+        std::swap_ranges(out.begin() + static_cast<ptrdiff_t>(i), out.begin() + static_cast<ptrdiff_t>(i + 4),
+                         out.begin() + static_cast<ptrdiff_t>(open));
+        open += 4;
+      }
+  }
+}
+
+void Tiles::TakeUncovered(const Tiles& dirty, Tiles& into)
+{
+  if (count == 0 || dirty.count == 0)
+    return;
+  for (size_t i = 0; i < mark.size(); ++i)
+    if (mark[i] >= 0 && dirty.mark[i] >= 0 && dirty.cover[i] == 0) {
+      mark[i] = -1;
+      --count;
+      into.count += into.mark[i] < 0;
+      into.mark[i] = Top;
+    }
+}
