@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: plain, then under
-# AddressSanitizer and UndefinedBehaviorSanitizer (a sanitizer report fails the run).
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the paint tests under
+# ThreadSanitizer (a sanitizer report fails the run).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
