@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: plain, then under
-# AddressSanitizer and UndefinedBehaviorSanitizer (a sanitizer report fails the run).
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the paint tests under
+# ThreadSanitizer (a sanitizer report fails the run).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
@@ -13,6 +14,18 @@ jobs=$(nproc)
 
 scripts/build build
 scripts/build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNODWRIGHT_SANITIZE=ON -DNODWRIGHT_BENCH=OFF
+
+# The painter's band threads under ThreadSanitizer: only the paint tests and
+# what they link are built.
+if [[ ! -f build-tsan/CMakeCache.txt ]]; then
+  gen=()
+  if command -v ninja >/dev/null 2>&1; then gen=(-G Ninja); fi
+  cmake -S . -B build-tsan "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DNODWRIGHT_TSAN=ON -DNODWRIGHT_GUI=OFF -DNODWRIGHT_BENCH=OFF
+fi
+cmake --build build-tsan -j "$jobs" --target paint_tests
+echo "== paint tests under ThreadSanitizer (build-tsan) =="
+TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp:halt_on_error=1:second_deadlock_stack=1" build-tsan/bin/paint_tests
 
 # Checks outside ctest, each run when its script and tools are present.
 if [[ -x scripts/fuzz ]] && command -v clang++ >/dev/null 2>&1; then
