@@ -10,8 +10,8 @@
 
 #include "Convert.h"
 #include "Errors.h"
-#include "Room.h"
 #include "GraphLib.h"
+#include "Room.h"
 #include "TextFile.h"
 
 namespace {
