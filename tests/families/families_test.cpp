@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../generators/GeneratorFixtures.h"
+#include "GeneratorFixtures.h"
 #include "Families.h"
 #include "Networkx.h"
 

@@ -8,14 +8,6 @@
 
 namespace {
 
-std::vector<unsigned char> Pixels(Picture& image)
-{
-  const unsigned char* p = image.Data();
-  if (!p)
-    return {};
-  return {p, p + static_cast<size_t>(image.Stride()) * static_cast<size_t>(image.PictureHeight())};
-}
-
 // A small drawn graph with a selection and interaction state.
 struct Drawn : Area {
   Drawn() : Area(400, 300)

@@ -11,26 +11,9 @@
 #include "GraphLib.h"
 #include "History.h"
 #include "Scene.h"
+#include "Shots.h"
 
 namespace {
-
-// Everything the history keeps, as plain values.
-struct Shot {
-  std::vector<std::tuple<double, double, std::string>> vertices;
-  std::vector<std::tuple<int32_t, int32_t, std::string>> edges;
-  IndexList selection;
-  bool operator==(const Shot&) const = default;
-};
-
-Shot Take(const Graph& g)
-{
-  Shot s;
-  for (const VertexPtr& v : g.vertices.vertices)
-    s.vertices.emplace_back(v->x, v->y, v->id);
-  s.edges = EdgesOf(g);
-  s.selection = g.selection;
-  return s;
-}
 
 // The selection operations are not what is tested here: plain stand-ins.
 void MoveSelected(Graph& g, double dx, double dy)

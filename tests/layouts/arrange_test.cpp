@@ -7,7 +7,7 @@
 #include <numbers>
 #include <set>
 
-#include "../generators/GeneratorFixtures.h"
+#include "GeneratorFixtures.h"
 #include "Arrange.h"
 #include "Families.h"
 

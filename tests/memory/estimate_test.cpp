@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "Generators.h"
-#include "../generators/GeneratorFixtures.h"
+#include "GeneratorFixtures.h"
 #include "Errors.h"
 #include "FailingAllocation.h"
 #include "History.h"

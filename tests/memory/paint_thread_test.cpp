@@ -1,6 +1,6 @@
 // Memory running out in a painting thread: the failure reaches the caller,
 // which paints in full, and the picture is the one the full repaint gives.
-#include "../generators/GeneratorFixtures.h"
+#include "GeneratorFixtures.h"
 #include "FailingAllocation.h"
 #include "Pixels.h"
 

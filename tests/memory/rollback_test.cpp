@@ -5,19 +5,11 @@
 #include <vector>
 
 #include "Generators.h"
-#include "../generators/GeneratorFixtures.h"
+#include "GeneratorFixtures.h"
 #include "Errors.h"
 #include "FailingAllocation.h"
 
 namespace {
-
-std::vector<unsigned char> Pixels(Picture& image)
-{
-  const unsigned char* p = image.Data();
-  if (!p)
-    return {};
-  return {p, p + static_cast<size_t>(image.Stride()) * static_cast<size_t>(image.PictureHeight())};
-}
 
 // A small drawn graph with a selection, a start vertex and a clipboard.
 struct Drawn : Area {
@@ -35,19 +27,6 @@ struct Drawn : Area {
   }
 };
 
-// The graph's lists and selection, comparable between two graphs (State also
-// holds the addresses of the start and end vertex).
-struct Lists {
-  std::vector<Pos> positions;
-  std::vector<std::string> labels;
-  std::vector<Edge> edges;
-  IndexList selection;
-  explicit Lists(const Graph& g)
-      : positions(Positions(g)), labels(Labels(g)), edges(EdgesOf(g)), selection(g.selection)
-  {
-  }
-  bool operator==(const Lists&) const = default;
-};
 
 struct Action {
   const char* name;
@@ -76,7 +55,7 @@ void Sweep(const Action& a)
   SCOPED_TRACE(a.name);
   Drawn done;
   a.run(done.g, done.site());
-  const Lists after(done.g);
+  const State after(done.g);
   const auto afterPicture = Pixels(done.image);
   bool refused = false;
   for (int64_t at = 0;; ++at) {
@@ -102,9 +81,9 @@ void Sweep(const Action& a)
       EXPECT_EQ(Pixels(d.image), beforePicture);
       // Nothing is left half done: the action still works afterwards.
       a.run(d.g, d.site());
-      EXPECT_TRUE(Lists(d.g) == after);
+      EXPECT_TRUE(State(d.g) == after);
     } else {
-      EXPECT_TRUE(Lists(d.g) == after);
+      EXPECT_TRUE(State(d.g) == after);
       EXPECT_EQ(Pixels(d.image), afterPicture);
     }
     if (!failed || testing::Test::HasFailure())
@@ -147,7 +126,7 @@ TEST(RunningOutMidway, PasteAndTransformsChangeNothing)
       {"invert selection", [](Graph& g, const Site&) { g.InvertSelection(); }},
       {"select rectangle", [](Graph& g, const Site&) { g.SelectInRectangle(0, 0, 150, 50); }},
       {"add edge to full lists", [](Graph& g, const Site&) {
-         // Lists without spare room, so that each of the three must grow.
+         // State without spare room, so that each of the three must grow.
          g.edges.sources.shrink_to_fit();
          g.edges.targets.shrink_to_fit();
          g.edges.ids.shrink_to_fit();

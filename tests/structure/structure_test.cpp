@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../generators/GeneratorFixtures.h"
+#include "GeneratorFixtures.h"
 #include "Networkx.h"
 #include "Properties.h"
 #include "SelectStructure.h"

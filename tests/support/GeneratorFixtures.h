@@ -63,6 +63,15 @@ inline std::vector<std::pair<int32_t, int32_t>> Pairs(const Graph& g)
   return out;
 }
 
+// The picture's bytes, to compare a picture with what it was.
+inline std::vector<unsigned char> Pixels(Picture& image)
+{
+  const unsigned char* p = image.Data();
+  if (!p)
+    return {};
+  return {p, p + static_cast<size_t>(image.Stride()) * static_cast<size_t>(image.PictureHeight())};
+}
+
 // Everything a generator may change, compared whole.
 struct State {
   std::vector<Pos> positions;
