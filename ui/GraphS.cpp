@@ -206,12 +206,10 @@ void MainWindow::FormShow()
 
 void MainWindow::RadioGroup1Click()
 {
-  const int mode = RadioGroup1->ItemIndex();
-  Panel5->setVisible(mode == 2);
-  if (mode != 1 && G) {
-    scene->highlightedEdge = -1;
-    scene->Draw();
-  }
+  const auto mode = static_cast<Mode>(RadioGroup1->ItemIndex());
+  Panel5->setVisible(mode == Mode::Select);
+  if (G)
+    Tools::ModeChanged(mode, *scene);
 }
 
 void MainWindow::Config1Click()

@@ -12,6 +12,7 @@
 #include "GraphLib.h"
 #include "Scene.h"
 #include "Shift.h"
+#include "Tools.h"
 #include "UndoUnit.h"
 
 class QAction;
@@ -67,11 +68,8 @@ public:
   QAction* SaveasPDF1 = nullptr;
   FileDialog SavePictureDialog2;
 
-  // Corners of the selection rectangle being drawn in Select mode.
-  int32_t SelectorX1 = 0;
-  int32_t SelectorY1 = 0;
-  int32_t SelectorX2 = 0;
-  int32_t SelectorY2 = 0;
+  // The tools of the drawing area, one per mode.
+  Tools tools;
 
   std::unique_ptr<Graph> G;
   std::unique_ptr<Scene> scene;  // shows G in Image1
@@ -130,6 +128,6 @@ private:
   void BuildMenu();
   QToolButton* SpeedButton(int x, const QString& caption, int fontHeight, const QString& hint,
                            void (MainWindow::*handler)());
-  // Index of the vertex within reach of (X, Y), -1 for none.
-  int32_t WithinReach(int32_t X, int32_t Y) const;
+  // The tool of the mode switch's item, null for none.
+  Tool* CurrentTool();
 };

@@ -110,7 +110,7 @@ void UndoActions::Undo1Click()
   if (Main.G && history.Undo(*Main.G)) {
     Main.scene->ClearMarks();
     // A rectangle begun before does not reach over the undo.
-    Main.SelectorX1 = Main.SelectorY1 = Main.SelectorX2 = Main.SelectorY2 = -1;
+    Main.tools.select.Cancel();
     Main.scene->Draw();
   }
 }
@@ -120,7 +120,7 @@ void UndoActions::Redo1Click()
   gesture = false;
   if (Main.G && history.Redo(*Main.G)) {
     Main.scene->ClearMarks();
-    Main.SelectorX1 = Main.SelectorY1 = Main.SelectorX2 = Main.SelectorY2 = -1;
+    Main.tools.select.Cancel();
     Main.scene->Draw();
   }
 }
