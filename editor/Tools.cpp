@@ -1,6 +1,6 @@
 #include "Tools.h"
 
-Gesture Tool::GestureOf(PointerEvent event) const
+Gesture Tool::Usual(PointerEvent event)
 {
   switch (event) {
   case PointerEvent::Press:

@@ -28,7 +28,9 @@ public:
   // Forgets a gesture in progress, as after an undo.
   virtual void Cancel() {}
 
-  virtual Gesture GestureOf(PointerEvent event) const;
+  virtual Gesture GestureOf(PointerEvent event) const { return Usual(event); }
+  // A press opens, a move continues, a release closes.
+  static Gesture Usual(PointerEvent event);
 
 protected:
   static int32_t WithinReach(const Graph& g, int32_t x, int32_t y);

@@ -77,13 +77,13 @@ MainWindow::MainWindow(QWidget* parent)
   UndoRedo = std::make_unique<UndoActions>(*this);
 
   Image1->OnMouseDown = [this](MouseButton b, ShiftState s, int32_t x, int32_t y) {
-    Guard([&] { Image1MouseDown(b, s, x, y); }, StepKind::Press);
+    Guard([&] { Image1MouseDown(b, s, x, y); }, GestureOf(PointerEvent::Press));
   };
   Image1->OnMouseMove = [this](ShiftState s, int32_t x, int32_t y) {
-    Guard([&] { Image1MouseMove(s, x, y); }, StepKind::Move);
+    Guard([&] { Image1MouseMove(s, x, y); }, GestureOf(PointerEvent::Move));
   };
   Image1->OnMouseUp = [this](MouseButton b, ShiftState s, int32_t x, int32_t y) {
-    Guard([&] { Image1MouseUp(b, s, x, y); }, StepKind::Release);
+    Guard([&] { Image1MouseUp(b, s, x, y); }, GestureOf(PointerEvent::Release));
   };
 
   // A picture painted at another size would show stale or blank areas; paint it
@@ -181,6 +181,20 @@ void MainWindow::Guard(const std::function<void()>& handler, StepKind kind)
     UndoRedo->Run(kind, [&] { RunGuarded(dialogs, this, handler); });
     Image1->ShowChanges();
   });
+}
+
+void MainWindow::Guard(const std::function<void()>& handler, Gesture part)
+{
+  RunGuarded(dialogs, this, [&] {
+    UndoRedo->Run(part, [&] { RunGuarded(dialogs, this, handler); });
+    Image1->ShowChanges();
+  });
+}
+
+Gesture MainWindow::GestureOf(PointerEvent event)
+{
+  const Tool* tool = CurrentTool();
+  return tool ? tool->GestureOf(event) : Tool::Usual(event);
 }
 
 void MainWindow::CreateGraph()

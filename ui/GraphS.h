@@ -85,6 +85,8 @@ public:
   // kind, then shows the picture. Every handler of the program, also those of
   // the secondary windows, goes through it.
   void Guard(const std::function<void()>& handler, StepKind kind = StepKind::Action);
+  // Runs an event of the drawing area as the given part of a gesture.
+  void Guard(const std::function<void()>& handler, Gesture part);
 
   // Makes G, drawing into Image1, unless it exists.
   void CreateGraph();
@@ -130,4 +132,6 @@ private:
                            void (MainWindow::*handler)());
   // The tool of the mode switch's item, null for none.
   Tool* CurrentTool();
+  // What the current tool makes of the event in the undo history.
+  Gesture GestureOf(PointerEvent event);
 };

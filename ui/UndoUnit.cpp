@@ -59,46 +59,57 @@ void UndoActions::Safely(const std::function<void()>& f)
   }
 }
 
+void UndoActions::Guarded(const std::function<void()>& guarded)
+{
+  ++depth;
+  guarded();
+  --depth;
+}
+
 void UndoActions::Run(StepKind kind, const std::function<void()>& guarded)
 {
   if (depth > 0 || kind == StepKind::None) {
-    ++depth;
-    guarded();
-    --depth;
+    Guarded(guarded);
     if (depth == 0)
       UpdateActions();
     return;
   }
-  const bool open = history.IsOpen();
-  switch (kind) {
-  case StepKind::Press:
+  // Anything else first closes a gesture whose end never came.
+  gesture = false;
+  Safely([this] { history.Begin(Current()); });
+  Guarded(guarded);
+  Safely([this] { history.Commit(Current()); });
+  UpdateActions();
+}
+
+void UndoActions::Run(Gesture part, const std::function<void()>& guarded)
+{
+  if (depth > 0) {
+    Guarded(guarded);
+    return;
+  }
+  const bool open = history.IsOpen() && gesture;
+  switch (part) {
+  case Gesture::Opens:
     // A second button pressed during a drag continues it.
-    if (!(open && gesture))
+    if (!open)
       Safely([this] { history.Begin(Current()); });
     gesture = true;
     break;
-  case StepKind::Move:
-    // Moves outside a drag change nothing that the history keeps.
-    if (!(open && gesture)) {
-      ++depth;
-      guarded();
-      --depth;
+  case Gesture::Continues:
+    // Outside a gesture it changes nothing that the history keeps.
+    if (!open) {
+      Guarded(guarded);
       return;
     }
     break;
-  case StepKind::Release:
-    if (!(open && gesture))
+  case Gesture::Closes:
+    if (!open)
       Safely([this] { history.Begin(Current()); });
     gesture = false;
     break;
-  default:
-    // Anything else first closes a drag whose release never came.
-    gesture = false;
-    Safely([this] { history.Begin(Current()); });
   }
-  ++depth;
-  guarded();
-  --depth;
+  Guarded(guarded);
   if (!gesture)
     Safely([this] { history.Commit(Current()); });
   UpdateActions();
