@@ -21,6 +21,7 @@ int32_t Tool::WithinReach(const Graph& g, int32_t x, int32_t y)
 void VertexTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState, int32_t x, int32_t y)
 {
   const int32_t n = button == MouseButton::mbLeft ? -1 : WithinReach(g, x, y);
+  did = n >= 0 ? "Delete Vertex" : "Add Vertex";
   if (n >= 0) {
     g.DeleteVertex(n);
     scene.Draw();
@@ -34,8 +35,10 @@ void VertexTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState, i
 
 void EdgeTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState, int32_t x, int32_t y)
 {
+  did = nullptr;
   if (button == MouseButton::mbRight) {
     if (!scene.startVertex) {
+      did = "Delete Edge";
       const int32_t k = g.NearestEdge(x, y);
       scene.highlightedEdge = k;
       g.DeleteEdge(k);
@@ -53,6 +56,7 @@ void EdgeTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState, int
       scene.DrawEdge(scene.startVertex.get(), x, y);
     }
   } else if (n >= 0) {
+    did = "Add Edge";
     scene.hoverVertex = g.vertices.Get(n);
     g.AddEdge(*scene.startVertex, *scene.hoverVertex);
     scene.Draw();
@@ -60,6 +64,7 @@ void EdgeTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState, int
     scene.startVertex = nullptr;
     scene.hoverVertex = nullptr;
   } else {
+    did = "Add Edge";
     g.AddVertex(x, y);
     g.AddEdge(*scene.startVertex, *g.vertices.Get(g.vertices.size() - 1));
     scene.Draw();
@@ -83,6 +88,7 @@ void EdgeTool::Move(Graph& g, Scene& scene, ShiftState, int32_t x, int32_t y)
 void SelectTool::Press(Graph& g, Scene& scene, MouseButton, ShiftState shift, int32_t x, int32_t y)
 {
   const int32_t n = WithinReach(g, x, y);
+  did = "Select";
   if (n >= 0) {
     scene.startVertex = g.vertices.Get(n);
     g.Select(n);
@@ -110,6 +116,7 @@ void SelectTool::Move(Graph& g, Scene& scene, ShiftState shift, int32_t x, int32
     }
   } else if (!g.selection.empty() && shift == ssLeft) {
     // Only the left button, no key: a drag with Shift held moves nothing.
+    did = "Move";
     g.MoveSelection(x - scene.startVertex->x, y - scene.startVertex->y);
     scene.Draw();
   }

@@ -28,11 +28,16 @@ public:
   // Forgets a gesture in progress, as after an undo.
   virtual void Cancel() {}
 
+  // What the last gesture did, as the undo step's name ("Move"); null for nothing.
+  const char* StepName() const { return did; }
+
   virtual Gesture GestureOf(PointerEvent event) const { return Usual(event); }
   // A press opens, a move continues, a release closes.
   static Gesture Usual(PointerEvent event);
 
 protected:
+  const char* did = nullptr;
+
   static int32_t WithinReach(const Graph& g, int32_t x, int32_t y);
 };
 

@@ -123,7 +123,7 @@ void MainWindow::BuildTopBar()
 }
 
 QToolButton* MainWindow::SpeedButton(int x, const QString& caption, int fontHeight,
-                                         const QString& hint, void (MainWindow::*handler)())
+                                         const char* hint, void (MainWindow::*handler)())
 {
   auto* b = new QToolButton(Panel5);
   b->setGeometry(x, 8, 23, 22);
@@ -131,7 +131,8 @@ QToolButton* MainWindow::SpeedButton(int x, const QString& caption, int fontHeig
   b->setFont(UiFont(fontHeight, true));
   b->setToolTip(hint);
   b->setFocusPolicy(Qt::NoFocus);
-  connect(b, &QToolButton::clicked, this, [this, handler] { Guard([&] { (this->*handler)(); }); });
+  connect(b, &QToolButton::clicked, this,
+          [this, handler, hint] { Guard([&] { (this->*handler)(); }, StepKind::Action, hint); });
   return b;
 }
 
@@ -139,13 +140,13 @@ void MainWindow::BuildMenu()
 {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName("MainMenu1");
-  auto item = [this](QMenu* menu, const QString& caption, const QKeySequence& key,
-                     void (MainWindow::*handler)()) {
+  auto item = [this](QMenu* menu, const char* caption, const QKeySequence& key, void (MainWindow::*handler)()) {
     QAction* a = menu->addAction(caption);
     if (!key.isEmpty())
       a->setShortcut(key);
     if (handler)
-      connect(a, &QAction::triggered, this, [this, handler] { Guard([&] { (this->*handler)(); }); });
+      connect(a, &QAction::triggered, this,
+              [this, handler, caption] { Guard([&] { (this->*handler)(); }, StepKind::Action, caption); });
     return a;
   };
 
@@ -174,11 +175,11 @@ void MainWindow::BuildMenu()
   connect(Algos1, &QAction::triggered, this, [this] { Guard([this] { Algos1Click(); }); });
 }
 
-void MainWindow::Guard(const std::function<void()>& handler, StepKind kind)
+void MainWindow::Guard(const std::function<void()>& handler, StepKind kind, const char* name)
 {
   // The step around the handler may run out of memory too.
   RunGuarded(dialogs, this, [&] {
-    UndoRedo->Run(kind, [&] { RunGuarded(dialogs, this, handler); });
+    UndoRedo->Run(kind, [&] { RunGuarded(dialogs, this, handler); }, name);
     Image1->ShowChanges();
   });
 }
@@ -186,7 +187,7 @@ void MainWindow::Guard(const std::function<void()>& handler, StepKind kind)
 void MainWindow::Guard(const std::function<void()>& handler, Gesture part)
 {
   RunGuarded(dialogs, this, [&] {
-    UndoRedo->Run(part, [&] { RunGuarded(dialogs, this, handler); });
+    UndoRedo->Run(part, [&] { RunGuarded(dialogs, this, handler); }, CurrentTool());
     Image1->ShowChanges();
   });
 }

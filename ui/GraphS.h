@@ -84,7 +84,8 @@ public:
   // Runs an event handler inside the error guard, as an undo step of the given
   // kind, then shows the picture. Every handler of the program, also those of
   // the secondary windows, goes through it.
-  void Guard(const std::function<void()>& handler, StepKind kind = StepKind::Action);
+  // The step takes the name, if any (a string literal: "Build Clique").
+  void Guard(const std::function<void()>& handler, StepKind kind = StepKind::Action, const char* name = nullptr);
   // Runs an event of the drawing area as the given part of a gesture.
   void Guard(const std::function<void()>& handler, Gesture part);
 
@@ -128,7 +129,7 @@ protected:
 private:
   void BuildTopBar();
   void BuildMenu();
-  QToolButton* SpeedButton(int x, const QString& caption, int fontHeight, const QString& hint,
+  QToolButton* SpeedButton(int x, const QString& caption, int fontHeight, const char* hint,
                            void (MainWindow::*handler)());
   // The tool of the mode switch's item, null for none.
   Tool* CurrentTool();

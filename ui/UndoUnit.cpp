@@ -66,7 +66,7 @@ void UndoActions::Guarded(const std::function<void()>& guarded)
   --depth;
 }
 
-void UndoActions::Run(StepKind kind, const std::function<void()>& guarded)
+void UndoActions::Run(StepKind kind, const std::function<void()>& guarded, const char* name)
 {
   if (depth > 0 || kind == StepKind::None) {
     Guarded(guarded);
@@ -76,13 +76,13 @@ void UndoActions::Run(StepKind kind, const std::function<void()>& guarded)
   }
   // Anything else first closes a gesture whose end never came.
   gesture = false;
-  Safely([this] { history.Begin(Current()); });
+  Safely([this, name] { history.Begin(Current(), name); });
   Guarded(guarded);
   Safely([this] { history.Commit(Current()); });
   UpdateActions();
 }
 
-void UndoActions::Run(Gesture part, const std::function<void()>& guarded)
+void UndoActions::Run(Gesture part, const std::function<void()>& guarded, const Tool* tool)
 {
   if (depth > 0) {
     Guarded(guarded);
@@ -110,6 +110,8 @@ void UndoActions::Run(Gesture part, const std::function<void()>& guarded)
     break;
   }
   Guarded(guarded);
+  if (tool && history.IsOpen())
+    history.Rename(tool->StepName());
   if (!gesture)
     Safely([this] { history.Commit(Current()); });
   UpdateActions();
@@ -154,4 +156,10 @@ void UndoActions::UpdateActions()
 {
   Undo1->setEnabled(history.CanUndo());
   Redo1->setEnabled(history.CanRedo());
+  // "Undo Move", or "Undo" alone for a step without a name or no step.
+  const auto caption = [](const char* verb, const char* name) {
+    return name ? QString(verb) + ' ' + name : QString(verb);
+  };
+  Undo1->setText(caption("Undo", history.UndoName()));
+  Redo1->setText(caption("Redo", history.RedoName()));
 }

@@ -39,8 +39,9 @@ public:
   FileDialog SaveGraphMLDialog1;
 
   // Runs a guarded handler as a step, or as the part of a gesture's step.
-  void Run(StepKind kind, const std::function<void()>& guarded);
-  void Run(Gesture part, const std::function<void()>& guarded);
+  // The step takes the handler's name, or the tool's name for what the gesture did.
+  void Run(StepKind kind, const std::function<void()>& guarded, const char* name = nullptr);
+  void Run(Gesture part, const std::function<void()>& guarded, const Tool* tool);
 
   void Undo1Click();
   void Redo1Click();
