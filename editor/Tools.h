@@ -80,6 +80,6 @@ public:
   // The tool of a mode; null for an index the switch does not have.
   Tool* For(Mode mode);
 
-  // Leaving the edge highlight behind outside Edges mode.
+  // Outside Edges mode the edge highlight goes, painted away at once.
   static void ModeChanged(Mode mode, Scene& scene);
 };
