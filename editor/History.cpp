@@ -149,12 +149,15 @@ History& History::operator=(History&&) noexcept = default;
 
 bool History::CanRedo() const { return pos < steps.size(); }
 size_t History::Steps() const { return steps.size(); }
+const char* History::UndoName() const { return pos > 0 ? names[pos - 1] : nullptr; }
+const char* History::RedoName() const { return pos < names.size() ? names[pos] : nullptr; }
 
-void History::Begin(const Graph& g)
+void History::Begin(const Graph& g, const char* name)
 {
   if (open)
     Commit(g);
   open = true;
+  pendingName = name;
   pending.reset();
   // Usually the graph is still as the history left it: nothing is copied then.
   if (current && SameState(*current, g))
@@ -222,15 +225,18 @@ bool History::Record(const Graph& g, std::unique_ptr<Snapshot>& drift)
       lead = std::make_unique<Change>(Changes(*current, *drift));
   }
   steps.reserve(pos + 1);
+  names.reserve(pos + 1);
   Cross(drift ? *drift : *current, body, false);
 
   // Nothing below allocates.
   if (!drift && atBefore)
     lead = std::move(steps[pos].lead);
   steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(pos), steps.end());
+  names.erase(names.begin() + static_cast<std::ptrdiff_t>(pos), names.end());
   if (drift)
     current = std::move(drift);
   steps.push_back(Step{std::move(lead), std::move(body), 0});
+  names.push_back(pendingName);
   steps.back().Count();
   pos = steps.size();
   atBefore = false;
@@ -313,6 +319,7 @@ void History::Restore(Graph& g, Change& c, bool after)
 void History::Clear()
 {
   steps.clear();
+  names.clear();
   pos = 0;
   atBefore = false;
   bytes = 0;
@@ -328,6 +335,7 @@ bool History::DropOldest()
   if (pos < 2)
     return false;
   steps.erase(steps.begin());
+  names.erase(names.begin());
   steps.front().lead.reset();
   steps.front().Count();
   --pos;

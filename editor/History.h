@@ -40,8 +40,10 @@ public:
   History& operator=(History&&) noexcept;
 
   // Before an action: remembers the graph's state. A step still open is
-  // committed first.
-  void Begin(const Graph& g);
+  // committed first. The step takes the name (a string literal, or null for
+  // none), which Rename may change while it is open.
+  void Begin(const Graph& g, const char* name = nullptr);
+  void Rename(const char* name) { pendingName = name; }
   // After the action: records a step if the graph differs from the state at
   // Begin; a new step drops the steps that were undone. Returns whether a step
   // was recorded. Does nothing without an open step.
@@ -50,6 +52,10 @@ public:
 
   bool CanUndo() const { return pos > 0; }
   bool CanRedo() const;
+  // Names of the steps that Undo and Redo would take back or do again; null
+  // when there is none or it has no name.
+  const char* UndoName() const;
+  const char* RedoName() const;
   // Bring back the state before (Undo) or after (Redo) a step (the caller
   // clears the scene's marks). An open step is committed first. Return false when there is nothing to undo or redo. Without the
   // memory to do it, nothing changes and EOutOfMemory is thrown.
@@ -73,6 +79,8 @@ private:
   size_t maxSteps;
   size_t maxBytes;
   std::vector<Step> steps;
+  // The steps' names, one per step; a pointer each, left out of Bytes.
+  std::vector<const char*> names;
   size_t pos = 0;          // steps[0, pos) are done, steps[pos, end) undone
   // The history stands at the state before steps[pos], that step's lead done;
   // otherwise at the state after steps[pos - 1] (or before any step).
@@ -80,6 +88,7 @@ private:
   std::unique_ptr<Snapshot> current;  // where the history stands; null: not known
   bool open = false;
   std::unique_ptr<Snapshot> pending;  // the state at Begin when it was not current
+  const char* pendingName = nullptr;  // the open step's
   size_t bytes = 0;
 
   bool Record(const Graph& g, std::unique_ptr<Snapshot>& drift);

@@ -77,13 +77,13 @@ MainWindow::MainWindow(QWidget* parent)
   UndoRedo = std::make_unique<UndoActions>(*this);
 
   Image1->OnMouseDown = [this](MouseButton b, ShiftState s, int32_t x, int32_t y) {
-    Guard([&] { Image1MouseDown(b, s, x, y); }, StepKind::Press);
+    Guard([&] { Image1MouseDown(b, s, x, y); }, GestureOf(PointerEvent::Press));
   };
   Image1->OnMouseMove = [this](ShiftState s, int32_t x, int32_t y) {
-    Guard([&] { Image1MouseMove(s, x, y); }, StepKind::Move);
+    Guard([&] { Image1MouseMove(s, x, y); }, GestureOf(PointerEvent::Move));
   };
   Image1->OnMouseUp = [this](MouseButton b, ShiftState s, int32_t x, int32_t y) {
-    Guard([&] { Image1MouseUp(b, s, x, y); }, StepKind::Release);
+    Guard([&] { Image1MouseUp(b, s, x, y); }, GestureOf(PointerEvent::Release));
   };
 
   // A picture painted at another size would show stale or blank areas; paint it
@@ -123,7 +123,7 @@ void MainWindow::BuildTopBar()
 }
 
 QToolButton* MainWindow::SpeedButton(int x, const QString& caption, int fontHeight,
-                                         const QString& hint, void (MainWindow::*handler)())
+                                         const char* hint, void (MainWindow::*handler)())
 {
   auto* b = new QToolButton(Panel5);
   b->setGeometry(x, 8, 23, 22);
@@ -131,7 +131,8 @@ QToolButton* MainWindow::SpeedButton(int x, const QString& caption, int fontHeig
   b->setFont(UiFont(fontHeight, true));
   b->setToolTip(hint);
   b->setFocusPolicy(Qt::NoFocus);
-  connect(b, &QToolButton::clicked, this, [this, handler] { Guard([&] { (this->*handler)(); }); });
+  connect(b, &QToolButton::clicked, this,
+          [this, handler, hint] { Guard([&] { (this->*handler)(); }, StepKind::Action, hint); });
   return b;
 }
 
@@ -139,13 +140,13 @@ void MainWindow::BuildMenu()
 {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName("MainMenu1");
-  auto item = [this](QMenu* menu, const QString& caption, const QKeySequence& key,
-                     void (MainWindow::*handler)()) {
+  auto item = [this](QMenu* menu, const char* caption, const QKeySequence& key, void (MainWindow::*handler)()) {
     QAction* a = menu->addAction(caption);
     if (!key.isEmpty())
       a->setShortcut(key);
     if (handler)
-      connect(a, &QAction::triggered, this, [this, handler] { Guard([&] { (this->*handler)(); }); });
+      connect(a, &QAction::triggered, this,
+              [this, handler, caption] { Guard([&] { (this->*handler)(); }, StepKind::Action, caption); });
     return a;
   };
 
@@ -174,13 +175,27 @@ void MainWindow::BuildMenu()
   connect(Algos1, &QAction::triggered, this, [this] { Guard([this] { Algos1Click(); }); });
 }
 
-void MainWindow::Guard(const std::function<void()>& handler, StepKind kind)
+void MainWindow::Guard(const std::function<void()>& handler, StepKind kind, const char* name)
 {
   // The step around the handler may run out of memory too.
   RunGuarded(dialogs, this, [&] {
-    UndoRedo->Run(kind, [&] { RunGuarded(dialogs, this, handler); });
+    UndoRedo->Run(kind, [&] { RunGuarded(dialogs, this, handler); }, name);
     Image1->ShowChanges();
   });
+}
+
+void MainWindow::Guard(const std::function<void()>& handler, Gesture part)
+{
+  RunGuarded(dialogs, this, [&] {
+    UndoRedo->Run(part, [&] { RunGuarded(dialogs, this, handler); }, CurrentTool());
+    Image1->ShowChanges();
+  });
+}
+
+Gesture MainWindow::GestureOf(PointerEvent event)
+{
+  const Tool* tool = CurrentTool();
+  return tool ? tool->GestureOf(event) : Tool::Usual(event);
 }
 
 void MainWindow::CreateGraph()
@@ -206,12 +221,10 @@ void MainWindow::FormShow()
 
 void MainWindow::RadioGroup1Click()
 {
-  const int mode = RadioGroup1->ItemIndex();
-  Panel5->setVisible(mode == 2);
-  if (mode != 1 && G) {
-    scene->highlightedEdge = -1;
-    scene->Draw();
-  }
+  const auto mode = static_cast<Mode>(RadioGroup1->ItemIndex());
+  Panel5->setVisible(mode == Mode::Select);
+  if (G)
+    Tools::ModeChanged(mode, *scene);
 }
 
 void MainWindow::Config1Click()

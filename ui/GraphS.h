@@ -12,6 +12,7 @@
 #include "GraphLib.h"
 #include "Scene.h"
 #include "Shift.h"
+#include "Tools.h"
 #include "UndoUnit.h"
 
 class QAction;
@@ -67,11 +68,8 @@ public:
   QAction* SaveasPDF1 = nullptr;
   FileDialog SavePictureDialog2;
 
-  // Corners of the selection rectangle being drawn in Select mode.
-  int32_t SelectorX1 = 0;
-  int32_t SelectorY1 = 0;
-  int32_t SelectorX2 = 0;
-  int32_t SelectorY2 = 0;
+  // The tools of the drawing area, one per mode.
+  Tools tools;
 
   std::unique_ptr<Graph> G;
   std::unique_ptr<Scene> scene;  // shows G in Image1
@@ -86,7 +84,10 @@ public:
   // Runs an event handler inside the error guard, as an undo step of the given
   // kind, then shows the picture. Every handler of the program, also those of
   // the secondary windows, goes through it.
-  void Guard(const std::function<void()>& handler, StepKind kind = StepKind::Action);
+  // The step takes the name, if any (a string literal: "Build Clique").
+  void Guard(const std::function<void()>& handler, StepKind kind = StepKind::Action, const char* name = nullptr);
+  // Runs an event of the drawing area as the given part of a gesture.
+  void Guard(const std::function<void()>& handler, Gesture part);
 
   // Makes G, drawing into Image1, unless it exists.
   void CreateGraph();
@@ -128,8 +129,10 @@ protected:
 private:
   void BuildTopBar();
   void BuildMenu();
-  QToolButton* SpeedButton(int x, const QString& caption, int fontHeight, const QString& hint,
+  QToolButton* SpeedButton(int x, const QString& caption, int fontHeight, const char* hint,
                            void (MainWindow::*handler)());
-  // Index of the vertex within reach of (X, Y), -1 for none.
-  int32_t WithinReach(int32_t X, int32_t Y) const;
+  // The tool of the mode switch's item, null for none.
+  Tool* CurrentTool();
+  // What the current tool makes of the event in the undo history.
+  Gesture GestureOf(PointerEvent event);
 };

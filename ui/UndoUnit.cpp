@@ -59,46 +59,59 @@ void UndoActions::Safely(const std::function<void()>& f)
   }
 }
 
-void UndoActions::Run(StepKind kind, const std::function<void()>& guarded)
+void UndoActions::Guarded(const std::function<void()>& guarded)
+{
+  ++depth;
+  guarded();
+  --depth;
+}
+
+void UndoActions::Run(StepKind kind, const std::function<void()>& guarded, const char* name)
 {
   if (depth > 0 || kind == StepKind::None) {
-    ++depth;
-    guarded();
-    --depth;
+    Guarded(guarded);
     if (depth == 0)
       UpdateActions();
     return;
   }
-  const bool open = history.IsOpen();
-  switch (kind) {
-  case StepKind::Press:
+  // Anything else first closes a gesture whose end never came.
+  gesture = false;
+  Safely([this, name] { history.Begin(Current(), name); });
+  Guarded(guarded);
+  Safely([this] { history.Commit(Current()); });
+  UpdateActions();
+}
+
+void UndoActions::Run(Gesture part, const std::function<void()>& guarded, const Tool* tool)
+{
+  if (depth > 0) {
+    Guarded(guarded);
+    return;
+  }
+  const bool open = history.IsOpen() && gesture;
+  switch (part) {
+  case Gesture::Opens:
     // A second button pressed during a drag continues it.
-    if (!(open && gesture))
+    if (!open)
       Safely([this] { history.Begin(Current()); });
     gesture = true;
     break;
-  case StepKind::Move:
-    // Moves outside a drag change nothing that the history keeps.
-    if (!(open && gesture)) {
-      ++depth;
-      guarded();
-      --depth;
+  case Gesture::Continues:
+    // Outside a gesture it changes nothing that the history keeps.
+    if (!open) {
+      Guarded(guarded);
       return;
     }
     break;
-  case StepKind::Release:
-    if (!(open && gesture))
+  case Gesture::Closes:
+    if (!open)
       Safely([this] { history.Begin(Current()); });
     gesture = false;
     break;
-  default:
-    // Anything else first closes a drag whose release never came.
-    gesture = false;
-    Safely([this] { history.Begin(Current()); });
   }
-  ++depth;
-  guarded();
-  --depth;
+  Guarded(guarded);
+  if (tool && history.IsOpen())
+    history.Rename(tool->StepName());
   if (!gesture)
     Safely([this] { history.Commit(Current()); });
   UpdateActions();
@@ -110,7 +123,7 @@ void UndoActions::Undo1Click()
   if (Main.G && history.Undo(*Main.G)) {
     Main.scene->ClearMarks();
     // A rectangle begun before does not reach over the undo.
-    Main.SelectorX1 = Main.SelectorY1 = Main.SelectorX2 = Main.SelectorY2 = -1;
+    Main.tools.select.Cancel();
     Main.scene->Draw();
   }
 }
@@ -120,7 +133,7 @@ void UndoActions::Redo1Click()
   gesture = false;
   if (Main.G && history.Redo(*Main.G)) {
     Main.scene->ClearMarks();
-    Main.SelectorX1 = Main.SelectorY1 = Main.SelectorX2 = Main.SelectorY2 = -1;
+    Main.tools.select.Cancel();
     Main.scene->Draw();
   }
 }
@@ -143,4 +156,10 @@ void UndoActions::UpdateActions()
 {
   Undo1->setEnabled(history.CanUndo());
   Redo1->setEnabled(history.CanRedo());
+  // "Undo Move", or "Undo" alone for a step without a name or no step.
+  const auto caption = [](const char* verb, const char* name) {
+    return name ? QString(verb) + ' ' + name : QString(verb);
+  };
+  Undo1->setText(caption("Undo", history.UndoName()));
+  Redo1->setText(caption("Redo", history.RedoName()));
 }

@@ -1,9 +1,9 @@
 // Undo and redo of the main window's graph, and the SVG and GraphML exports.
 //
 // Every handler runs through the main window's Guard, which hands it to Run:
-// an ordinary handler is one step; a mouse press opens a step that the moves
-// of the drag continue and the release closes. Handlers that Guard runs from
-// inside another handler belong to the outer one's step.
+// an ordinary handler is one step; an event of the drawing area is part of a
+// gesture, which the current tool says it opens, continues or closes. Handlers
+// that Guard runs from inside another handler belong to the outer one's step.
 #pragma once
 
 #include <QObject>
@@ -12,16 +12,14 @@
 #include "Dialogs.h"
 #include "GraphLib.h"
 #include "History.h"
+#include "Tools.h"
 
 class QAction;
 class MainWindow;
 
 enum class StepKind {
-  Action,   // a command, a button, a Generate: one step
-  Press,    // a mouse press: opens a step
-  Move,     // a mouse move: part of the press's step, if any
-  Release,  // a mouse release: closes the press's step
-  None,     // Undo and Redo themselves
+  Action,  // a command, a button, a Generate: one step
+  None,    // Undo and Redo themselves
 };
 
 class UndoActions : public QObject {
@@ -40,8 +38,10 @@ public:
   FileDialog SavePictureDialog3;  // SVG
   FileDialog SaveGraphMLDialog1;
 
-  // Runs a guarded handler as (part of) a step.
-  void Run(StepKind kind, const std::function<void()>& guarded);
+  // Runs a guarded handler as a step, or as the part of a gesture's step.
+  // The step takes the handler's name, or the tool's name for what the gesture did.
+  void Run(StepKind kind, const std::function<void()>& guarded, const char* name = nullptr);
+  void Run(Gesture part, const std::function<void()>& guarded, const Tool* tool);
 
   void Undo1Click();
   void Redo1Click();
@@ -56,5 +56,6 @@ private:
 
   const Graph& Current() const;
   void Safely(const std::function<void()>& f);
+  void Guarded(const std::function<void()>& guarded);
   void UpdateActions();
 };

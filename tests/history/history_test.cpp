@@ -293,3 +293,40 @@ TEST(history, ClipboardAndSettingsAreLeftAlone)
   ASSERT_NE(g.clipboardVertices, nullptr);
   EXPECT_EQ(g.clipboardVertices->size(), 1);
 }
+
+TEST(history, StepsKeepTheirNamesThroughUndoRedoAndDrops)
+{
+  Graph g;
+  History h(2);
+  EXPECT_EQ(h.UndoName(), nullptr);
+  EXPECT_EQ(h.RedoName(), nullptr);
+  h.Begin(g, "Add Vertex");
+  g.AddVertex(1, 1);
+  h.Commit(g);
+  h.Begin(g, "Nothing");
+  h.Commit(g);  // no change, no step: the name goes with it
+  EXPECT_STREQ(h.UndoName(), "Add Vertex");
+  h.Begin(g, "Select");
+  h.Rename("Move");  // the open step takes the later name
+  g.vertices.Get(0)->move(5, 5);
+  h.Commit(g);
+  h.Begin(g);
+  g.AddVertex(2, 2);
+  h.Commit(g);  // the third step drops the oldest
+  EXPECT_EQ(h.Steps(), 2u);
+  EXPECT_EQ(h.UndoName(), nullptr);
+  ASSERT_TRUE(h.Undo(g));
+  EXPECT_STREQ(h.UndoName(), "Move");
+  EXPECT_EQ(h.RedoName(), nullptr);
+  ASSERT_TRUE(h.Undo(g));
+  EXPECT_EQ(h.UndoName(), nullptr);
+  EXPECT_STREQ(h.RedoName(), "Move");
+  // A new step drops the undone ones and their names.
+  h.Begin(g, "Add Edge");
+  g.AddVertex(3, 3);
+  h.Commit(g);
+  EXPECT_STREQ(h.UndoName(), "Add Edge");
+  EXPECT_EQ(h.RedoName(), nullptr);
+  h.Clear();
+  EXPECT_EQ(h.UndoName(), nullptr);
+}

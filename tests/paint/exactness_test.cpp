@@ -11,11 +11,17 @@
 #include <cairo.h>
 
 #include "Painter.h"
-#include "Replay.h"
+#include "Screen.h"
 
 namespace {
 
 constexpr int32_t W = 640, H = 480;
+
+// The button held during its own press, as the drawing area reports it.
+ShiftState Held(MouseButton b)
+{
+  return b == MouseButton::mbLeft ? ssLeft : b == MouseButton::mbRight ? ssRight : ssMiddle;
+}
 
 struct Pair {
   Screen full{W, H, true}, cached{W, H, false};
@@ -40,19 +46,20 @@ struct Pair {
   void Draw() { Do("Draw", [](Screen& s) { s.scene.Draw(); }); }
   void Mode(int m)
   {
-    Do("mode " + std::to_string(m), [m](Screen& s) { SwitchMode(s, m); });
+    Do("mode " + std::to_string(m), [m](Screen& s) { s.SwitchMode(static_cast<::Mode>(m)); });
   }
-  void Down(Button b, int32_t x, int32_t y, bool ctrl = false)
+  void Down(MouseButton b, int32_t x, int32_t y, bool ctrl = false)
   {
-    Do("press " + std::to_string(x) + "," + std::to_string(y), [=](Screen& s) { MouseDown(s, b, ctrl, x, y); });
+    const ShiftState shift = (ctrl ? ssCtrl : 0) | Held(b);
+    Do("press " + std::to_string(x) + "," + std::to_string(y), [=](Screen& s) { s.Press(b, shift, x, y); });
   }
   void Move(int32_t x, int32_t y, bool left = false, bool shift = false)
   {
-    Do("move " + std::to_string(x) + "," + std::to_string(y), [=](Screen& s) { MouseMove(s, left, shift, x, y); });
+    Do("move " + std::to_string(x) + "," + std::to_string(y), [=](Screen& s) { s.Move((left ? ssLeft : 0) | (shift ? ssShift : 0), x, y); });
   }
   void Up()
   {
-    Do("release", [](Screen& s) { MouseUp(s); });
+    Do("release", [](Screen& s) { s.Release(); });
   }
   void Settings(const std::string& what, const std::function<void(Appearance&)>& change)
   {
@@ -97,24 +104,24 @@ TEST_P(Exactness, EdgesModeMovesPressesAndTheRubberBand)
     p.Move(x(rng), y(rng));
   // Pending start vertex, rubber band on every move, then an edge to another vertex.
   auto [ax, ay] = p.At(3);
-  p.Down(Button::Left, ax, ay);
+  p.Down(MouseButton::mbLeft, ax, ay);
   for (int i = 0; i < 15; ++i)
     p.Move(x(rng), y(rng));
   auto [bx, by] = p.At(17);
-  p.Down(Button::Left, bx, by);
+  p.Down(MouseButton::mbLeft, bx, by);
   p.Move(bx + 3, by + 2);
   // Pending again, then a new vertex on empty space joined to it.
-  p.Down(Button::Left, ax, ay);
+  p.Down(MouseButton::mbLeft, ax, ay);
   p.Move(5, 5);
-  p.Down(Button::Middle, 2, 3);
+  p.Down(MouseButton::mbMiddle, 2, 3);
   // Right presses delete the nearest edge; a pending start vertex is only cancelled.
   for (int i = 0; i < 6; ++i) {
     const int32_t px = x(rng), py = y(rng);
     p.Move(px, py);
-    p.Down(Button::Right, px, py);
+    p.Down(MouseButton::mbRight, px, py);
   }
-  p.Down(Button::Left, bx, by);
-  p.Down(Button::Right, bx, by);
+  p.Down(MouseButton::mbLeft, bx, by);
+  p.Down(MouseButton::mbRight, bx, by);
   p.Move(bx, by);
   p.Mode(2);
   p.Mode(1);
@@ -127,14 +134,14 @@ TEST_P(Exactness, RectanglesAndDragsOfSmallAndLargeSelections)
   Build(p, 23, 60, 150, GetParam());
   p.Mode(2);
   // A rectangle drawn over empty space, then the selection of what it holds.
-  p.Down(Button::Left, 3, 3);
+  p.Down(MouseButton::mbLeft, 3, 3);
   for (int i = 1; i <= 12; ++i)
     p.Move(3 + 18 * i, 3 + 11 * i, true);
   p.Up();
   // The group dragged by one of its vertices, in whole and fractional steps.
   const int32_t grab = p.full.g.selection.empty() ? 0 : p.full.g.selection[0];
   auto [gx, gy] = p.At(grab);
-  p.Down(Button::Left, gx, gy);
+  p.Down(MouseButton::mbLeft, gx, gy);
   for (int i = 1; i <= 14; ++i)
     p.Move(gx + 13 * i, gy + 7 * i - (i % 3) * 5, true);
   p.Move(gx + 400, gy + 500, true, true);  // Shift held: nothing moves
@@ -142,21 +149,21 @@ TEST_P(Exactness, RectanglesAndDragsOfSmallAndLargeSelections)
   p.Move(gx, gy, true);
   p.Up();
   // Ctrl keeps the selection and adds to it; then a large group dragged.
-  p.Down(Button::Left, W - 2, H - 2, true);
+  p.Down(MouseButton::mbLeft, W - 2, H - 2, true);
   for (int i = 1; i <= 6; ++i)
     p.Move(W - 2 - 100 * i, H - 2 - 75 * i, true);
   p.Up();
   const int32_t big = p.full.g.selection.back();
   auto [hx, hy] = p.At(big);
-  p.Down(Button::Left, hx, hy);
+  p.Down(MouseButton::mbLeft, hx, hy);
   for (int i = 1; i <= 8; ++i)
     p.Move(hx - 9 * i, hy + 6 * i, true);
   p.Up();
   // A press and release without a move empties the selection.
-  p.Down(Button::Left, 1, H - 1);
+  p.Down(MouseButton::mbLeft, 1, H - 1);
   p.Up();
   // The grabbed vertex stays the start vertex in Edges mode.
-  p.Down(Button::Left, hx, hy);
+  p.Down(MouseButton::mbLeft, hx, hy);
   p.Mode(1);
   p.Move(50, 60);
   p.Move(400, 300);
@@ -199,16 +206,16 @@ TEST_P(Exactness, SettingsSizesAndEditsRepaintInFull)
   });
   p.Move(500, 500);
   p.Mode(2);
-  p.Down(Button::Left, 1, 1);
+  p.Down(MouseButton::mbLeft, 1, 1);
   p.Move(300, 250, true);
   p.Move(200, 260, true);
   p.Up();
   // Vertices mode: add on top of others, delete the one within reach.
   p.Mode(0);
-  p.Down(Button::Left, 150, 150);
+  p.Down(MouseButton::mbLeft, 150, 150);
   auto [vx, vy] = p.At(4);
-  p.Down(Button::Right, vx, vy);
-  p.Down(Button::Right, 1, 1);
+  p.Down(MouseButton::mbRight, vx, vy);
+  p.Down(MouseButton::mbRight, 1, 1);
   // The model changed outside any handler.
   p.Do("edits", [](Screen& s) {
     s.g.vertices.vertices[2]->id = "renamed";
@@ -240,9 +247,9 @@ TEST_P(Exactness, RandomSessions)
         const int32_t n = p.full.g.vertices.size();
         if (n > 0 && rng() % 2) {
           auto [vx, vy] = p.At(static_cast<int32_t>(rng() % static_cast<uint32_t>(n)));
-          p.Down(rng() % 4 ? Button::Left : Button::Right, vx, vy, rng() % 3 == 0);
+          p.Down(rng() % 4 ? MouseButton::mbLeft : MouseButton::mbRight, vx, vy, rng() % 3 == 0);
         } else {
-          p.Down(rng() % 4 ? Button::Left : Button::Right, x(rng), y(rng), rng() % 3 == 0);
+          p.Down(rng() % 4 ? MouseButton::mbLeft : MouseButton::mbRight, x(rng), y(rng), rng() % 3 == 0);
         }
         held = true;
       } else if (k < 26) {
@@ -274,17 +281,17 @@ TEST_P(Exactness, CrowdedPictureAtDefaultSizes)
   for (int i = 0; i < 20; ++i)
     p.Move(40 + 27 * i, 30 + 21 * i);
   auto [ax, ay] = p.At(7);
-  p.Down(Button::Left, ax, ay);
+  p.Down(MouseButton::mbLeft, ax, ay);
   for (int i = 0; i < 10; ++i)
     p.Move(600 - 31 * i, 40 + 17 * i);
-  p.Down(Button::Right, 0, 0);
+  p.Down(MouseButton::mbRight, 0, 0);
   p.Mode(2);
-  p.Down(Button::Left, 200, 150);
+  p.Down(MouseButton::mbLeft, 200, 150);
   p.Move(330, 260, true);
   p.Up();
   for (int32_t k : {3, 50}) {
     auto [gx, gy] = p.At(k);
-    p.Down(Button::Left, gx, gy, true);
+    p.Down(MouseButton::mbLeft, gx, gy, true);
     for (int i = 1; i <= 10; ++i)
       p.Move(gx + 11 * i, gy - 6 * i, true);
     p.Up();
@@ -313,12 +320,12 @@ TEST(LabelledDrags, SmallAndLargeSelectionsWholeAndFractionalSteps)
     });
     p.Mode(2);
     // A small group: two vertices picked, dragged by the first.
-    p.Down(Button::Left, p.At(5).first, p.At(5).second);
+    p.Down(MouseButton::mbLeft, p.At(5).first, p.At(5).second);
     p.Up();
-    p.Down(Button::Left, p.At(9).first, p.At(9).second, true);
+    p.Down(MouseButton::mbLeft, p.At(9).first, p.At(9).second, true);
     p.Up();
     auto [gx, gy] = p.At(9);
-    p.Down(Button::Left, gx, gy);
+    p.Down(MouseButton::mbLeft, gx, gy);
     for (int i = 1; i <= 10; ++i)
       p.Move(gx + 17 * i - (i % 2) * 40, gy - 9 * i + (i % 3) * 11, true);
     p.Move(-300, 900, true);  // far out of the picture and back
@@ -338,12 +345,12 @@ TEST(LabelledDrags, SmallAndLargeSelectionsWholeAndFractionalSteps)
       p.Move(30 + 71 * i, 400 - 43 * i);
     // A large group from a rectangle over most of the picture.
     p.Mode(2);
-    p.Down(Button::Left, 2, 2);
+    p.Down(MouseButton::mbLeft, 2, 2);
     p.Move(W / 2, H - 2, true);
     p.Up();
     const int32_t big = p.full.g.selection.empty() ? 0 : p.full.g.selection.back();
     auto [hx, hy] = p.At(big);
-    p.Down(Button::Left, hx, hy, true);
+    p.Down(MouseButton::mbLeft, hx, hy, true);
     for (int i = 1; i <= 6; ++i)
       p.Move(hx + 23 * i, hy - 14 * i, true);
     p.Up();
@@ -364,8 +371,8 @@ TEST(Painter, PaintsOnlyWhatChanged)
   EXPECT_EQ(painter.LastWork, 2);
   s.scene.Draw();
   EXPECT_EQ(painter.LastWork, 0);
-  s.mode = 1;
-  MouseMove(s, false, false, 100, 100);
+  s.mode = Mode::Edges;
+  s.Move(0, 100, 100);
   EXPECT_LE(painter.LastWork, 1);
   s.g.config.edgeColor = 0x00123456;
   s.scene.Draw();

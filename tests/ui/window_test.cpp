@@ -178,8 +178,8 @@ TEST_F(UiTest, ModeSwitchKeepsStartVertexSelectionAndSelector)
   SetMode(0);
   SetMode(2);
   EXPECT_EQ(scene().startVertex, g().vertices.Get(0));
-  EXPECT_EQ(w.SelectorX1, 600);
-  EXPECT_EQ(w.SelectorY1, 600);
+  EXPECT_EQ(w.tools.select.selectorX1, 600);
+  EXPECT_EQ(w.tools.select.selectorY1, 600);
 }
 
 TEST_F(UiTest, F4AndF5ToggleTheirWindowsIndependently)

@@ -351,3 +351,47 @@ TEST_F(Undo, ExportsWriteTheirFilesThroughTheDialogs)
   CtrlZ();
   EXPECT_EQ(g().edges.size(), 2);
 }
+
+TEST_F(Undo, MenuItemsNameTheStepTheyWouldTakeBackOrDoAgain)
+{
+  const auto captions = [&] { return std::pair(u().Undo1->text(), u().Redo1->text()); };
+  using Captions = std::pair<QString, QString>;
+  EXPECT_EQ(captions(), Captions("Undo", "Redo"));
+  SetMode(0);
+  Click(Qt::LeftButton, {200, 200});
+  EXPECT_EQ(captions(), Captions("Undo Add Vertex", "Redo"));
+  Click(Qt::LeftButton, {500, 200});
+  Click(Qt::RightButton, {500, 200});
+  EXPECT_EQ(captions(), Captions("Undo Delete Vertex", "Redo"));
+  CtrlZ();
+  EXPECT_EQ(captions(), Captions("Undo Add Vertex", "Redo Delete Vertex"));
+
+  SetMode(1);
+  EXPECT_EQ(captions(), Captions("Undo Add Vertex", "Redo Delete Vertex"));  // no step
+  Click(Qt::LeftButton, {200, 200});
+  Click(Qt::LeftButton, {500, 200});
+  EXPECT_EQ(captions(), Captions("Undo Add Edge", "Redo"));
+  Click(Qt::RightButton, {350, 200});
+  EXPECT_EQ(captions(), Captions("Undo Delete Edge", "Redo"));
+
+  // A press that grabs and the drag after it: one step, named by the drag.
+  SetMode(2);
+  Click(Qt::LeftButton, {500, 200});
+  EXPECT_EQ(captions(), Captions("Undo Select", "Redo"));
+  Press(Qt::LeftButton, {500, 200});
+  Move({520, 210});
+  Release(Qt::LeftButton, {520, 210});
+  EXPECT_EQ(captions(), Captions("Undo Move", "Redo"));
+
+  Tool(w.SpeedButton1);
+  Tool(w.SpeedButton3);
+  EXPECT_EQ(captions(), Captions("Undo Build Clique", "Redo"));
+  CtrlZ();
+  EXPECT_EQ(captions(), Captions("Undo Select All", "Redo Build Clique"));
+  CtrlZ();
+  CtrlZ();
+  EXPECT_EQ(captions(), Captions("Undo Select", "Redo Move"));
+  while (u().Undo1->isEnabled())
+    CtrlZ();
+  EXPECT_EQ(captions(), Captions("Undo", "Redo Add Vertex"));
+}

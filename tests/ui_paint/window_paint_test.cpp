@@ -24,7 +24,7 @@
 #include "ImageArea.h"
 #include "Panels.h"
 #include "Random.h"
-#include "Replay.h"  // Compare
+#include "Screen.h"  // Compare
 
 namespace {
 

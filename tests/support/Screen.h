@@ -1,5 +1,5 @@
-// Mouse events replayed the way the main window's handlers run them, on two
-// graphs at once: one painted in full, one from the cache.
+// A graph on a picture of its own, driven by the program's tools, and the
+// comparison of two pictures: for the cached-against-full painting tests.
 #pragma once
 
 #include <cstdint>
@@ -10,25 +10,25 @@
 #include "GraphLib.h"
 #include "Image.h"
 #include "Scene.h"
+#include "Tools.h"
 
-// A graph with its own picture and scene, and the window's selector fields.
+// A graph with its own picture and scene, and the program's tools to drive it.
 struct Screen {
   Picture img;
   Graph g;
   Scene scene{g};
-  int32_t SelectorX1 = 0, SelectorY1 = 0, SelectorX2 = 0, SelectorY2 = 0;
-  int mode = 0;  // 0 Vertices, 1 Edges, 2 Select
+  Tools tools;
+  Mode mode = Mode::Vertices;
 
   Screen(int32_t w, int32_t h, bool full);
+
+  // The drawing area's events, as the main window hands them to the tool.
+  void Press(MouseButton button, ShiftState shift, int32_t x, int32_t y);
+  void Move(ShiftState shift, int32_t x, int32_t y);
+  void Release();
+  // The mode switch's reaction.
+  void SwitchMode(Mode m);
 };
-
-enum class Button { Left, Right, Middle };
-
-// What the handlers do (selection steps written out, as the handlers call them).
-void MouseDown(Screen& s, Button b, bool ctrl, int32_t X, int32_t Y);
-void MouseMove(Screen& s, bool left, bool shift, int32_t X, int32_t Y);
-void MouseUp(Screen& s);
-void SwitchMode(Screen& s, int mode);
 
 // A seeded graph: n vertices spread uniformly over the box, m random distinct pairs.
 void Populate(Graph& g, uint32_t seed, int32_t n, int32_t m, double left, double top, double width, double height);

@@ -1,0 +1,85 @@
+// The tools of the drawing area, one per mode. Each keeps the state of its own
+// gesture; the graph and the scene it works on are passed with every event.
+#pragma once
+
+#include <cstdint>
+
+#include "GraphLib.h"
+#include "Scene.h"
+#include "Shift.h"
+
+// In the order of the mode switch's items.
+enum class Mode { Vertices = 0, Edges = 1, Select = 2 };
+
+// The drawing area's events.
+enum class PointerEvent { Press, Move, Release };
+
+// Where an event stands in an undo step: a press opens a gesture, the moves of
+// the drag continue it, the release closes it.
+enum class Gesture { Opens, Continues, Closes };
+
+class Tool {
+public:
+  virtual ~Tool() = default;
+
+  virtual void Press(Graph& g, Scene& scene, MouseButton button, ShiftState shift, int32_t x, int32_t y) = 0;
+  virtual void Move(Graph&, Scene&, ShiftState, int32_t, int32_t) {}
+  virtual void Release(Graph&, Scene&) {}
+  // Forgets a gesture in progress, as after an undo.
+  virtual void Cancel() {}
+
+  // What the last gesture did, as the undo step's name ("Move"); null for nothing.
+  const char* StepName() const { return did; }
+
+  virtual Gesture GestureOf(PointerEvent event) const { return Usual(event); }
+  // A press opens, a move continues, a release closes.
+  static Gesture Usual(PointerEvent event);
+
+protected:
+  const char* did = nullptr;
+
+  static int32_t WithinReach(const Graph& g, int32_t x, int32_t y);
+};
+
+// Left adds a vertex; right or middle deletes the one within reach, else adds.
+class VertexTool final : public Tool {
+public:
+  void Press(Graph& g, Scene& scene, MouseButton button, ShiftState shift, int32_t x, int32_t y) override;
+};
+
+// Left picks a start vertex, then ends the edge on a vertex or on a new one;
+// right deletes the nearest edge, or cancels a pending start.
+class EdgeTool final : public Tool {
+public:
+  void Press(Graph& g, Scene& scene, MouseButton button, ShiftState shift, int32_t x, int32_t y) override;
+  void Move(Graph& g, Scene& scene, ShiftState shift, int32_t x, int32_t y) override;
+};
+
+// Grabs and drags the selection, or draws a selection rectangle.
+class SelectTool final : public Tool {
+public:
+  void Press(Graph& g, Scene& scene, MouseButton button, ShiftState shift, int32_t x, int32_t y) override;
+  void Move(Graph& g, Scene& scene, ShiftState shift, int32_t x, int32_t y) override;
+  void Release(Graph& g, Scene& scene) override;
+  void Cancel() override;
+
+  // Corners of the rectangle being drawn; -1 for none.
+  int32_t selectorX1 = 0;
+  int32_t selectorY1 = 0;
+  int32_t selectorX2 = 0;
+  int32_t selectorY2 = 0;
+};
+
+// The three tools and the reaction to a change of mode.
+class Tools {
+public:
+  VertexTool vertices;
+  EdgeTool edges;
+  SelectTool select;
+
+  // The tool of a mode; null for an index the switch does not have.
+  Tool* For(Mode mode);
+
+  // Outside Edges mode the edge highlight goes, painted away at once.
+  static void ModeChanged(Mode mode, Scene& scene);
+};

@@ -1,0 +1,109 @@
+// The tools of the three modes on a graph of their own, without the window.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Screen.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+struct Tools3 : ::testing::Test {
+  Screen s{400, 300, false};
+  void SetUp() override
+  {
+    s.g.AddVertex(100, 100);
+    s.g.AddVertex(300, 100);
+    s.g.AddVertex(200, 250);
+  }
+};
+
+TEST_F(Tools3, EveryEventOfEveryToolOpensContinuesOrClosesItsGesture)
+{
+  for (Mode m : {Mode::Vertices, Mode::Edges, Mode::Select}) {
+    const Tool* t = s.tools.For(m);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GestureOf(PointerEvent::Press), Gesture::Opens);
+    EXPECT_EQ(t->GestureOf(PointerEvent::Move), Gesture::Continues);
+    EXPECT_EQ(t->GestureOf(PointerEvent::Release), Gesture::Closes);
+  }
+  EXPECT_EQ(s.tools.For(static_cast<Mode>(3)), nullptr);
+}
+
+TEST_F(Tools3, SelectDragMovesOnlyWithTheLeftButtonAlone)
+{
+  s.mode = Mode::Select;
+  s.Press(MouseButton::mbLeft, ssLeft, 100, 100);
+  EXPECT_THAT(s.g.selection, ElementsAre(0));
+  EXPECT_STREQ(s.tools.select.StepName(), "Select");
+  s.Move(ssLeft | ssShift, 150, 150);
+  s.Move(ssLeft | ssCtrl, 150, 150);
+  EXPECT_EQ(s.g.vertices.Get(0)->x, 100);
+  s.Move(ssLeft, 120, 130);
+  EXPECT_EQ(s.g.vertices.Get(0)->x, 120);
+  EXPECT_EQ(s.g.vertices.Get(0)->y, 130);
+  EXPECT_STREQ(s.tools.select.StepName(), "Move");
+}
+
+TEST_F(Tools3, SelectRectangleAddsWithCtrlAndACancelledOneSelectsNothing)
+{
+  s.mode = Mode::Select;
+  s.Press(MouseButton::mbLeft, ssLeft, 200, 250);
+  s.Press(MouseButton::mbLeft, ssLeft | ssCtrl, 50, 50);  // empty space, Ctrl: keeps the selection
+  s.Move(ssLeft, 350, 150);
+  s.Release();
+  EXPECT_THAT(s.g.selection, ElementsAre(2, 0, 1));
+
+  s.Press(MouseButton::mbLeft, ssLeft, 50, 50);  // without Ctrl: empties it
+  EXPECT_THAT(s.g.selection, IsEmpty());
+  s.Move(ssLeft, 350, 150);
+  s.tools.select.Cancel();
+  s.Release();
+  EXPECT_THAT(s.g.selection, IsEmpty());
+  EXPECT_EQ(s.tools.select.selectorX1, -1);
+}
+
+TEST_F(Tools3, VertexAndEdgeToolsNameWhatTheyDid)
+{
+  struct Case {
+    Mode mode;
+    MouseButton button;
+    int32_t x, y;
+    const char* name;
+    int32_t vertices, edges;
+  };
+  const Case cases[] = {
+      {Mode::Vertices, MouseButton::mbLeft, 100, 100, "Add Vertex", 4, 0},      // left always adds
+      {Mode::Vertices, MouseButton::mbMiddle, 300, 100, "Delete Vertex", 2, 0},
+      {Mode::Vertices, MouseButton::mbRight, 10, 290, "Add Vertex", 4, 0},     // nothing within reach
+      {Mode::Edges, MouseButton::mbLeft, 100, 100, nullptr, 3, 0},             // a pending start only
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name ? c.name : "none");
+    Screen t{400, 300, false};
+    t.g.AddVertex(100, 100);
+    t.g.AddVertex(300, 100);
+    t.g.AddVertex(200, 250);
+    t.mode = c.mode;
+    t.Press(c.button, 0, c.x, c.y);
+    const Tool* tool = t.tools.For(c.mode);
+    if (c.name)
+      EXPECT_STREQ(tool->StepName(), c.name);
+    else
+      EXPECT_EQ(tool->StepName(), nullptr);
+    EXPECT_EQ(t.g.vertices.size(), c.vertices);
+    EXPECT_EQ(t.g.edges.size(), c.edges);
+  }
+  s.mode = Mode::Edges;
+  s.Press(MouseButton::mbLeft, ssLeft, 100, 100);
+  s.Press(MouseButton::mbLeft, ssLeft, 380, 280);  // to empty space: a new vertex at the end
+  EXPECT_STREQ(s.tools.edges.StepName(), "Add Edge");
+  EXPECT_EQ(s.g.vertices.size(), 4);
+  ASSERT_EQ(s.g.edges.size(), 1);
+  s.Press(MouseButton::mbRight, ssRight, 240, 190);
+  EXPECT_STREQ(s.tools.edges.StepName(), "Delete Edge");
+  EXPECT_EQ(s.g.edges.size(), 0);
+}
+
+}  // namespace
