@@ -244,13 +244,8 @@ void Spread(Graph& g, double size, const Rect& area)
   std::vector<Point> laid;
   for (int32_t v : list)
     laid.push_back(At(g, v));
-  double minx = laid[0].x, maxx = minx, miny = laid[0].y, maxy = miny;
-  for (const Point& p : laid) {
-    minx = std::min(minx, p.x);
-    maxx = std::max(maxx, p.x);
-    miny = std::min(miny, p.y);
-    maxy = std::max(maxy, p.y);
-  }
+  const Rect b = BoundsOf(laid);
+  const double minx = b.left, maxx = b.right, miny = b.top, maxy = b.bottom;
   const double w = maxx - minx, h = maxy - miny;
   if (!(std::max(w, h) > 0) || !std::isfinite(w) || !std::isfinite(h))
     return;  // one point, or coordinates that cannot be scaled

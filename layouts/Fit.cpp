@@ -15,17 +15,24 @@ Rect Inset(const Rect& r, double margin)
   return out;
 }
 
+Rect BoundsOf(const std::vector<Point>& points)
+{
+  Rect b{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const Point& p : points) {
+    b.left = std::min(b.left, p.x);
+    b.right = std::max(b.right, p.x);
+    b.top = std::min(b.top, p.y);
+    b.bottom = std::max(b.bottom, p.y);
+  }
+  return b;
+}
+
 void FitInto(std::vector<Point>& points, const Rect& box, bool keepAspect)
 {
   if (points.empty())
     return;
-  double minx = points[0].x, maxx = minx, miny = points[0].y, maxy = miny;
-  for (const Point& p : points) {
-    minx = std::min(minx, p.x);
-    maxx = std::max(maxx, p.x);
-    miny = std::min(miny, p.y);
-    maxy = std::max(maxy, p.y);
-  }
+  const Rect b = BoundsOf(points);
+  const double minx = b.left, maxx = b.right, miny = b.top, maxy = b.bottom;
   constexpr double inf = std::numeric_limits<double>::infinity();
   const double w = maxx - minx, h = maxy - miny;
   double sx = w > 0 ? box.Width() / w : inf;

@@ -18,6 +18,9 @@ struct Rect {
   double Height() const { return bottom - top; }
 };
 
+// The smallest rectangle holding every point; points must not be empty.
+Rect BoundsOf(const std::vector<Point>& points);
+
 // r shrunk by margin on every side, or to its centre line where it is too small.
 Rect Inset(const Rect& r, double margin);
 
