@@ -25,7 +25,8 @@ class UiTest : public ::testing::Test {
 protected:
   UiTest();
 
-  MainWindow w;
+  Document doc;
+  MainWindow w{doc};
   AppearanceDialog config{w};
   GeneratorPanel algo{w};
 
@@ -37,8 +38,8 @@ protected:
   std::vector<QString> proposals;
   QTemporaryDir dir;
 
-  Graph& g() { return *w.G; }
-  Scene& scene() { return *w.scene; }
+  Graph& g() { return doc.graph(); }
+  Scene& scene() { return doc.scene(); }
   QString Path(const QString& name) const { return dir.filePath(name); }
 
   void Press(Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m = {});
