@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "AlgoUnit.h"
+#include "AppearanceDialog.h"
 #include "CommandLine.h"
-#include "ConfigUnit.h"
-#include "GraphS.h"
+#include "Document.h"
+#include "GeneratorPanel.h"
+#include "MainWindow.h"
 #include "Random.h"
 
 int main(int argc, char** argv)
@@ -26,11 +27,12 @@ int main(int argc, char** argv)
   }
   Random::Program();  // the one random source, seeded from the clock before any window
   Document document;
-  MainWindow NodwrightMain(document);
-  AppearanceDialog ConfigForm(NodwrightMain);
-  GeneratorPanel AlgoForm(NodwrightMain);
-  NodwrightMain.showMaximized();
+  MainWindow window(document);
+  AppearanceDialog appearance(document, window);
+  GeneratorPanel generators(document, window);
+  window.SetToolWindows(&appearance, &generators);
+  window.showMaximized();
   if (!rest.isEmpty())
-    NodwrightMain.OpenAtStart(QFile::encodeName(rest[0]).toStdString());
+    window.OpenAtStart(QFile::encodeName(rest[0]).toStdString());
   return app.exec();
 }

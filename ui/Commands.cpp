@@ -1,50 +1,50 @@
-// The selection tool buttons and the Open, Save, Copy and Paste commands.
+// The selection tool buttons and the Open, Save, Copy, Paste, Undo and Redo commands.
 
 #include <QFile>
 
 #include "GraphFile.h"
-#include "GraphS.h"
+#include "MainWindow.h"
 
-void MainWindow::SpeedButton1Click()
+void MainWindow::onSelectAll()
 {
   doc.graph().SelectAll();
   doc.scene().Draw();
 }
 
-void MainWindow::SpeedButton2Click()
+void MainWindow::onInvertSelection()
 {
   doc.graph().InvertSelection();
   doc.scene().Draw();
 }
 
-void MainWindow::SpeedButton3Click()
+void MainWindow::onClique()
 {
   doc.graph().MakeClique();
   doc.scene().Draw();
 }
 
-void MainWindow::SpeedButton4Click()
+void MainWindow::onStable()
 {
   doc.graph().MakeStable();
   doc.scene().Draw();
 }
 
-void MainWindow::SpeedButton5Click()
+void MainWindow::onComplement()
 {
   doc.graph().Complement();
   doc.scene().Draw();
 }
 
-void MainWindow::SpeedButton6Click()
+void MainWindow::onDelete()
 {
   doc.scene().DeleteSelected();
   doc.scene().Draw();
 }
 
-void MainWindow::Open1Click()
+void MainWindow::onOpen()
 {
-  if (OpenTextFileDialog1.Execute())
-    OpenFile(OpenTextFileDialog1.LocalFileName());
+  if (openDialog.Execute())
+    OpenFile(openDialog.LocalFileName());
 }
 
 void MainWindow::OpenFile(const std::string& filename)
@@ -68,25 +68,35 @@ void MainWindow::OpenFile(const std::string& filename)
 
 void MainWindow::OpenAtStart(const std::string& filename)
 {
-  OpenTextFileDialog1.FileName = QFile::decodeName(QByteArray::fromStdString(filename));
+  openDialog.FileName = QFile::decodeName(QByteArray::fromStdString(filename));
   Guard([&] { OpenFile(filename); });
 }
 
-void MainWindow::Save1Click()
+void MainWindow::onSave()
 {
-  if (!SaveTextFileDialog1.Execute())
+  if (!saveDialog.Execute())
     return;
-  WriteGraphFile(doc.graph(), SaveTextFileDialog1.LocalFileName());
-  doc.MarkSaved(SaveTextFileDialog1.LocalFileName());
+  WriteGraphFile(doc.graph(), saveDialog.LocalFileName());
+  doc.MarkSaved(saveDialog.LocalFileName());
 }
 
-void MainWindow::Copy1Click()
+void MainWindow::onCopy()
 {
   doc.graph().CopySelection();
 }
 
-void MainWindow::Paste1Click()
+void MainWindow::onPaste()
 {
   doc.graph().Paste();
   doc.scene().Draw();
+}
+
+void MainWindow::onUndo()
+{
+  doc.Undo();
+}
+
+void MainWindow::onRedo()
+{
+  doc.Redo();
 }

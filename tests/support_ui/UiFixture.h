@@ -14,12 +14,14 @@
 #include <utility>
 #include <vector>
 
-#include "AlgoUnit.h"
-#include "ConfigUnit.h"
-#include "GraphS.h"
+#include "AppearanceDialog.h"
+#include "Document.h"
+#include "DrawingArea.h"
 #include "Errors.h"
-#include "ImageArea.h"
+#include "GeneratorPanel.h"
+#include "MainWindow.h"
 #include "Panels.h"
+#include "Widgets.h"
 
 class UiTest : public ::testing::Test {
 protected:
@@ -27,8 +29,8 @@ protected:
 
   Document doc;
   MainWindow w{doc};
-  AppearanceDialog config{w};
-  GeneratorPanel algo{w};
+  AppearanceDialog config{doc, w};
+  GeneratorPanel algo{doc, w};
 
   // Messages the program showed, in order.
   std::vector<QString> errors;
