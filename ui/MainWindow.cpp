@@ -10,6 +10,7 @@
 
 #include "DrawingArea.h"
 #include "Errors.h"
+#include "ExportActions.h"
 #include "Fonts.h"
 #include "Guard.h"
 #include "Panels.h"
@@ -196,10 +197,10 @@ void MainWindow::BuildMenu()
   generatorAction->setShortcutContext(Qt::ApplicationShortcut);
   connect(generatorAction, &QAction::triggered, this, [this] { Guard([this] { onToggle(generators); }); });
 
-  UpdateUndoActions();
+  ShowUndoState();
 }
 
-void MainWindow::UpdateUndoActions()
+void MainWindow::ShowUndoState()
 {
   undoAction->setEnabled(doc.history().CanUndo());
   redoAction->setEnabled(doc.history().CanRedo());
@@ -216,7 +217,7 @@ void MainWindow::Guard(const std::function<void()>& handler, const char* name)
 {
   RunGuarded(dialogs, this, [&] {
     doc.Step([&] { RunGuarded(dialogs, this, handler); }, name);
-    UpdateUndoActions();
+    ShowUndoState();
     drawingArea->ShowChanges();
   });
 }
@@ -225,7 +226,7 @@ void MainWindow::GuardUnrecorded(const std::function<void()>& handler)
 {
   RunGuarded(dialogs, this, [&] {
     doc.Unrecorded([&] { RunGuarded(dialogs, this, handler); });
-    UpdateUndoActions();
+    ShowUndoState();
     drawingArea->ShowChanges();
   });
 }
@@ -234,7 +235,7 @@ void MainWindow::GuardGesture(const std::function<void()>& handler, Gesture part
 {
   RunGuarded(dialogs, this, [&] {
     doc.Gesture(part, [&] { RunGuarded(dialogs, this, handler); }, CurrentTool());
-    UpdateUndoActions();
+    ShowUndoState();
     drawingArea->ShowChanges();
   });
 }
