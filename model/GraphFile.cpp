@@ -561,8 +561,8 @@ void WriteGraphFile(const Graph& g, const std::string& filename)
 
 GraphChange ReadGraphFile(Graph& g, const std::string& filename, Progress* progress)
 {
-  // Reading the file's text is about a third of the work, and reports only its end.
-  constexpr double kRead = 0.3;
+  // Reading the file's text is about a fifth of the work, and reports only its end.
+  constexpr double kRead = 0.2;
   ProgressShare loading(progress, kRead, 1);
   TextLines text;
   try {
