@@ -31,16 +31,20 @@ private:
 
 // A graph with a selection and a clipboard, drawn for the operations that
 // paint: what a cancel must leave alone.
+// Every subject draws from a source of the same seed, so the random
+// families repeat from one subject to the next.
 struct Subject : Area {
   bool drawn;
+  Random draws{20261221};
   Subject(const std::function<void(Graph&)>& setup, bool drawn) : Area(800, 600), drawn(drawn)
   {
+    random = &draws;
     setup(g);
     if (drawn)
       scene.Draw();
   }
   // Where a family goes: painted as the window paints it, or only placed.
-  Site where() { return drawn ? site() : Site{400, 300, {}, {}}; }
+  Site where() { return drawn ? site() : Site{400, 300, {}, {}, &draws}; }
 };
 
 using Setup = std::function<void(Graph&)>;
@@ -80,12 +84,15 @@ enum class Drawn { No, Yes };  // Yes: the operation paints its result
 
 // Checks run against setup's graph: a Progress that never cancels reports
 // rising values in [0, 1] (at least minReports of them) and, when the run is
-// deterministic, gives the graph that a run without one gives; a Progress
+// deterministic, gives the graph that a run without one gives (the random
+// families draw from the same seed; igraph's force layouts do not repeat to the
+// last bit with a progress hook, and an import lays out on the program's
+// source); a Progress
 // that cancels after k reports, for k = 0, 1, the middle, the last but one and
 // the last, raises ECancelled and leaves graph, selection, clipboard and
 // picture as they were.
-inline void ExpectCancellable(const Setup& setup, const Run& run, size_t minReports, bool deterministic = true,
-                              Drawn drawn = Drawn::No)
+inline void ExpectCancellable(const Setup& setup, const Run& run, size_t minReports, Drawn drawn = Drawn::No,
+                              bool deterministic = true)
 {
   const bool draw = drawn == Drawn::Yes;
   Subject plain(setup, draw);

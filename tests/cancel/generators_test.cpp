@@ -12,7 +12,6 @@ struct FamilyCase {
   const char* name;
   Run run;
   size_t minReports;
-  bool deterministic;
 };
 
 Run Request(FamilyRequest r)
@@ -26,35 +25,35 @@ TEST(CancelFamily, EveryFamilyStopsAtEveryStageAndChangesNothing)
 {
   const double size = 300;
   const FamilyCase cases[] = {
-      {"clique", Request({FamilyKind::Complete, {150}, {200}, {}}), 2, true},
-      {"stable", Request({FamilyKind::Edgeless, {10000}, {200}, {}}), 2, true},
-      {"cycle", Request({FamilyKind::Cycle, {5000}, {200}, {}}), 2, true},
-      {"star", Request({FamilyKind::Star, {5000}, {200}, {}}), 2, true},
-      {"biclique", Request({FamilyKind::CompleteBipartite, {100, 150}, {200, 300}, {}}), 3, true},
-      {"grid", Request({FamilyKind::Grid, {50, 60}, {300, 200}, {true, true, true, true}}), 3, true},
-      {"spider", Request({FamilyKind::SpiderWeb, {40, 50}, {200}, {true, true, true, true}}), 2, true},
-      {"random sparse", Request({FamilyKind::Random, {2000, 8000}, {300, 200}, {}}), 2, false},
+      {"clique", Request({FamilyKind::Complete, {150}, {200}, {}}), 2},
+      {"stable", Request({FamilyKind::Edgeless, {10000}, {200}, {}}), 2},
+      {"cycle", Request({FamilyKind::Cycle, {5000}, {200}, {}}), 2},
+      {"star", Request({FamilyKind::Star, {5000}, {200}, {}}), 2},
+      {"biclique", Request({FamilyKind::CompleteBipartite, {100, 150}, {200, 300}, {}}), 3},
+      {"grid", Request({FamilyKind::Grid, {50, 60}, {300, 200}, {true, true, true, true}}), 3},
+      {"spider", Request({FamilyKind::SpiderWeb, {40, 50}, {200}, {true, true, true, true}}), 2},
+      {"random sparse", Request({FamilyKind::Random, {2000, 8000}, {300, 200}, {}}), 2},
       // Dense: the pairs left out are drawn, then the new vertices complemented.
-      {"random dense", Request({FamilyKind::Random, {300, 40000}, {300, 200}, {}}), 5, false},
-      {"path", [=](Subject& s, Progress* p) { PathFamily(s.g, s.where(), 5000, size, p); }, 2, true},
-      {"wheel", [=](Subject& s, Progress* p) { WheelFamily(s.g, s.where(), 5000, size, p); }, 2, true},
-      {"hypercube", [=](Subject& s, Progress* p) { HypercubeFamily(s.g, s.where(), 11, size, p); }, 3, true},
-      {"tree", [=](Subject& s, Progress* p) { TreeFamily(s.g, s.where(), 4, 6, size, p); }, 2, true},
+      {"random dense", Request({FamilyKind::Random, {300, 40000}, {300, 200}, {}}), 5},
+      {"path", [=](Subject& s, Progress* p) { PathFamily(s.g, s.where(), 5000, size, p); }, 2},
+      {"wheel", [=](Subject& s, Progress* p) { WheelFamily(s.g, s.where(), 5000, size, p); }, 2},
+      {"hypercube", [=](Subject& s, Progress* p) { HypercubeFamily(s.g, s.where(), 11, size, p); }, 3},
+      {"tree", [=](Subject& s, Progress* p) { TreeFamily(s.g, s.where(), 4, 6, size, p); }, 2},
       // The force-laid families report each of the layout's iterations.
-      {"famous", [=](Subject& s, Progress* p) { FamousFamily(s.g, s.where(), "Petersen", size, p); }, 100, false},
-      {"gnp", [=](Subject& s, Progress* p) { GnpFamily(s.g, s.where(), 200, 0.05, size, p); }, 100, false},
-      {"ba", [=](Subject& s, Progress* p) { BarabasiAlbertFamily(s.g, s.where(), 200, 2, size, p); }, 100, false},
-      {"ws", [=](Subject& s, Progress* p) { WattsStrogatzFamily(s.g, s.where(), 5000, 4, 0.1, size, p); }, 3, false},
-      {"regular", [=](Subject& s, Progress* p) { RegularFamily(s.g, s.where(), 200, 3, size, p); }, 100, false},
-      {"geometric", [=](Subject& s, Progress* p) { GeometricFamily(s.g, s.where(), 5000, 0.01, size, p); }, 2, false},
+      {"famous", [=](Subject& s, Progress* p) { FamousFamily(s.g, s.where(), "Petersen", size, p); }, 100},
+      {"gnp", [=](Subject& s, Progress* p) { GnpFamily(s.g, s.where(), 200, 0.05, size, p); }, 100},
+      {"ba", [=](Subject& s, Progress* p) { BarabasiAlbertFamily(s.g, s.where(), 200, 2, size, p); }, 100},
+      {"ws", [=](Subject& s, Progress* p) { WattsStrogatzFamily(s.g, s.where(), 5000, 4, 0.1, size, p); }, 3},
+      {"regular", [=](Subject& s, Progress* p) { RegularFamily(s.g, s.where(), 200, 3, size, p); }, 100},
+      {"geometric", [=](Subject& s, Progress* p) { GeometricFamily(s.g, s.where(), 5000, 0.01, size, p); }, 2},
   };
   for (const FamilyCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ExpectCancellable(SmallDrawn, c.run, c.minReports, c.deterministic);
+    ExpectCancellable(SmallDrawn, c.run, c.minReports);
     // Painting takes longer than building: the picture is checked for a few.
     const std::string name = c.name;
     if (name == "clique" || name == "random dense" || name == "gnp" || name == "tree")
-      ExpectCancellable(SmallDrawn, c.run, c.minReports, c.deterministic, Drawn::Yes);
+      ExpectCancellable(SmallDrawn, c.run, c.minReports, Drawn::Yes);
   }
 }
 
