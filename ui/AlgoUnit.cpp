@@ -13,6 +13,7 @@
 #include "GraphS.h"
 #include "LocaleNumber.h"
 #include "Panels.h"
+#include "WindowFeatures.h"
 #include "SpinEdit.h"
 
 namespace {
@@ -117,6 +118,7 @@ GeneratorPanel::GeneratorPanel(MainWindow& main) : QWidget(&main, Qt::Tool), Mai
   // Connected only now: the initial text must not compute "Edges".
   connect(Edit10, &QLineEdit::textChanged, this, [this] { Main.Guard([this] { Edit10Change(); }); });
 
+  Main.features->AddFamilyPages(*PageControl1);
   PageControl1->setCurrentWidget(TabSheet7);
   Main.AlgoForm = this;
 }

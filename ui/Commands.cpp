@@ -3,7 +3,9 @@
 #include <QFile>
 
 #include "GraphFile.h"
+#include "FormatActions.h"
 #include "GraphS.h"
+#include "WindowFeatures.h"
 
 void MainWindow::SpeedButton1Click()
 {
@@ -49,20 +51,8 @@ void MainWindow::Open1Click()
 
 void MainWindow::OpenFile(const std::string& filename)
 {
-  // The whole file is read into a scratch graph first, so that a file that cannot
-  // be read or holds a bad line leaves the current graph as it was. The scratch
-  // graph starts from the current settings: those the file lacks are kept. It
-  // has no picture, so nothing is painted until the file has been taken over.
-  Graph loaded;
-  loaded.config = G->config;
-  ReadGraphFile(loaded, filename);
-
-  G->SelectAll();
-  scene->DeleteSelected();
-  G->config = loaded.config;
-  G->vertices = std::move(loaded.vertices);
-  G->edges = std::move(loaded.edges);
-  scene->Draw();
+  // Any format Open knows; a file that cannot be read leaves the graph as it was.
+  features->formats->Open(filename);
 }
 
 void MainWindow::OpenAtStart(const std::string& filename)

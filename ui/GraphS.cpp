@@ -13,9 +13,11 @@
 #include "ConfigUnit.h"
 #include "Errors.h"
 #include "Fonts.h"
+#include "FormatActions.h"
 #include "Guard.h"
 #include "ImageArea.h"
 #include "Panels.h"
+#include "WindowFeatures.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ constexpr int Panel5RightGap = 831 - (338 + 487);
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
-      OpenTextFileDialog1(dialogs, this, FileDialog::Open),
+      OpenTextFileDialog1(dialogs, this, FileDialog::Open, OpenFilter()),
       SaveTextFileDialog1(dialogs, this, FileDialog::Save),
       SavePictureDialog1(dialogs, this, FileDialog::Save, "JPEG Image File (*.jpg)", "jpg"),
       SavePictureDialog2(dialogs, this, FileDialog::Save, "PDF (Vector Graphics) File (*.pdf)",
@@ -75,6 +77,7 @@ MainWindow::MainWindow(QWidget* parent)
 
   BuildMenu();
   UndoRedo = std::make_unique<UndoActions>(*this);
+  features = new WindowFeatures(SeamOf(*this), *MainMenu1, *Priject1, Open1, UndoRedo->ExportGraphML1, Config1);
 
   Image1->OnMouseDown = [this](MouseButton b, ShiftState s, int32_t x, int32_t y) {
     Guard([&] { Image1MouseDown(b, s, x, y); }, GestureOf(PointerEvent::Press));
@@ -181,6 +184,8 @@ void MainWindow::Guard(const std::function<void()>& handler, StepKind kind, cons
   RunGuarded(dialogs, this, [&] {
     UndoRedo->Run(kind, [&] { RunGuarded(dialogs, this, handler); }, name);
     Image1->ShowChanges();
+    if (features)
+      features->Changed();
   });
 }
 
@@ -189,6 +194,8 @@ void MainWindow::Guard(const std::function<void()>& handler, Gesture part)
   RunGuarded(dialogs, this, [&] {
     UndoRedo->Run(part, [&] { RunGuarded(dialogs, this, handler); }, CurrentTool());
     Image1->ShowChanges();
+    if (features)
+      features->Changed();
   });
 }
 

@@ -25,6 +25,7 @@ class Panel;
 class RadioGroup;
 class AppearanceDialog;
 class GeneratorPanel;
+class WindowFeatures;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -80,6 +81,8 @@ public:
 
   // Undo and redo, and the SVG and GraphML exports.
   std::unique_ptr<UndoActions> UndoRedo;
+  // Other tools' formats, the Arrange and Select menus, the properties (a child).
+  WindowFeatures* features = nullptr;
 
   // Runs an event handler inside the error guard, as an undo step of the given
   // kind, then shows the picture. Every handler of the program, also those of

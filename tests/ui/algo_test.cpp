@@ -33,7 +33,8 @@ TEST_F(Algo, PagesInOrderWithRandomShownFirst)
   for (int i = 0; i < algo.PageControl1->count(); ++i)
     tabs << algo.PageControl1->tabText(i);
   EXPECT_EQ(tabs, QStringList({"Clique", "Stable", "Cycle", "Star", "Biclique", "Grid", "Spider",
-                               "Random"}));
+                               "Random", "Path", "Wheel", "Hypercube", "k-ary Tree", "Famous", "G(n,p)",
+                               "Barabási–Albert", "Watts–Strogatz", "Regular", "Geometric"}));
   EXPECT_EQ(algo.PageControl1->currentWidget(), algo.TabSheet7);
   EXPECT_EQ(algo.PageControl1->widget(2), algo.Cycle);
 }

@@ -108,11 +108,15 @@ TEST_F(UiTest, SpeedButtonsCaptionsFontsAndHints)
 TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
 {
   const QList<QAction*> top = w.MainMenu1->actions();
-  ASSERT_EQ(top.size(), 4);
+  ASSERT_EQ(top.size(), 7);
   EXPECT_EQ(top[0]->text(), "Project");
   EXPECT_EQ(top[1]->text(), "Edit");
-  EXPECT_EQ(top[2], w.Config1);
-  EXPECT_EQ(top[3], w.Algos1);
+  EXPECT_EQ(top[2]->text(), "Arrange");
+  EXPECT_EQ(top[3]->text(), "Select");
+  EXPECT_EQ(top[4], w.Config1);
+  EXPECT_EQ(top[5], w.Algos1);
+  EXPECT_EQ(top[6]->text(), "Properties");
+  EXPECT_EQ(top[6]->shortcut(), QKeySequence(Qt::Key_F6));
   EXPECT_EQ(w.Config1->text(), "Config");
   EXPECT_EQ(w.Config1->shortcut(), QKeySequence(Qt::Key_F4));
   EXPECT_EQ(w.Algos1->text(), "Algos");
@@ -124,8 +128,15 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
       r << (a->isSeparator() ? "-" : a->text() + "|" + a->shortcut().toString());
     return r;
   };
-  EXPECT_EQ(listing(w.Priject1), QStringList({"Open|F3", "Save|F2", "-", "Save as Image|", "Save as PDF|",
-                                               "Save as SVG|", "Export GraphML|", "Exit|"}));
+  EXPECT_EQ(listing(w.Priject1), QStringList({"Open|F3", "Import…|", "Save|F2", "-", "Save as Image|",
+                                               "Save as PDF|", "Save as SVG|", "Export|", "Exit|"}));
+  EXPECT_EQ(listing(top[0]->menu()->actions()[7]->menu()),
+            QStringList({"Export GraphML|", "Export TikZ|", "Export TikZ Document|", "Export DOT|", "Export GML|",
+                         "Export Edge List|"}));
+  EXPECT_EQ(listing(top[2]->menu()), QStringList({"Force-directed|", "Kamada–Kawai|", "Circle|", "Grid|", "Tree|",
+                                                  "Bipartite|", "-", "Spread…|"}));
+  EXPECT_EQ(listing(top[3]->menu()), QStringList({"Components|", "Neighbours|", "Shortest Path|", "Maximum Clique|",
+                                                  "Maximum Independent Set|", "Bipartite Sides|"}));
   EXPECT_EQ(listing(w.Edit1), QStringList({"Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z", "-", "Copy|Ctrl+C",
                                            "Paste|Ctrl+V", "-", "Copy as Image|"}));
   EXPECT_EQ(w.UndoRedo->Redo1->shortcuts(),

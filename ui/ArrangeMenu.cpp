@@ -1,0 +1,76 @@
+#include "ArrangeMenu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "Dialogs.h"
+#include "Scene.h"
+
+namespace {
+
+struct ArrangeItem {
+  const char* caption;
+  const char* step;  // the undo step's name
+  Arrangement kind;
+};
+
+const ArrangeItem kItems[] = {
+    {"Force-directed", "Force-directed Layout", Arrangement::ForceDirected},
+    {"Kamada–Kawai", "Kamada–Kawai Layout", Arrangement::KamadaKawai},
+    {"Circle", "Circle Layout", Arrangement::Circle},
+    {"Grid", "Grid Layout", Arrangement::Grid},
+    {"Tree", "Tree Layout", Arrangement::Tree},
+    {"Bipartite", "Bipartite Layout", Arrangement::Bipartite},
+};
+
+// The longer side of the bounding box of the part Spread scales; 0 for fewer
+// than two vertices.
+double PartSize(const Graph& g)
+{
+  std::vector<Point> points;
+  if (g.selection.empty()) {
+    for (const VertexPtr& v : g.vertices.vertices)
+      points.push_back({v->x, v->y});
+  } else {
+    for (int32_t i : g.selection)
+      points.push_back({g.vertices.Get(i)->x, g.vertices.Get(i)->y});
+  }
+  if (points.size() < 2)
+    return 0;
+  const Rect r = BoundsOf(points);
+  return std::max(r.Width(), r.Height());
+}
+
+}  // namespace
+
+ArrangeMenu::ArrangeMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam.parent), seam(seam)
+{
+  for (const ArrangeItem& item : kItems) {
+    QAction* a = menu.addAction(item.caption);
+    const Arrangement kind = item.kind;
+    const char* step = item.step;
+    connect(a, &QAction::triggered, this, [this, kind, step] { this->seam.step([this, kind] { ArrangeClick(kind); }, step); });
+    items.push_back({a, kind});
+  }
+  menu.addSeparator();
+  Spread1 = menu.addAction("Spread…");
+  connect(Spread1, &QAction::triggered, this, [this] { this->seam.step([this] { SpreadClick(); }, "Spread"); });
+}
+
+void ArrangeMenu::ArrangeClick(Arrangement kind)
+{
+  Arrange(seam.graph(), kind, seam.visibleArea());
+  seam.scene().Draw();
+}
+
+void ArrangeMenu::SpreadClick()
+{
+  Graph& g = seam.graph();
+  double size = PartSize(g);
+  if (size <= 0)
+    size = 400;
+  if (!seam.dialogs->AskNumber(seam.parent, "Spread", "Size (pixels)", size))
+    return;
+  Spread(g, size, seam.visibleArea());
+  seam.scene().Draw();
+}

@@ -1,0 +1,33 @@
+// The "Arrange" menu: the layouts of the selected vertices (every vertex when
+// none is selected), each one undo step, inside the visible area.
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "Arrange.h"
+#include "WindowSeam.h"
+
+class QAction;
+class QMenu;
+
+class ArrangeMenu : public QObject {
+  Q_OBJECT
+public:
+  // Fills menu.
+  ArrangeMenu(const WindowSeam& seam, QMenu& menu);
+
+  struct Item {
+    QAction* action;
+    Arrangement kind;
+  };
+  std::vector<Item> items;  // in menu order
+  QAction* Spread1 = nullptr;
+
+  void ArrangeClick(Arrangement kind);
+  // Asks for the size of the part's longer side, proposing the present one.
+  void SpreadClick();
+
+private:
+  WindowSeam seam;
+};

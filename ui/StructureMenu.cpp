@@ -1,0 +1,47 @@
+#include "StructureMenu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "Scene.h"
+
+namespace {
+
+struct StructureItem {
+  const char* caption;
+  const char* step;  // the undo step's name
+  SelectionChange (*find)(const Graph& g);
+};
+
+const StructureItem kItems[] = {
+    {"Components", "Select Components", ComponentsOfSelection},
+    {"Neighbours", "Select Neighbours", NeighboursOfSelection},
+    {"Shortest Path", "Select Shortest Path", ShortestPathOfSelection},
+    {"Maximum Clique", "Select Maximum Clique", [](const Graph& g) { return MaximumClique(g); }},
+    {"Maximum Independent Set", "Select Maximum Independent Set",
+     [](const Graph& g) { return MaximumIndependentSet(g); }},
+    {"Bipartite Sides", "Select Bipartite Sides", [](const Graph& g) { return SidesOfSelection(g).change; }},
+};
+
+}  // namespace
+
+StructureMenu::StructureMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam.parent), seam(seam)
+{
+  for (const StructureItem& item : kItems) {
+    QAction* a = menu.addAction(item.caption);
+    const auto find = item.find;
+    const char* step = item.step;
+    connect(a, &QAction::triggered, this, [this, find, step] { this->seam.step([this, find] { SelectClick(find); }, step); });
+    items.push_back({a, find});
+  }
+}
+
+void StructureMenu::SelectClick(SelectionChange (*find)(const Graph& g))
+{
+  Graph& g = seam.graph();
+  // Found first: a refusal throws before the selection changes.
+  SelectionChange change = find(g);
+  Apply(g, std::move(change));
+  seam.scene().Draw();
+  seam.selectMode();
+}

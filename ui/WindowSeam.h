@@ -1,0 +1,26 @@
+// What the window's menus and panels beyond the drawing tools need of the main
+// window, and no more, so that they do not depend on how the window is built.
+#pragma once
+
+#include <functional>
+
+#include "Fit.h"
+
+class Graph;
+class QWidget;
+class Scene;
+struct Dialogs;
+
+struct WindowSeam {
+  QWidget* parent = nullptr;    // of the dialogs and the secondary windows
+  Dialogs* dialogs = nullptr;   // every question and message goes through them
+  std::function<Graph&()> graph;  // the window's graph, made when it is missing
+  std::function<Scene&()> scene;  // what shows it
+  // The part of the picture the user sees, in picture pixels.
+  std::function<Rect()> visibleArea;
+  // Runs a handler inside the error guard as one undo step of that name (a
+  // string literal), then shows the picture.
+  std::function<void(const std::function<void()>& handler, const char* name)> step;
+  // Switches to Select mode, where new vertices left selected can be dragged.
+  std::function<void()> selectMode;
+};
