@@ -1,0 +1,101 @@
+// The main window with its menus of formats, layouts and structure, and the
+// Properties window: every message and question answered by the test.
+#pragma once
+
+#include <QAction>
+#include <QFile>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ArrangeMenu.h"
+#include "FamilyPages.h"
+#include "FormatActions.h"
+#include "GraphFile.h"
+#include "GraphFixtures.h"
+#include "PropertiesPanel.h"
+#include "StructureMenu.h"
+#include "UiFixture.h"
+#include "WindowFeatures.h"
+
+class Features : public UiTest {
+protected:
+  Features()
+  {
+    w.dialogs.ShowWarning = [this](QWidget*, const QString& m) { warnings.push_back(m); };
+    w.dialogs.ShowInformation = [this](QWidget*, const QString& m) { news.push_back(m); };
+    auto open = w.dialogs.OpenFile;
+    w.dialogs.OpenFile = [this, open](QWidget* p, QString& name, const QString& filter) {
+      filters.push_back(filter);
+      return open(p, name, filter);
+    };
+    auto save = w.dialogs.SaveFile;
+    w.dialogs.SaveFile = [this, save](QWidget* p, QString& name, const QString& filter) {
+      filters.push_back(filter);
+      return save(p, name, filter);
+    };
+    w.dialogs.AskNumber = [this](QWidget*, const QString&, const QString&, double& value) {
+      asked.push_back(value);
+      if (numbers.empty()) {
+        ADD_FAILURE() << "unexpected question";
+        return false;
+      }
+      const std::optional<double> a = numbers.front();
+      numbers.pop_front();
+      if (!a)
+        return false;
+      value = *a;
+      return true;
+    };
+  }
+
+  std::vector<QString> warnings;
+  std::vector<QString> news;     // ShowInformation's messages
+  std::vector<QString> filters;  // of the file dialogs, in order
+  std::deque<std::optional<double>> numbers;  // answers to AskNumber; nullopt cancels
+  std::vector<double> asked;                  // the values it proposed
+
+  WindowFeatures& f() { return *w.features; }
+  static std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+  std::string LocalPath(const QString& name) const { return Local(Path(name)); }
+  void Write(const QString& name, const std::string& text) const
+  {
+    std::ofstream(LocalPath(name), std::ios::binary) << text;
+  }
+  std::string Read(const QString& name) const
+  {
+    std::ifstream in(LocalPath(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // The visible area as the window passes it to layouts and imports.
+  Rect Area() const
+  {
+    return {0, 0, static_cast<double>(w.Image1->picture.Width), static_cast<double>(w.Image1->picture.Height)};
+  }
+  // Replaces the window's graph with g, as one step the test can undo to.
+  void Use(const Graph& g)
+  {
+    w.Guard([&] {
+      w.G->SelectAll();
+      w.scene->DeleteSelected();
+      for (const VertexPtr& v : g.vertices.vertices)
+        w.G->vertices.vertices.push_back(std::make_shared<Vertex>(*v));
+      w.G->edges = g.edges;
+      w.G->selection = g.selection;
+      w.scene->Draw();
+    });
+  }
+  void Undo() { w.UndoRedo->Undo1->trigger(); }
+  QString UndoText() const { return w.UndoRedo->Undo1->text(); }
+  // Selection included, which the graph file leaves out.
+  static std::string State(const Graph& g)
+  {
+    std::string s = GraphFileText(g) + "selection:";
+    for (int32_t i : g.selection)
+      s += " " + std::to_string(i);
+    return s;
+  }
+};
