@@ -148,6 +148,10 @@ std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const Re
     start.positions.push_back({(p.x - box.left) * s, (p.y - box.top) * s});
     start.fixed.push_back(i >= list.size() ? 1 : 0);
   }
+  // Fruchterman–Reingold draws igraph's numbers from a start too: a seeded
+  // source must repeat the part's layout as it repeats the whole graph's.
+  if (!kk)
+    SeedIgraph(g.random ? *g.random : Random::Program());
   std::vector<Point> laid = kk ? KamadaKawai(part.graph.get(), &start, progress)
                                 : FruchtermanReingold(part.graph.get(), &start, progress);
   laid.resize(list.size());
