@@ -75,18 +75,37 @@ protected:
   {
     return {0, 0, static_cast<double>(w.Image1->picture.Width), static_cast<double>(w.Image1->picture.Height)};
   }
+  // A graph of its own with g's appearance, vertices, edges and selection.
+  static Graph Copied(const Graph& g)
+  {
+    Graph c;
+    c.config = g.config;
+    for (const VertexPtr& v : g.vertices.vertices)
+      c.vertices.vertices.push_back(std::make_shared<Vertex>(*v));
+    c.edges = g.edges;
+    c.selection = g.selection;
+    return c;
+  }
   // Replaces the window's graph with g, as one step the test can undo to.
   void Use(const Graph& g)
   {
     w.Guard([&] {
       w.G->SelectAll();
       w.scene->DeleteSelected();
-      for (const VertexPtr& v : g.vertices.vertices)
-        w.G->vertices.vertices.push_back(std::make_shared<Vertex>(*v));
-      w.G->edges = g.edges;
-      w.G->selection = g.selection;
+      Graph c = Copied(g);
+      w.G->vertices = std::move(c.vertices);
+      w.G->edges = std::move(c.edges);
+      w.G->selection = std::move(c.selection);
       w.scene->Draw();
     });
+  }
+  bool Inside(const Rect& area) { return Inside(g(), area); }
+  static bool Inside(const Graph& g, const Rect& area)
+  {
+    for (const VertexPtr& v : g.vertices.vertices)
+      if (!(v->x >= area.left && v->x <= area.right && v->y >= area.top && v->y <= area.bottom))
+        return false;
+    return true;
   }
   void Undo() { w.UndoRedo->Undo1->trigger(); }
   QString UndoText() const { return w.UndoRedo->Undo1->text(); }

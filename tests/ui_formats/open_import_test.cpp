@@ -59,14 +59,6 @@ Graph OpenedDirectly(const std::string& path, const Graph& like, const Rect& are
   return g;
 }
 
-bool Inside(const Graph& g, const Rect& area)
-{
-  for (const VertexPtr& v : g.vertices.vertices)
-    if (!(v->x >= area.left && v->x <= area.right && v->y >= area.top && v->y <= area.bottom))
-      return false;
-  return true;
-}
-
 }  // namespace
 
 class OpenEveryFormat : public Features, public ::testing::WithParamInterface<ForeignFile> {};
