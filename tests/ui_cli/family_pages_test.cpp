@@ -5,11 +5,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
-#include "ChildProcess.h"
+#include "GenerateChild.h"
 #include "FamilyPages.h"
 #include "GraphFile.h"
 #include "Random.h"
@@ -43,12 +41,6 @@ const PageCase kPageCases[] = {
 };
 
 constexpr uint64_t kPanelSeed = 77;
-
-std::string ReadAll(const QString& path)
-{
-  std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The graph file's text with each vertex line cut after its label.
 std::string WithoutPositions(const std::string& text)
@@ -109,16 +101,11 @@ TEST_P(FamilyPageAndCommandLine, GenerateWritesThePagesFamily)
   const int width = w.Image1->width(), height = w.Image1->height();
   ASSERT_EQ(w.Image1->picture.Width, width);
 
-  std::vector<std::string> args{"generate"};
-  args.insert(args.end(), c.args.begin(), c.args.end());
-  args.insert(args.end(), {"-o", "family.csv", "--size", std::to_string(width) + "x" + std::to_string(height)});
-  const ChildResult r = RunChild(NodwrightProgram(), args, QFile::encodeName(dir.path()).toStdString());
-  ASSERT_TRUE(r.finished);
-  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string generated = Generated(dir.path(), c.args, width, height);
   if (c.drawnAlike)
-    EXPECT_EQ(ReadAll(Path("family.csv")), GraphFileText(g()));
+    EXPECT_EQ(generated, GraphFileText(g()));
   else
-    EXPECT_EQ(WithoutPositions(ReadAll(Path("family.csv"))), WithoutPositions(GraphFileText(g())));
+    EXPECT_EQ(WithoutPositions(generated), WithoutPositions(GraphFileText(g())));
 
   // One step: undone, the graph is empty again.
   w.UndoRedo->Undo1->trigger();
