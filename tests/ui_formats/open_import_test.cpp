@@ -262,3 +262,14 @@ TEST_F(Features, ImportTakesTheProgramsOwnFileWithoutItsAppearance)
   EXPECT_EQ(g().edges.size(), 2);
   EXPECT_TRUE(news.empty());
 }
+
+// The file named at start-up is opened as Open opens it, in any format.
+TEST_F(Features, TheFileNamedAtStartOpensInAnyFormat)
+{
+  const ForeignFile& gml = kFiles[1];
+  Write("start.gml", gml.text);
+  w.OpenAtStart(LocalPath("start.gml"));
+  ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+  EXPECT_EQ(State(g()), State(OpenedDirectly(LocalPath("start.gml"), g(), Area())));
+  EXPECT_EQ(warnings, std::vector<QString>({gml.line}));
+}
