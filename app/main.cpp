@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "AlgoUnit.h"
+#include "AppearanceDialog.h"
 #include "CommandLine.h"
-#include "ConfigUnit.h"
-#include "GraphS.h"
+#include "Document.h"
+#include "GeneratorPanel.h"
+#include "MainWindow.h"
 #include "Random.h"
 
 int main(int argc, char** argv)
@@ -25,11 +26,13 @@ int main(int argc, char** argv)
     return 2;
   }
   Random::Program();  // the one random source, seeded from the clock before any window
-  MainWindow NodwrightMain;
-  AppearanceDialog ConfigForm(NodwrightMain);
-  GeneratorPanel AlgoForm(NodwrightMain);
-  NodwrightMain.showMaximized();
+  Document document;
+  MainWindow window(document);
+  AppearanceDialog appearance(document, window);
+  GeneratorPanel generators(document, window);
+  window.SetToolWindows(&appearance, &generators);
+  window.showMaximized();
   if (!rest.isEmpty())
-    NodwrightMain.OpenAtStart(QFile::encodeName(rest[0]).toStdString());
+    window.OpenAtStart(QFile::encodeName(rest[0]).toStdString());
   return app.exec();
 }

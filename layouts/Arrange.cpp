@@ -115,7 +115,7 @@ std::vector<Point> Bipartite(const Graph& g, const IndexList& list)
 // The force layout of the part with its outside neighbours held: igraph works
 // in units of about one edge, so the picture is scaled to sqrt(n) units.
 std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const Rect& box, bool kk,
-                                  Progress* progress)
+                                  Progress* progress, Random* random)
 {
   const int32_t n = g.vertices.size();
   std::vector<char> inPart(static_cast<size_t>(n), 0);
@@ -151,7 +151,7 @@ std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const Re
   // Fruchterman–Reingold draws igraph's numbers from a start too: a seeded
   // source must repeat the part's layout as it repeats the whole graph's.
   if (!kk)
-    SeedIgraph(g.random ? *g.random : Random::Program());
+    SeedIgraph(random ? *random : Random::Program());
   std::vector<Point> laid = kk ? KamadaKawai(part.graph.get(), &start, progress)
                                 : FruchtermanReingold(part.graph.get(), &start, progress);
   laid.resize(list.size());
@@ -160,11 +160,11 @@ std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const Re
   return laid;
 }
 
-std::vector<Point> Force(Graph& g, const IndexList& list, const Rect& box, bool kk, Progress* progress)
+std::vector<Point> Force(Graph& g, const IndexList& list, const Rect& box, bool kk, Progress* progress, Random* random)
 {
   const bool part = !g.selection.empty() && list.size() < static_cast<size_t>(g.vertices.size());
   if (part)
-    return AnchoredForce(g, list, box, kk, progress);
+    return AnchoredForce(g, list, box, kk, progress, random);
   if (kk)
     CheckRoom(g, 0, 0, KamadaKawaiBytes(static_cast<int64_t>(list.size())));
   Igraph graph = ToIgraph(g, true);
@@ -172,20 +172,21 @@ std::vector<Point> Force(Graph& g, const IndexList& list, const Rect& box, bool 
   if (kk) {
     laid = KamadaKawai(graph.get(), nullptr, progress);
   } else {
-    SeedIgraph(g.random ? *g.random : Random::Program());
+    SeedIgraph(random ? *random : Random::Program());
     laid = FruchtermanReingold(graph.get(), nullptr, progress);
   }
   FitInto(laid, box, true);
   return laid;
 }
 
-std::vector<Point> Layout(Graph& g, Arrangement kind, const IndexList& list, const Rect& box, Progress* progress)
+std::vector<Point> Layout(Graph& g, Arrangement kind, const IndexList& list, const Rect& box, Progress* progress,
+                          Random* random)
 {
   std::vector<Point> laid;
   switch (kind) {
     case Arrangement::ForceDirected:
     case Arrangement::KamadaKawai:
-      return Force(g, list, box, kind == Arrangement::KamadaKawai, progress);
+      return Force(g, list, box, kind == Arrangement::KamadaKawai, progress, random);
     case Arrangement::Circle:
       laid = Circle(list.size());
       break;
@@ -222,7 +223,7 @@ std::optional<Arrangement> ArrangementNamed(std::string_view name)
   return std::nullopt;
 }
 
-void Arrange(Graph& g, Arrangement kind, const Rect& area, Progress* progress)
+void Arrange(Graph& g, Arrangement kind, const Rect& area, Progress* progress, Random* random)
 {
   const Rect box = Box(g, area);
   const IndexList list = SelectedOrAll(g);
@@ -230,7 +231,7 @@ void Arrange(Graph& g, Arrangement kind, const Rect& area, Progress* progress)
     return;
   std::vector<Point> laid;
   try {
-    laid = Layout(g, kind, list, box, progress);
+    laid = Layout(g, kind, list, box, progress, random);
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();
   }

@@ -9,18 +9,19 @@
 namespace {
 
 struct ArrangeItem {
+  const char* name;  // the action's object name
   const char* caption;
   const char* step;  // the undo step's name
   Arrangement kind;
 };
 
 const ArrangeItem kItems[] = {
-    {"Force-directed", "Force-directed Layout", Arrangement::ForceDirected},
-    {"Kamada–Kawai", "Kamada–Kawai Layout", Arrangement::KamadaKawai},
-    {"Circle", "Circle Layout", Arrangement::Circle},
-    {"Grid", "Grid Layout", Arrangement::Grid},
-    {"Tree", "Tree Layout", Arrangement::Tree},
-    {"Bipartite", "Bipartite Layout", Arrangement::Bipartite},
+    {"arrangeForceAction", "Force-directed", "Force-directed Layout", Arrangement::ForceDirected},
+    {"arrangeKamadaKawaiAction", "Kamada–Kawai", "Kamada–Kawai Layout", Arrangement::KamadaKawai},
+    {"arrangeCircleAction", "Circle", "Circle Layout", Arrangement::Circle},
+    {"arrangeGridAction", "Grid", "Grid Layout", Arrangement::Grid},
+    {"arrangeTreeAction", "Tree", "Tree Layout", Arrangement::Tree},
+    {"arrangeBipartiteAction", "Bipartite", "Bipartite Layout", Arrangement::Bipartite},
 };
 
 // The longer side of the bounding box of the part Spread scales; 0 for fewer
@@ -47,19 +48,21 @@ ArrangeMenu::ArrangeMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam.par
 {
   for (const ArrangeItem& item : kItems) {
     QAction* a = menu.addAction(item.caption);
+    a->setObjectName(item.name);
     const Arrangement kind = item.kind;
     const char* step = item.step;
     connect(a, &QAction::triggered, this, [this, kind, step] { this->seam.step([this, kind] { ArrangeClick(kind); }, step); });
     items.push_back({a, kind});
   }
   menu.addSeparator();
-  Spread1 = menu.addAction("Spread…");
-  connect(Spread1, &QAction::triggered, this, [this] { this->seam.step([this] { SpreadClick(); }, "Spread"); });
+  spreadAction = menu.addAction("Spread…");
+  spreadAction->setObjectName("spreadAction");
+  connect(spreadAction, &QAction::triggered, this, [this] { this->seam.step([this] { SpreadClick(); }, "Spread"); });
 }
 
 void ArrangeMenu::ArrangeClick(Arrangement kind)
 {
-  Arrange(seam.graph(), kind, seam.visibleArea());
+  Arrange(seam.graph(), kind, seam.visibleArea(), nullptr, seam.random());
   seam.scene().Draw();
 }
 

@@ -22,7 +22,7 @@ public:
     Arrangement kind;
   };
   std::vector<Item> items;  // in menu order
-  QAction* Spread1 = nullptr;
+  QAction* spreadAction = nullptr;
 
   void ArrangeClick(Arrangement kind);
   // Asks for the size of the part's longer side, proposing the present one.

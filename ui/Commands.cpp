@@ -1,80 +1,93 @@
-// The selection tool buttons and the Open, Save, Copy and Paste commands.
+// The selection tool buttons and the Open, Save, Copy, Paste, Undo and Redo commands.
 
 #include <QFile>
 
 #include "GraphFile.h"
 #include "FormatActions.h"
-#include "GraphS.h"
+#include "MainWindow.h"
 #include "WindowFeatures.h"
 
-void MainWindow::SpeedButton1Click()
+void MainWindow::onSelectAll()
 {
-  G->SelectAll();
-  scene->Draw();
+  doc.graph().SelectAll();
+  doc.scene().Draw();
 }
 
-void MainWindow::SpeedButton2Click()
+void MainWindow::onInvertSelection()
 {
-  G->InvertSelection();
-  scene->Draw();
+  doc.graph().InvertSelection();
+  doc.scene().Draw();
 }
 
-void MainWindow::SpeedButton3Click()
+void MainWindow::onClique()
 {
-  G->MakeClique();
-  scene->Draw();
+  doc.graph().MakeClique();
+  doc.scene().Draw();
 }
 
-void MainWindow::SpeedButton4Click()
+void MainWindow::onStable()
 {
-  G->MakeStable();
-  scene->Draw();
+  doc.graph().MakeStable();
+  doc.scene().Draw();
 }
 
-void MainWindow::SpeedButton5Click()
+void MainWindow::onComplement()
 {
-  G->Complement();
-  scene->Draw();
+  doc.graph().Complement();
+  doc.scene().Draw();
 }
 
-void MainWindow::SpeedButton6Click()
+void MainWindow::onDelete()
 {
-  scene->DeleteSelected();
-  scene->Draw();
+  doc.scene().DeleteSelected();
+  doc.scene().Draw();
 }
 
-void MainWindow::Open1Click()
+void MainWindow::onOpen()
 {
-  if (OpenTextFileDialog1.Execute())
-    OpenFile(OpenTextFileDialog1.LocalFileName());
+  if (openDialog.Execute())
+    OpenFile(openDialog.LocalFileName());
 }
 
 void MainWindow::OpenFile(const std::string& filename)
 {
-  // Any format Open knows; a file that cannot be read leaves the graph as it was.
-  features->formats->Open(filename);
+  // Any format Open knows; a file that cannot be read leaves the graph as it
+  // was. Only the program's own file holds all that the graph holds.
+  if (features->formats->Open(filename))
+    doc.MarkSaved(filename);
 }
 
 void MainWindow::OpenAtStart(const std::string& filename)
 {
-  CreateGraph();
-  OpenTextFileDialog1.FileName = QFile::decodeName(QByteArray::fromStdString(filename));
+  openDialog.FileName = QFile::decodeName(QByteArray::fromStdString(filename));
   Guard([&] { OpenFile(filename); });
 }
 
-void MainWindow::Save1Click()
+void MainWindow::onSave()
 {
-  if (SaveTextFileDialog1.Execute())
-    WriteGraphFile(*G, SaveTextFileDialog1.LocalFileName());
+  if (!saveDialog.Execute())
+    return;
+  WriteGraphFile(doc.graph(), saveDialog.LocalFileName());
+  doc.MarkSaved(saveDialog.LocalFileName());
 }
 
-void MainWindow::Copy1Click()
+void MainWindow::onCopy()
 {
-  G->CopySelection();
+  doc.graph().CopySelection();
 }
 
-void MainWindow::Paste1Click()
+void MainWindow::onPaste()
 {
-  G->Paste();
-  scene->Draw();
+  doc.graph().Paste();
+  doc.scene().Draw();
+}
+
+void MainWindow::onUndo()
+{
+  doc.Undo();
+}
+
+void MainWindow::onRedo()
+{
+  doc.Redo();
 }

@@ -18,6 +18,7 @@ QString FilterOf(const Format& f)
 }
 
 struct ExportItem {
+  const char* name;  // the action's object name
   const char* caption;
   const Format& (*format)();
   bool standalone;
@@ -25,11 +26,11 @@ struct ExportItem {
 };
 
 const ExportItem kExports[] = {
-    {"Export TikZ", TikzFormat, false, "TikZ Picture (*.tex)"},
-    {"Export TikZ Document", TikzFormat, true, "LaTeX Document with TikZ (*.tex)"},
-    {"Export DOT", DotFormat, false, "DOT File (*.dot)"},
-    {"Export GML", GmlFormat, false, "GML File (*.gml)"},
-    {"Export Edge List", EdgeListFormat, false, "Edge List (*.txt)"},
+    {"exportTikzAction", "Export TikZ", TikzFormat, false, "TikZ Picture (*.tex)"},
+    {"exportTikzDocumentAction", "Export TikZ Document", TikzFormat, true, "LaTeX Document with TikZ (*.tex)"},
+    {"exportDotAction", "Export DOT", DotFormat, false, "DOT File (*.dot)"},
+    {"exportGmlAction", "Export GML", GmlFormat, false, "GML File (*.gml)"},
+    {"exportEdgeListAction", "Export Edge List", EdgeListFormat, false, "Edge List (*.txt)"},
 };
 
 // The graph of a file as the importer takes it: labels, positions and index pairs.
@@ -58,27 +59,30 @@ QString OpenFilter()
 }
 
 FormatActions::FormatActions(const WindowSeam& seam, QMenu& project, QAction* open, QAction* exportGraphML)
-    : QObject(seam.parent), ImportDialog(*seam.dialogs, seam.parent, FileDialog::Open, OpenFilter()), seam(seam)
+    : QObject(seam.parent), importDialog(*seam.dialogs, seam.parent, FileDialog::Open, OpenFilter()), seam(seam)
 {
-  Import1 = new QAction("Import…", seam.parent);
-  connect(Import1, &QAction::triggered, this, [this] {
+  importAction = new QAction("Import…", seam.parent);
+  importAction->setObjectName("importAction");
+  connect(importAction, &QAction::triggered, this, [this] {
     this->seam.step([this] {
-      if (ImportDialog.Execute())
-        Import(ImportDialog.LocalFileName());
+      if (importDialog.Execute())
+        Import(importDialog.LocalFileName());
     }, "Import");
   });
   const QList<QAction*> items = project.actions();
   const qsizetype at = items.indexOf(open);
-  project.insertAction(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, Import1);
+  project.insertAction(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, importAction);
 
-  Export1 = new QMenu("Export", seam.parent);
-  project.insertMenu(exportGraphML, Export1);
+  exportMenu = new QMenu("Export", seam.parent);
+  exportMenu->setObjectName("exportMenu");
+  project.insertMenu(exportGraphML, exportMenu);
   project.removeAction(exportGraphML);
-  Export1->addAction(exportGraphML);
+  exportMenu->addAction(exportGraphML);
   exports.reserve(std::size(kExports));
   for (const ExportItem& item : kExports) {
     const Format& format = item.format();
-    auto* a = Export1->addAction(item.caption);
+    auto* a = exportMenu->addAction(item.caption);
+    a->setObjectName(item.name);
     exports.push_back({a, &format, WriteOptions{item.standalone},
                        std::make_unique<FileDialog>(*seam.dialogs, seam.parent, FileDialog::Save, item.filter,
                                                     QString::fromUtf8(format.extensions.front().substr(1).data(),
@@ -96,7 +100,7 @@ ImportArea FormatActions::Area() const
   return {r.Width(), r.Height()};
 }
 
-void FormatActions::Open(const std::string& filename)
+bool FormatActions::Open(const std::string& filename)
 {
   Graph& g = seam.graph();
   Scene& scene = seam.scene();
@@ -115,6 +119,7 @@ void FormatActions::Open(const std::string& filename)
   g.edges = std::move(loaded.edges);
   scene.Draw();
   Report(opened);
+  return opened.line.empty();
 }
 
 void FormatActions::Import(const std::string& filename)

@@ -27,18 +27,19 @@ public:
   FormatActions(const WindowSeam& seam, QMenu& project, QAction* open, QAction* exportGraphML);
   ~FormatActions() override;
 
-  QAction* Import1 = nullptr;
-  QMenu* Export1 = nullptr;
-  FileDialog ImportDialog;
+  QAction* importAction = nullptr;
+  QMenu* exportMenu = nullptr;
+  FileDialog importDialog;
 
   // Replaces the window's graph with the file's, all or nothing, and says what
-  // was left out. Runs inside the caller's step.
-  void Open(const std::string& filename);
+  // was left out. Runs inside the caller's step. True for the program's own
+  // graph file, which then holds the graph as it is.
+  bool Open(const std::string& filename);
   // Adds the file's graph to the window's, selected, around the centre of the
   // visible area. Runs inside the caller's step.
   void Import(const std::string& filename);
 
-  // One export item: its caption, format and options, and its file dialog.
+  // One export item: its action, format and options, and its file dialog.
   struct Export {
     QAction* action;
     const Format* format;

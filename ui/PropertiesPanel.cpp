@@ -12,7 +12,7 @@
 PropertiesPanel::PropertiesPanel(QWidget* parent, std::function<const Graph*()> graph)
     : QWidget(parent, Qt::Tool), graph(std::move(graph))
 {
-  setObjectName("PropertiesForm");
+  setObjectName("propertiesPanel");
   setWindowTitle("Properties");
   setFont(UiFont(11));
   auto* form = new QFormLayout(this);

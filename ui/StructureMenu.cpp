@@ -8,19 +8,20 @@
 namespace {
 
 struct StructureItem {
+  const char* name;  // the action's object name
   const char* caption;
   const char* step;  // the undo step's name
   SelectionChange (*find)(const Graph& g);
 };
 
 const StructureItem kItems[] = {
-    {"Components", "Select Components", ComponentsOfSelection},
-    {"Neighbours", "Select Neighbours", NeighboursOfSelection},
-    {"Shortest Path", "Select Shortest Path", ShortestPathOfSelection},
-    {"Maximum Clique", "Select Maximum Clique", [](const Graph& g) { return MaximumClique(g); }},
-    {"Maximum Independent Set", "Select Maximum Independent Set",
+    {"selectComponentsAction", "Components", "Select Components", ComponentsOfSelection},
+    {"selectNeighboursAction", "Neighbours", "Select Neighbours", NeighboursOfSelection},
+    {"selectShortestPathAction", "Shortest Path", "Select Shortest Path", ShortestPathOfSelection},
+    {"selectMaximumCliqueAction", "Maximum Clique", "Select Maximum Clique", [](const Graph& g) { return MaximumClique(g); }},
+    {"selectMaximumIndependentSetAction", "Maximum Independent Set", "Select Maximum Independent Set",
      [](const Graph& g) { return MaximumIndependentSet(g); }},
-    {"Bipartite Sides", "Select Bipartite Sides", [](const Graph& g) { return SidesOfSelection(g).change; }},
+    {"selectBipartiteSidesAction", "Bipartite Sides", "Select Bipartite Sides", [](const Graph& g) { return SidesOfSelection(g).change; }},
 };
 
 }  // namespace
@@ -29,6 +30,7 @@ StructureMenu::StructureMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam
 {
   for (const StructureItem& item : kItems) {
     QAction* a = menu.addAction(item.caption);
+    a->setObjectName(item.name);
     const auto find = item.find;
     const char* step = item.step;
     connect(a, &QAction::triggered, this, [this, find, step] { this->seam.step([this, find] { SelectClick(find); }, step); });

@@ -5,13 +5,12 @@
 #include <QMenuBar>
 
 #include "ArrangeMenu.h"
-#include "FamilyPages.h"
+#include "Document.h"
 #include "FormatActions.h"
-#include "GraphS.h"
-#include "ImageArea.h"
-#include "Panels.h"
+#include "Image.h"
 #include "PropertiesPanel.h"
 #include "StructureMenu.h"
+#include "WindowHost.h"
 
 WindowFeatures::WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& project, QAction* open,
                                QAction* exportGraphML, QAction* before)
@@ -19,19 +18,22 @@ WindowFeatures::WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& pro
 {
   formats = new FormatActions(seam, project, open, exportGraphML);
 
-  Arrange1 = new QMenu("Arrange", seam.parent);
-  bar.insertMenu(before, Arrange1);
-  arrange = new ArrangeMenu(seam, *Arrange1);
-  Select1 = new QMenu("Select", seam.parent);
-  bar.insertMenu(before, Select1);
-  structure = new StructureMenu(seam, *Select1);
+  arrangeMenu = new QMenu("Arrange", seam.parent);
+  arrangeMenu->setObjectName("arrangeMenu");
+  bar.insertMenu(before, arrangeMenu);
+  arrange = new ArrangeMenu(seam, *arrangeMenu);
+  selectMenu = new QMenu("Select", seam.parent);
+  selectMenu->setObjectName("selectMenu");
+  bar.insertMenu(before, selectMenu);
+  structure = new StructureMenu(seam, *selectMenu);
 
   properties = new PropertiesPanel(seam.parent, [this]() -> const Graph* { return &this->seam.graph(); });
   // Toggled from wherever the focus is, as the other secondary windows.
-  Properties1 = bar.addAction("Properties");
-  Properties1->setShortcut(Qt::Key_F6);
-  Properties1->setShortcutContext(Qt::ApplicationShortcut);
-  connect(Properties1, &QAction::triggered, this,
+  propertiesAction = bar.addAction("Properties");
+  propertiesAction->setObjectName("propertiesAction");
+  propertiesAction->setShortcut(Qt::Key_F6);
+  propertiesAction->setShortcutContext(Qt::ApplicationShortcut);
+  connect(propertiesAction, &QAction::triggered, this,
           [this] { this->seam.step([this] { properties->setVisible(!properties->isVisible()); }, nullptr); });
 }
 
@@ -40,31 +42,19 @@ void WindowFeatures::Changed()
   properties->Update();
 }
 
-void WindowFeatures::AddFamilyPages(QTabWidget& tabs)
-{
-  families = new FamilyPages(seam, tabs);
-}
-
-WindowSeam SeamOf(MainWindow& main)
+WindowSeam SeamOf(Document& doc, WindowHost& host)
 {
   WindowSeam s;
-  s.parent = &main;
-  s.dialogs = &main.dialogs;
-  s.graph = [&main]() -> Graph& {
-    main.CreateGraph();
-    return *main.G;
+  s.parent = &host.Owner();
+  s.dialogs = &host.Asking();
+  s.graph = [&doc]() -> Graph& { return doc.graph(); };
+  s.scene = [&doc]() -> Scene& { return doc.scene(); };
+  s.visibleArea = [&doc] {
+    const Picture* p = doc.scene().picture;
+    return p ? Rect{0, 0, static_cast<double>(p->Width), static_cast<double>(p->Height)} : Rect{};
   };
-  s.scene = [&main]() -> Scene& {
-    main.CreateGraph();
-    return *main.scene;
-  };
-  s.visibleArea = [&main] {
-    const Picture& p = main.Image1->picture;
-    return Rect{0, 0, static_cast<double>(p.Width), static_cast<double>(p.Height)};
-  };
-  s.step = [&main](const std::function<void()>& handler, const char* name) {
-    main.Guard(handler, StepKind::Action, name);
-  };
-  s.selectMode = [&main] { main.RadioGroup1->SetItemIndex(static_cast<int>(Mode::Select)); };
+  s.step = [&host](const std::function<void()>& handler, const char* name) { host.Guard(handler, name); };
+  s.selectMode = [&host] { host.SwitchToSelect(); };
+  s.random = [&doc] { return doc.FamilySite().random; };
   return s;
 }

@@ -1,6 +1,5 @@
-// The main window's menus and panels for other tools' formats, layouts,
-// structure and properties, and the generator pages of the igraph families,
-// reaching the window only through a WindowSeam.
+// The main window's menus and windows for other tools' formats, layouts,
+// structure and properties, reaching the window only through a WindowSeam.
 #pragma once
 
 #include <QObject>
@@ -8,14 +7,13 @@
 #include "WindowSeam.h"
 
 class ArrangeMenu;
-class FamilyPages;
+class Document;
 class FormatActions;
-class MainWindow;
+class WindowHost;
 class PropertiesPanel;
 class QAction;
 class QMenu;
 class QMenuBar;
-class QTabWidget;
 class StructureMenu;
 
 class WindowFeatures : public QObject {
@@ -31,19 +29,16 @@ public:
   ArrangeMenu* arrange = nullptr;
   StructureMenu* structure = nullptr;
   PropertiesPanel* properties = nullptr;
-  FamilyPages* families = nullptr;  // once the generator panel has them
-  QMenu* Arrange1 = nullptr;
-  QMenu* Select1 = nullptr;
-  QAction* Properties1 = nullptr;
+  QMenu* arrangeMenu = nullptr;
+  QMenu* selectMenu = nullptr;
+  QAction* propertiesAction = nullptr;
 
   // After every handler of the window.
   void Changed();
-  // Appends the igraph families' pages to the generator panel's tabs.
-  void AddFamilyPages(QTabWidget& tabs);
 
 private:
   WindowSeam seam;
 };
 
-// What the features need of the main window.
-WindowSeam SeamOf(MainWindow& main);
+// What the features need of the window that shows the document.
+WindowSeam SeamOf(Document& doc, WindowHost& host);

@@ -8,6 +8,7 @@
 
 class Graph;
 class QWidget;
+class Random;
 class Scene;
 struct Dialogs;
 
@@ -23,4 +24,6 @@ struct WindowSeam {
   std::function<void(const std::function<void()>& handler, const char* name)> step;
   // Switches to Select mode, where new vertices left selected can be dragged.
   std::function<void()> selectMode;
+  // The source the force layouts start from; null: the program's.
+  std::function<Random*()> random;
 };

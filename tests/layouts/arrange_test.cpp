@@ -98,7 +98,7 @@ TEST(Arrange, MovesOnlyTheSelectionAndKeepsItFiniteAndInsideTheArea)
   }
 }
 
-// The graph's seeded source repeats a force layout, of the whole graph and of
+// A seeded source repeats a force layout, of the whole graph and of
 // a part held by its anchors alike, whatever igraph drew in between.
 TEST(Arrange, ASeededSourceRepeatsTheForceLayout)
 {
@@ -109,8 +109,7 @@ TEST(Arrange, ASeededSourceRepeatsTheForceLayout)
       Graph g = Scattered();
       g.selection = selection;
       Random seeded(21);
-      g.random = &seeded;
-      Arrange(g, Arrangement::ForceDirected, kArea);
+      Arrange(g, Arrangement::ForceDirected, kArea, nullptr, &seeded);
       runs.push_back(Positions(g));
       // igraph's numbers move on between the runs.
       Graph other = Scattered();

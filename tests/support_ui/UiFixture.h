@@ -14,20 +14,23 @@
 #include <utility>
 #include <vector>
 
-#include "AlgoUnit.h"
-#include "ConfigUnit.h"
-#include "GraphS.h"
+#include "AppearanceDialog.h"
+#include "Document.h"
+#include "DrawingArea.h"
 #include "Errors.h"
-#include "ImageArea.h"
+#include "GeneratorPanel.h"
+#include "MainWindow.h"
 #include "Panels.h"
+#include "Widgets.h"
 
 class UiTest : public ::testing::Test {
 protected:
   UiTest();
 
-  MainWindow w;
-  AppearanceDialog config{w};
-  GeneratorPanel algo{w};
+  Document doc;
+  MainWindow w{doc};
+  AppearanceDialog config{doc, w};
+  GeneratorPanel algo{doc, w};
 
   // Messages the program showed, in order.
   std::vector<QString> errors;
@@ -37,8 +40,8 @@ protected:
   std::vector<QString> proposals;
   QTemporaryDir dir;
 
-  Graph& g() { return *w.G; }
-  Scene& scene() { return *w.scene; }
+  Graph& g() { return doc.graph(); }
+  Scene& scene() { return doc.scene(); }
   QString Path(const QString& name) const { return dir.filePath(name); }
 
   void Press(Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m = {});

@@ -8,36 +8,39 @@
 #include <functional>
 
 #include "GenerateChild.h"
-#include "FamilyPages.h"
 #include "GraphFile.h"
 #include "Random.h"
 #include "SpinEdit.h"
 #include "UiFixture.h"
-#include "WindowFeatures.h"
 
 namespace {
 
 struct PageCase {
   const char* name;
-  bool drawnAlike;  // false: generate takes no seed for its force layout, so only the graph is compared
-  FamilyKind kind;
-  std::vector<int32_t> counts;
-  std::vector<const char*> reals;  // typed with a decimal point
-  const char* famous;              // the drop-down's choice
-  std::vector<std::string> args;   // generate's words after the family
+  const char* button;  // the page's Generate button
+  bool drawnAlike;     // false: generate takes no seed for its force layout, so only the graph is compared
+  std::vector<std::pair<const char*, int32_t>> counts;  // spin fields
+  std::vector<std::pair<const char*, const char*>> texts;  // edit fields, with a decimal point
+  const char* famous;             // the drop-down's choice
+  std::vector<std::string> args;  // generate's words
 };
 
 const PageCase kPageCases[] = {
-    {"Path", true, FamilyKind::Path, {9}, {}, nullptr, {"path", "9"}},
-    {"Wheel", true, FamilyKind::Wheel, {7}, {}, nullptr, {"wheel", "7"}},
-    {"Hypercube", true, FamilyKind::Hypercube, {4}, {}, nullptr, {"hypercube", "4"}},
-    {"Tree", true, FamilyKind::KaryTree, {3, 2}, {}, nullptr, {"tree", "3", "2"}},
-    {"Famous", false, FamilyKind::Famous, {}, {}, "Heawood", {"famous", "Heawood"}},
-    {"Gnp", true, FamilyKind::Gnp, {15}, {"0.3"}, nullptr, {"gnp", "15", "0.3", "--seed", "77"}},
-    {"BarabasiAlbert", true, FamilyKind::BarabasiAlbert, {25, 3}, {}, nullptr, {"ba", "25", "3", "--seed", "77"}},
-    {"WattsStrogatz", true, FamilyKind::WattsStrogatz, {16, 4}, {"0.25"}, nullptr, {"ws", "16", "4", "0.25", "--seed", "77"}},
-    {"Regular", true, FamilyKind::Regular, {12, 3}, {}, nullptr, {"regular", "12", "3", "--seed", "77"}},
-    {"Geometric", true, FamilyKind::Geometric, {30}, {"0.3"}, nullptr, {"geometric", "30", "0.3", "--seed", "77"}},
+    {"Path", "pathGenerate", true, {{"pathCount", 9}}, {}, nullptr, {"path", "9"}},
+    {"Wheel", "wheelGenerate", true, {{"wheelCount", 7}}, {}, nullptr, {"wheel", "7"}},
+    {"Hypercube", "hypercubeGenerate", true, {{"hypercubeDimension", 4}}, {}, nullptr, {"hypercube", "4"}},
+    {"Tree", "treeGenerate", true, {{"treeChildren", 3}, {"treeDepth", 2}}, {}, nullptr, {"tree", "3", "2"}},
+    {"Famous", "famousGenerate", false, {}, {}, "Heawood", {"famous", "Heawood"}},
+    {"Gnp", "gnpGenerate", true, {{"gnpCount", 15}}, {{"gnpProbability", "0.3"}}, nullptr,
+     {"gnp", "15", "0.3", "--seed", "77"}},
+    {"BarabasiAlbert", "barabasiGenerate", true, {{"barabasiCount", 25}, {"barabasiJoins", 3}}, {}, nullptr,
+     {"ba", "25", "3", "--seed", "77"}},
+    {"WattsStrogatz", "wattsGenerate", true, {{"wattsCount", 16}, {"wattsNearest", 4}}, {{"wattsRewiring", "0.25"}},
+     nullptr, {"ws", "16", "4", "0.25", "--seed", "77"}},
+    {"Regular", "regularGenerate", true, {{"regularCount", 12}, {"regularDegree", 3}}, {}, nullptr,
+     {"regular", "12", "3", "--seed", "77"}},
+    {"Geometric", "geometricGenerate", true, {{"geometricCount", 30}}, {{"geometricRadius", "0.3"}}, nullptr,
+     {"geometric", "30", "0.3", "--seed", "77"}},
 };
 
 constexpr uint64_t kPanelSeed = 77;
@@ -63,43 +66,31 @@ std::string WithoutPositions(const std::string& text)
 
 class FamilyPageAndCommandLine : public UiTest, public ::testing::WithParamInterface<PageCase> {
 protected:
-  const FamilyPages::Page& PageOf(FamilyKind kind)
+  // The offscreen tests run in the C locale: a point is its separator.
+  void Fill(const PageCase& c)
   {
-    for (const FamilyPages::Page& p : w.features->families->pages)
-      if (p.kind == kind)
-        return p;
-    ADD_FAILURE() << "no page";
-    return w.features->families->pages.front();
-  }
-  void Fill(const FamilyPages::Page& p, const PageCase& c)
-  {
-    ASSERT_EQ(p.counts.size(), c.counts.size());
-    ASSERT_EQ(p.reals.size(), c.reals.size());
-    for (size_t i = 0; i < c.counts.size(); ++i)
-      p.counts[i]->SetValue(c.counts[i]);
-    // The offscreen tests run in the C locale: a point is its separator.
-    for (size_t i = 0; i < c.reals.size(); ++i)
-      p.reals[i]->setText(c.reals[i]);
+    for (const auto& [name, value] : c.counts)
+      Child<SpinEdit>(algo, name)->SetValue(value);
+    for (const auto& [name, text] : c.texts)
+      Child<QLineEdit>(algo, name)->setText(text);
     if (c.famous)
-      p.names->setCurrentText(c.famous);
+      Child<QComboBox>(algo, "famousName")->setCurrentText(c.famous);
   }
 };
 
 TEST_P(FamilyPageAndCommandLine, GenerateWritesThePagesFamily)
 {
   const PageCase& c = GetParam();
-  const FamilyPages::Page& page = PageOf(c.kind);
-  EXPECT_GE(algo.PageControl1->indexOf(page.page), 8);
   Random seeded(kPanelSeed);
-  w.G->random = &seeded;
-  Fill(page, c);
-  QTest::mouseClick(page.generate, Qt::LeftButton);
+  doc.UseRandom(&seeded);
+  Fill(c);
+  QTest::mouseClick(Child<QPushButton>(algo, c.button), Qt::LeftButton);
   ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
   ASSERT_GT(g().vertices.size(), 0);
   EXPECT_EQ(static_cast<int32_t>(g().selection.size()), g().vertices.size());
-  EXPECT_EQ(w.RadioGroup1->ItemIndex(), static_cast<int>(Mode::Select));
-  const int width = w.Image1->width(), height = w.Image1->height();
-  ASSERT_EQ(w.Image1->picture.Width, width);
+  EXPECT_EQ(ModesOf(w)->ItemIndex(), static_cast<int>(Mode::Select));
+  const int width = AreaOf(w)->width(), height = AreaOf(w)->height();
+  ASSERT_EQ(AreaOf(w)->picture.Width, width);
 
   const std::string generated = Generated(dir.path(), c.args, width, height);
   if (c.drawnAlike)
@@ -108,7 +99,7 @@ TEST_P(FamilyPageAndCommandLine, GenerateWritesThePagesFamily)
     EXPECT_EQ(WithoutPositions(generated), WithoutPositions(GraphFileText(g())));
 
   // One step: undone, the graph is empty again.
-  w.UndoRedo->Undo1->trigger();
+  ActionOf(w, "undoAction")->trigger();
   EXPECT_EQ(g().vertices.size(), 0);
 }
 
@@ -119,27 +110,21 @@ INSTANTIATE_TEST_SUITE_P(EveryFamily, FamilyPageAndCommandLine, ::testing::Value
 // the command line's generate, and nothing built.
 TEST_F(FamilyPageAndCommandLine, ABadFieldShowsTheMessageGenerateGivesAndBuildsNothing)
 {
-  struct Bad {
-    PageCase c;
-    const char* text;  // typed into the first real field, or null
+  const PageCase kBad[] = {
+      {"Gnp", "gnpGenerate", true, {{"gnpCount", 15}}, {{"gnpProbability", "x1"}}, nullptr, {"gnp", "15", "x1"}},
+      {"Regular", "regularGenerate", true, {{"regularCount", 5}, {"regularDegree", 3}}, {}, nullptr,
+       {"regular", "5", "3"}},
+      {"Wheel", "wheelGenerate", true, {{"wheelCount", -2}}, {}, nullptr, {"wheel", "-2"}},
   };
-  const Bad kBad[] = {
-      {{"Gnp", true, FamilyKind::Gnp, {15}, {"0.3"}, nullptr, {"gnp", "15", "x1"}}, "x1"},
-      {{"Regular", true, FamilyKind::Regular, {5, 3}, {}, nullptr, {"regular", "5", "3"}}, nullptr},
-      {{"Wheel", true, FamilyKind::Wheel, {-2}, {}, nullptr, {"wheel", "-2"}}, nullptr},
-  };
-  for (const Bad& b : kBad) {
-    SCOPED_TRACE(b.c.name);
-    const FamilyPages::Page& page = PageOf(b.c.kind);
-    Fill(page, b.c);
-    if (b.text)
-      page.reals[0]->setText(b.text);
+  for (const PageCase& b : kBad) {
+    SCOPED_TRACE(b.name);
+    Fill(b);
     errors.clear();
-    QTest::mouseClick(page.generate, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(algo, b.button), Qt::LeftButton);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(g().vertices.size(), 0);
     std::vector<std::string> args{"generate"};
-    args.insert(args.end(), b.c.args.begin(), b.c.args.end());
+    args.insert(args.end(), b.args.begin(), b.args.end());
     args.insert(args.end(), {"-o", "bad.csv"});
     const ChildResult r = RunChild(NodwrightProgram(), args, QFile::encodeName(dir.path()).toStdString());
     ASSERT_TRUE(r.finished);

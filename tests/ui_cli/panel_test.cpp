@@ -20,63 +20,70 @@ namespace {
 
 struct PanelCase {
   const char* name;
-  QPushButton* GeneratorPanel::*button;
+  const char* button;  // the page's Generate button
   std::function<void(GeneratorPanel&)> fill;  // the page's fields, none left at its initial value
   std::vector<std::string> args;         // the same family on the command line
 };
 
-void Check(QCheckBox* b, bool on) { b->setChecked(on); }
+// The panel's fields, set by their names.
+void Spin(GeneratorPanel& a, const char* name, int32_t value) { Child<SpinEdit>(a, name)->SetValue(value); }
+void Type(GeneratorPanel& a, const char* name, const QString& text) { Child<QLineEdit>(a, name)->setText(text); }
+void Check(GeneratorPanel& a, const char* name, bool on) { Child<QCheckBox>(a, name)->setChecked(on); }
 
 const PanelCase kPanelCases[] = {
-    {"Clique", &GeneratorPanel::Button1,
-     [](GeneratorPanel& a) { a.SpinEdit1->SetValue(7); a.Edit1->setText("321.5"); },
+    {"Clique", "cliqueGenerate",
+     [](GeneratorPanel& a) { Spin(a, "cliqueCount", 7); Type(a, "cliqueRadius", "321.5"); },
      {"complete", "7", "321.5"}},
-    {"Stable", &GeneratorPanel::Button2,
-     [](GeneratorPanel& a) { a.SpinEdit2->SetValue(4); a.Edit2->setText("250"); },
+    {"Stable", "stableGenerate",
+     [](GeneratorPanel& a) { Spin(a, "stableCount", 4); Type(a, "stableRadius", "250"); },
      {"edgeless", "4", "250"}},
-    {"Cycle", &GeneratorPanel::Button3,
-     [](GeneratorPanel& a) { a.SpinEdit3->SetValue(9); a.Edit3->setText("180.25"); },
+    {"Cycle", "cycleGenerate",
+     [](GeneratorPanel& a) { Spin(a, "cycleCount", 9); Type(a, "cycleRadius", "180.25"); },
      {"cycle", "9", "180.25"}},
-    {"Star", &GeneratorPanel::Button4,
-     [](GeneratorPanel& a) { a.SpinEdit4->SetValue(6); a.Edit4->setText("210"); },
+    {"Star", "starGenerate",
+     [](GeneratorPanel& a) { Spin(a, "starCount", 6); Type(a, "starRadius", "210"); },
      {"star", "6", "210"}},
-    // Height (Edit5) comes before width (Edit6), as the generator takes them.
-    {"Biclique", &GeneratorPanel::Button5,
+    // Height comes before width, as the generator takes them.
+    {"Biclique", "bicliqueGenerate",
      [](GeneratorPanel& a) {
-       a.SpinEdit5->SetValue(3); a.SpinEdit6->SetValue(4);
-       a.Edit5->setText("300"); a.Edit6->setText("700");
+       Spin(a, "bicliqueSource", 3); Spin(a, "bicliqueTarget", 4);
+       Type(a, "bicliqueHeight", "300"); Type(a, "bicliqueWidth", "700");
      },
      {"bipartite", "3", "4", "300", "700"}},
-    {"Grid", &GeneratorPanel::Button6,
+    {"Grid", "gridGenerate",
      [](GeneratorPanel& a) {
-       a.SpinEdit7->SetValue(3); a.SpinEdit8->SetValue(4);
-       a.Edit7->setText("500"); a.Edit8->setText("260");
-       Check(a.CheckBox1, false); Check(a.CheckBox2, true); Check(a.CheckBox3, true); Check(a.CheckBox4, false);
+       Spin(a, "gridRows", 3); Spin(a, "gridColumns", 4);
+       Type(a, "gridWidth", "500"); Type(a, "gridHeight", "260");
+       Check(a, "gridHorizontal", false); Check(a, "gridVertical", true);
+       Check(a, "gridFirstDiagonal", true); Check(a, "gridSecondDiagonal", false);
      },
      {"grid", "3", "4", "500", "260", "--v", "--d1"}},
-    {"Grid other boxes", &GeneratorPanel::Button6,
+    {"Grid other boxes", "gridGenerate",
      [](GeneratorPanel& a) {
-       a.SpinEdit7->SetValue(4); a.SpinEdit8->SetValue(2);
-       a.Edit7->setText("300"); a.Edit8->setText("420");
-       Check(a.CheckBox1, true); Check(a.CheckBox2, false); Check(a.CheckBox3, false); Check(a.CheckBox4, true);
+       Spin(a, "gridRows", 4); Spin(a, "gridColumns", 2);
+       Type(a, "gridWidth", "300"); Type(a, "gridHeight", "420");
+       Check(a, "gridHorizontal", true); Check(a, "gridVertical", false);
+       Check(a, "gridFirstDiagonal", false); Check(a, "gridSecondDiagonal", true);
      },
      {"grid", "4", "2", "300", "420", "--h", "--d2"}},
-    {"Spider", &GeneratorPanel::Button7,
+    {"Spider", "spiderGenerate",
      [](GeneratorPanel& a) {
-       a.SpinEdit9->SetValue(5); a.SpinEdit10->SetValue(3); a.Edit9->setText("240");
-       Check(a.CheckBox5, true); Check(a.CheckBox6, false); Check(a.CheckBox7, false); Check(a.CheckBox8, true);
+       Spin(a, "spiderSpikes", 5); Spin(a, "spiderRings", 3); Type(a, "spiderRadius", "240");
+       Check(a, "spiderSpikeEdges", true); Check(a, "spiderRingEdges", false);
+       Check(a, "spiderFirstDiagonal", false); Check(a, "spiderSecondDiagonal", true);
      },
      {"spider", "5", "3", "240", "--s", "--d2"}},
-    {"Spider other boxes", &GeneratorPanel::Button7,
+    {"Spider other boxes", "spiderGenerate",
      [](GeneratorPanel& a) {
-       a.SpinEdit9->SetValue(4); a.SpinEdit10->SetValue(2); a.Edit9->setText("120");
-       Check(a.CheckBox5, false); Check(a.CheckBox6, true); Check(a.CheckBox7, true); Check(a.CheckBox8, false);
+       Spin(a, "spiderSpikes", 4); Spin(a, "spiderRings", 2); Type(a, "spiderRadius", "120");
+       Check(a, "spiderSpikeEdges", false); Check(a, "spiderRingEdges", true);
+       Check(a, "spiderFirstDiagonal", true); Check(a, "spiderSecondDiagonal", false);
      },
      {"spider", "4", "2", "120", "--c", "--d1"}},
-    {"Random", &GeneratorPanel::Button8,
+    {"Random", "randomGenerate",
      [](GeneratorPanel& a) {
-       a.SpinEdit11->SetValue(12); a.SpinEdit12->SetValue(20);
-       a.Edit11->setText("640"); a.Edit12->setText("360");
+       Spin(a, "randomVertices", 12); Spin(a, "randomEdges", 20);
+       Type(a, "randomWidth", "640"); Type(a, "randomHeight", "360");
      },
      {"random", "12", "20", "640", "360", "--seed", "77"}},
 };
@@ -92,13 +99,13 @@ TEST_P(PanelAndCommandLine, GenerateWritesThePanelsFamily)
   const PanelCase& c = GetParam();
   // The random family draws from a source seeded as --seed seeds it.
   Random seeded(kPanelSeed);
-  w.G->random = &seeded;
+  doc.UseRandom(&seeded);
   c.fill(algo);
-  QTest::mouseClick(algo.*c.button, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(algo, c.button), Qt::LeftButton);
   ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
   ASSERT_GT(g().vertices.size(), 0);
-  const int width = w.Image1->width(), height = w.Image1->height();
-  ASSERT_EQ(w.Image1->picture.Width, width);
+  const int width = AreaOf(w)->width(), height = AreaOf(w)->height();
+  ASSERT_EQ(AreaOf(w)->picture.Width, width);
 
   EXPECT_EQ(Generated(dir.path(), c.args, width, height), GraphFileText(g()));
 }
@@ -123,7 +130,10 @@ TEST_F(OpenAtStart, AGoodFileIsOpenedAndProposedByTheOpenDialog)
   w.OpenAtStart(QFile::encodeName(name).toStdString());
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(GraphFileText(g()), GraphFileText(file));
-  EXPECT_EQ(w.OpenTextFileDialog1.FileName, name);
+  answers.push_back(std::nullopt);
+  ActionOf(w, "openAction")->trigger();
+  ASSERT_EQ(proposals.size(), 1u);
+  EXPECT_EQ(proposals[0], name);
 }
 
 TEST_F(OpenAtStart, ABadFileShowsItsMessageAndLeavesTheGraphEmpty)

@@ -11,15 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "ArrangeMenu.h"
-#include "FamilyPages.h"
-#include "FormatActions.h"
+#include "Fit.h"
+#include "Formats.h"
 #include "GraphFile.h"
 #include "GraphFixtures.h"
+#include "Image.h"
 #include "PropertiesPanel.h"
-#include "StructureMenu.h"
 #include "UiFixture.h"
-#include "WindowFeatures.h"
+#include "Widgets.h"
 
 class Features : public UiTest {
 protected:
@@ -58,7 +57,8 @@ protected:
   std::deque<std::optional<double>> numbers;  // answers to AskNumber; nullopt cancels
   std::vector<double> asked;                  // the values it proposed
 
-  WindowFeatures& f() { return *w.features; }
+  // The window's menu items, by their object names.
+  QAction* Item(const QString& name) { return ActionOf(w, name); }
   static std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
   std::string LocalPath(const QString& name) const { return Local(Path(name)); }
   void Write(const QString& name, const std::string& text) const
@@ -71,9 +71,10 @@ protected:
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   // The visible area as the window passes it to layouts and imports.
-  Rect Area() const
+  Rect Area()
   {
-    return {0, 0, static_cast<double>(w.Image1->picture.Width), static_cast<double>(w.Image1->picture.Height)};
+    const Picture& p = AreaOf(w)->picture;
+    return {0, 0, static_cast<double>(p.Width), static_cast<double>(p.Height)};
   }
   // A graph of its own with g's appearance, vertices, edges and selection.
   static Graph Copied(const Graph& g)
@@ -90,13 +91,13 @@ protected:
   void Use(const Graph& g)
   {
     w.Guard([&] {
-      w.G->SelectAll();
-      w.scene->DeleteSelected();
+      doc.graph().SelectAll();
+      doc.scene().DeleteSelected();
       Graph c = Copied(g);
-      w.G->vertices = std::move(c.vertices);
-      w.G->edges = std::move(c.edges);
-      w.G->selection = std::move(c.selection);
-      w.scene->Draw();
+      doc.graph().vertices = std::move(c.vertices);
+      doc.graph().edges = std::move(c.edges);
+      doc.graph().selection = std::move(c.selection);
+      doc.scene().Draw();
     });
   }
   bool Inside(const Rect& area) { return Inside(g(), area); }
@@ -107,8 +108,9 @@ protected:
         return false;
     return true;
   }
-  void Undo() { w.UndoRedo->Undo1->trigger(); }
-  QString UndoText() const { return w.UndoRedo->Undo1->text(); }
+  void Undo() { Item("undoAction")->trigger(); }
+  QString UndoText() { return Item("undoAction")->text(); }
+  int ModeIndex() { return ModesOf(w)->ItemIndex(); }
   // Selection included, which the graph file leaves out.
   static std::string State(const Graph& g)
   {

@@ -19,26 +19,32 @@ Graph TwoPaths()
 
 constexpr uint64_t kSeed = 9;
 
+// The menu's items and what each arranges.
+const std::pair<const char*, Arrangement> kItems[] = {
+    {"arrangeForceAction", Arrangement::ForceDirected}, {"arrangeKamadaKawaiAction", Arrangement::KamadaKawai},
+    {"arrangeCircleAction", Arrangement::Circle},       {"arrangeGridAction", Arrangement::Grid},
+    {"arrangeTreeAction", Arrangement::Tree},           {"arrangeBipartiteAction", Arrangement::Bipartite},
+};
+
 }  // namespace
 
 TEST_F(Features, EachArrangementIsOneStepOfWhatLayoutsDoesOnTheSelectionOrAll)
 {
   for (const IndexList& selection : {IndexList{2, 1, 0, 3}, IndexList{}}) {
-    for (const ArrangeMenu::Item& item : f().arrange->items) {
-      SCOPED_TRACE(item.action->text().toStdString() + (selection.empty() ? ", all" : ", part"));
+    for (const auto& [action, kind] : kItems) {
+      SCOPED_TRACE(std::string(action) + (selection.empty() ? ", all" : ", part"));
       Graph start = TwoPaths();
       start.selection = selection;
       Use(start);
       const std::string before = State(g());
       // The force layouts draw igraph's numbers: the same seed on both sides.
       Random windowSource(kSeed), directSource(kSeed);
-      g().random = &windowSource;
+      doc.UseRandom(&windowSource);
       Graph expected = Copied(g());
-      expected.random = &directSource;
-      Arrange(expected, item.kind, Area());
+      Arrange(expected, kind, Area(), nullptr, &directSource);
 
-      item.action->trigger();
-      g().random = nullptr;
+      Item(action)->trigger();
+      doc.UseRandom(nullptr);
       ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
       EXPECT_EQ(State(g()), State(expected));
       EXPECT_NE(State(g()), before);
@@ -68,8 +74,7 @@ TEST_F(Features, BipartiteRefusesAnOddCycleAndChangesNothing)
     const std::string before = State(g());
     const QString undo = UndoText();
     errors.clear();
-    f().arrange->items[5].action->trigger();
-    ASSERT_EQ(f().arrange->items[5].kind, Arrangement::Bipartite);
+    Item("arrangeBipartiteAction")->trigger();
     EXPECT_EQ(errors, std::vector<QString>({message}));
     EXPECT_EQ(State(g()), before);
     EXPECT_EQ(UndoText(), undo);
@@ -87,7 +92,7 @@ TEST_F(Features, SpreadAsksTheSizeAndScalesThePart)
   Graph expected = Copied(g());
   Spread(expected, 150, Area());
   numbers = {150.0};
-  f().arrange->Spread1->trigger();
+  Item("spreadAction")->trigger();
   ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
   // The selected three span x 80..620, y 40..300.
   EXPECT_EQ(asked, std::vector<double>({540}));
@@ -97,10 +102,10 @@ TEST_F(Features, SpreadAsksTheSizeAndScalesThePart)
   EXPECT_EQ(State(g()), before);
 
   numbers = {std::nullopt, -5.0};
-  f().arrange->Spread1->trigger();
+  Item("spreadAction")->trigger();
   EXPECT_EQ(State(g()), before);
   EXPECT_TRUE(errors.empty());
-  f().arrange->Spread1->trigger();
+  Item("spreadAction")->trigger();
   EXPECT_EQ(errors.size(), 1u);
   EXPECT_EQ(State(g()), before);
 }

@@ -27,13 +27,36 @@ std::set<std::pair<int32_t, int32_t>> Pairs(const Graph& g)
   return r;
 }
 
+// The submenu's items after "Export GraphML", and what each writes.
+struct ExportCase {
+  const char* action;
+  const Format& (*format)();
+  bool standalone;
+};
+
+const ExportCase kExports[] = {
+    {"exportTikzAction", TikzFormat, false},  {"exportTikzDocumentAction", TikzFormat, true},
+    {"exportDotAction", DotFormat, false},    {"exportGmlAction", GmlFormat, false},
+    {"exportEdgeListAction", EdgeListFormat, false},
+};
+
+QString Extension(const Format& f)
+{
+  return QString::fromUtf8(f.extensions.front().data(), static_cast<qsizetype>(f.extensions.front().size()));
+}
+
 }  // namespace
 
 TEST_F(Features, ExportSubmenuStartsWithTodaysGraphMLItem)
 {
-  EXPECT_EQ(f().formats->Export1->actions().first(), w.UndoRedo->ExportGraphML1);
-  EXPECT_FALSE(w.Priject1->actions().contains(w.UndoRedo->ExportGraphML1));
-  EXPECT_TRUE(w.Priject1->actions().contains(f().formats->Export1->menuAction()));
+  QMenu* exports = Child<QMenu>(w, "exportMenu");
+  QMenu* project = Child<QMenu>(w, "projectMenu");
+  EXPECT_EQ(exports->actions().first(), Item("exportGraphMLAction"));
+  EXPECT_FALSE(project->actions().contains(Item("exportGraphMLAction")));
+  EXPECT_TRUE(project->actions().contains(exports->menuAction()));
+  ASSERT_EQ(exports->actions().size(), 1 + static_cast<qsizetype>(std::size(kExports)));
+  for (size_t i = 0; i < std::size(kExports); ++i)
+    EXPECT_EQ(exports->actions()[static_cast<qsizetype>(1 + i)], Item(kExports[i].action));
 }
 
 // Every item: the file is the writer's text for the window's graph, under the
@@ -42,35 +65,30 @@ TEST_F(Features, ExportSubmenuStartsWithTodaysGraphMLItem)
 TEST_F(Features, EachExportWritesWhatItsWriterWritesAndReadsBack)
 {
   Use(Sample());
-  for (FormatActions::Export& e : f().formats->exports) {
-    const std::string caption = e.action->text().toStdString();
-    SCOPED_TRACE(caption);
-    const QString name = QString::fromStdString("out" + std::to_string(&e - f().formats->exports.data()));
+  for (const ExportCase& e : kExports) {
+    SCOPED_TRACE(e.action);
+    const Format& format = e.format();
+    const QString name = QString::fromStdString("out" + std::to_string(&e - kExports));
     answers.push_back(Path(name));
     filters.clear();
-    e.action->trigger();
+    Item(e.action)->trigger();
     ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
     ASSERT_EQ(filters.size(), 1u);
-    EXPECT_TRUE(filters[0].contains("(*" + QString::fromUtf8(e.format->extensions.front().data()) + ")"));
-    const QString written = name + QString::fromUtf8(e.format->extensions.front().data());
-    EXPECT_EQ(Read(written), e.format->write(g(), e.options));
-    if (e.format->read) {
+    EXPECT_TRUE(filters[0].contains("(*" + Extension(format) + ")"));
+    const QString written = name + Extension(format);
+    EXPECT_EQ(Read(written), format.write(g(), WriteOptions{e.standalone}));
+    if (format.read) {
       Graph back;
       OpenGraphFile(back, LocalPath(written));
       ASSERT_EQ(back.vertices.size(), g().vertices.size());
       EXPECT_EQ(Pairs(back), Pairs(g()));
-      for (int32_t i = 0; i < g().vertices.size() && e.format != &EdgeListFormat(); ++i) {
+      for (int32_t i = 0; i < g().vertices.size() && &format != &EdgeListFormat(); ++i) {
         EXPECT_NEAR(back.vertices.Get(i)->x, g().vertices.Get(i)->x, 1e-6);
         EXPECT_NEAR(back.vertices.Get(i)->y, g().vertices.Get(i)->y, 1e-6);
       }
     }
   }
   // The two TikZ items differ by the document around the picture.
-  const auto& x = f().formats->exports;
-  ASSERT_GE(x.size(), 2u);
-  EXPECT_EQ(x[0].format, &TikzFormat());
-  EXPECT_FALSE(x[0].options.standalone);
-  EXPECT_TRUE(x[1].options.standalone);
   EXPECT_NE(Read("out1.tex").find("\\documentclass"), std::string::npos);
   EXPECT_EQ(Read("out0.tex").find("\\documentclass"), std::string::npos);
 }
@@ -78,13 +96,11 @@ TEST_F(Features, EachExportWritesWhatItsWriterWritesAndReadsBack)
 TEST_F(Features, AnExportKeepsAnExtensionGivenAndCancelWritesNothing)
 {
   Use(Sample());
-  FormatActions::Export& dot = f().formats->exports[2];
-  ASSERT_EQ(dot.format, &DotFormat());
   answers.push_back(Path("given.gv"));
-  dot.action->trigger();
+  Item("exportDotAction")->trigger();
   EXPECT_EQ(Read("given.gv"), DotFormat().write(g(), {}));
   answers.push_back(std::nullopt);
-  dot.action->trigger();
+  Item("exportDotAction")->trigger();
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"given.gv"}));
 }
@@ -93,19 +109,19 @@ TEST_F(Features, AnExportKeepsAnExtensionGivenAndCancelWritesNothing)
 TEST_F(Features, AnExportThatCannotBeWrittenShowsTheWritersMessage)
 {
   Use(Sample());
-  for (FormatActions::Export& e : f().formats->exports) {
-    SCOPED_TRACE(e.action->text().toStdString());
-    const QString name = Path("missing/out") + QString::fromUtf8(e.format->extensions.front().data());
+  for (const ExportCase& e : kExports) {
+    SCOPED_TRACE(e.action);
+    const QString name = Path("missing/out") + Extension(e.format());
     std::string expected;
     try {
-      ExportGraph(g(), Local(name), *e.format, e.options);
+      ExportGraph(g(), Local(name), e.format(), WriteOptions{e.standalone});
     } catch (const std::exception& x) {
       expected = x.what();
     }
     ASSERT_FALSE(expected.empty());
     errors.clear();
     answers.push_back(name);
-    e.action->trigger();
+    Item(e.action)->trigger();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].toStdString(), expected);
   }

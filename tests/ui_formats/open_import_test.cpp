@@ -77,7 +77,7 @@ TEST_P(OpenEveryFormat, ByExtensionAndByContentAsOneStep)
     news.clear();
     warnings.clear();
     answers.push_back(Path(name));
-    w.Open1->trigger();
+    Item("openAction")->trigger();
     ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
     const Graph expected = OpenedDirectly(LocalPath(name), g(), Area());
     EXPECT_EQ(State(g()), State(expected));
@@ -105,7 +105,7 @@ TEST_F(Features, FileWithoutPositionsIsLaidOutInTheVisibleArea)
     return t;
   }());
   answers.push_back(Path("many.txt"));
-  w.Open1->trigger();
+  Item("openAction")->trigger();
   ASSERT_TRUE(errors.empty());
   ASSERT_EQ(g().vertices.size(), 60);
   EXPECT_TRUE(Inside(g(), Area()));
@@ -114,9 +114,9 @@ TEST_F(Features, FileWithoutPositionsIsLaidOutInTheVisibleArea)
 TEST_F(Features, OpenDialogListsTheGraphFileFirstThenTheFormatsThenAllFiles)
 {
   answers.push_back(std::nullopt);
-  w.Open1->trigger();
+  Item("openAction")->trigger();
   answers.push_back(std::nullopt);
-  f().formats->Import1->trigger();
+  Item("importAction")->trigger();
   const QString expected =
       "Graph files (*.csv);;GraphML (*.graphml *.xml);;GML (*.gml);;DOT (*.dot *.gv);;"
       "edge list (*.txt *.edgelist *.edges *.el *.ncol);;All files (*)";
@@ -131,7 +131,7 @@ TEST_F(Features, TheProgramsOwnFileOpensWithoutAMessage)
   for (const QString& name : {QString("own.csv"), QString("own.txt")}) {
     WriteGraphFile(file, LocalPath(name));
     answers.push_back(Path(name));
-    w.Open1->trigger();
+    Item("openAction")->trigger();
     EXPECT_EQ(GraphFileText(g()), GraphFileText(file));
   }
   EXPECT_TRUE(errors.empty());
@@ -167,13 +167,13 @@ TEST_F(Features, ABadFileShowsItsMessageAndChangesNothing)
     ASSERT_FALSE(expected.empty());
     errors.clear();
     answers.push_back(Path(name));
-    w.Open1->trigger();
+    Item("openAction")->trigger();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].toStdString(), expected);
     EXPECT_EQ(State(g()), before);
     errors.clear();
     answers.push_back(Path(name));
-    f().formats->Import1->trigger();
+    Item("importAction")->trigger();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].toStdString(), expected);
     EXPECT_EQ(State(g()), before);
@@ -196,7 +196,7 @@ TEST_P(ImportFile, AddsSelectedAtTheVisibleCentreAsOneStep)
   const QString name = QString("import") + c.extension;
   Write(name, c.text);
   answers.push_back(Path(name));
-  f().formats->Import1->trigger();
+  Item("importAction")->trigger();
   ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
 
   const Graph file = OpenedDirectly(LocalPath(name), g(), Area());
@@ -232,7 +232,7 @@ TEST_P(ImportFile, AddsSelectedAtTheVisibleCentreAsOneStep)
     EXPECT_EQ(g().edges.sources[size_t(1 + k)], 3 + file.edges.sources[size_t(k)]);
     EXPECT_EQ(g().edges.targets[size_t(1 + k)], 3 + file.edges.targets[size_t(k)]);
   }
-  EXPECT_EQ(w.RadioGroup1->ItemIndex(), static_cast<int>(Mode::Select));
+  EXPECT_EQ(ModeIndex(), static_cast<int>(Mode::Select));
   EXPECT_EQ(UndoText(), "Undo Import");
   Undo();
   EXPECT_EQ(State(g()), before);
@@ -251,7 +251,7 @@ TEST_F(Features, ImportTakesTheProgramsOwnFileWithoutItsAppearance)
   const Appearance config = g().config;
   Use(Points({{10, 10}}));
   answers.push_back(Path("part.csv"));
-  f().formats->Import1->trigger();
+  Item("importAction")->trigger();
   ASSERT_TRUE(errors.empty());
   ASSERT_EQ(g().vertices.size(), 4);
   EXPECT_EQ(g().selection, IndexList({1, 2, 3}));

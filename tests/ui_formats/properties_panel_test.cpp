@@ -20,9 +20,9 @@ std::vector<std::string> Shown(const PropertiesPanel& p)
 
 TEST_F(Features, PropertiesShowTheValuesAfterEachEdit)
 {
-  PropertiesPanel& panel = *f().properties;
+  PropertiesPanel& panel = *Child<PropertiesPanel>(w, "propertiesPanel");
   EXPECT_FALSE(panel.isVisible());
-  f().Properties1->trigger();
+  Item("propertiesAction")->trigger();
   ASSERT_TRUE(panel.isVisible());
   EXPECT_EQ(panel.windowTitle(), "Properties");
   EXPECT_EQ(Shown(panel), PropertyLines(PropertiesOf(Graph())));
@@ -46,22 +46,22 @@ TEST_F(Features, PropertiesShowTheValuesAfterEachEdit)
   EXPECT_EQ(g().edges.size(), 2);
   EXPECT_EQ(Shown(panel), PropertyLines(PropertiesOf(g())));
   SetMode(static_cast<int>(Mode::Select));
-  w.SpeedButton1->click();
-  w.SpeedButton5->click();
+  Child<QToolButton>(w, "selectAllButton")->click();
+  Child<QToolButton>(w, "complementButton")->click();
   EXPECT_EQ(Shown(panel), PropertyLines(PropertiesOf(g())));
-  f().Properties1->trigger();
+  Item("propertiesAction")->trigger();
   EXPECT_FALSE(panel.isVisible());
 }
 
 // Hidden, it counts nothing; shown again, it shows the graph of now.
 TEST_F(Features, PropertiesShownAgainShowTheGraphOfNow)
 {
-  PropertiesPanel& panel = *f().properties;
-  f().Properties1->trigger();
+  PropertiesPanel& panel = *Child<PropertiesPanel>(w, "propertiesPanel");
+  Item("propertiesAction")->trigger();
   Place({{100, 100}});
-  f().Properties1->trigger();
+  Item("propertiesAction")->trigger();
   Place({{300, 100}, {200, 250}});
-  f().Properties1->trigger();
+  Item("propertiesAction")->trigger();
   EXPECT_EQ(Shown(panel), PropertyLines(PropertiesOf(g())));
   EXPECT_EQ(Shown(panel)[0], "vertices: 3");
 }

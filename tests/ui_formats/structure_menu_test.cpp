@@ -12,15 +12,32 @@ Graph RandomSelected(uint64_t seed, int32_t n, int32_t m, const IndexList& selec
 {
   Random rnd(seed);
   Graph g;
-  g.random = &rnd;
-  generators::RandomGnm(g, Site{400, 300, {}, {}}, n, m, 600, 400);
-  g.random = nullptr;
+  Site site{400, 300, {}, {}};
+  site.random = &rnd;
+  generators::RandomGnm(g, site, n, m, 600, 400);
   g.selection = selection;
   return g;
 }
 
+// The menu's items and what each finds.
+struct Search {
+  const char* action;
+  const char* caption;
+  SelectionChange (*find)(const Graph& g);
+};
+
+const Search kSearches[] = {
+    {"selectComponentsAction", "Components", ComponentsOfSelection},
+    {"selectNeighboursAction", "Neighbours", NeighboursOfSelection},
+    {"selectShortestPathAction", "Shortest Path", ShortestPathOfSelection},
+    {"selectMaximumCliqueAction", "Maximum Clique", [](const Graph& g) { return MaximumClique(g); }},
+    {"selectMaximumIndependentSetAction", "Maximum Independent Set",
+     [](const Graph& g) { return MaximumIndependentSet(g); }},
+    {"selectBipartiteSidesAction", "Bipartite Sides", [](const Graph& g) { return SidesOfSelection(g).change; }},
+};
+
 struct SelectCase {
-  const char* caption;  // the menu item
+  const char* caption;  // the menu item's
   uint64_t seed;
   int32_t n, m;
   IndexList selection;
@@ -40,13 +57,13 @@ const SelectCase kCases[] = {
 
 class SelectByStructure : public Features, public ::testing::WithParamInterface<SelectCase> {
 protected:
-  const StructureMenu::Item& Item(const QString& caption)
+  const Search& SearchOf(const QString& caption)
   {
-    for (const StructureMenu::Item& i : f().structure->items)
-      if (i.action->text() == caption)
-        return i;
+    for (const Search& s : kSearches)
+      if (caption == s.caption)
+        return s;
     ADD_FAILURE() << "no item " << caption.toStdString();
-    return f().structure->items.front();
+    return kSearches[0];
   }
 };
 
@@ -57,16 +74,18 @@ TEST_P(SelectByStructure, SelectsWhatStructureFindsAsOneStep)
   Use(start);
   SetMode(static_cast<int>(Mode::Vertices));
   const std::string before = State(g());
-  const StructureMenu::Item& item = Item(c.caption);
+  const Search& search = SearchOf(c.caption);
   Graph expected = Copied(start);
-  Apply(expected, item.find(expected));
+  Apply(expected, search.find(expected));
 
-  item.action->trigger();
+  QAction* item = Item(search.action);
+  EXPECT_EQ(item->text(), c.caption);
+  item->trigger();
   ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
   EXPECT_EQ(g().selection, expected.selection);
   EXPECT_NE(g().selection, start.selection);
   EXPECT_EQ(GraphFileText(g()), GraphFileText(start));
-  EXPECT_EQ(w.RadioGroup1->ItemIndex(), static_cast<int>(Mode::Select));
+  EXPECT_EQ(ModeIndex(), static_cast<int>(Mode::Select));
   EXPECT_EQ(UndoText(), QString("Undo Select ") + c.caption);
   Undo();
   EXPECT_EQ(State(g()), before);
@@ -103,16 +122,16 @@ TEST_F(SelectByStructure, ARefusedSearchShowsItsMessageAndChangesNothing)
     Use(r.graph);
     const std::string before = State(g());
     const QString undo = UndoText();
-    const StructureMenu::Item& item = Item(r.caption);
+    const Search& search = SearchOf(r.caption);
     std::string expected;
     try {
-      item.find(r.graph);
+      search.find(r.graph);
     } catch (const std::exception& e) {
       expected = e.what();
     }
     ASSERT_FALSE(expected.empty());
     errors.clear();
-    item.action->trigger();
+    Item(search.action)->trigger();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].toStdString(), expected);
     EXPECT_EQ(State(g()), before);

@@ -28,7 +28,6 @@ struct Shot {
 
 class Undo : public UiTest {
 protected:
-  UndoActions& u() { return *w.UndoRedo; }
   Shot Take()
   {
     Shot s;
@@ -45,18 +44,18 @@ protected:
   // Undo, check the state before; redo, check the state after; each exactly one step.
   void ExpectOneStep(const Shot& before, const Shot& after)
   {
-    ASSERT_TRUE(u().Undo1->isEnabled());
-    const size_t steps = u().history.UndoSteps();
+    ASSERT_TRUE(ActionOf(w, "undoAction")->isEnabled());
+    const size_t steps = doc.history().UndoSteps();
     CtrlZ();
     EXPECT_EQ(Take(), before);
-    EXPECT_EQ(u().history.UndoSteps(), steps - 1);
+    EXPECT_EQ(doc.history().UndoSteps(), steps - 1);
     EXPECT_EQ(scene().startVertex, nullptr);
     EXPECT_EQ(scene().hoverVertex, nullptr);
     EXPECT_EQ(scene().highlightedEdge, -1);
-    EXPECT_TRUE(u().Redo1->isEnabled());
+    EXPECT_TRUE(ActionOf(w, "redoAction")->isEnabled());
     CtrlShiftZ();
     EXPECT_EQ(Take(), after);
-    EXPECT_EQ(u().history.UndoSteps(), steps);
+    EXPECT_EQ(doc.history().UndoSteps(), steps);
   }
   // A triangle 0-1-2 drawn by hand, in Edges mode.
   void Triangle()
@@ -73,15 +72,15 @@ protected:
 
 TEST_F(Undo, NothingToUndoAtStartAndTheMenuFollowsTheHistory)
 {
-  EXPECT_FALSE(u().Undo1->isEnabled());
-  EXPECT_FALSE(u().Redo1->isEnabled());
+  EXPECT_FALSE(ActionOf(w, "undoAction")->isEnabled());
+  EXPECT_FALSE(ActionOf(w, "redoAction")->isEnabled());
   Click(Qt::LeftButton, {100, 100});
-  EXPECT_TRUE(u().Undo1->isEnabled());
-  EXPECT_FALSE(u().Redo1->isEnabled());
+  EXPECT_TRUE(ActionOf(w, "undoAction")->isEnabled());
+  EXPECT_FALSE(ActionOf(w, "redoAction")->isEnabled());
   CtrlZ();
   EXPECT_EQ(g().vertices.size(), 0);
-  EXPECT_FALSE(u().Undo1->isEnabled());
-  EXPECT_TRUE(u().Redo1->isEnabled());
+  EXPECT_FALSE(ActionOf(w, "undoAction")->isEnabled());
+  EXPECT_TRUE(ActionOf(w, "redoAction")->isEnabled());
   CtrlY();  // the second Redo shortcut
   EXPECT_EQ(g().vertices.size(), 1);
   // The picture follows: the vertex is painted again.
@@ -109,10 +108,10 @@ TEST_F(Undo, EdgesModeDrawAndDelete)
 {
   Place({{200, 200}, {500, 200}, {350, 450}});
   SetMode(1);
-  const size_t steps = u().history.UndoSteps();
+  const size_t steps = doc.history().UndoSteps();
   Shot before = Take();
   Click(Qt::LeftButton, {200, 200});  // only a pending start vertex: no step
-  EXPECT_EQ(u().history.UndoSteps(), steps);
+  EXPECT_EQ(doc.history().UndoSteps(), steps);
   Click(Qt::LeftButton, {500, 200});
   ASSERT_EQ(g().edges.size(), 1);
   ExpectOneStep(before, Take());
@@ -148,12 +147,12 @@ TEST_F(Undo, SelectModeDragIsOneStep)
   SetMode(2);
   Click(Qt::LeftButton, {500, 200});  // select vertex 1
   const Shot before = Take();
-  const size_t steps = u().history.UndoSteps();
+  const size_t steps = doc.history().UndoSteps();
   Press(Qt::LeftButton, {200, 200});
   for (int i = 1; i <= 10; ++i)
     Move({200 + 10 * i, 200 + 5 * i});
   Release(Qt::LeftButton, {300, 250});
-  EXPECT_EQ(u().history.UndoSteps(), steps + 1);
+  EXPECT_EQ(doc.history().UndoSteps(), steps + 1);
   EXPECT_THAT(g().selection, ElementsAre(1, 0));
   EXPECT_EQ(g().vertices.Get(0)->x, 300);
   EXPECT_EQ(g().vertices.Get(1)->x, 600);
@@ -180,8 +179,8 @@ TEST_F(Undo, EachToolButtonIsOneStep)
   SetMode(0);
   Click(Qt::LeftButton, {700, 450});
   SetMode(2);
-  const std::vector<QToolButton*> buttons = {w.SpeedButton1, w.SpeedButton2, w.SpeedButton3,
-                                             w.SpeedButton4, w.SpeedButton5, w.SpeedButton6};
+  const std::vector<QToolButton*> buttons = {Child<QToolButton>(w, "selectAllButton"), Child<QToolButton>(w, "invertSelectionButton"), Child<QToolButton>(w, "cliqueButton"),
+                                             Child<QToolButton>(w, "stableButton"), Child<QToolButton>(w, "complementButton"), Child<QToolButton>(w, "deleteButton")};
   for (size_t i = 0; i < buttons.size(); ++i) {
     SCOPED_TRACE(buttons[i]->toolTip().toStdString());
     // A selection of three of the four vertices for every button.
@@ -191,11 +190,11 @@ TEST_F(Undo, EachToolButtonIsOneStep)
     if (i == 1)
       g().selection = {0};  // invert something smaller
     const Shot before = Take();
-    const size_t steps = u().history.UndoSteps();
+    const size_t steps = doc.history().UndoSteps();
     Tool(buttons[i]);
     const Shot after = Take();
     ASSERT_NE(before, after);
-    EXPECT_EQ(u().history.UndoSteps(), steps + 1);
+    EXPECT_EQ(doc.history().UndoSteps(), steps + 1);
     ExpectOneStep(before, after);
     CtrlZ();  // back to the triangle for the next button
     Press(Qt::LeftButton, {1000, 700});  // empty the selection
@@ -207,10 +206,10 @@ TEST_F(Undo, GenerateIsOneStep)
 {
   Place({{100, 100}});
   const Shot before = Take();
-  const size_t steps = u().history.UndoSteps();
-  QTest::mouseClick(algo.Button3, Qt::LeftButton);  // a cycle
+  const size_t steps = doc.history().UndoSteps();
+  QTest::mouseClick(Child<QPushButton>(algo, "cycleGenerate"), Qt::LeftButton);  // a cycle
   ASSERT_GT(g().vertices.size(), 1);
-  EXPECT_EQ(u().history.UndoSteps(), steps + 1);  // the mode switch inside is part of it
+  EXPECT_EQ(doc.history().UndoSteps(), steps + 1);  // the mode switch inside is part of it
   ExpectOneStep(before, Take());
 }
 
@@ -220,9 +219,9 @@ TEST_F(Undo, PasteIsOneStepAndCopyNone)
   SetMode(2);
   Click(Qt::LeftButton, {200, 200});
   Click(Qt::LeftButton, {500, 200});
-  const size_t steps = u().history.UndoSteps();
+  const size_t steps = doc.history().UndoSteps();
   QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(u().history.UndoSteps(), steps);
+  EXPECT_EQ(doc.history().UndoSteps(), steps);
   const Shot before = Take();
   QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
   ASSERT_EQ(g().vertices.size(), 5);
@@ -245,16 +244,16 @@ TEST_F(Undo, UndoOfOpenBringsBackThePreviousGraph)
   ASSERT_EQ(g().vertices.size(), 2);
   ExpectOneStep(before, Take());
   // A cancelled Open is no step.
-  const size_t steps = u().history.UndoSteps();
+  const size_t steps = doc.history().UndoSteps();
   answers.push_back(std::nullopt);
   QTest::keyClick(&w, Qt::Key_F3);
-  EXPECT_EQ(u().history.UndoSteps(), steps);
+  EXPECT_EQ(doc.history().UndoSteps(), steps);
 }
 
 TEST_F(Undo, ActionsThatChangeNothingLeaveNoStep)
 {
   Triangle();
-  const size_t steps = u().history.UndoSteps();
+  const size_t steps = doc.history().UndoSteps();
   Click(Qt::LeftButton, {1000, 700});     // Edges mode, nothing pending, empty space
   Click(Qt::LeftButton, {200, 200});      // a start vertex ...
   Click(Qt::LeftButton, {500, 200});      // ... joined to a neighbour again: refused
@@ -264,8 +263,8 @@ TEST_F(Undo, ActionsThatChangeNothingLeaveNoStep)
   SetMode(0);
   answers.push_back(Path("g.csv"));
   QTest::keyClick(&w, Qt::Key_F2);        // Save
-  EXPECT_EQ(u().history.UndoSteps(), steps);
-  EXPECT_FALSE(u().Redo1->isEnabled());
+  EXPECT_EQ(doc.history().UndoSteps(), steps);
+  EXPECT_FALSE(ActionOf(w, "redoAction")->isEnabled());
 }
 
 TEST_F(Undo, NewActionAfterUndoDropsRedo)
@@ -273,9 +272,9 @@ TEST_F(Undo, NewActionAfterUndoDropsRedo)
   Place({{100, 100}, {200, 100}, {300, 100}});
   CtrlZ();
   CtrlZ();
-  EXPECT_TRUE(u().Redo1->isEnabled());
+  EXPECT_TRUE(ActionOf(w, "redoAction")->isEnabled());
   Click(Qt::LeftButton, {400, 400});
-  EXPECT_FALSE(u().Redo1->isEnabled());
+  EXPECT_FALSE(ActionOf(w, "redoAction")->isEnabled());
   CtrlShiftZ();
   EXPECT_EQ(Positions(), (std::vector<std::pair<double, double>>{{100, 100}, {400, 400}}));
   CtrlZ();
@@ -286,15 +285,15 @@ TEST_F(Undo, KeepsTheLastHundredSteps)
 {
   for (int i = 0; i < 105; ++i)
     Click(Qt::LeftButton, {50 + 10 * i % 1000, 50 + 6 * i});
-  EXPECT_EQ(u().history.Steps(), 100u);
+  EXPECT_EQ(doc.history().Steps(), 100u);
   int undone = 0;
-  while (u().Undo1->isEnabled()) {
+  while (ActionOf(w, "undoAction")->isEnabled()) {
     CtrlZ();
     ++undone;
   }
   EXPECT_EQ(undone, 100);
   EXPECT_EQ(g().vertices.size(), 5);
-  EXPECT_LE(u().history.Bytes(), u().history.MaxBytes());
+  EXPECT_LE(doc.history().Bytes(), doc.history().MaxBytes());
 }
 
 TEST_F(Undo, AppearanceIsNotUndone)
@@ -318,43 +317,43 @@ TEST_F(Undo, UndoDuringADragTakesBackWhatTheDragDidSoFar)
   Move({300, 300});  // the grab is gone: nothing moves
   Release(Qt::LeftButton, {300, 300});
   EXPECT_EQ(Take(), before);
-  EXPECT_TRUE(u().Redo1->isEnabled());
+  EXPECT_TRUE(ActionOf(w, "redoAction")->isEnabled());
 }
 
 TEST_F(Undo, ExportsWriteTheirFilesThroughTheDialogs)
 {
   Triangle();
   answers.push_back(Path("pic"));
-  u().SaveasSVG1->trigger();
+  ActionOf(w, "saveSvgAction")->trigger();
   EXPECT_TRUE(QFile::exists(Path("pic.svg")));
   answers.push_back(Path("net"));
-  u().ExportGraphML1->trigger();
+  ActionOf(w, "exportGraphMLAction")->trigger();
   EXPECT_TRUE(QFile::exists(Path("net.graphml")));
   QFile f(Path("net.graphml"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll().count("<edge "), 3);
   // Cancel writes nothing; a failure shows the file error.
   answers.push_back(std::nullopt);
-  u().SaveasSVG1->trigger();
+  ActionOf(w, "saveSvgAction")->trigger();
   EXPECT_TRUE(errors.empty());
   const QString bad = Path("missing/g.svg");
   answers.push_back(bad);
-  u().SaveasSVG1->trigger();
+  ActionOf(w, "saveSvgAction")->trigger();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "Cannot create file \"" + bad + "\". No such file or directory");
   answers.push_back(Path("missing/g.graphml"));
-  u().ExportGraphML1->trigger();
+  ActionOf(w, "exportGraphMLAction")->trigger();
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_TRUE(errors[1].startsWith("Cannot create file \""));
   // The exports are no undo steps.
-  EXPECT_FALSE(u().Redo1->isEnabled());
+  EXPECT_FALSE(ActionOf(w, "redoAction")->isEnabled());
   CtrlZ();
   EXPECT_EQ(g().edges.size(), 2);
 }
 
 TEST_F(Undo, MenuItemsNameTheStepTheyWouldTakeBackOrDoAgain)
 {
-  const auto captions = [&] { return std::pair(u().Undo1->text(), u().Redo1->text()); };
+  const auto captions = [&] { return std::pair(ActionOf(w, "undoAction")->text(), ActionOf(w, "redoAction")->text()); };
   using Captions = std::pair<QString, QString>;
   EXPECT_EQ(captions(), Captions("Undo", "Redo"));
   SetMode(0);
@@ -383,15 +382,15 @@ TEST_F(Undo, MenuItemsNameTheStepTheyWouldTakeBackOrDoAgain)
   Release(Qt::LeftButton, {520, 210});
   EXPECT_EQ(captions(), Captions("Undo Move", "Redo"));
 
-  Tool(w.SpeedButton1);
-  Tool(w.SpeedButton3);
+  Tool(Child<QToolButton>(w, "selectAllButton"));
+  Tool(Child<QToolButton>(w, "cliqueButton"));
   EXPECT_EQ(captions(), Captions("Undo Build Clique", "Redo"));
   CtrlZ();
   EXPECT_EQ(captions(), Captions("Undo Select All", "Redo Build Clique"));
   CtrlZ();
   CtrlZ();
   EXPECT_EQ(captions(), Captions("Undo Select", "Redo Move"));
-  while (u().Undo1->isEnabled())
+  while (ActionOf(w, "undoAction")->isEnabled())
     CtrlZ();
   EXPECT_EQ(captions(), Captions("Undo", "Redo Add Vertex"));
 }
