@@ -52,12 +52,11 @@ ArrangeMenu::ArrangeMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam.par
     const Arrangement kind = item.kind;
     const char* step = item.step;
     connect(a, &QAction::triggered, this, [this, kind, step] { this->seam.step([this, kind] { ArrangeClick(kind); }, step); });
-    items.push_back({a, kind});
   }
   menu.addSeparator();
-  spreadAction = menu.addAction("Spread…");
-  spreadAction->setObjectName("spreadAction");
-  connect(spreadAction, &QAction::triggered, this, [this] { this->seam.step([this] { SpreadClick(); }, "Spread"); });
+  QAction* spread = menu.addAction("Spread…");
+  spread->setObjectName("spreadAction");
+  connect(spread, &QAction::triggered, this, [this] { this->seam.step([this] { SpreadClick(); }, "Spread"); });
 }
 
 void ArrangeMenu::ArrangeClick(Arrangement kind)

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QObject>
-#include <vector>
 
 #include "Arrange.h"
 #include "WindowSeam.h"
@@ -17,17 +16,10 @@ public:
   // Fills menu.
   ArrangeMenu(const WindowSeam& seam, QMenu& menu);
 
-  struct Item {
-    QAction* action;
-    Arrangement kind;
-  };
-  std::vector<Item> items;  // in menu order
-  QAction* spreadAction = nullptr;
+private:
+  WindowSeam seam;
 
   void ArrangeClick(Arrangement kind);
   // Asks for the size of the part's longer side, proposing the present one.
   void SpreadClick();
-
-private:
-  WindowSeam seam;
 };

@@ -53,7 +53,7 @@ void MainWindow::OpenFile(const std::string& filename)
 {
   // Any format Open knows; a file that cannot be read leaves the graph as it
   // was. Only the program's own file holds all that the graph holds.
-  if (features->formats->Open(filename))
+  if (features->formats().Open(filename))
     doc.MarkSaved(filename);
 }
 

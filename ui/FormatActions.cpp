@@ -59,9 +59,9 @@ QString OpenFilter()
 }
 
 FormatActions::FormatActions(const WindowSeam& seam, QMenu& project, QAction* open, QAction* exportGraphML)
-    : QObject(seam.parent), importDialog(*seam.dialogs, seam.parent, FileDialog::Open, OpenFilter()), seam(seam)
+    : QObject(seam.parent), seam(seam), importDialog(*seam.dialogs, seam.parent, FileDialog::Open, OpenFilter())
 {
-  importAction = new QAction("Import…", seam.parent);
+  auto* importAction = new QAction("Import…", seam.parent);
   importAction->setObjectName("importAction");
   connect(importAction, &QAction::triggered, this, [this] {
     this->seam.step([this] {
@@ -73,7 +73,7 @@ FormatActions::FormatActions(const WindowSeam& seam, QMenu& project, QAction* op
   const qsizetype at = items.indexOf(open);
   project.insertAction(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, importAction);
 
-  exportMenu = new QMenu("Export", seam.parent);
+  auto* exportMenu = new QMenu("Export", seam.parent);
   exportMenu->setObjectName("exportMenu");
   project.insertMenu(exportGraphML, exportMenu);
   project.removeAction(exportGraphML);
@@ -81,15 +81,15 @@ FormatActions::FormatActions(const WindowSeam& seam, QMenu& project, QAction* op
   exports.reserve(std::size(kExports));
   for (const ExportItem& item : kExports) {
     const Format& format = item.format();
-    auto* a = exportMenu->addAction(item.caption);
-    a->setObjectName(item.name);
-    exports.push_back({a, &format, WriteOptions{item.standalone},
+    const std::string_view ext = format.extensions.front().substr(1);  // without the dot
+    exports.push_back({&format, WriteOptions{item.standalone},
                        std::make_unique<FileDialog>(*seam.dialogs, seam.parent, FileDialog::Save, item.filter,
-                                                    QString::fromUtf8(format.extensions.front().substr(1).data(),
-                                                                      static_cast<qsizetype>(format.extensions.front().size() - 1)))});
+                                                    QString::fromUtf8(ext.data(), static_cast<qsizetype>(ext.size())))});
+    QAction* a = exportMenu->addAction(item.caption);
+    a->setObjectName(item.name);
+    const size_t k = exports.size() - 1;
+    connect(a, &QAction::triggered, this, [this, k] { this->seam.step([this, k] { ExportClick(exports[k]); }, nullptr); });
   }
-  for (Export& e : exports)
-    connect(e.action, &QAction::triggered, this, [this, &e] { this->seam.step([this, &e] { ExportClick(e); }, nullptr); });
 }
 
 FormatActions::~FormatActions() = default;

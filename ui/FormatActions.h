@@ -27,10 +27,6 @@ public:
   FormatActions(const WindowSeam& seam, QMenu& project, QAction* open, QAction* exportGraphML);
   ~FormatActions() override;
 
-  QAction* importAction = nullptr;
-  QMenu* exportMenu = nullptr;
-  FileDialog importDialog;
-
   // Replaces the window's graph with the file's, all or nothing, and says what
   // was left out. Runs inside the caller's step. True for the program's own
   // graph file, which then holds the graph as it is.
@@ -39,17 +35,17 @@ public:
   // visible area. Runs inside the caller's step.
   void Import(const std::string& filename);
 
-  // One export item: its action, format and options, and its file dialog.
+private:
+  // One export item: its format and options, and its file dialog.
   struct Export {
-    QAction* action;
     const Format* format;
     WriteOptions options;
     std::unique_ptr<FileDialog> dialog;
   };
-  std::vector<Export> exports;  // in menu order, after "Export GraphML"
 
-private:
   WindowSeam seam;
+  FileDialog importDialog;
+  std::vector<Export> exports;  // in menu order, after "Export GraphML"
 
   ImportArea Area() const;
   void Report(const Opened& opened);

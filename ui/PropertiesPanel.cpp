@@ -9,7 +9,7 @@
 #include "Graph.h"
 #include "Properties.h"
 
-PropertiesPanel::PropertiesPanel(QWidget* parent, std::function<const Graph*()> graph)
+PropertiesPanel::PropertiesPanel(QWidget* parent, std::function<const Graph&()> graph)
     : QWidget(parent, Qt::Tool), graph(std::move(graph))
 {
   setObjectName("propertiesPanel");
@@ -39,9 +39,7 @@ void PropertiesPanel::Update()
   // Counted when shown.
   if (!isVisible())
     return;
-  static const Graph none;
-  const Graph* p = graph();
-  const Graph& g = p ? *p : none;
+  const Graph& g = graph();
   if (fresh && vertexCount == g.vertices.size() && sources == g.edges.sources && targets == g.edges.targets)
     return;
   Fill(g);

@@ -13,9 +13,8 @@ class QLabel;
 class PropertiesPanel : public QWidget {
   Q_OBJECT
 public:
-  // Made hidden, staying above parent; graph gives the window's graph, null
-  // while it has none.
-  PropertiesPanel(QWidget* parent, std::function<const Graph*()> graph);
+  // Made hidden, staying above parent; graph gives the window's graph.
+  PropertiesPanel(QWidget* parent, std::function<const Graph&()> graph);
 
   // The values, one "key: value" a row, as the labels show them.
   std::vector<QLabel*> keys;
@@ -30,7 +29,7 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  std::function<const Graph*()> graph;
+  std::function<const Graph&()> graph;
   bool fresh = false;  // the rows show the edges and count below
   int32_t vertexCount = 0;
   std::vector<int32_t> sources;

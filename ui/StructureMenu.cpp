@@ -34,7 +34,6 @@ StructureMenu::StructureMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam
     const auto find = item.find;
     const char* step = item.step;
     connect(a, &QAction::triggered, this, [this, find, step] { this->seam.step([this, find] { SelectClick(find); }, step); });
-    items.push_back({a, find});
   }
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QObject>
-#include <vector>
 
 #include "SelectStructure.h"
 #include "WindowSeam.h"
@@ -17,14 +16,8 @@ public:
   // Fills menu.
   StructureMenu(const WindowSeam& seam, QMenu& menu);
 
-  struct Item {
-    QAction* action;
-    SelectionChange (*find)(const Graph& g);
-  };
-  std::vector<Item> items;  // in menu order
-
-  void SelectClick(SelectionChange (*find)(const Graph& g));
-
 private:
   WindowSeam seam;
+
+  void SelectClick(SelectionChange (*find)(const Graph& g));
 };

@@ -16,18 +16,18 @@ WindowFeatures::WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& pro
                                QAction* exportGraphML, QAction* before)
     : QObject(seam.parent), seam(seam)
 {
-  formats = new FormatActions(seam, project, open, exportGraphML);
+  formatActions = new FormatActions(seam, project, open, exportGraphML);
 
-  arrangeMenu = new QMenu("Arrange", seam.parent);
+  auto* arrangeMenu = new QMenu("Arrange", seam.parent);
   arrangeMenu->setObjectName("arrangeMenu");
   bar.insertMenu(before, arrangeMenu);
   arrange = new ArrangeMenu(seam, *arrangeMenu);
-  selectMenu = new QMenu("Select", seam.parent);
+  auto* selectMenu = new QMenu("Select", seam.parent);
   selectMenu->setObjectName("selectMenu");
   bar.insertMenu(before, selectMenu);
   structure = new StructureMenu(seam, *selectMenu);
 
-  properties = new PropertiesPanel(seam.parent, [this]() -> const Graph* { return &this->seam.graph(); });
+  properties = new PropertiesPanel(seam.parent, [this]() -> const Graph& { return this->seam.graph(); });
   // Toggled from wherever the focus is, as the other secondary windows.
   propertiesAction = bar.addAction("Properties");
   propertiesAction->setObjectName("propertiesAction");

@@ -25,19 +25,19 @@ public:
   WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& project, QAction* open, QAction* exportGraphML,
                  QAction* before);
 
-  FormatActions* formats = nullptr;
-  ArrangeMenu* arrange = nullptr;
-  StructureMenu* structure = nullptr;
-  PropertiesPanel* properties = nullptr;
-  QMenu* arrangeMenu = nullptr;
-  QMenu* selectMenu = nullptr;
-  QAction* propertiesAction = nullptr;
-
+  // Open and Import of every format, and the exports.
+  FormatActions& formats() { return *formatActions; }
   // After every handler of the window.
   void Changed();
 
 private:
   WindowSeam seam;
+  // Children of the window, which deletes them.
+  FormatActions* formatActions = nullptr;
+  ArrangeMenu* arrange = nullptr;
+  StructureMenu* structure = nullptr;
+  PropertiesPanel* properties = nullptr;
+  QAction* propertiesAction = nullptr;
 };
 
 // What the features need of the window that shows the document.

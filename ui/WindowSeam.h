@@ -15,7 +15,7 @@ struct Dialogs;
 struct WindowSeam {
   QWidget* parent = nullptr;    // of the dialogs and the secondary windows
   Dialogs* dialogs = nullptr;   // every question and message goes through them
-  std::function<Graph&()> graph;  // the window's graph, made when it is missing
+  std::function<Graph&()> graph;  // the window's graph
   std::function<Scene&()> scene;  // what shows it
   // The part of the picture the user sees, in picture pixels.
   std::function<Rect()> visibleArea;
