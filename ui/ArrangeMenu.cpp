@@ -47,16 +47,11 @@ double PartSize(const Graph& g)
 ArrangeMenu::ArrangeMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam.parent), seam(seam)
 {
   for (const ArrangeItem& item : kItems) {
-    QAction* a = menu.addAction(item.caption);
-    a->setObjectName(item.name);
     const Arrangement kind = item.kind;
-    const char* step = item.step;
-    connect(a, &QAction::triggered, this, [this, kind, step] { this->seam.step([this, kind] { ArrangeClick(kind); }, step); });
+    AddStepItem(menu, seam, item.name, item.caption, item.step, [this, kind] { ArrangeClick(kind); });
   }
   menu.addSeparator();
-  QAction* spread = menu.addAction("Spread…");
-  spread->setObjectName("spreadAction");
-  connect(spread, &QAction::triggered, this, [this] { this->seam.step([this] { SpreadClick(); }, "Spread"); });
+  AddStepItem(menu, seam, "spreadAction", "Spread…", "Spread", [this] { SpreadClick(); });
 }
 
 void ArrangeMenu::ArrangeClick(Arrangement kind)

@@ -85,10 +85,8 @@ FormatActions::FormatActions(const WindowSeam& seam, QMenu& project, QAction* op
     exports.push_back({&format, WriteOptions{item.standalone},
                        std::make_unique<FileDialog>(*seam.dialogs, seam.parent, FileDialog::Save, item.filter,
                                                     QString::fromUtf8(ext.data(), static_cast<qsizetype>(ext.size())))});
-    QAction* a = exportMenu->addAction(item.caption);
-    a->setObjectName(item.name);
     const size_t k = exports.size() - 1;
-    connect(a, &QAction::triggered, this, [this, k] { this->seam.step([this, k] { ExportClick(exports[k]); }, nullptr); });
+    AddStepItem(*exportMenu, seam, item.name, item.caption, nullptr, [this, k] { ExportClick(exports[k]); });
   }
 }
 

@@ -29,11 +29,8 @@ const StructureItem kItems[] = {
 StructureMenu::StructureMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam.parent), seam(seam)
 {
   for (const StructureItem& item : kItems) {
-    QAction* a = menu.addAction(item.caption);
-    a->setObjectName(item.name);
     const auto find = item.find;
-    const char* step = item.step;
-    connect(a, &QAction::triggered, this, [this, find, step] { this->seam.step([this, find] { SelectClick(find); }, step); });
+    AddStepItem(menu, seam, item.name, item.caption, item.step, [this, find] { SelectClick(find); });
   }
 }
 

@@ -7,6 +7,8 @@
 #include "Fit.h"
 
 class Graph;
+class QAction;
+class QMenu;
 class QWidget;
 class Random;
 class Scene;
@@ -27,3 +29,8 @@ struct WindowSeam {
   // The source the force layouts start from; null: the program's.
   std::function<Random*()> random;
 };
+
+// Appends an item named name (its object name) to menu that runs handler as
+// the seam's step of that name.
+QAction* AddStepItem(QMenu& menu, const WindowSeam& seam, const char* name, const char* caption, const char* step,
+                     std::function<void()> handler);
