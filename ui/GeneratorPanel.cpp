@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cmath>
@@ -11,8 +12,8 @@
 
 #include "Document.h"
 #include "Families.h"
-#include "Image.h"
 #include "Fonts.h"
+#include "Image.h"
 #include "LocaleNumber.h"
 #include "SpinEdit.h"
 #include "WindowHost.h"
@@ -152,7 +153,11 @@ QWidget* Control(QWidget* page, const GeneratorField& f)
   }
   case FieldKind::Edit: {
     Caption(page, f);
-    auto* e = new QLineEdit(f.text, page);
+    // A fraction is shown with the user's decimal separator, as it is read.
+    QString text = f.text;
+    if (text.contains('.'))
+      text = QLocale().toString(text.toDouble());
+    auto* e = new QLineEdit(text, page);
     e->setGeometry(f.x, f.y, f.width, 21);
     made = e;
     break;

@@ -2,6 +2,7 @@
 // builds from the same arguments, and a bad field changes nothing.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -131,4 +132,22 @@ TEST_F(FamilyPageAndCommandLine, ABadFieldShowsTheMessageGenerateGivesAndBuildsN
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, errors[0].toStdString() + "\n");
   }
+}
+
+// The fractions a page starts with are written as the user's locale writes
+// them, so that Generate reads them back.
+TEST_F(FamilyPageAndCommandLine, InitialFractionsReadInAnyLocale)
+{
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  {
+    GeneratorPanel german(doc, w);
+    EXPECT_EQ(Child<QLineEdit>(german, "gnpProbability")->text(), "0,2");
+    Random seeded(kPanelSeed);
+    doc.UseRandom(&seeded);
+    QTest::mouseClick(Child<QPushButton>(german, "gnpGenerate"), Qt::LeftButton);
+    EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+    EXPECT_EQ(g().vertices.size(), 20);
+  }
+  QLocale::setDefault(before);
 }
