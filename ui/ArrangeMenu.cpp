@@ -25,7 +25,7 @@ const ArrangeItem kItems[] = {
 };
 
 // The longer side of the bounding box of the part Spread scales; 0 for fewer
-// than two vertices.
+// than two vertices or all on one spot.
 double PartSize(const Graph& g)
 {
   std::vector<Point> points;
@@ -64,8 +64,9 @@ void ArrangeMenu::SpreadClick()
 {
   Graph& g = seam.graph();
   double size = PartSize(g);
+  // Fewer than two places: nothing to scale, so nothing to ask.
   if (size <= 0)
-    size = 400;
+    return;
   if (!seam.dialogs->AskNumber(seam.parent, "Spread", "Size (pixels)", size))
     return;
   Spread(g, size, seam.visibleArea());

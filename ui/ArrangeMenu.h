@@ -20,6 +20,7 @@ private:
   WindowSeam seam;
 
   void ArrangeClick(Arrangement kind);
-  // Asks for the size of the part's longer side, proposing the present one.
+  // Asks for the size of the part's longer side, proposing the present one;
+  // asks nothing of a part that has no size.
   void SpreadClick();
 };

@@ -109,3 +109,20 @@ TEST_F(Features, SpreadAsksTheSizeAndScalesThePart)
   EXPECT_EQ(errors.size(), 1u);
   EXPECT_EQ(State(g()), before);
 }
+
+// One vertex, or none: nothing to scale and no question (the fixture fails an
+// unexpected one).
+TEST_F(Features, SpreadAsksNothingOfAPartWithoutSize)
+{
+  for (const Graph& part : {Points({}), Points({{200, 200}, {500, 300}})}) {
+    Graph start = Copied(part);
+    if (start.vertices.size() > 0)
+      start.selection = {1};
+    Use(start);
+    const std::string before = State(g());
+    Item("spreadAction")->trigger();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(State(g()), before);
+  }
+}
