@@ -60,16 +60,23 @@ constexpr FamilyName kFamilies[] = {
 // in order: 'c' a count, 'r' a number with a decimal point, 'n' a name.
 struct MoreFamily {
   std::string_view name;
+  FamilyKind kind;
   std::string_view arguments;  // for the usage
   std::string_view kinds;
   bool random;  // takes --seed
 };
 
 constexpr MoreFamily kMoreFamilies[] = {
-    {"path", "N", "c", false},          {"wheel", "N", "c", false},   {"hypercube", "D", "c", false},
-    {"tree", "K DEPTH", "cc", false},   {"famous", "NAME", "n", false}, {"gnp", "N P [--seed S]", "cr", true},
-    {"ba", "N M [--seed S]", "cc", true}, {"ws", "N K P [--seed S]", "ccr", true},
-    {"regular", "N K [--seed S]", "cc", true}, {"geometric", "N R [--seed S]", "cr", true},
+    {"path", FamilyKind::Path, "N", "c", false},
+    {"wheel", FamilyKind::Wheel, "N", "c", false},
+    {"hypercube", FamilyKind::Hypercube, "D", "c", false},
+    {"tree", FamilyKind::KaryTree, "K DEPTH", "cc", false},
+    {"famous", FamilyKind::Famous, "NAME", "n", false},
+    {"gnp", FamilyKind::Gnp, "N P [--seed S]", "cr", true},
+    {"ba", FamilyKind::BarabasiAlbert, "N M [--seed S]", "cc", true},
+    {"ws", FamilyKind::WattsStrogatz, "N K P [--seed S]", "ccr", true},
+    {"regular", FamilyKind::Regular, "N K [--seed S]", "cc", true},
+    {"geometric", FamilyKind::Geometric, "N R [--seed S]", "cr", true},
 };
 
 // Cairo's image surfaces go no further.
@@ -210,38 +217,21 @@ const MoreFamily* FindMoreFamily(const std::string& name)
   return nullptr;
 }
 
-// Builds one of the igraph families from the words after its name.
+// Builds one of the igraph families from the words after its name, as the
+// generator panel builds it: the square's side after the family's own numbers.
 void BuildMore(Graph& g, const Site& site, double size, const MoreFamily& f, const std::vector<std::string>& words)
 {
-  std::vector<int32_t> c;
-  std::vector<double> r;
+  FamilyRequest request{f.kind, {}, {}, {}};
   for (size_t i = 0; i < f.kinds.size(); ++i) {
     if (f.kinds[i] == 'c')
-      c.push_back(StrToInt(words[1 + i]));
+      request.counts.push_back(StrToInt(words[1 + i]));
     else if (f.kinds[i] == 'r')
-      r.push_back(StrToFloat(words[1 + i], '.'));
+      request.sizes.push_back(StrToFloat(words[1 + i], '.'));
+    else
+      request.name = words[1 + i];
   }
-  const std::string_view n = f.name;
-  if (n == "path")
-    PathFamily(g, site, c[0], size);
-  else if (n == "wheel")
-    WheelFamily(g, site, c[0], size);
-  else if (n == "hypercube")
-    HypercubeFamily(g, site, c[0], size);
-  else if (n == "tree")
-    TreeFamily(g, site, c[0], c[1], size);
-  else if (n == "famous")
-    FamousFamily(g, site, words[1], size);
-  else if (n == "gnp")
-    GnpFamily(g, site, c[0], r[0], size);
-  else if (n == "ba")
-    BarabasiAlbertFamily(g, site, c[0], c[1], size);
-  else if (n == "ws")
-    WattsStrogatzFamily(g, site, c[0], c[1], r[0], size);
-  else if (n == "regular")
-    RegularFamily(g, site, c[0], c[1], size);
-  else
-    GeometricFamily(g, site, c[0], r[0], size);
+  request.sizes.push_back(size);
+  GenerateFamily(g, site, request);
 }
 
 // Builds a family on an empty graph with the default appearance, on a drawing

@@ -1,6 +1,7 @@
 #include "LongWork.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -30,6 +31,14 @@ double Switches(const FamilyRequest& r)
 {
   return static_cast<double>(std::count(r.switches.begin(), r.switches.end(), true));
 }
+
+double Size(const FamilyRequest& r, size_t i)
+{
+  return i < r.sizes.size() && r.sizes[i] >= 0 ? r.sizes[i] : 0;
+}
+
+Work Forced(double vertices, double edges);
+Work Drawn(double vertices, double edges);
 
 }  // namespace
 
@@ -61,19 +70,64 @@ Work FamilyWork(const FamilyRequest& r)
     items = a + (b > pairs / 2 ? pairs - b + 2 * pairs : b);
     break;
   }
+  // igraph's families: drawn by a rule, or laid out by the force layout.
+  case FamilyKind::Path:
+    return Drawn(a, a - 1);
+  case FamilyKind::Wheel:
+    return Drawn(a, 2 * (a - 1));
+  case FamilyKind::Hypercube: {
+    const double n = std::pow(2.0, std::min(a, 62.0));
+    return Drawn(n, a * n / 2);
+  }
+  case FamilyKind::KaryTree: {
+    // 1 + k + k² + … + k^depth vertices, one edge fewer.
+    double n = 1, level = 1;
+    for (double d = 0; d < b && n < 1e18; ++d)
+      n += level *= a;
+    return Drawn(n, n - 1);
+  }
+  case FamilyKind::Famous:
+    return Forced(100, 300);
+  case FamilyKind::Gnp:
+    return Forced(a, Pairs(a) * std::clamp(Size(r, 0), 0.0, 1.0));
+  case FamilyKind::BarabasiAlbert:
+    return Forced(a, a * b);
+  case FamilyKind::WattsStrogatz:
+    return Drawn(a, a * b / 2);
+  case FamilyKind::Regular:
+    return Forced(a, a * b / 2);
+  case FamilyKind::Geometric: {
+    // About πr² of the pairs of the unit square are joined.
+    const double r2 = std::min(Size(r, 0) * Size(r, 0) * 3.141592653589793, 1.0);
+    return Drawn(a, Pairs(a) * r2);
+  }
   }
   return {items, kMadePerSecond};
 }
 
+namespace {
+
+Work Forced(double vertices, double edges)
+{
+  const double size = std::max(vertices, 0.0) + std::max(edges, 0.0);
+  return {size * kForceIterations * kMadePerSecond / kForcePerSecond + size, kMadePerSecond};
+}
+
+Work Drawn(double vertices, double edges)
+{
+  return {std::max(vertices, 0.0) + std::max(edges, 0.0), kMadePerSecond};
+}
+
+}  // namespace
+
 Work ForcedFamilyWork(int64_t vertices, int64_t edges)
 {
-  const double size = static_cast<double>(std::max<int64_t>(vertices, 0) + std::max<int64_t>(edges, 0));
-  return {size * kForceIterations * kMadePerSecond / kForcePerSecond + size, kMadePerSecond};
+  return Forced(static_cast<double>(vertices), static_cast<double>(edges));
 }
 
 Work DrawnFamilyWork(int64_t vertices, int64_t edges)
 {
-  return {static_cast<double>(std::max<int64_t>(vertices, 0) + std::max<int64_t>(edges, 0)), kMadePerSecond};
+  return Drawn(static_cast<double>(vertices), static_cast<double>(edges));
 }
 
 Work OperationWork(const Graph& g, Operation operation)

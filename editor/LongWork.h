@@ -23,8 +23,8 @@ struct Work {
   bool Long() const { return Seconds() > kLongWorkSeconds; }
 };
 
-// One of the eight families of the panel: its vertices and edges (a dense
-// random request also its complement's pairs).
+// A family of the panel: its vertices and edges (a dense random request also
+// its complement's pairs; a force-laid family its layout's iterations).
 Work FamilyWork(const FamilyRequest& r);
 // A family of igraph laid out by the force layout, of about this size.
 Work ForcedFamilyWork(int64_t vertices, int64_t edges);

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "Families.h"
 #include "Generators.h"
 #include "Graph.h"
 
@@ -20,6 +21,21 @@ FamilyShape ShapeOf(FamilyKind kind)
     return {2, 2, 4};
   case FamilyKind::SpiderWeb:
     return {2, 1, 4};
+  case FamilyKind::Path:
+  case FamilyKind::Wheel:
+  case FamilyKind::Hypercube:
+    return {1, 1, 0};
+  case FamilyKind::KaryTree:
+  case FamilyKind::BarabasiAlbert:
+  case FamilyKind::Regular:
+    return {2, 1, 0};
+  case FamilyKind::Famous:
+    return {0, 1, 0, true};
+  case FamilyKind::Gnp:
+  case FamilyKind::Geometric:
+    return {1, 2, 0};
+  case FamilyKind::WattsStrogatz:
+    return {2, 2, 0};
   }
   return {0, 0, 0};
 }
@@ -51,6 +67,26 @@ GraphChange GenerateFamily(Graph& g, const Site& site, const FamilyRequest& r, P
     return generators::SpiderWeb(g, site, k[0], k[1], x[0], s[0], s[1], s[2], s[3], progress);
   case FamilyKind::Random:
     return generators::RandomGnm(g, site, k[0], k[1], x[0], x[1], progress);
+  case FamilyKind::Path:
+    return PathFamily(g, site, k[0], x[0], progress);
+  case FamilyKind::Wheel:
+    return WheelFamily(g, site, k[0], x[0], progress);
+  case FamilyKind::Hypercube:
+    return HypercubeFamily(g, site, k[0], x[0], progress);
+  case FamilyKind::KaryTree:
+    return TreeFamily(g, site, k[0], k[1], x[0], progress);
+  case FamilyKind::Famous:
+    return FamousFamily(g, site, r.name, x[0], progress);
+  case FamilyKind::Gnp:
+    return GnpFamily(g, site, k[0], x[0], x[1], progress);
+  case FamilyKind::BarabasiAlbert:
+    return BarabasiAlbertFamily(g, site, k[0], k[1], x[0], progress);
+  case FamilyKind::WattsStrogatz:
+    return WattsStrogatzFamily(g, site, k[0], k[1], x[0], x[1], progress);
+  case FamilyKind::Regular:
+    return RegularFamily(g, site, k[0], k[1], x[0], progress);
+  case FamilyKind::Geometric:
+    return GeometricFamily(g, site, k[0], x[0], x[1], progress);
   }
   return {};
 }

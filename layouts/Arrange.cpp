@@ -115,7 +115,7 @@ std::vector<Point> Bipartite(const Graph& g, const IndexList& list)
 // The force layout of the part with its outside neighbours held: igraph works
 // in units of about one edge, so the picture is scaled to sqrt(n) units.
 std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const Rect& box, bool kk,
-                                  Progress* progress)
+                                  Progress* progress, Random* random)
 {
   const int32_t n = g.vertices.size();
   std::vector<char> inPart(static_cast<size_t>(n), 0);
@@ -148,6 +148,10 @@ std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const Re
     start.positions.push_back({(p.x - box.left) * s, (p.y - box.top) * s});
     start.fixed.push_back(i >= list.size() ? 1 : 0);
   }
+  // Fruchterman–Reingold draws igraph's numbers from a start too: a seeded
+  // source must repeat the part's layout as it repeats the whole graph's.
+  if (!kk)
+    SeedIgraph(random ? *random : Random::Program());
   std::vector<Point> laid = kk ? KamadaKawai(part.graph.get(), &start, progress)
                                 : FruchtermanReingold(part.graph.get(), &start, progress);
   laid.resize(list.size());
@@ -160,7 +164,7 @@ std::vector<Point> Force(Graph& g, const IndexList& list, const Rect& box, bool 
 {
   const bool part = !g.selection.empty() && list.size() < static_cast<size_t>(g.vertices.size());
   if (part)
-    return AnchoredForce(g, list, box, kk, progress);
+    return AnchoredForce(g, list, box, kk, progress, random);
   if (kk)
     CheckRoom(g, 0, 0, KamadaKawaiBytes(static_cast<int64_t>(list.size())));
   Igraph graph = ToIgraph(g, true);

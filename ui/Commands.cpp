@@ -3,7 +3,9 @@
 #include <QFile>
 
 #include "GraphFile.h"
+#include "FormatActions.h"
 #include "MainWindow.h"
+#include "WindowFeatures.h"
 
 void MainWindow::onSelectAll()
 {
@@ -49,21 +51,10 @@ void MainWindow::onOpen()
 
 void MainWindow::OpenFile(const std::string& filename)
 {
-  // The whole file is read into a scratch graph first, so that a file that cannot
-  // be read or holds a bad line leaves the current graph as it was. The scratch
-  // graph starts from the current settings: those the file lacks are kept. It
-  // has no picture, so nothing is painted until the file has been taken over.
-  Graph loaded;
-  loaded.config = doc.graph().config;
-  ReadGraphFile(loaded, filename);
-
-  doc.graph().SelectAll();
-  doc.scene().DeleteSelected();
-  doc.graph().config = loaded.config;
-  doc.graph().vertices = std::move(loaded.vertices);
-  doc.graph().edges = std::move(loaded.edges);
-  doc.MarkSaved(filename);
-  doc.scene().Draw();
+  // Any format Open knows; a file that cannot be read leaves the graph as it
+  // was. Only the program's own file holds all that the graph holds.
+  if (features->formats().Open(filename))
+    doc.MarkSaved(filename);
 }
 
 void MainWindow::OpenAtStart(const std::string& filename)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -20,7 +21,7 @@ bool RunFileDialog(QWidget* parent, QString& fileName, bool save, const QString&
   if (save)
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
   if (!filter.isEmpty())
-    dlg.setNameFilter(filter);
+    dlg.setNameFilters(filter.split(";;"));
   if (!fileName.isEmpty())
     dlg.selectFile(fileName);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
@@ -33,8 +34,8 @@ bool RunFileDialog(QWidget* parent, QString& fileName, bool save, const QString&
 
 Dialogs::Dialogs()
 {
-  OpenFile = [](QWidget* parent, QString& fileName) {
-    return RunFileDialog(parent, fileName, false, QString());
+  OpenFile = [](QWidget* parent, QString& fileName, const QString& filter) {
+    return RunFileDialog(parent, fileName, false, filter);
   };
   SaveFile = [](QWidget* parent, QString& fileName, const QString& filter) {
     return RunFileDialog(parent, fileName, true, filter);
@@ -44,6 +45,16 @@ Dialogs::Dialogs()
   };
   ShowWarning = [](QWidget* parent, const QString& message) {
     QMessageBox::warning(parent, "Nodwright", message);
+  };
+  ShowInformation = [](QWidget* parent, const QString& message) {
+    QMessageBox::information(parent, "Nodwright", message);
+  };
+  AskNumber = [](QWidget* parent, const QString& title, const QString& label, double& value) {
+    bool ok = false;
+    const double v = QInputDialog::getDouble(parent, title, label, value, 1, 1e6, 1, &ok);
+    if (ok)
+      value = v;
+    return ok;
   };
   ChooseColor = [](QWidget* parent, int32_t& color) {
     const QColor c = QColorDialog::getColor(FromBGR(color), parent);
@@ -67,7 +78,7 @@ FileDialog::FileDialog(Dialogs& dialogs, QWidget* owner, Kind kind, QString filt
 bool FileDialog::Execute()
 {
   QString name = FileName;
-  const bool ok = kind == Open ? dialogs.OpenFile(owner, name)
+  const bool ok = kind == Open ? dialogs.OpenFile(owner, name, Filter)
                                : dialogs.SaveFile(owner, name, Filter);
   if (!ok)
     return false;

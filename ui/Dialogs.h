@@ -11,7 +11,8 @@ class QWidget;
 
 struct Dialogs {
   // Asks for an existing file; fileName is proposed and, on confirmation, replaced.
-  std::function<bool(QWidget* parent, QString& fileName)> OpenFile;
+  // filter is in Qt's form, several separated by ";;", or empty for all files.
+  std::function<bool(QWidget* parent, QString& fileName, const QString& filter)> OpenFile;
   // Asks for a file to write, without asking before replacing one. filter is in
   // Qt's form ("JPEG Image File (*.jpg)") or empty for all files.
   std::function<bool(QWidget* parent, QString& fileName, const QString& filter)> SaveFile;
@@ -21,6 +22,10 @@ struct Dialogs {
   std::function<void(QWidget* parent, const QString& message)> ShowWarning;
   // Asks for a colour (0x00BBGGRR); color is proposed and, on confirmation, replaced.
   std::function<bool(QWidget* parent, int32_t& color)> ChooseColor;
+  // Shows a piece of news (what a command did) and waits for the user.
+  std::function<void(QWidget* parent, const QString& message)> ShowInformation;
+  // Asks for a positive number; value is proposed and, on confirmation, replaced.
+  std::function<bool(QWidget* parent, const QString& title, const QString& label, double& value)> AskNumber;
   // Shows a file in the desktop's viewer for it, without waiting; false when
   // no viewer could be started.
   std::function<bool(const QString& fileName)> OpenDocument;

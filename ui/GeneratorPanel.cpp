@@ -1,20 +1,24 @@
 #include "GeneratorPanel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cmath>
 #include <limits>
 
 #include "Document.h"
+#include "Families.h"
 #include "Fonts.h"
+#include "Image.h"
 #include "LocaleNumber.h"
 #include "SpinEdit.h"
 #include "WindowHost.h"
 
-enum class FieldKind { Spin, Edit, Check };
+enum class FieldKind { Spin, Edit, Check, Choice };
 
 // A control of a page and the caption above it (a check box has its own).
 struct GeneratorField {
@@ -35,6 +39,9 @@ struct GeneratorPage {
   FamilyKind kind;
   std::vector<GeneratorField> fields;  // in the order made, which is the tab order
   int buttonX, buttonY;                // the Generate button, made last
+  // The last size is the side of the square the family is drawn in: 4/5 of
+  // the drawing area's shorter side, as the command line's generate draws it.
+  bool square = false;
 };
 
 namespace {
@@ -52,6 +59,12 @@ GeneratorField Edit(const char* name, const char* caption, int x, int y, const c
 GeneratorField Check(const char* name, const char* caption, int x, int y, bool checked)
 {
   return {FieldKind::Check, name, caption, x, y, 0, nullptr, -1, 63, checked};
+}
+
+// A drop-down of the named graphs, text the one chosen first.
+GeneratorField Choice(const char* name, const char* caption, int x, int y, const char* text)
+{
+  return {FieldKind::Choice, name, caption, x, y, 0, text, -1, 200};
 }
 
 const std::vector<GeneratorPage>& Pages()
@@ -90,6 +103,28 @@ const std::vector<GeneratorPage>& Pages()
         Edit("randomDensity", "Density (%)", 344, 104, "10", -1, 65), Edit("randomWidth", "Width", 80, 192, "800", 0),
         Edit("randomHeight", "Height", 232, 192, "600", 1)},
        80, 252},
+      // The igraph families, drawn in a square of the drawing area.
+      {"pathPage", "Path", FamilyKind::Path, {Spin("pathCount", "Vertices", 40, 64, 8)}, 40, 128, true},
+      {"wheelPage", "Wheel", FamilyKind::Wheel, {Spin("wheelCount", "Vertices (hub too)", 40, 64, 8)}, 40, 128, true},
+      {"hypercubePage", "Hypercube", FamilyKind::Hypercube, {Spin("hypercubeDimension", "Dimension (d=)", 40, 64, 3)},
+       40, 128, true},
+      {"treePage", "k-ary Tree", FamilyKind::KaryTree,
+       {Spin("treeChildren", "Children (k=)", 40, 64, 2), Spin("treeDepth", "Depth", 216, 64, 3)}, 40, 128, true},
+      {"famousPage", "Famous", FamilyKind::Famous, {Choice("famousName", "Graph", 40, 64, "Petersen")}, 40, 128, true},
+      {"gnpPage", "G(n,p)", FamilyKind::Gnp,
+       {Spin("gnpCount", "Vertices", 40, 64, 20), Edit("gnpProbability", "Probability (p=)", 216, 64, "0.2", 0)}, 40,
+       128, true},
+      {"barabasiPage", "Barabási–Albert", FamilyKind::BarabasiAlbert,
+       {Spin("barabasiCount", "Vertices", 40, 64, 30), Spin("barabasiJoins", "Joins (m=)", 216, 64, 2)}, 40, 128, true},
+      {"wattsPage", "Watts–Strogatz", FamilyKind::WattsStrogatz,
+       {Spin("wattsCount", "Vertices", 40, 64, 20), Spin("wattsNearest", "Nearest (k=)", 216, 64, 4),
+        Edit("wattsRewiring", "Rewiring (p=)", 392, 64, "0.1", 0)},
+       40, 128, true},
+      {"regularPage", "Regular", FamilyKind::Regular,
+       {Spin("regularCount", "Vertices", 40, 64, 10), Spin("regularDegree", "Degree (k=)", 216, 64, 3)}, 40, 128, true},
+      {"geometricPage", "Geometric", FamilyKind::Geometric,
+       {Spin("geometricCount", "Vertices", 40, 64, 30), Edit("geometricRadius", "Radius (r=)", 216, 64, "0.25", 0)}, 40,
+       128, true},
   };
   return pages;
 }
@@ -118,7 +153,11 @@ QWidget* Control(QWidget* page, const GeneratorField& f)
   }
   case FieldKind::Edit: {
     Caption(page, f);
-    auto* e = new QLineEdit(f.text, page);
+    // A fraction is shown with the user's decimal separator, as it is read.
+    QString text = f.text;
+    if (text.contains('.'))
+      text = QLocale().toString(text.toDouble());
+    auto* e = new QLineEdit(text, page);
     e->setGeometry(f.x, f.y, f.width, 21);
     made = e;
     break;
@@ -128,6 +167,16 @@ QWidget* Control(QWidget* page, const GeneratorField& f)
     c->setChecked(f.checked);
     c->adjustSize();
     c->move(f.x, f.y);
+    made = c;
+    break;
+  }
+  case FieldKind::Choice: {
+    Caption(page, f);
+    auto* c = new QComboBox(page);
+    for (const std::string& n : FamousNames())
+      c->addItem(QString::fromStdString(n));
+    c->setCurrentText(f.text);
+    c->setGeometry(f.x, f.y, f.width, 24);
     made = c;
     break;
   }
@@ -158,7 +207,8 @@ GeneratorPanel::GeneratorPanel(Document& document, WindowHost& windowHost)
   // Connected only now: the initial text must not compute "Edges".
   connect(randomDensity, &QLineEdit::textChanged, this, [this] { host.Guard([this] { onDensityEdited(); }); });
 
-  pages->setCurrentIndex(pages->count() - 1);
+  // Random is shown first.
+  pages->setCurrentIndex(pages->indexOf(findChild<QWidget*>("randomPage")));
 }
 
 void GeneratorPanel::Build(const GeneratorPage& page)
@@ -188,11 +238,17 @@ FamilyRequest GeneratorPanel::Request(size_t page) const
       r.counts.push_back(static_cast<SpinEdit*>(made[i])->Value());
     else if (p.fields[i].kind == FieldKind::Check)
       r.switches.push_back(static_cast<QCheckBox*>(made[i])->isChecked());
+    else if (p.fields[i].kind == FieldKind::Choice)
+      r.name = static_cast<QComboBox*>(made[i])->currentText().toStdString();
   }
   for (int k = 0; k < shape.sizes; ++k)
     for (size_t i = 0; i < p.fields.size(); ++i)
       if (p.fields[i].kind == FieldKind::Edit && p.fields[i].size == k)
         r.sizes[static_cast<size_t>(k)] = EditToFloat(static_cast<QLineEdit*>(made[i])->text());
+  if (p.square) {
+    const Picture* area = doc.scene().picture;
+    r.sizes.back() = area ? DefaultFamilySize(area->Width, area->Height) : DefaultFamilySize(0, 0);
+  }
   return r;
 }
 

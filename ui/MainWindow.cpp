@@ -13,7 +13,9 @@
 #include "ExportActions.h"
 #include "Fonts.h"
 #include "Guard.h"
+#include "FormatActions.h"
 #include "Panels.h"
+#include "WindowFeatures.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ constexpr int SelectionBarRightGap = 831 - (338 + 487);
 MainWindow::MainWindow(Document& document, QWidget* parent)
     : QMainWindow(parent),
       doc(document),
-      openDialog(dialogs, this, FileDialog::Open),
+      openDialog(dialogs, this, FileDialog::Open, OpenFilter()),
       saveDialog(dialogs, this, FileDialog::Save)
 {
   setObjectName("mainWindow");
@@ -165,7 +167,7 @@ void MainWindow::BuildMenu()
   Item(projectMenu, "saveImageAction", "Save as Image", {}, [&e] { e.onSaveImage(); });
   Item(projectMenu, "savePdfAction", "Save as PDF", {}, [&e] { e.onSavePdf(); });
   Item(projectMenu, "saveSvgAction", "Save as SVG", {}, [&e] { e.onSaveSvg(); });
-  Item(projectMenu, "exportGraphMLAction", "Export GraphML", {}, [&e] { e.onExportGraphML(); });
+  QAction* exportGraphML = Item(projectMenu, "exportGraphMLAction", "Export GraphML", {}, [&e] { e.onExportGraphML(); });
   exitAction = Item(projectMenu, "exitAction", "Exit", {}, [this] { onExit(); });
 
   editMenu = bar->addMenu("Edit");
@@ -196,6 +198,7 @@ void MainWindow::BuildMenu()
   generatorAction->setShortcut(Qt::Key_F5);
   generatorAction->setShortcutContext(Qt::ApplicationShortcut);
   connect(generatorAction, &QAction::triggered, this, [this] { Guard([this] { onToggle(generators); }); });
+  features = new WindowFeatures(SeamOf(doc, *this), *bar, *projectMenu, openAction, exportGraphML, appearanceAction);
 
   ShowUndoState();
 }
@@ -219,6 +222,8 @@ void MainWindow::Guard(const std::function<void()>& handler, const char* name)
     doc.Step([&] { RunGuarded(dialogs, this, handler); }, name);
     ShowUndoState();
     drawingArea->ShowChanges();
+    if (features)
+      features->Changed();
   });
 }
 
@@ -228,6 +233,8 @@ void MainWindow::GuardUnrecorded(const std::function<void()>& handler)
     doc.Unrecorded([&] { RunGuarded(dialogs, this, handler); });
     ShowUndoState();
     drawingArea->ShowChanges();
+    if (features)
+      features->Changed();
   });
 }
 
@@ -237,6 +244,8 @@ void MainWindow::GuardGesture(const std::function<void()>& handler, Gesture part
     doc.Gesture(part, [&] { RunGuarded(dialogs, this, handler); }, CurrentTool());
     ShowUndoState();
     drawingArea->ShowChanges();
+    if (features)
+      features->Changed();
   });
 }
 

@@ -20,6 +20,7 @@ class QTabWidget;
 class QToolButton;
 class DrawingArea;
 class ExportActions;
+class WindowFeatures;
 class Panel;
 class RadioGroup;
 
@@ -77,6 +78,8 @@ private:
   FileDialog openDialog;
   FileDialog saveDialog;
   std::unique_ptr<ExportActions> exports;
+  // Other tools' formats, the Arrange and Select menus, the properties (a child).
+  WindowFeatures* features = nullptr;
 
   QWidget* appearance = nullptr;
   QWidget* generators = nullptr;

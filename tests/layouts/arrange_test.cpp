@@ -98,6 +98,27 @@ TEST(Arrange, MovesOnlyTheSelectionAndKeepsItFiniteAndInsideTheArea)
   }
 }
 
+// A seeded source repeats a force layout, of the whole graph and of
+// a part held by its anchors alike, whatever igraph drew in between.
+TEST(Arrange, ASeededSourceRepeatsTheForceLayout)
+{
+  for (const IndexList& selection : {IndexList{}, IndexList{3, 7, 1, 12, 20, 9}}) {
+    SCOPED_TRACE(std::to_string(selection.size()) + " selected");
+    std::vector<std::vector<Pos>> runs;
+    for (int run = 0; run < 2; ++run) {
+      Graph g = Scattered();
+      g.selection = selection;
+      Random seeded(21);
+      Arrange(g, Arrangement::ForceDirected, kArea, nullptr, &seeded);
+      runs.push_back(Positions(g));
+      // igraph's numbers move on between the runs.
+      Graph other = Scattered();
+      Arrange(other, Arrangement::ForceDirected, kArea);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+  }
+}
+
 TEST(Arrange, ForceLayoutsSpreadTheVerticesApart)
 {
   for (Arrangement kind : {Arrangement::ForceDirected, Arrangement::KamadaKawai}) {

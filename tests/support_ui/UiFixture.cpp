@@ -25,7 +25,7 @@ UiTest::UiTest()
     name = *a;
     return true;
   };
-  w.dialogs.OpenFile = [file](QWidget*, QString& name) { return file(name); };
+  w.dialogs.OpenFile = [file](QWidget*, QString& name, const QString&) { return file(name); };
   w.dialogs.SaveFile = [file](QWidget*, QString& name, const QString&) { return file(name); };
   w.resize(1200, 800);
   w.show();

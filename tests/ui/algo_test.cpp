@@ -32,8 +32,9 @@ TEST_F(Algo, PagesInOrderWithRandomShownFirst)
   QStringList tabs;
   for (int i = 0; i < Child<QTabWidget>(algo, "pages")->count(); ++i)
     tabs << Child<QTabWidget>(algo, "pages")->tabText(i);
-  EXPECT_EQ(tabs, QStringList({"Clique", "Stable", "Cycle", "Star", "Biclique", "Grid", "Spider",
-                               "Random"}));
+  EXPECT_EQ(tabs, QStringList({"Clique", "Stable", "Cycle", "Star", "Biclique", "Grid", "Spider", "Random", "Path",
+                               "Wheel", "Hypercube", "k-ary Tree", "Famous", "G(n,p)", "Barabási–Albert",
+                               "Watts–Strogatz", "Regular", "Geometric"}));
   EXPECT_EQ(Child<QTabWidget>(algo, "pages")->currentWidget(), Child<QWidget>(algo, "randomPage"));
   EXPECT_EQ(Child<QTabWidget>(algo, "pages")->widget(2), Child<QWidget>(algo, "cyclePage"));
 }

@@ -105,11 +105,18 @@ TEST_F(UiTest, ToolButtonsCaptionsFontsAndHints)
 TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
 {
   const QList<QAction*> top = Child<QMenuBar>(w, "mainMenu")->actions();
-  ASSERT_EQ(top.size(), 4);
+  ASSERT_EQ(top.size(), 7);
   EXPECT_EQ(top[0]->text(), "Project");
   EXPECT_EQ(top[1]->text(), "Edit");
-  EXPECT_EQ(top[2], ActionOf(w, "appearanceAction"));
-  EXPECT_EQ(top[3], ActionOf(w, "generatorAction"));
+  EXPECT_EQ(top[2]->menu(), Child<QMenu>(w, "arrangeMenu"));
+  EXPECT_EQ(top[2]->text(), "Arrange");
+  EXPECT_EQ(top[3]->menu(), Child<QMenu>(w, "selectMenu"));
+  EXPECT_EQ(top[3]->text(), "Select");
+  EXPECT_EQ(top[4], ActionOf(w, "appearanceAction"));
+  EXPECT_EQ(top[5], ActionOf(w, "generatorAction"));
+  EXPECT_EQ(top[6], ActionOf(w, "propertiesAction"));
+  EXPECT_EQ(ActionOf(w, "propertiesAction")->text(), "Properties");
+  EXPECT_EQ(ActionOf(w, "propertiesAction")->shortcut(), QKeySequence(Qt::Key_F6));
   EXPECT_EQ(ActionOf(w, "appearanceAction")->text(), "Config");
   EXPECT_EQ(ActionOf(w, "appearanceAction")->shortcut(), QKeySequence(Qt::Key_F4));
   EXPECT_EQ(ActionOf(w, "generatorAction")->text(), "Algos");
@@ -121,8 +128,17 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
       r << (a->isSeparator() ? "-" : a->text() + "|" + a->shortcut().toString());
     return r;
   };
-  EXPECT_EQ(listing(Child<QMenu>(w, "projectMenu")), QStringList({"Open|F3", "Save|F2", "-", "Save as Image|", "Save as PDF|",
-                                               "Save as SVG|", "Export GraphML|", "Exit|"}));
+  EXPECT_EQ(listing(Child<QMenu>(w, "projectMenu")),
+            QStringList({"Open|F3", "Import…|", "Save|F2", "-", "Save as Image|", "Save as PDF|", "Save as SVG|",
+                         "Export|", "Exit|"}));
+  EXPECT_EQ(listing(Child<QMenu>(w, "exportMenu")),
+            QStringList({"Export GraphML|", "Export TikZ|", "Export TikZ Document|", "Export DOT|", "Export GML|",
+                         "Export Edge List|"}));
+  EXPECT_EQ(listing(Child<QMenu>(w, "arrangeMenu")), QStringList({"Force-directed|", "Kamada–Kawai|", "Circle|", "Grid|",
+                                                                  "Tree|", "Bipartite|", "-", "Spread…|"}));
+  EXPECT_EQ(listing(Child<QMenu>(w, "selectMenu")),
+            QStringList({"Components|", "Neighbours|", "Shortest Path|", "Maximum Clique|", "Maximum Independent Set|",
+                         "Bipartite Sides|"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "editMenu")), QStringList({"Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z", "-", "Copy|Ctrl+C",
                                            "Paste|Ctrl+V", "-", "Copy as Image|"}));
   EXPECT_EQ(ActionOf(w, "redoAction")->shortcuts(),

@@ -9,7 +9,7 @@
 #include <functional>
 #include <iterator>
 
-#include "ChildProcess.h"
+#include "GenerateChild.h"
 #include "GraphFile.h"
 #include "GraphFixtures.h"
 #include "Random.h"
@@ -17,12 +17,6 @@
 #include "UiFixture.h"
 
 namespace {
-
-std::string ReadAll(const QString& path)
-{
-  std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct PanelCase {
   const char* name;
@@ -113,13 +107,7 @@ TEST_P(PanelAndCommandLine, GenerateWritesThePanelsFamily)
   const int width = AreaOf(w)->width(), height = AreaOf(w)->height();
   ASSERT_EQ(AreaOf(w)->picture.Width, width);
 
-  std::vector<std::string> args{"generate"};
-  args.insert(args.end(), c.args.begin(), c.args.end());
-  args.insert(args.end(), {"-o", "family.csv", "--size", std::to_string(width) + "x" + std::to_string(height)});
-  const ChildResult r = RunChild(NodwrightProgram(), args, QFile::encodeName(dir.path()).toStdString());
-  ASSERT_TRUE(r.finished);
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(ReadAll(Path("family.csv")), GraphFileText(g()));
+  EXPECT_EQ(Generated(dir.path(), c.args, width, height), GraphFileText(g()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, PanelAndCommandLine, ::testing::ValuesIn(kPanelCases),

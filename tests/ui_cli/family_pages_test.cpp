@@ -1,0 +1,153 @@
+// The igraph families' pages of the generator panel build what `generate`
+// builds from the same arguments, and a bad field changes nothing.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+
+#include "GenerateChild.h"
+#include "GraphFile.h"
+#include "Random.h"
+#include "SpinEdit.h"
+#include "UiFixture.h"
+
+namespace {
+
+struct PageCase {
+  const char* name;
+  const char* button;  // the page's Generate button
+  bool drawnAlike;     // false: generate takes no seed for its force layout, so only the graph is compared
+  std::vector<std::pair<const char*, int32_t>> counts;  // spin fields
+  std::vector<std::pair<const char*, const char*>> texts;  // edit fields, with a decimal point
+  const char* famous;             // the drop-down's choice
+  std::vector<std::string> args;  // generate's words
+};
+
+const PageCase kPageCases[] = {
+    {"Path", "pathGenerate", true, {{"pathCount", 9}}, {}, nullptr, {"path", "9"}},
+    {"Wheel", "wheelGenerate", true, {{"wheelCount", 7}}, {}, nullptr, {"wheel", "7"}},
+    {"Hypercube", "hypercubeGenerate", true, {{"hypercubeDimension", 4}}, {}, nullptr, {"hypercube", "4"}},
+    {"Tree", "treeGenerate", true, {{"treeChildren", 3}, {"treeDepth", 2}}, {}, nullptr, {"tree", "3", "2"}},
+    {"Famous", "famousGenerate", false, {}, {}, "Heawood", {"famous", "Heawood"}},
+    {"Gnp", "gnpGenerate", true, {{"gnpCount", 15}}, {{"gnpProbability", "0.3"}}, nullptr,
+     {"gnp", "15", "0.3", "--seed", "77"}},
+    {"BarabasiAlbert", "barabasiGenerate", true, {{"barabasiCount", 25}, {"barabasiJoins", 3}}, {}, nullptr,
+     {"ba", "25", "3", "--seed", "77"}},
+    {"WattsStrogatz", "wattsGenerate", true, {{"wattsCount", 16}, {"wattsNearest", 4}}, {{"wattsRewiring", "0.25"}},
+     nullptr, {"ws", "16", "4", "0.25", "--seed", "77"}},
+    {"Regular", "regularGenerate", true, {{"regularCount", 12}, {"regularDegree", 3}}, {}, nullptr,
+     {"regular", "12", "3", "--seed", "77"}},
+    {"Geometric", "geometricGenerate", true, {{"geometricCount", 30}}, {{"geometricRadius", "0.3"}}, nullptr,
+     {"geometric", "30", "0.3", "--seed", "77"}},
+};
+
+constexpr uint64_t kPanelSeed = 77;
+
+// The graph file's text with each vertex line cut after its label.
+std::string WithoutPositions(const std::string& text)
+{
+  std::string out;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find("\r\n", at);
+    end = end == std::string::npos ? text.size() : end + 2;
+    std::string line = text.substr(at, end - at);
+    if (line.rfind("V:", 0) == 0)
+      line = line.substr(0, line.find(',')) + "\r\n";
+    out += line;
+    at = end;
+  }
+  return out;
+}
+
+}  // namespace
+
+class FamilyPageAndCommandLine : public UiTest, public ::testing::WithParamInterface<PageCase> {
+protected:
+  // The offscreen tests run in the C locale: a point is its separator.
+  void Fill(const PageCase& c)
+  {
+    for (const auto& [name, value] : c.counts)
+      Child<SpinEdit>(algo, name)->SetValue(value);
+    for (const auto& [name, text] : c.texts)
+      Child<QLineEdit>(algo, name)->setText(text);
+    if (c.famous)
+      Child<QComboBox>(algo, "famousName")->setCurrentText(c.famous);
+  }
+};
+
+TEST_P(FamilyPageAndCommandLine, GenerateWritesThePagesFamily)
+{
+  const PageCase& c = GetParam();
+  Random seeded(kPanelSeed);
+  doc.UseRandom(&seeded);
+  Fill(c);
+  QTest::mouseClick(Child<QPushButton>(algo, c.button), Qt::LeftButton);
+  ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+  ASSERT_GT(g().vertices.size(), 0);
+  EXPECT_EQ(static_cast<int32_t>(g().selection.size()), g().vertices.size());
+  EXPECT_EQ(ModesOf(w)->ItemIndex(), static_cast<int>(Mode::Select));
+  const int width = AreaOf(w)->width(), height = AreaOf(w)->height();
+  ASSERT_EQ(AreaOf(w)->picture.Width, width);
+
+  const std::string generated = Generated(dir.path(), c.args, width, height);
+  if (c.drawnAlike)
+    EXPECT_EQ(generated, GraphFileText(g()));
+  else
+    EXPECT_EQ(WithoutPositions(generated), WithoutPositions(GraphFileText(g())));
+
+  // One step: undone, the graph is empty again.
+  ActionOf(w, "undoAction")->trigger();
+  EXPECT_EQ(g().vertices.size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, FamilyPageAndCommandLine, ::testing::ValuesIn(kPageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A field that is no number, and a count the family refuses: the message of
+// the command line's generate, and nothing built.
+TEST_F(FamilyPageAndCommandLine, ABadFieldShowsTheMessageGenerateGivesAndBuildsNothing)
+{
+  const PageCase kBad[] = {
+      {"Gnp", "gnpGenerate", true, {{"gnpCount", 15}}, {{"gnpProbability", "x1"}}, nullptr, {"gnp", "15", "x1"}},
+      {"Regular", "regularGenerate", true, {{"regularCount", 5}, {"regularDegree", 3}}, {}, nullptr,
+       {"regular", "5", "3"}},
+      {"Wheel", "wheelGenerate", true, {{"wheelCount", -2}}, {}, nullptr, {"wheel", "-2"}},
+  };
+  for (const PageCase& b : kBad) {
+    SCOPED_TRACE(b.name);
+    Fill(b);
+    errors.clear();
+    QTest::mouseClick(Child<QPushButton>(algo, b.button), Qt::LeftButton);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(g().vertices.size(), 0);
+    std::vector<std::string> args{"generate"};
+    args.insert(args.end(), b.args.begin(), b.args.end());
+    args.insert(args.end(), {"-o", "bad.csv"});
+    const ChildResult r = RunChild(NodwrightProgram(), args, QFile::encodeName(dir.path()).toStdString());
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, errors[0].toStdString() + "\n");
+  }
+}
+
+// The fractions a page starts with are written as the user's locale writes
+// them, so that Generate reads them back.
+TEST_F(FamilyPageAndCommandLine, InitialFractionsReadInAnyLocale)
+{
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  {
+    GeneratorPanel german(doc, w);
+    EXPECT_EQ(Child<QLineEdit>(german, "gnpProbability")->text(), "0,2");
+    Random seeded(kPanelSeed);
+    doc.UseRandom(&seeded);
+    QTest::mouseClick(Child<QPushButton>(german, "gnpGenerate"), Qt::LeftButton);
+    EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+    EXPECT_EQ(g().vertices.size(), 20);
+  }
+  QLocale::setDefault(before);
+}

@@ -1,0 +1,129 @@
+// The "Export" submenu: one item per written format, each writing what the
+// format's writer writes, with the extension added where the name has none.
+#include <QMenu>
+
+#include "FeaturesFixture.h"
+#include "Open.h"
+
+namespace {
+
+Graph Sample()
+{
+  Graph g = Points({{120.5, 80}, {300, 95.25}, {210, 260}, {400, 300}});
+  g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
+  g.AddEdge(*g.vertices.Get(1), *g.vertices.Get(2));
+  g.AddEdge(*g.vertices.Get(2), *g.vertices.Get(0));
+  g.AddEdge(*g.vertices.Get(2), *g.vertices.Get(3));
+  return g;
+}
+
+std::set<std::pair<int32_t, int32_t>> Pairs(const Graph& g)
+{
+  std::set<std::pair<int32_t, int32_t>> r;
+  for (int32_t k = 0; k < g.edges.size(); ++k) {
+    const int32_t u = g.edges.sources[size_t(k)], v = g.edges.targets[size_t(k)];
+    r.emplace(std::min(u, v), std::max(u, v));
+  }
+  return r;
+}
+
+// The submenu's items after "Export GraphML", and what each writes.
+struct ExportCase {
+  const char* action;
+  const Format& (*format)();
+  bool standalone;
+};
+
+const ExportCase kExports[] = {
+    {"exportTikzAction", TikzFormat, false},  {"exportTikzDocumentAction", TikzFormat, true},
+    {"exportDotAction", DotFormat, false},    {"exportGmlAction", GmlFormat, false},
+    {"exportEdgeListAction", EdgeListFormat, false},
+};
+
+QString Extension(const Format& f)
+{
+  return QString::fromUtf8(f.extensions.front().data(), static_cast<qsizetype>(f.extensions.front().size()));
+}
+
+}  // namespace
+
+TEST_F(Features, ExportSubmenuStartsWithTodaysGraphMLItem)
+{
+  QMenu* exports = Child<QMenu>(w, "exportMenu");
+  QMenu* project = Child<QMenu>(w, "projectMenu");
+  EXPECT_EQ(exports->actions().first(), Item("exportGraphMLAction"));
+  EXPECT_FALSE(project->actions().contains(Item("exportGraphMLAction")));
+  EXPECT_TRUE(project->actions().contains(exports->menuAction()));
+  ASSERT_EQ(exports->actions().size(), 1 + static_cast<qsizetype>(std::size(kExports)));
+  for (size_t i = 0; i < std::size(kExports); ++i)
+    EXPECT_EQ(exports->actions()[static_cast<qsizetype>(1 + i)], Item(kExports[i].action));
+}
+
+// Every item: the file is the writer's text for the window's graph, under the
+// name with the format's extension added; what reads the format back finds the
+// same vertices, pairs and positions.
+TEST_F(Features, EachExportWritesWhatItsWriterWritesAndReadsBack)
+{
+  Use(Sample());
+  for (const ExportCase& e : kExports) {
+    SCOPED_TRACE(e.action);
+    const Format& format = e.format();
+    const QString name = QString::fromStdString("out" + std::to_string(&e - kExports));
+    answers.push_back(Path(name));
+    filters.clear();
+    Item(e.action)->trigger();
+    ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+    ASSERT_EQ(filters.size(), 1u);
+    EXPECT_TRUE(filters[0].contains("(*" + Extension(format) + ")"));
+    const QString written = name + Extension(format);
+    EXPECT_EQ(Read(written), format.write(g(), WriteOptions{e.standalone}));
+    if (format.read) {
+      Graph back;
+      OpenGraphFile(back, LocalPath(written));
+      ASSERT_EQ(back.vertices.size(), g().vertices.size());
+      EXPECT_EQ(Pairs(back), Pairs(g()));
+      for (int32_t i = 0; i < g().vertices.size() && &format != &EdgeListFormat(); ++i) {
+        EXPECT_NEAR(back.vertices.Get(i)->x, g().vertices.Get(i)->x, 1e-6);
+        EXPECT_NEAR(back.vertices.Get(i)->y, g().vertices.Get(i)->y, 1e-6);
+      }
+    }
+  }
+  // The two TikZ items differ by the document around the picture.
+  EXPECT_NE(Read("out1.tex").find("\\documentclass"), std::string::npos);
+  EXPECT_EQ(Read("out0.tex").find("\\documentclass"), std::string::npos);
+}
+
+TEST_F(Features, AnExportKeepsAnExtensionGivenAndCancelWritesNothing)
+{
+  Use(Sample());
+  answers.push_back(Path("given.gv"));
+  Item("exportDotAction")->trigger();
+  EXPECT_EQ(Read("given.gv"), DotFormat().write(g(), {}));
+  answers.push_back(std::nullopt);
+  Item("exportDotAction")->trigger();
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"given.gv"}));
+}
+
+// A file that cannot be made: the safe writer's own message, and nothing left behind.
+TEST_F(Features, AnExportThatCannotBeWrittenShowsTheWritersMessage)
+{
+  Use(Sample());
+  for (const ExportCase& e : kExports) {
+    SCOPED_TRACE(e.action);
+    const QString name = Path("missing/out") + Extension(e.format());
+    std::string expected;
+    try {
+      ExportGraph(g(), Local(name), e.format(), WriteOptions{e.standalone});
+    } catch (const std::exception& x) {
+      expected = x.what();
+    }
+    ASSERT_FALSE(expected.empty());
+    errors.clear();
+    answers.push_back(name);
+    Item(e.action)->trigger();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].toStdString(), expected);
+  }
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}

@@ -1,0 +1,74 @@
+#include "ArrangeMenu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "Dialogs.h"
+#include "Scene.h"
+
+namespace {
+
+struct ArrangeItem {
+  const char* name;  // the action's object name
+  const char* caption;
+  const char* step;  // the undo step's name
+  Arrangement kind;
+};
+
+const ArrangeItem kItems[] = {
+    {"arrangeForceAction", "Force-directed", "Force-directed Layout", Arrangement::ForceDirected},
+    {"arrangeKamadaKawaiAction", "Kamada–Kawai", "Kamada–Kawai Layout", Arrangement::KamadaKawai},
+    {"arrangeCircleAction", "Circle", "Circle Layout", Arrangement::Circle},
+    {"arrangeGridAction", "Grid", "Grid Layout", Arrangement::Grid},
+    {"arrangeTreeAction", "Tree", "Tree Layout", Arrangement::Tree},
+    {"arrangeBipartiteAction", "Bipartite", "Bipartite Layout", Arrangement::Bipartite},
+};
+
+// The longer side of the bounding box of the part Spread scales; 0 for fewer
+// than two vertices or all on one spot.
+double PartSize(const Graph& g)
+{
+  std::vector<Point> points;
+  if (g.selection.empty()) {
+    for (const VertexPtr& v : g.vertices.vertices)
+      points.push_back({v->x, v->y});
+  } else {
+    for (int32_t i : g.selection)
+      points.push_back({g.vertices.Get(i)->x, g.vertices.Get(i)->y});
+  }
+  if (points.size() < 2)
+    return 0;
+  const Rect r = BoundsOf(points);
+  return std::max(r.Width(), r.Height());
+}
+
+}  // namespace
+
+ArrangeMenu::ArrangeMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam.parent), seam(seam)
+{
+  for (const ArrangeItem& item : kItems) {
+    const Arrangement kind = item.kind;
+    AddStepItem(menu, seam, item.name, item.caption, item.step, [this, kind] { ArrangeClick(kind); });
+  }
+  menu.addSeparator();
+  AddStepItem(menu, seam, "spreadAction", "Spread…", "Spread", [this] { SpreadClick(); });
+}
+
+void ArrangeMenu::ArrangeClick(Arrangement kind)
+{
+  Arrange(seam.graph(), kind, seam.visibleArea(), nullptr, seam.random());
+  seam.scene().Draw();
+}
+
+void ArrangeMenu::SpreadClick()
+{
+  Graph& g = seam.graph();
+  double size = PartSize(g);
+  // Fewer than two places: nothing to scale, so nothing to ask.
+  if (size <= 0)
+    return;
+  if (!seam.dialogs->AskNumber(seam.parent, "Spread", "Size (pixels)", size))
+    return;
+  Spread(g, size, seam.visibleArea());
+  seam.scene().Draw();
+}

@@ -1,0 +1,26 @@
+// The "Arrange" menu: the layouts of the selected vertices (every vertex when
+// none is selected), each one undo step, inside the visible area.
+#pragma once
+
+#include <QObject>
+
+#include "Arrange.h"
+#include "WindowSeam.h"
+
+class QAction;
+class QMenu;
+
+class ArrangeMenu : public QObject {
+  Q_OBJECT
+public:
+  // Fills menu.
+  ArrangeMenu(const WindowSeam& seam, QMenu& menu);
+
+private:
+  WindowSeam seam;
+
+  void ArrangeClick(Arrangement kind);
+  // Asks for the size of the part's longer side, proposing the present one;
+  // asks nothing of a part that has no size.
+  void SpreadClick();
+};

@@ -1,0 +1,157 @@
+#include "FormatActions.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "Graph.h"
+#include "Scene.h"
+
+namespace {
+
+// "GraphML (*.graphml *.xml)"
+QString FilterOf(const Format& f)
+{
+  QStringList patterns;
+  for (std::string_view ext : f.extensions)
+    patterns << "*" + QString::fromUtf8(ext.data(), static_cast<qsizetype>(ext.size()));
+  return QString::fromUtf8(f.name.data(), static_cast<qsizetype>(f.name.size())) + " (" + patterns.join(' ') + ")";
+}
+
+struct ExportItem {
+  const char* name;  // the action's object name
+  const char* caption;
+  const Format& (*format)();
+  bool standalone;
+  const char* filter;
+};
+
+const ExportItem kExports[] = {
+    {"exportTikzAction", "Export TikZ", TikzFormat, false, "TikZ Picture (*.tex)"},
+    {"exportTikzDocumentAction", "Export TikZ Document", TikzFormat, true, "LaTeX Document with TikZ (*.tex)"},
+    {"exportDotAction", "Export DOT", DotFormat, false, "DOT File (*.dot)"},
+    {"exportGmlAction", "Export GML", GmlFormat, false, "GML File (*.gml)"},
+    {"exportEdgeListAction", "Export Edge List", EdgeListFormat, false, "Edge List (*.txt)"},
+};
+
+// The graph of a file as the importer takes it: labels, positions and index pairs.
+Imported ImportedOf(const Graph& g)
+{
+  Imported r;
+  r.vertices.reserve(g.vertices.vertices.size());
+  for (const VertexPtr& v : g.vertices.vertices)
+    r.vertices.push_back({v->id, std::make_pair(v->x, v->y)});
+  r.edges.reserve(g.edges.sources.size());
+  for (size_t k = 0; k < g.edges.sources.size(); ++k)
+    r.edges.emplace_back(g.edges.sources[k], g.edges.targets[k]);
+  return r;
+}
+
+}  // namespace
+
+QString OpenFilter()
+{
+  QStringList filters{"Graph files (*.csv)"};
+  for (const Format* f : Formats())
+    if (f->read)
+      filters << FilterOf(*f);
+  filters << "All files (*)";
+  return filters.join(";;");
+}
+
+FormatActions::FormatActions(const WindowSeam& seam, QMenu& project, QAction* open, QAction* exportGraphML)
+    : QObject(seam.parent), seam(seam), importDialog(*seam.dialogs, seam.parent, FileDialog::Open, OpenFilter())
+{
+  auto* importAction = new QAction("Import…", seam.parent);
+  importAction->setObjectName("importAction");
+  connect(importAction, &QAction::triggered, this, [this] {
+    this->seam.step([this] {
+      if (importDialog.Execute())
+        Import(importDialog.LocalFileName());
+    }, "Import");
+  });
+  const QList<QAction*> items = project.actions();
+  const qsizetype at = items.indexOf(open);
+  project.insertAction(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, importAction);
+
+  auto* exportMenu = new QMenu("Export", seam.parent);
+  exportMenu->setObjectName("exportMenu");
+  project.insertMenu(exportGraphML, exportMenu);
+  project.removeAction(exportGraphML);
+  exportMenu->addAction(exportGraphML);
+  exports.reserve(std::size(kExports));
+  for (const ExportItem& item : kExports) {
+    const Format& format = item.format();
+    const std::string_view ext = format.extensions.front().substr(1);  // without the dot
+    exports.push_back({&format, WriteOptions{item.standalone},
+                       std::make_unique<FileDialog>(*seam.dialogs, seam.parent, FileDialog::Save, item.filter,
+                                                    QString::fromUtf8(ext.data(), static_cast<qsizetype>(ext.size())))});
+    const size_t k = exports.size() - 1;
+    AddStepItem(*exportMenu, seam, item.name, item.caption, nullptr, [this, k] { ExportClick(exports[k]); });
+  }
+}
+
+FormatActions::~FormatActions() = default;
+
+ImportArea FormatActions::Area() const
+{
+  const Rect r = seam.visibleArea();
+  return {r.Width(), r.Height()};
+}
+
+bool FormatActions::Open(const std::string& filename)
+{
+  Graph& g = seam.graph();
+  Scene& scene = seam.scene();
+  // The whole file is read into a scratch graph first, so that a file that cannot
+  // be read or holds a bad line leaves the current graph as it was. The scratch
+  // graph starts from the current settings: those the file lacks are kept. It
+  // has no picture, so nothing is painted until the file has been taken over.
+  Graph loaded;
+  loaded.config = g.config;
+  const Opened opened = OpenGraphFile(loaded, filename, Placement::AsInFile, Area());
+
+  g.SelectAll();
+  scene.DeleteSelected();
+  g.config = loaded.config;
+  g.vertices = std::move(loaded.vertices);
+  g.edges = std::move(loaded.edges);
+  scene.Draw();
+  Report(opened);
+  return opened.line.empty();
+}
+
+void FormatActions::Import(const std::string& filename)
+{
+  // Read whole first, in any format the Open dialog offers, the graph file
+  // included; the appearance stays the window's.
+  Graph loaded;
+  const Opened opened = OpenGraphFile(loaded, filename, Placement::AsInFile, Area());
+  Graph& g = seam.graph();
+  AddImported(g, ImportedOf(loaded), Placement::AtCentre, Area());
+  const Rect r = seam.visibleArea();
+  if (r.left != 0 || r.top != 0)
+    g.MoveSelection(r.left, r.top);
+  seam.scene().Draw();
+  seam.selectMode();
+  Report(opened);
+}
+
+void FormatActions::Report(const Opened& opened)
+{
+  // The program's own file says nothing; another format says what it read, and
+  // warns when the graph is not all that the file held.
+  if (opened.line.empty())
+    return;
+  const QString line = QString::fromStdString(opened.line);
+  if (opened.changed)
+    seam.dialogs->ShowWarning(seam.parent, line);
+  else
+    seam.dialogs->ShowInformation(seam.parent, line);
+}
+
+void FormatActions::ExportClick(Export& e)
+{
+  if (!e.dialog->Execute())
+    return;
+  ExportGraph(seam.graph(), e.dialog->LocalFileName(), *e.format, e.options);
+}

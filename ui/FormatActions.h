@@ -1,0 +1,53 @@
+// Opening, importing and exporting the graph formats of other tools: Open's
+// reading of any known format, the "Import…" item and the "Export" submenu.
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Dialogs.h"
+#include "Formats.h"
+#include "Open.h"
+#include "WindowSeam.h"
+
+class QAction;
+class QMenu;
+
+// The Open dialog's filter: the graph file first, then each format read,
+// then all files.
+QString OpenFilter();
+
+class FormatActions : public QObject {
+  Q_OBJECT
+public:
+  // Adds "Import…" after open in the project menu, and an "Export" submenu in
+  // the place of exportGraphML, which becomes its first item.
+  FormatActions(const WindowSeam& seam, QMenu& project, QAction* open, QAction* exportGraphML);
+  ~FormatActions() override;
+
+  // Replaces the window's graph with the file's, all or nothing, and says what
+  // was left out. Runs inside the caller's step. True for the program's own
+  // graph file, which then holds the graph as it is.
+  bool Open(const std::string& filename);
+  // Adds the file's graph to the window's, selected, around the centre of the
+  // visible area. Runs inside the caller's step.
+  void Import(const std::string& filename);
+
+private:
+  // One export item: its format and options, and its file dialog.
+  struct Export {
+    const Format* format;
+    WriteOptions options;
+    std::unique_ptr<FileDialog> dialog;
+  };
+
+  WindowSeam seam;
+  FileDialog importDialog;
+  std::vector<Export> exports;  // in menu order, after "Export GraphML"
+
+  ImportArea Area() const;
+  void Report(const Opened& opened);
+  void ExportClick(Export& e);
+};

@@ -1,0 +1,60 @@
+#include "PropertiesPanel.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QShowEvent>
+#include <string>
+
+#include "Fonts.h"
+#include "Graph.h"
+#include "Properties.h"
+
+PropertiesPanel::PropertiesPanel(QWidget* parent, std::function<const Graph&()> graph)
+    : QWidget(parent, Qt::Tool), graph(std::move(graph))
+{
+  setObjectName("propertiesPanel");
+  setWindowTitle("Properties");
+  setFont(UiFont(11));
+  auto* form = new QFormLayout(this);
+  for (const std::string& line : PropertyLines(Properties{})) {
+    const size_t colon = line.find(": ");
+    auto* key = new QLabel(QString::fromStdString(line.substr(0, colon)), this);
+    auto* value = new QLabel(this);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(key, value);
+    keys.push_back(key);
+    values.push_back(value);
+  }
+  resize(260, 300);
+}
+
+void PropertiesPanel::showEvent(QShowEvent* event)
+{
+  QWidget::showEvent(event);
+  Update();
+}
+
+void PropertiesPanel::Update()
+{
+  // Counted when shown.
+  if (!isVisible())
+    return;
+  const Graph& g = graph();
+  if (fresh && vertexCount == g.vertices.size() && sources == g.edges.sources && targets == g.edges.targets)
+    return;
+  Fill(g);
+}
+
+void PropertiesPanel::Fill(const Graph& g)
+{
+  fresh = false;
+  const std::vector<std::string> lines = PropertyLines(PropertiesOf(g));
+  for (size_t i = 0; i < lines.size() && i < values.size(); ++i) {
+    const size_t colon = lines[i].find(": ");
+    values[i]->setText(QString::fromStdString(colon == std::string::npos ? lines[i] : lines[i].substr(colon + 2)));
+  }
+  vertexCount = g.vertices.size();
+  sources = g.edges.sources;
+  targets = g.edges.targets;
+  fresh = true;
+}

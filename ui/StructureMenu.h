@@ -1,0 +1,23 @@
+// The "Select" menu: selections found from the graph's structure, each one
+// undo step; a refused search shows its message and changes nothing.
+#pragma once
+
+#include <QObject>
+
+#include "SelectStructure.h"
+#include "WindowSeam.h"
+
+class QAction;
+class QMenu;
+
+class StructureMenu : public QObject {
+  Q_OBJECT
+public:
+  // Fills menu.
+  StructureMenu(const WindowSeam& seam, QMenu& menu);
+
+private:
+  WindowSeam seam;
+
+  void SelectClick(SelectionChange (*find)(const Graph& g));
+};

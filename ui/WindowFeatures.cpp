@@ -1,0 +1,60 @@
+#include "WindowFeatures.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ArrangeMenu.h"
+#include "Document.h"
+#include "FormatActions.h"
+#include "Image.h"
+#include "PropertiesPanel.h"
+#include "StructureMenu.h"
+#include "WindowHost.h"
+
+WindowFeatures::WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& project, QAction* open,
+                               QAction* exportGraphML, QAction* before)
+    : QObject(seam.parent), seam(seam)
+{
+  formatActions = new FormatActions(seam, project, open, exportGraphML);
+
+  auto* arrangeMenu = new QMenu("Arrange", seam.parent);
+  arrangeMenu->setObjectName("arrangeMenu");
+  bar.insertMenu(before, arrangeMenu);
+  arrange = new ArrangeMenu(seam, *arrangeMenu);
+  auto* selectMenu = new QMenu("Select", seam.parent);
+  selectMenu->setObjectName("selectMenu");
+  bar.insertMenu(before, selectMenu);
+  structure = new StructureMenu(seam, *selectMenu);
+
+  properties = new PropertiesPanel(seam.parent, [this]() -> const Graph& { return this->seam.graph(); });
+  // Toggled from wherever the focus is, as the other secondary windows.
+  propertiesAction = bar.addAction("Properties");
+  propertiesAction->setObjectName("propertiesAction");
+  propertiesAction->setShortcut(Qt::Key_F6);
+  propertiesAction->setShortcutContext(Qt::ApplicationShortcut);
+  connect(propertiesAction, &QAction::triggered, this,
+          [this] { this->seam.step([this] { properties->setVisible(!properties->isVisible()); }, nullptr); });
+}
+
+void WindowFeatures::Changed()
+{
+  properties->Update();
+}
+
+WindowSeam SeamOf(Document& doc, WindowHost& host)
+{
+  WindowSeam s;
+  s.parent = &host.Owner();
+  s.dialogs = &host.Asking();
+  s.graph = [&doc]() -> Graph& { return doc.graph(); };
+  s.scene = [&doc]() -> Scene& { return doc.scene(); };
+  s.visibleArea = [&doc] {
+    const Picture* p = doc.scene().picture;
+    return p ? Rect{0, 0, static_cast<double>(p->Width), static_cast<double>(p->Height)} : Rect{};
+  };
+  s.step = [&host](const std::function<void()>& handler, const char* name) { host.Guard(handler, name); };
+  s.selectMode = [&host] { host.SwitchToSelect(); };
+  s.random = [&doc] { return doc.FamilySite().random; };
+  return s;
+}

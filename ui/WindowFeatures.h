@@ -1,0 +1,44 @@
+// The main window's menus and windows for other tools' formats, layouts,
+// structure and properties, reaching the window only through a WindowSeam.
+#pragma once
+
+#include <QObject>
+
+#include "WindowSeam.h"
+
+class ArrangeMenu;
+class Document;
+class FormatActions;
+class WindowHost;
+class PropertiesPanel;
+class QAction;
+class QMenu;
+class QMenuBar;
+class StructureMenu;
+
+class WindowFeatures : public QObject {
+  Q_OBJECT
+public:
+  // Adds "Import…" after open and the "Export" submenu where exportGraphML is
+  // in project; the "Arrange" and "Select" menus before `before` in the menu
+  // bar, and "Properties" at its end.
+  WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& project, QAction* open, QAction* exportGraphML,
+                 QAction* before);
+
+  // Open and Import of every format, and the exports.
+  FormatActions& formats() { return *formatActions; }
+  // After every handler of the window.
+  void Changed();
+
+private:
+  WindowSeam seam;
+  // Children of the window, which deletes them.
+  FormatActions* formatActions = nullptr;
+  ArrangeMenu* arrange = nullptr;
+  StructureMenu* structure = nullptr;
+  PropertiesPanel* properties = nullptr;
+  QAction* propertiesAction = nullptr;
+};
+
+// What the features need of the window that shows the document.
+WindowSeam SeamOf(Document& doc, WindowHost& host);
