@@ -82,6 +82,8 @@ std::vector<Point> Ring(int32_t k)
   return out;
 }
 
+constexpr uint64_t kFamousSeed = 1;
+
 // Shares of a family's progress: igraph's making (which checks for an
 // interruption now and then), the force layout, then adding to the graph.
 constexpr double kMade = 0.1;
@@ -267,7 +269,12 @@ GraphChange FamousFamily(Graph& g, const Site& site, const std::string& name, do
   }
   Igraph graph = Making(progress, [&](igraph_t* t) { return igraph_famous(t, name.c_str()); });
   Room(g, igraph_vcount(graph.get()), igraph_ecount(graph.get()));
-  return Make(g, site, size, progress, [&] { return Forced(site, graph, progress); });
+  // A named graph is no draw of chance: its layout starts from the same seed
+  // every time, so it is drawn alike from run to run.
+  Random fixed(kFamousSeed);
+  Site seeded = site;
+  seeded.random = &fixed;
+  return Make(g, site, size, progress, [&] { return Forced(seeded, graph, progress); });
 }
 
 GraphChange GnpFamily(Graph& g, const Site& site, int32_t n, double p, double size, Progress* progress)

@@ -19,7 +19,6 @@ namespace {
 struct PageCase {
   const char* name;
   const char* button;  // the page's Generate button
-  bool drawnAlike;     // false: generate takes no seed for its force layout, so only the graph is compared
   std::vector<std::pair<const char*, int32_t>> counts;  // spin fields
   std::vector<std::pair<const char*, const char*>> texts;  // edit fields, with a decimal point
   const char* famous;             // the drop-down's choice
@@ -27,41 +26,24 @@ struct PageCase {
 };
 
 const PageCase kPageCases[] = {
-    {"Path", "pathGenerate", true, {{"pathCount", 9}}, {}, nullptr, {"path", "9"}},
-    {"Wheel", "wheelGenerate", true, {{"wheelCount", 7}}, {}, nullptr, {"wheel", "7"}},
-    {"Hypercube", "hypercubeGenerate", true, {{"hypercubeDimension", 4}}, {}, nullptr, {"hypercube", "4"}},
-    {"Tree", "treeGenerate", true, {{"treeChildren", 3}, {"treeDepth", 2}}, {}, nullptr, {"tree", "3", "2"}},
-    {"Famous", "famousGenerate", false, {}, {}, "Heawood", {"famous", "Heawood"}},
-    {"Gnp", "gnpGenerate", true, {{"gnpCount", 15}}, {{"gnpProbability", "0.3"}}, nullptr,
+    {"Path", "pathGenerate", {{"pathCount", 9}}, {}, nullptr, {"path", "9"}},
+    {"Wheel", "wheelGenerate", {{"wheelCount", 7}}, {}, nullptr, {"wheel", "7"}},
+    {"Hypercube", "hypercubeGenerate", {{"hypercubeDimension", 4}}, {}, nullptr, {"hypercube", "4"}},
+    {"Tree", "treeGenerate", {{"treeChildren", 3}, {"treeDepth", 2}}, {}, nullptr, {"tree", "3", "2"}},
+    {"Famous", "famousGenerate", {}, {}, "Heawood", {"famous", "Heawood"}},
+    {"Gnp", "gnpGenerate", {{"gnpCount", 15}}, {{"gnpProbability", "0.3"}}, nullptr,
      {"gnp", "15", "0.3", "--seed", "77"}},
-    {"BarabasiAlbert", "barabasiGenerate", true, {{"barabasiCount", 25}, {"barabasiJoins", 3}}, {}, nullptr,
+    {"BarabasiAlbert", "barabasiGenerate", {{"barabasiCount", 25}, {"barabasiJoins", 3}}, {}, nullptr,
      {"ba", "25", "3", "--seed", "77"}},
-    {"WattsStrogatz", "wattsGenerate", true, {{"wattsCount", 16}, {"wattsNearest", 4}}, {{"wattsRewiring", "0.25"}},
+    {"WattsStrogatz", "wattsGenerate", {{"wattsCount", 16}, {"wattsNearest", 4}}, {{"wattsRewiring", "0.25"}},
      nullptr, {"ws", "16", "4", "0.25", "--seed", "77"}},
-    {"Regular", "regularGenerate", true, {{"regularCount", 12}, {"regularDegree", 3}}, {}, nullptr,
+    {"Regular", "regularGenerate", {{"regularCount", 12}, {"regularDegree", 3}}, {}, nullptr,
      {"regular", "12", "3", "--seed", "77"}},
-    {"Geometric", "geometricGenerate", true, {{"geometricCount", 30}}, {{"geometricRadius", "0.3"}}, nullptr,
+    {"Geometric", "geometricGenerate", {{"geometricCount", 30}}, {{"geometricRadius", "0.3"}}, nullptr,
      {"geometric", "30", "0.3", "--seed", "77"}},
 };
 
 constexpr uint64_t kPanelSeed = 77;
-
-// The graph file's text with each vertex line cut after its label.
-std::string WithoutPositions(const std::string& text)
-{
-  std::string out;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find("\r\n", at);
-    end = end == std::string::npos ? text.size() : end + 2;
-    std::string line = text.substr(at, end - at);
-    if (line.rfind("V:", 0) == 0)
-      line = line.substr(0, line.find(',')) + "\r\n";
-    out += line;
-    at = end;
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -94,10 +76,7 @@ TEST_P(FamilyPageAndCommandLine, GenerateWritesThePagesFamily)
   ASSERT_EQ(AreaOf(w)->picture.Width, width);
 
   const std::string generated = Generated(dir.path(), c.args, width, height);
-  if (c.drawnAlike)
-    EXPECT_EQ(generated, GraphFileText(g()));
-  else
-    EXPECT_EQ(WithoutPositions(generated), WithoutPositions(GraphFileText(g())));
+  EXPECT_EQ(generated, GraphFileText(g()));
 
   // One step: undone, the graph is empty again.
   ActionOf(w, "undoAction")->trigger();
@@ -112,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(EveryFamily, FamilyPageAndCommandLine, ::testing::Value
 TEST_F(FamilyPageAndCommandLine, ABadFieldShowsTheMessageGenerateGivesAndBuildsNothing)
 {
   const PageCase kBad[] = {
-      {"Gnp", "gnpGenerate", true, {{"gnpCount", 15}}, {{"gnpProbability", "x1"}}, nullptr, {"gnp", "15", "x1"}},
-      {"Regular", "regularGenerate", true, {{"regularCount", 5}, {"regularDegree", 3}}, {}, nullptr,
+      {"Gnp", "gnpGenerate", {{"gnpCount", 15}}, {{"gnpProbability", "x1"}}, nullptr, {"gnp", "15", "x1"}},
+      {"Regular", "regularGenerate", {{"regularCount", 5}, {"regularDegree", 3}}, {}, nullptr,
        {"regular", "5", "3"}},
-      {"Wheel", "wheelGenerate", true, {{"wheelCount", -2}}, {}, nullptr, {"wheel", "-2"}},
+      {"Wheel", "wheelGenerate", {{"wheelCount", -2}}, {}, nullptr, {"wheel", "-2"}},
   };
   for (const PageCase& b : kBad) {
     SCOPED_TRACE(b.name);
