@@ -85,9 +85,8 @@ enum class Drawn { No, Yes };  // Yes: the operation paints its result
 // Checks run against setup's graph: a Progress that never cancels reports
 // rising values in [0, 1] (at least minReports of them) and, when the run is
 // deterministic, gives the graph that a run without one gives (the random
-// families draw from the same seed; igraph's force layouts do not repeat to the
-// last bit with a progress hook, and an import lays out on the program's
-// source); a Progress
+// families and layouts draw from the same seed; an import lays out on the
+// program's source); a Progress
 // that cancels after k reports, for k = 0, 1, the middle, the last but one and
 // the last, raises ECancelled and leaves graph, selection, clipboard and
 // picture as they were.

@@ -14,12 +14,12 @@ TEST(CancelIgraph, ForceLayoutsStopAtEveryStageAndMoveNothing)
   for (Arrangement kind : {Arrangement::ForceDirected, Arrangement::KamadaKawai}) {
     SCOPED_TRACE(kind == Arrangement::ForceDirected ? "fr" : "kk");
     // A part of the graph (the outside neighbours held) and the whole of it.
-    ExpectCancellable(SmallDrawn, [&](Subject& s, Progress* p) { Arrange(s.g, kind, area, p, &s.draws); }, 100, Drawn::No, false);
+    ExpectCancellable(SmallDrawn, [&](Subject& s, Progress* p) { Arrange(s.g, kind, area, p, &s.draws); }, 100);
     const auto whole = [](Graph& g) {
       SmallDrawn(g);
       g.selection.clear();
     };
-    ExpectCancellable(whole, [&](Subject& s, Progress* p) { Arrange(s.g, kind, area, p, &s.draws); }, 100, Drawn::No, false);
+    ExpectCancellable(whole, [&](Subject& s, Progress* p) { Arrange(s.g, kind, area, p, &s.draws); }, 100);
   }
 }
 
