@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr igraph_uint_t kLayoutSeed = 1;
+
 std::vector<Point> Circle(int32_t n)
 {
   std::vector<Point> p(static_cast<size_t>(n));
@@ -32,6 +34,8 @@ std::vector<Point> ForceDirected(int32_t n, const std::vector<std::pair<int32_t,
   // Fewer rounds for big graphs: each costs about the edge count.
   const igraph_integer_t rounds = n <= 2000 ? 500 : n <= 20000 ? 100 : 30;
   IgraphRun run(progress, rounds);
+  // The same file is drawn alike every time it is opened.
+  IgraphCheck(igraph_rng_seed(igraph_rng_default(), kLayoutSeed));
   IgraphCheck(igraph_layout_fruchterman_reingold(g.get(), m.get(), false, rounds, std::sqrt(double(n)),
                                                  IGRAPH_LAYOUT_AUTOGRID, nullptr, nullptr, nullptr, nullptr, nullptr));
   std::vector<Point> p(static_cast<size_t>(n));

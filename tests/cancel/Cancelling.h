@@ -83,15 +83,12 @@ inline bool Monotone(const std::vector<double>& values)
 enum class Drawn { No, Yes };  // Yes: the operation paints its result
 
 // Checks run against setup's graph: a Progress that never cancels reports
-// rising values in [0, 1] (at least minReports of them) and, when the run is
-// deterministic, gives the graph that a run without one gives (the random
-// families and layouts draw from the same seed; an import lays out on the
-// program's source); a Progress
-// that cancels after k reports, for k = 0, 1, the middle, the last but one and
+// rising values in [0, 1] (at least minReports of them) and gives the graph
+// that a run without one gives (the random families and layouts draw from the
+// same seed); a Progress that cancels after k reports, for k = 0, 1, the middle, the last but one and
 // the last, raises ECancelled and leaves graph, selection, clipboard and
 // picture as they were.
-inline void ExpectCancellable(const Setup& setup, const Run& run, size_t minReports, Drawn drawn = Drawn::No,
-                              bool deterministic = true)
+inline void ExpectCancellable(const Setup& setup, const Run& run, size_t minReports, Drawn drawn = Drawn::No)
 {
   const bool draw = drawn == Drawn::Yes;
   Subject plain(setup, draw);
@@ -103,12 +100,8 @@ inline void ExpectCancellable(const Setup& setup, const Run& run, size_t minRepo
   EXPECT_TRUE(Monotone(never.reported));
   const size_t n = never.reported.size();
   EXPECT_GE(n, minReports);
-  if (deterministic) {
-    EXPECT_TRUE(SameState(watched.g, plain.g));
-    EXPECT_EQ(Pixels(watched.image), Pixels(plain.image));
-  } else {
-    EXPECT_EQ(watched.g.vertices.size(), plain.g.vertices.size());
-  }
+  EXPECT_TRUE(SameState(watched.g, plain.g));
+  EXPECT_EQ(Pixels(watched.image), Pixels(plain.image));
 
   const std::set<size_t> ks = {0, 1, n / 2, n > 0 ? n - 1 : 0, n};
   for (size_t k : ks) {

@@ -79,7 +79,7 @@ TEST(CancelOpen, AnImportStopsAtEveryStageAndChangesNothing)
   const std::string file = scratch.Write("ring.txt", EdgeListText());
   ExpectCancellable(
       SmallDrawn, [&](Subject& s, Progress* p) { OpenGraphFile(s.g, file, Placement::AtCentre, {800, 600}, p); },
-      100, Drawn::No, false);
+      100);
 }
 
 TEST(CancelOpen, AnOpenCountsWhatItAdded)

@@ -169,6 +169,21 @@ TEST(AddImported, LaysOutAFileWithoutPositionsOnACircleOrByForcesToFitTheArea)
   }
 }
 
+TEST(AddImported, DrawsTheSameFileAlikeEachTimeWhateverRanBefore)
+{
+  Graph first, second;
+  AddImported(first, Path(150, false), Placement::AsInFile, {1000, 700});
+  // Something else drawing on igraph's numbers in between.
+  Graph other;
+  AddImported(other, Path(80, false), Placement::AsInFile, {500, 500});
+  AddImported(second, Path(150, false), Placement::AsInFile, {1000, 700});
+  ASSERT_EQ(first.vertices.size(), second.vertices.size());
+  for (int32_t i = 0; i < first.vertices.size(); ++i) {
+    EXPECT_EQ(first.vertices.vertices[i]->x, second.vertices.vertices[i]->x) << i;
+    EXPECT_EQ(first.vertices.vertices[i]->y, second.vertices.vertices[i]->y) << i;
+  }
+}
+
 TEST(AddImported, PlacesTheFewVerticesAFileLeftWithoutPositionInsideTheArea)
 {
   Imported r = Path(4, true);
