@@ -92,8 +92,8 @@ void BM_EdgesMove(benchmark::State& state)
       const int32_t n = g.vertices.VertexWithin(X, Y, g.config.vertexSize);
       scene.hoverVertex = n >= 0 ? g.vertices.Get(n) : nullptr;
     }
+    scene.SetRubberBand(scene.startVertex.get(), X, Y);
     scene.Draw();
-    scene.DrawEdge(scene.startVertex.get(), X, Y);
     benchmark::DoNotOptimize(s.img.Data());
   });
 }
@@ -126,8 +126,8 @@ void BM_SelectorMove(benchmark::State& state)
   Path p;
   Time(state, [&] {
     auto [X, Y] = p.Next();
+    scene.SetSelector(100, 80, X, Y);
     scene.Draw();
-    scene.DrawSelector(100, 80, X, Y);
     benchmark::DoNotOptimize(s.img.Data());
   });
 }
