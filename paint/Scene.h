@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Graph.h"
@@ -73,7 +74,7 @@ public:
   Site FamilySite();
 
   // The graph area the picture shows (the view's size without a picture: none).
-  Rect VisibleArea() const;
+  GraphRect VisibleArea() const;
   // The view point to the graph point under it.
   std::pair<double, double> ToGraph(int32_t x, int32_t y) const { return view.ToGraph(x, y); }
 
@@ -93,3 +94,6 @@ public:
   // PDF drawing: a page of the picture's size, when there is a picture.
   void SaveToPdf(PdfDocument& pdf, const std::string& name) const;
 };
+
+// The box of the vertices' centres (those with finite coordinates); none without any.
+std::optional<GraphRect> Bounds(const Graph& g);
