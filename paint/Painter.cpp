@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -113,6 +114,8 @@ bool Painter::MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& mo
   if (touched.size() * 4 > static_cast<size_t>(m) + 4)
     return false;
   auto label = [&](int32_t k, std::pair<double, double> u, std::pair<double, double> w) {
+    if (static_cast<size_t>(k) >= elabel.size())
+      return;  // edge labels off
     const auto size = elabel[static_cast<size_t>(k)];
     if (size.first <= 0)
       return;
@@ -297,7 +300,9 @@ bool Painter::DrawCached(const Scene& sc)
     const bool inside = hasStatic && std::all_of(moved.begin(), moved.end(), [&](int32_t i) {
                           return detached[static_cast<size_t>(i)] != 0;
                         });
-    if (edgeLabelsShow) {
+    if (edgeLabelsShow || shifted) {
+      // After a shift the few vertices that stepped otherwise are painted in
+      // stacking order too: the layer of still edges is gone with the shift.
       whole = !MarkMovedWithLabels(g, moved, edgesDirty);
     } else if (!inside) {
       // A new group starts to move: the moved vertices, with the whole selection
@@ -343,7 +348,7 @@ bool Painter::DrawCached(const Scene& sc)
         edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgeWidth, 0);
       }
     }
-    if (!whole && !edgeLabelsShow)
+    if (!whole && !edgeLabelsShow && !shifted)
       PaintEdges(g, *edgesAll, edgesDirty, true, &moving);
     if (!whole) {
       // A moved vertex changes at its place in the list and, when selected, at
@@ -475,13 +480,21 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
   const int32_t dx = p0.first - last.pos[0].first, dy = p0.second - last.pos[0].second;
   if ((dx == 0 && dy == 0) || std::abs(int64_t{dx}) >= lw || std::abs(int64_t{dy}) >= lh)
     return false;
-  auto step = [dx, dy](Pos p) { return Pos{p.first + dx, p.second + dy}; };
   if (std::abs(int64_t{p0.first}) > INT32_MAX / 2 || std::abs(int64_t{p0.second}) > INT32_MAX / 2)
     return false;
+  auto step = [dx, dy](Pos p) { return Pos{p.first + dx, p.second + dy}; };
+  // Truncation toward zero and rounding let a few vertices take a pixel more or
+  // less (those crossing the picture's top or left side): they count as moved.
+  size_t odd = 0;
   for (size_t i = 0; i < n; ++i)
-    if (At(view, *vs[i]) != step(last.pos[i]))
-      return false;
+    odd += At(view, *vs[i]) != step(last.pos[i]);
+  if (odd * 8 > n)
+    return false;
+  // An edge label whose midpoint took another step: its ends count as moved
+  // (a recorded place a hair off the new one, within the label's margin of the old).
+  std::vector<uint8_t> oddLabel;
   if (edgeLabelsShow) {
+    oddLabel.assign(n, 0);
     const int32_t m = g.edges.size();
     for (int32_t k = 0; k < m; ++k) {
       if (elabel[static_cast<size_t>(k)].first <= 0)
@@ -494,7 +507,7 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
       const Pos then = last.view.Pixel((last.exact[s].first + last.exact[t].first) / 2,
                                        (last.exact[s].second + last.exact[t].second) / 2);
       if (now != step(then))
-        return false;
+        oddLabel[s] = oddLabel[t] = 1;
     }
   }
   picture->Shift(dx, dy);
@@ -505,6 +518,8 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
   for (size_t i = 0; i < n; ++i) {
     last.pos[i] = step(last.pos[i]);
     last.exact[i] = {vs[i]->x, vs[i]->y};
+    if (!oddLabel.empty() && oddLabel[i])
+      last.exact[i].first = std::nextafter(vs[i]->x, vs[i]->x < 0 ? 0.0 : -1.0);
   }
   last.ip = step(last.ip);
   last.fp = step(last.fp);
@@ -521,6 +536,28 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
     strips.Box(0, 0, lw, dy);
   if (dy < 0)
     strips.Box(0, int64_t{lh} + dy, lw, lh);
+  // Shapes cut by the left or right side are drawn with other pixels than
+  // whole ones, all along them: those cut before or after the step are painted anew.
+  const int64_t r = look.vertexSize, vreach = r + Reach(look.vertexSize);
+  auto cut = [this](int64_t l, int64_t rr) { return (l < 0 && rr > 0) || (l < lw && rr > lw); };
+  for (size_t i = 0; i < n; ++i) {
+    const Pos p = last.pos[i];
+    if (cut(p.first - vreach, p.first + vreach + 1) || cut(p.first - dx - vreach, p.first - dx + vreach + 1))
+      strips.Box(p.first - vreach, p.second - vreach, p.first + vreach + 1, p.second + vreach + 1);
+  }
+  const int32_t w = Clamp32(int64_t{2} * look.edgeWidth);  // the highlighted edge's too
+  const int64_t ereach = Reach(w);
+  const int32_t m = g.edges.size();
+  for (int32_t k = 0; k < m; ++k) {
+    const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
+    const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
+    if (s >= n || t >= n)
+      continue;
+    const Pos a = last.pos[s], z = last.pos[t];
+    const int64_t l = std::min(a.first, z.first) - ereach, rr = int64_t{std::max(a.first, z.first)} + ereach + 1;
+    if (cut(l, rr) || cut(l - dx, rr - dx))
+      strips.Line(a.first, a.second, z.first, z.second, w);
+  }
   PaintEdges(g, *edgesAll, strips, false, nullptr);
   return true;
 }

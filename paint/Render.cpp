@@ -156,6 +156,7 @@ void Scene::Draw()
 {
   if (!picture)
     return;
+  picture->Ratio = view.Ratio();
   if (!fullRepaint && paint.Get().Draw(*this))
     return;
   ClearImage();
