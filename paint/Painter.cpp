@@ -545,8 +545,23 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
     if (cut(p.first - vreach, p.first + vreach + 1) || cut(p.first - dx - vreach, p.first - dx + vreach + 1))
       strips.Box(p.first - vreach, p.second - vreach, p.first + vreach + 1, p.second + vreach + 1);
   }
+  // A cut line differs only in the rows where it nears the side: those rows'
+  // part of it is painted anew.
   const int32_t w = Clamp32(int64_t{2} * look.edgeWidth);  // the highlighted edge's too
   const int64_t ereach = Reach(w);
+  const double near = static_cast<double>(ereach + 2 * int64_t{StrokeWidth(w)});
+  const double huge = 1e18;
+  auto nearSide = [&](Pos a, Pos z, double side) {
+    double x1 = a.first, y1 = a.second, x2 = z.first, y2 = z.second;
+    if (!ClipSegment(x1, y1, x2, y2, side - near, -huge, side + near, huge))
+      return;
+    const double top = std::min(y1, y2) - near, bottom = std::max(y1, y2) + near;
+    x1 = a.first, y1 = a.second, x2 = z.first, y2 = z.second;
+    if (!ClipSegment(x1, y1, x2, y2, -huge, top, huge, bottom))
+      return;
+    strips.Line(Clamp32(static_cast<int64_t>(std::floor(x1))), Clamp32(static_cast<int64_t>(std::floor(y1))),
+                Clamp32(static_cast<int64_t>(std::ceil(x2))), Clamp32(static_cast<int64_t>(std::ceil(y2))), w);
+  };
   const int32_t m = g.edges.size();
   for (int32_t k = 0; k < m; ++k) {
     const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
@@ -555,8 +570,10 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
       continue;
     const Pos a = last.pos[s], z = last.pos[t];
     const int64_t l = std::min(a.first, z.first) - ereach, rr = int64_t{std::max(a.first, z.first)} + ereach + 1;
+    // The sides of both frames, in the new frame's pixels.
     if (cut(l, rr) || cut(l - dx, rr - dx))
-      strips.Line(a.first, a.second, z.first, z.second, w);
+      for (double side : {0.0, static_cast<double>(lw), static_cast<double>(dx), static_cast<double>(int64_t{lw} + dx)})
+        nearSide(a, z, side);
   }
   PaintEdges(g, *edgesAll, strips, false, nullptr);
   return true;
