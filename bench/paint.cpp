@@ -161,15 +161,19 @@ void BM_WholeDraw(benchmark::State& state)
 }
 
 // A drag of the whole graph (all selected) through the Select tool, by a few
-// whole pixels per move, back and forth.
-void BM_WholeGraphDrag(benchmark::State& state)
+// whole pixels per move, back and forth. The graph fills the picture to its
+// sides, or (Fitted) lies within it as after Fit with a margin wider than the drag.
+void WholeGraphDrag(benchmark::State& state, bool fitted)
 {
   Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  if (fitted)
+    s.scene.Fit(250);
   s.g.SelectAll();
   s.scene.Draw();
   SelectTool tool;
   const Vertex& grab = *s.g.vertices.vertices[0];
-  int32_t x = TruncToPixel(grab.x), y = TruncToPixel(grab.y);
+  const auto [gx, gy] = s.scene.view.ToScreen(grab.x, grab.y);
+  int32_t x = TruncToPixel(gx), y = TruncToPixel(gy);
   tool.Press(s.g, s.scene, MouseButton::mbLeft, ssLeft, x, y);
   int i = 0;
   Time(state, [&] {
@@ -182,10 +186,17 @@ void BM_WholeGraphDrag(benchmark::State& state)
   state.counters["shifted"] = s.scene.paint.Get().LastWork == 3;
 }
 
+void BM_WholeGraphDrag(benchmark::State& state) { WholeGraphDrag(state, false); }
+void BM_WholeGraphDragFitted(benchmark::State& state) { WholeGraphDrag(state, true); }
+
 // A pan step of a few view pixels (the scrollbars, a drag with Space held).
-void BM_PanStep(benchmark::State& state)
+void PanStep(benchmark::State& state, bool fitted)
 {
   Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  if (fitted) {
+    s.scene.Fit(250);
+    s.scene.Draw();
+  }
   int i = 0;
   Time(state, [&] {
     const int dir = (i++ / 40) % 2 ? -1 : 1;
@@ -195,6 +206,9 @@ void BM_PanStep(benchmark::State& state)
   });
   state.counters["shifted"] = s.scene.paint.Get().LastWork == 3;
 }
+
+void BM_PanStep(benchmark::State& state) { PanStep(state, false); }
+void BM_PanStepFitted(benchmark::State& state) { PanStep(state, true); }
 
 // One wheel step: the scaled preview of the last exact picture.
 void BM_ZoomPreview(benchmark::State& state)
@@ -245,6 +259,8 @@ BENCHMARK(BM_SelectorMove)->Apply(Sizes);
 BENCHMARK(BM_WholeDraw)->Apply(WholeSizes);
 BENCHMARK(BM_WholeGraphDrag)->Name("WholeGraphDrag")->Apply(Sizes);
 BENCHMARK(BM_PanStep)->Name("PanStep")->Apply(Sizes);
+BENCHMARK(BM_WholeGraphDragFitted)->Name("WholeGraphDragFitted")->Apply(Sizes);
+BENCHMARK(BM_PanStepFitted)->Name("PanStepFitted")->Apply(Sizes);
 BENCHMARK(BM_ZoomPreview)->Name("ZoomPreview")->Apply(Sizes);
 BENCHMARK(BM_ZoomExact)->Name("ZoomExact")->Apply(Sizes);
 

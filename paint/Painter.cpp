@@ -476,8 +476,32 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
   // Shapes too large for cairo are cut to the picture, so they do not move with it.
   if (n == 0 || look.vertexSize > 400 || look.edgeWidth > 400)
     return false;
+  // The step most vertices took, from a few spread over the list (the grabbed
+  // one may land a pixel off, on the pointer).
+  auto stepOf = [&](size_t i) {
+    const Pos p = At(view, *vs[i]);
+    return std::pair<int64_t, int64_t>{int64_t{p.first} - last.pos[i].first, int64_t{p.second} - last.pos[i].second};
+  };
+  std::vector<std::pair<int64_t, int64_t>> samples;
+  for (size_t k = 0; k < 7; ++k)
+    samples.push_back(stepOf(k * (n - 1) / 6));
+  std::sort(samples.begin(), samples.end());
+  auto mode = samples[0];
+  size_t best = 0;
+  for (size_t a = 0; a < samples.size();) {
+    size_t b = a;
+    while (b < samples.size() && samples[b] == samples[a])
+      ++b;
+    if (b - a > best) {
+      best = b - a;
+      mode = samples[a];
+    }
+    a = b;
+  }
+  if (std::abs(mode.first) >= lw || std::abs(mode.second) >= lh)
+    return false;
+  const auto dx = static_cast<int32_t>(mode.first), dy = static_cast<int32_t>(mode.second);
   const Pos p0 = At(view, *vs[0]);
-  const int32_t dx = p0.first - last.pos[0].first, dy = p0.second - last.pos[0].second;
   if ((dx == 0 && dy == 0) || std::abs(int64_t{dx}) >= lw || std::abs(int64_t{dy}) >= lh)
     return false;
   if (std::abs(int64_t{p0.first}) > INT32_MAX / 2 || std::abs(int64_t{p0.second}) > INT32_MAX / 2)
