@@ -275,7 +275,7 @@ bool Painter::DrawCached(const Scene& sc)
   Tiles strips;
   const bool panned = view.PanX() != last.view.PanX() || view.PanY() != last.view.PanY();
   bool shifted = false;
-  if (!whole && (panned || (n > 0 && At(view, *g.vertices.vertices[0]) != last.pos[0]))) {
+  if (!whole && (panned || n > 0)) {
     strips.Reset(W, H);
     shifted = Shift(sc, strips);
     whole = panned && !shifted;
