@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -31,35 +32,16 @@ Painter::Painter(int threads)
   bands = threads == 1 ? 1 : threads * 2;
 }
 
-Painter::~Painter()
-{
-  edgesAll.reset();
-  edgesStatic.reset();
-  scratch.reset();
-  picture.reset();
-  if (measure)
-    g_object_unref(measure);
-}
+Painter::~Painter() = default;
 
 int Painter::Threads() const { return pool->Threads(); }
 
 void Painter::Forget()
 {
   last.valid = false;
-  overlays.clear();
-  overlaysLost = false;
+  last.overlays.clear();
   hasStatic = false;
-}
-
-void Painter::Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t count)
-{
-  if (!last.valid)
-    return;
-  painted = count;
-  if (overlays.size() >= 1024)
-    overlaysLost = true;
-  else
-    overlays.push_back({x1, y1, x2, y2, width});
+  snapped = false;
 }
 
 void Painter::Layers(int32_t w, int32_t h, cairo_surface_t* pic)
@@ -84,37 +66,21 @@ std::pair<int32_t, int32_t> Painter::LabelSize(const std::string& s)
   auto it = sizes.find(s);
   if (it != sizes.end())
     return it->second;
-  SetLayoutText(measure, s);
-  int w = 0, h = 0;
-  pango_layout_get_pixel_size(measure, &w, &h);
-  return sizes[s] = {w, h};
+  return sizes[s] = edgesAll->bands[0]->canvas.TextSize(s);
 }
 
 void Painter::MeasureLabels(const Graph& g)
 {
-  const Appearance& c = g.config;
+  const Appearance& c = look;
   vlabel.clear();
   elabel.clear();
   edgeLabelsShow = false;
   if (!c.showVertexLabels && !c.showEdgeLabels)
     return;
-  if (!measure) {
-    // Set up as the canvas sets up its labels.
-    measure = pango_cairo_create_layout(edgesAll->bands[0]->cr.get());
-    pango_layout_set_single_paragraph_mode(measure, TRUE);
-    cairo_font_options_t* opts = cairo_font_options_create();
-    cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_SLIGHT);
-    cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_ON);
-    pango_cairo_context_set_font_options(pango_layout_get_context(measure), opts);
-    cairo_font_options_destroy(opts);
-  }
-  const int32_t px = FontPixels(c.fontSize);
+  // Measured as band 0 (painted in this thread) lays its labels out.
+  const int32_t px = FontPixels(c.fontSize, view.Dpi());
+  edgesAll->bands[0]->canvas.FontSize(c.fontSize);
   if (px != measurePixels) {
-    FontDescPtr font(pango_font_description_new());
-    pango_font_description_set_family_static(font.get(), "DejaVu Sans");
-    pango_font_description_set_absolute_size(font.get(), static_cast<double>(px) * PANGO_SCALE);
-    pango_layout_set_font_description(measure, font.get());
     measurePixels = px;
     sizes.clear();
   }
@@ -132,7 +98,7 @@ void Painter::MeasureLabels(const Graph& g)
 bool Painter::MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& moved, Tiles& edgesDirty)
 {
   hasStatic = false;  // the layer of still edges serves only without edge labels
-  const Appearance& c = g.config;
+  const Appearance& c = look;
   const size_t n = g.vertices.vertices.size();
   const int32_t m = g.edges.size();
   std::vector<uint8_t> now(n, 0);
@@ -148,17 +114,20 @@ bool Painter::MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& mo
   if (touched.size() * 4 > static_cast<size_t>(m) + 4)
     return false;
   auto label = [&](int32_t k, std::pair<double, double> u, std::pair<double, double> w) {
+    if (static_cast<size_t>(k) >= elabel.size())
+      return;  // edge labels off
     const auto size = elabel[static_cast<size_t>(k)];
     if (size.first <= 0)
       return;
-    const int64_t x = TruncToPixel((u.first + w.first) / 2), y = TruncToPixel((u.second + w.second) / 2), e = size.second / 2 + 2;
+    const auto [x, y] = view.Pixel((u.first + w.first) / 2, (u.second + w.second) / 2);
+    const int64_t e = size.second / 2 + 2;
     edgesDirty.Box(x - e, y - e, x + size.first + e, y + size.second + e, 0);
   };
   for (int32_t k : touched) {
     const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
     const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
     const Vertex &u = *g.vertices.vertices[s], &w = *g.vertices.vertices[t];
-    const Pos a = At(u), z = At(w);
+    const Pos a = At(view, u), z = At(view, w);
     edgesDirty.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, c.edgeWidth, 0);
     edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgeWidth, 0);
     label(k, last.exact[s], last.exact[t]);
@@ -179,15 +148,36 @@ void Painter::Refresh(const Graph& g, const Tiles& dirty)
     PaintEdges(g, *edgesAll, now, false, nullptr);
 }
 
+void Painter::Place(const Graph& g)
+{
+  const auto& vs = g.vertices.vertices;
+  px.resize(vs.size());
+  for (size_t i = 0; i < vs.size(); ++i)
+    px[i] = At(view, *vs[i]);
+  mid.clear();
+  if (!look.showEdgeLabels)
+    return;
+  const int32_t n = g.vertices.size(), m = g.edges.size();
+  mid.resize(static_cast<size_t>(m));
+  for (int32_t k = 0; k < m; ++k) {
+    const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
+    if (s < 0 || s >= n || t < 0 || t >= n)
+      continue;
+    const Vertex &u = *vs[static_cast<size_t>(s)], &w = *vs[static_cast<size_t>(t)];
+    mid[static_cast<size_t>(k)] = view.Pixel((u.x + w.x) / 2, (u.y + w.y) / 2);
+  }
+}
+
 void Painter::Record(const Scene& sc)
 {
   const Graph& g = sc.graph;
   last.valid = true;
-  last.cfg = g.config;
+  last.cfg = look;
+  last.view = view;
   last.pos.resize(g.vertices.vertices.size());
   last.exact.resize(g.vertices.vertices.size());
   for (size_t i = 0; i < g.vertices.vertices.size(); ++i) {
-    last.pos[i] = At(*g.vertices.vertices[i]);
+    last.pos[i] = At(view, *g.vertices.vertices[i]);
     last.exact[i] = {g.vertices.vertices[i]->x, g.vertices.vertices[i]->y};
   }
   if (last.sel != g.selection)
@@ -200,17 +190,15 @@ void Painter::Record(const Scene& sc)
     if (s >= 0 && s < n && t >= 0 && t < n) {
       const Pos a = last.pos[static_cast<size_t>(s)], z = last.pos[static_cast<size_t>(t)];
       last.hasH = true;
-      last.hl = {a.first, a.second, z.first, z.second, Clamp32(int64_t{2} * g.config.edgeWidth)};
+      last.hl = {a.first, a.second, z.first, z.second, Clamp32(int64_t{2} * look.edgeWidth)};
     }
   }
   last.hasI = sc.startVertex != nullptr;
   if (last.hasI)
-    last.ip = At(*sc.startVertex);
+    last.ip = At(view, *sc.startVertex);
   last.hasF = sc.hoverVertex != nullptr;
   if (last.hasF)
-    last.fp = At(*sc.hoverVertex);
-  overlays.clear();
-  overlaysLost = false;
+    last.fp = At(view, *sc.hoverVertex);
 }
 
 void Painter::DrawWhole(const Scene& sc)
@@ -238,9 +226,10 @@ void Painter::DrawWhole(const Scene& sc)
 void Painter::SyncCanvas(const Scene& sc) const
 {
   const Graph& g = sc.graph;
-  // The canvas is left as the full repaint leaves it, for the overlays painted next.
-  const Appearance& c = g.config;
+  // The canvas is left as the full repaint leaves it.
+  const Appearance& c = look;
   Canvas& cv = sc.picture->canvas();
+  cv.Dpi(view.Dpi());
   if ((c.showVertexLabels && g.vertices.size() > 0) || (c.showEdgeLabels && g.edges.size() > 0))
     cv.FontSize(c.fontSize);
   cv.PenColor(c.selectedOutlineColor);
@@ -260,6 +249,7 @@ bool Painter::Draw(const Scene& sc)
     edgesStatic.reset();
     scratch.reset();
     picture.reset();
+    snapshot.reset();
     lw = lh = 0;
     return false;
   }
@@ -268,7 +258,10 @@ bool Painter::Draw(const Scene& sc)
 bool Painter::DrawCached(const Scene& sc)
 {
   const Graph& g = sc.graph;
-  const Appearance& c = g.config;
+  view = sc.view;
+  look = ScreenLook(g.config, view);
+  snapped = false;
+  const Appearance& c = look;
   // A negative width is ignored by the canvas, so the picture would depend on
   // what was drawn before: only the full repaint keeps that.
   if (c.edgeWidth < 0 || c.vertexSize < 0) {
@@ -285,22 +278,39 @@ bool Painter::DrawCached(const Scene& sc)
     return false;
   }
   Layers(W, H, pic);
+  Place(g);
+  for (Layer* l : {edgesAll.get(), edgesStatic.get(), scratch.get(), picture.get()})
+    l->Dpi(view.Dpi());
   const size_t n = g.vertices.vertices.size();
 
   // Drawing on the picture that went neither through Draw nor the overlays.
   const bool foreign = img.canvas().Painted() != painted;
   bool whole = foreign || !last.valid || pic != last.surface || W != last.w || H != last.h || !SameLook(c, last.cfg) ||
-               n != last.pos.size() || g.edges.sources != last.src || g.edges.targets != last.tgt ||
-               g.edges.ids != last.eids;
+               view.Zoom() != last.view.Zoom() || view.Ratio() != last.view.Ratio() || n != last.pos.size() ||
+               g.edges.sources != last.src || g.edges.targets != last.tgt || g.edges.ids != last.eids;
   for (size_t i = 0; i < n && !whole; ++i)
     whole = g.vertices.vertices[i]->id != last.vids[i];
 
+  // Everything moved by one step (a pan, a drag of the whole graph): the
+  // picture moves along, and only what comes into view is painted.
+  Tiles strips;
+  const bool panned = view.PanX() != last.view.PanX() || view.PanY() != last.view.PanY();
+  bool shifted = false;
+  if (!whole && (panned || n > 0)) {
+    strips.Reset(W, H);
+    shifted = Shift(sc, strips);
+    whole = panned && !shifted;
+  }
+
   Tiles dirty, edgesDirty, vertsDirty, selDirty;
   std::vector<int32_t> moved;
+  // The overlays now, and whether they are to be stroked over the picture.
+  std::vector<OverlayLine> now = OverlayLines(sc.overlays, view, g.config, c.vertexSize);
+  bool overlays = whole;
   if (!whole) {
     for (size_t i = 0; i < n; ++i) {
       const Vertex& v = *g.vertices.vertices[i];
-      if (At(v) != last.pos[i] || (edgeLabelsShow && std::make_pair(v.x, v.y) != last.exact[i]))
+      if (At(view, v) != last.pos[i] || (edgeLabelsShow && std::make_pair(v.x, v.y) != last.exact[i]))
         moved.push_back(static_cast<int32_t>(i));
     }
   }
@@ -311,7 +321,9 @@ bool Painter::DrawCached(const Scene& sc)
     const bool inside = hasStatic && std::all_of(moved.begin(), moved.end(), [&](int32_t i) {
                           return detached[static_cast<size_t>(i)] != 0;
                         });
-    if (edgeLabelsShow) {
+    if (edgeLabelsShow || shifted) {
+      // After a shift the few vertices that stepped otherwise are painted in
+      // stacking order too: the layer of still edges is gone with the shift.
       whole = !MarkMovedWithLabels(g, moved, edgesDirty);
     } else if (!inside) {
       // A new group starts to move: the moved vertices, with the whole selection
@@ -352,12 +364,12 @@ bool Painter::DrawCached(const Scene& sc)
         const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
         if (!now[s] && !now[t])
           continue;
-        const Pos a = At(*g.vertices.vertices[s]), z = At(*g.vertices.vertices[t]);
+        const Pos a = At(view, *g.vertices.vertices[s]), z = At(view, *g.vertices.vertices[t]);
         edgesDirty.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, c.edgeWidth, 0);
         edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgeWidth, 0);
       }
     }
-    if (!whole && !edgeLabelsShow)
+    if (!whole && !edgeLabelsShow && !shifted)
       PaintEdges(g, *edgesAll, edgesDirty, true, &moving);
     if (!whole) {
       // A moved vertex changes at its place in the list and, when selected, at
@@ -372,12 +384,13 @@ bool Painter::DrawCached(const Scene& sc)
       }
       for (int32_t i : moved) {
         MarkVertex(vertsDirty, g, i, last.pos[static_cast<size_t>(i)], level[static_cast<size_t>(i)]);
-        MarkVertex(vertsDirty, g, i, At(*g.vertices.vertices[static_cast<size_t>(i)]), level[static_cast<size_t>(i)]);
+        MarkVertex(vertsDirty, g, i, At(view, *g.vertices.vertices[static_cast<size_t>(i)]), level[static_cast<size_t>(i)]);
       }
     }
   }
   if (whole) {
     DrawWhole(sc);
+    overlays = true;
   } else {
     if (moved.empty())
       for (Tiles* t : {&dirty, &edgesDirty, &vertsDirty, &selDirty})
@@ -388,20 +401,18 @@ bool Painter::DrawCached(const Scene& sc)
           MarkVertex(selDirty, g, -1, last.pos[static_cast<size_t>(k)], Tiles::Top);
       for (int32_t k : g.selection)
         if (k >= 0 && static_cast<size_t>(k) < n)
-          MarkVertex(selDirty, g, -1, At(*g.vertices.vertices[static_cast<size_t>(k)]), Tiles::Top);
+          MarkVertex(selDirty, g, -1, At(view, *g.vertices.vertices[static_cast<size_t>(k)]), Tiles::Top);
     }
     dirty.Add(edgesDirty, 0);
     dirty.Add(vertsDirty);
     dirty.Add(selDirty);
-    // The highlighted edge, the start and end vertices and the overlays painted since.
+    if (shifted)
+      dirty.Add(strips);
+    // The highlighted edge and the start and end vertices.
     const bool hadH = last.hasH;
     const Line oldH = last.hl;
     const bool hadI = last.hasI, hadF = last.hasF;
     const Pos oldI = last.ip, oldF = last.fp;
-    if (overlaysLost)
-      dirty.All();
-    for (const Line& l : overlays)
-      dirty.Line(l.x1, l.y1, l.x2, l.y2, l.w);
     Record(sc);
     if (hadH != last.hasH || (hadH && (oldH.x1 != last.hl.x1 || oldH.y1 != last.hl.y1 || oldH.x2 != last.hl.x2 ||
                                        oldH.y2 != last.hl.y2 || oldH.w != last.hl.w))) {
@@ -422,16 +433,21 @@ bool Painter::DrawCached(const Scene& sc)
       if (last.hasF)
         MarkVertex(dirty, g, -1, last.fp, static_cast<int32_t>(n) + 2);
     }
+    overlays = MarkOverlays(sc, dirty, now);
     if (!dirty.Empty()) {
       Covers(sc, dirty);
       Refresh(g, dirty);
       Compose(sc, dirty);
     }
-    LastWork = dirty.Empty() ? 0 : 1;
-    std::vector<int32_t> boxes;
-    dirty.Boxes(0, H, boxes);
-    for (size_t i = 0; i + 3 < boxes.size(); i += 4)
-      img.Changed(boxes[i], boxes[i + 1], int64_t{boxes[i]} + boxes[i + 2], int64_t{boxes[i + 1]} + boxes[i + 3]);
+    LastWork = shifted ? 3 : dirty.Empty() ? 0 : 1;
+    if (shifted) {
+      img.Changed(0, 0, W, H);
+    } else {
+      std::vector<int32_t> boxes;
+      dirty.Boxes(0, H, boxes);
+      for (size_t i = 0; i + 3 < boxes.size(); i += 4)
+        img.Changed(boxes[i], boxes[i + 1], int64_t{boxes[i]} + boxes[i + 2], int64_t{boxes[i + 1]} + boxes[i + 3]);
+    }
   }
   if (whole) {
     Record(sc);
@@ -441,6 +457,14 @@ bool Painter::DrawCached(const Scene& sc)
   last.w = W;
   last.h = H;
   SyncCanvas(sc);
-  painted = img.canvas().Painted();
+  // The overlays over the finished picture, where it was painted under them.
+  Canvas& cv = img.canvas();
+  const uint64_t before = cv.Painted();
+  if (overlays)
+    StrokeOverlays(cv, now);
+  img.Accounted(before);
+  last.overlays = std::move(now);
+  last.shapes = sc.overlays.Shapes();
+  painted = cv.Painted();
   return true;
 }
