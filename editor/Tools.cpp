@@ -1,5 +1,7 @@
 #include "Tools.h"
 
+#include <vector>
+
 Gesture Tool::Usual(PointerEvent event)
 {
   switch (event) {
@@ -89,7 +91,12 @@ void SelectTool::Press(Graph& g, Scene& scene, MouseButton, ShiftState shift, in
 {
   const int32_t n = WithinReach(g, x, y);
   did = "Select";
-  if (n >= 0) {
+  if (n >= 0 && (shift & ssCtrl) && std::erase(g.selection, n) > 0) {
+    // Ctrl takes a selected vertex out; nothing is grabbed, so nothing drags.
+    did = "Deselect";
+    scene.startVertex = nullptr;
+    Cancel();
+  } else if (n >= 0) {
     scene.startVertex = g.vertices.Get(n);
     g.Select(n);
     Cancel();

@@ -12,13 +12,17 @@
 
 namespace {
 
-bool RunFileDialog(QWidget* parent, QString& fileName, bool save, const QString& filter)
+// A save dialog with a default suffix asks about the name with the suffix added.
+bool RunFileDialog(QWidget* parent, QString& fileName, bool save, const QString& filter,
+                   bool confirmReplace = false, const QString& defaultSuffix = {})
 {
   QFileDialog dlg(parent);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (save)
+  if (save && !confirmReplace)
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!defaultSuffix.isEmpty())
+    dlg.setDefaultSuffix(defaultSuffix);
   if (!filter.isEmpty())
     dlg.setNameFilter(filter);
   if (!fileName.isEmpty())
@@ -38,6 +42,26 @@ Dialogs::Dialogs()
   };
   SaveFile = [](QWidget* parent, QString& fileName, const QString& filter) {
     return RunFileDialog(parent, fileName, true, filter);
+  };
+  OpenGraphFile = [](QWidget* parent, QString& fileName, const QString& filters) {
+    return RunFileDialog(parent, fileName, false, filters);
+  };
+  SaveGraphFile = [](QWidget* parent, QString& fileName, const QString& filters) {
+    return RunFileDialog(parent, fileName, true, filters, true, "csv");
+  };
+  AskToSave = [](QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, "Nodwright", question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveChoice::Save;
+    case QMessageBox::Discard:
+      return SaveChoice::Discard;
+    default:
+      return SaveChoice::Cancel;
+    }
   };
   ShowError = [](QWidget* parent, const QString& message) {
     QMessageBox::critical(parent, "Nodwright", message);

@@ -9,6 +9,12 @@
 
 class QWidget;
 
+// The answers to the question before changes would be lost.
+enum class SaveChoice { Save, Discard, Cancel };
+
+// The graph file's filters, in Qt's form: graph files first, all files second.
+inline const QString GraphFileFilters = QStringLiteral("Graph files (*.csv);;All files (*)");
+
 struct Dialogs {
   // Asks for an existing file; fileName is proposed and, on confirmation, replaced.
   std::function<bool(QWidget* parent, QString& fileName)> OpenFile;
@@ -21,6 +27,15 @@ struct Dialogs {
   std::function<void(QWidget* parent, const QString& message)> ShowWarning;
   // Asks for a colour (0x00BBGGRR); color is proposed and, on confirmation, replaced.
   std::function<bool(QWidget* parent, int32_t& color)> ChooseColor;
+  // Asks for a graph file to open; filters in Qt's form, separated by ";;",
+  // the first one chosen. fileName is proposed and, on confirmation, replaced.
+  std::function<bool(QWidget* parent, QString& fileName, const QString& filters)> OpenGraphFile;
+  // Asks for a graph file to write: starts in the proposed name's folder with
+  // its name, adds ".csv" to a name without an extension and asks before
+  // replacing an existing file.
+  std::function<bool(QWidget* parent, QString& fileName, const QString& filters)> SaveGraphFile;
+  // Asks the question (Save changes to "net.csv"?) with Save, Discard and Cancel.
+  std::function<SaveChoice(QWidget* parent, const QString& question)> AskToSave;
   // Shows a file in the desktop's viewer for it, without waiting; false when
   // no viewer could be started.
   std::function<bool(const QString& fileName)> OpenDocument;

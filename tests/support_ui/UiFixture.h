@@ -20,11 +20,13 @@
 #include "Errors.h"
 #include "ImageArea.h"
 #include "Panels.h"
+#include "TempSettings.h"
 
 class UiTest : public ::testing::Test {
 protected:
   UiTest();
 
+  TempSettings settings;  // before the windows, which read them
   MainWindow w;
   AppearanceDialog config{w};
   GeneratorPanel algo{w};

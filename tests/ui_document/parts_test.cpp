@@ -1,0 +1,229 @@
+// The parts of the document's conventions on their own: the question before
+// losing changes, the progress dialog, the status line and the windows' places.
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "Dialogs.h"
+#include "Graph.h"
+#include "ProgressDialog.h"
+#include "SavePrompt.h"
+#include "StatusLine.h"
+#include "TempSettings.h"
+#include "WindowPlaces.h"
+
+namespace {
+
+TEST(SavePrompt, EachAnswerAndTheSavesOutcome)
+{
+  struct Case {
+    bool modified;
+    SaveChoice answer;
+    bool saves;      // what save() reports
+    bool asked;
+    bool saveCalled;
+    bool goOn;
+  };
+  const Case cases[] = {
+      {false, SaveChoice::Cancel, false, false, false, true},  // nothing to lose: no question
+      {true, SaveChoice::Discard, false, true, false, true},
+      {true, SaveChoice::Cancel, true, true, false, false},
+      {true, SaveChoice::Save, true, true, true, true},
+      {true, SaveChoice::Save, false, true, true, false},  // the save failed or was cancelled
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer) * 10 + c.saves);
+    Dialogs dialogs;
+    QStringList questions;
+    dialogs.AskToSave = [&](QWidget*, const QString& q) {
+      questions << q;
+      return c.answer;
+    };
+    bool saveCalled = false;
+    const bool goOn = MayLoseChanges(dialogs, nullptr, c.modified, "/tmp/net.csv", [&] {
+      saveCalled = true;
+      return c.saves;
+    });
+    EXPECT_EQ(goOn, c.goOn);
+    EXPECT_EQ(saveCalled, c.saveCalled);
+    EXPECT_EQ(questions, c.asked ? QStringList{"Save changes to \"net.csv\"?"} : QStringList{});
+  }
+}
+
+TEST(SavePrompt, AFileNameOutsideAsciiIsShownAsItIs)
+{
+  Dialogs dialogs;
+  QString asked;
+  dialogs.AskToSave = [&](QWidget*, const QString& q) {
+    asked = q;
+    return SaveChoice::Cancel;
+  };
+  MayLoseChanges(dialogs, nullptr, true, QFile::encodeName("/tmp/Gráf €.csv").toStdString(), [] { return true; });
+  EXPECT_EQ(asked, QString("Save changes to \"Gráf €.csv\"?"));
+}
+
+TEST(ProgressDialogTest, NothingShowsBeforeTheDelay)
+{
+  QWidget parent;
+  ProgressDialog p(&parent, "Generating", std::chrono::hours(1));
+  p.Report(0.5);
+  EXPECT_FALSE(p.Cancelled());
+  EXPECT_EQ(p.Dialog(), nullptr);
+}
+
+TEST(ProgressDialogTest, AfterTheDelayItShowsTheShareDoneAndItsCancelStopsTheWork)
+{
+  QWidget parent;
+  parent.show();
+  ProgressDialog p(&parent, "Generating", std::chrono::milliseconds(0));
+  p.Report(0.25);
+  QProgressDialog* d = p.Dialog();
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_TRUE(d->isModal());
+  EXPECT_EQ(d->labelText(), "Generating");
+  EXPECT_EQ(d->value(), d->maximum() / 4);
+  p.Report(7);  // out of range: a full bar, no more
+  EXPECT_EQ(d->value(), d->maximum());
+  EXPECT_FALSE(p.Cancelled());
+
+  // The user presses Cancel while the work runs: the press arrives through the
+  // events that the work lets through.
+  auto* cancel = d->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  QTimer::singleShot(0, cancel, &QPushButton::click);
+  bool stopped = false;
+  for (int i = 0; i < 1000 && !stopped; ++i) {
+    p.Report(0.5);
+    stopped = p.Cancelled();
+    QApplication::processEvents();  // a work step long enough for the events to be let through
+  }
+  EXPECT_TRUE(stopped);
+}
+
+TEST(StatusLineTest, CountsHintAndResult)
+{
+  QMainWindow main;
+  StatusLine line(*main.statusBar());
+  Graph g;
+  g.AddVertex(10, 10);
+  g.AddVertex(50, 10);
+  g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
+  g.Select(1);
+  line.Show(g, Mode::Vertices);
+  EXPECT_EQ(line.counts->text(), "2 vertices, 1 edge, 1 selected");
+  EXPECT_EQ(line.hint->text(), "Click to add a vertex; right-click deletes");
+  line.ShowResult("Complement: 1,234 edges added, 567 removed");
+  EXPECT_EQ(line.result->text(), "Complement: 1,234 edges added, 567 removed");
+  line.Show(g, Mode::Select);
+  EXPECT_NE(line.hint->text(), "Click to add a vertex; right-click deletes");
+  EXPECT_EQ(line.result->text(), "Complement: 1,234 edges added, 567 removed");  // until the next result
+}
+
+// A main window with a menu and a drawing area, and a tool window of it.
+struct Windows {
+  QMainWindow main;
+  QWidget* area = new QWidget;
+  QWidget* tool = new QWidget(&main, Qt::Tool);
+  WindowPlaces places{main, *area};
+
+  Windows()
+  {
+    main.menuBar()->addMenu("Project");
+    auto* top = new QWidget;
+    top->setFixedHeight(49);
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    column->addWidget(top);
+    column->addWidget(area, 1);
+    main.setCentralWidget(central);
+    tool->resize(200, 150);
+    places.Add(*tool, "Tool");
+  }
+};
+
+TEST(WindowPlacesTest, AToolWindowFirstStandsBesideTheDrawingAreaAndKeepsItsPlace)
+{
+  TempSettings settings;
+  Windows w;
+  w.main.setGeometry(0, 0, 800, 600);
+  w.main.show();
+  QApplication::processEvents();
+  w.tool->show();
+  const QPoint areaTop = w.area->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(w.tool->pos(), w.places.FirstPlace(*w.tool));
+  // Never over the menu: its top is the drawing area's.
+  EXPECT_GE(w.tool->y(), w.main.menuBar()->mapToGlobal(QPoint(0, w.main.menuBar()->height())).y());
+  EXPECT_EQ(w.tool->y(), areaTop.y());
+
+  w.tool->move(300, 400);  // where the user puts it
+  w.tool->hide();
+  w.tool->show();
+  EXPECT_EQ(w.tool->pos(), QPoint(300, 400));
+  w.tool->hide();
+  w.tool->show();
+  EXPECT_EQ(w.tool->pos(), QPoint(300, 400));
+}
+
+TEST(WindowPlacesTest, FirstPlaceIsInsideTheAreaWhenTheScreenHasNoRoomBesideIt)
+{
+  TempSettings settings;
+  Windows w;
+  const QRect screen = w.main.screen()->availableGeometry();
+  w.main.setGeometry(screen);
+  w.main.show();
+  QApplication::processEvents();
+  const QRect area(w.area->mapToGlobal(QPoint(0, 0)), w.area->size());
+  const QPoint p = w.places.FirstPlace(*w.tool);
+  EXPECT_EQ(p.y(), area.top());
+  EXPECT_LE(p.x() + w.tool->frameGeometry().width(), screen.right() + 1);
+  EXPECT_GE(p.x(), area.left());
+}
+
+TEST(WindowPlacesTest, PlacesAndVisibilityLastAcrossRuns)
+{
+  TempSettings settings;
+  QRect mainGeometry;
+  {
+    Windows first;
+    first.main.setGeometry(40, 50, 700, 500);
+    first.main.show();
+    first.tool->show();
+    first.tool->move(310, 420);
+    QApplication::processEvents();
+    mainGeometry = first.main.geometry();
+    first.places.Save();
+  }
+  Windows second;
+  second.places.ShowAll();
+  QApplication::processEvents();
+  EXPECT_EQ(second.main.geometry(), mainGeometry);
+  EXPECT_TRUE(second.tool->isVisible());
+  EXPECT_EQ(second.tool->pos(), QPoint(310, 420));
+
+  second.tool->hide();
+  second.places.Save();
+  Windows third;
+  third.places.ShowAll();
+  EXPECT_FALSE(third.tool->isVisible());
+}
+
+TEST(WindowPlacesTest, TheMainWindowIsMaximisedTheFirstTime)
+{
+  TempSettings settings;
+  Windows w;
+  w.places.ShowAll();
+  EXPECT_TRUE(w.main.isMaximized());
+  EXPECT_FALSE(w.tool->isVisible());
+}
+
+}  // namespace
