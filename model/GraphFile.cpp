@@ -535,7 +535,7 @@ void LoadLines(Graph& g, const std::vector<std::string_view>& lines)
   }
 }
 
-void WriteGraphFile(const Graph& g, const std::string& filename)
+std::string GraphFileName(const std::string& filename)
 {
   // Without a "." in the last path component the name gets ".csv"; a name
   // ending in "." counts as having an extension.
@@ -543,7 +543,12 @@ void WriteGraphFile(const Graph& g, const std::string& filename)
   const size_t slash = name.rfind('/');
   if (name.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
     name += ".csv";
-  SafeFile file(name);
+  return name;
+}
+
+void WriteGraphFile(const Graph& g, const std::string& filename)
+{
+  SafeFile file(GraphFileName(filename));
   PutGraphText(g, [&](std::string_view part) { file.Write(part); });
   file.Commit();
 }

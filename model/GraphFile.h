@@ -31,6 +31,8 @@ bool IsGraphText(const std::vector<std::string_view>& lines);
 // Does not repaint.
 void LoadLines(Graph& g, const std::vector<std::string_view>& lines);
 
+// The name WriteGraphFile writes to: ".csv" added to a name without an extension.
+std::string GraphFileName(const std::string& filename);
 // Writes g to the file; ".csv" is added to a name without an extension.
 void WriteGraphFile(const Graph& g, const std::string& filename);
 // Reads the file and adds its graph to g, all or nothing; the caller repaints.

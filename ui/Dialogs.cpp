@@ -12,17 +12,13 @@
 
 namespace {
 
-// A save dialog with a default suffix asks about the name with the suffix added.
-bool RunFileDialog(QWidget* parent, QString& fileName, bool save, const QString& filter,
-                   bool confirmReplace = false, const QString& defaultSuffix = {})
+bool RunFileDialog(QWidget* parent, QString& fileName, bool save, const QString& filter)
 {
   QFileDialog dlg(parent);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (save && !confirmReplace)
+  if (save)
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
-  if (!defaultSuffix.isEmpty())
-    dlg.setDefaultSuffix(defaultSuffix);
   if (!filter.isEmpty())
     dlg.setNameFilter(filter);
   if (!fileName.isEmpty())
@@ -47,7 +43,11 @@ Dialogs::Dialogs()
     return RunFileDialog(parent, fileName, false, filters);
   };
   SaveGraphFile = [](QWidget* parent, QString& fileName, const QString& filters) {
-    return RunFileDialog(parent, fileName, true, filters, true, "csv");
+    return RunFileDialog(parent, fileName, true, filters);
+  };
+  Confirm = [](QWidget* parent, const QString& question) {
+    return QMessageBox::question(parent, "Nodwright", question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
   };
   AskToSave = [](QWidget* parent, const QString& question) {
     QMessageBox box(QMessageBox::Warning, "Nodwright", question,
@@ -90,15 +90,37 @@ FileDialog::FileDialog(Dialogs& dialogs, QWidget* owner, Kind kind, QString filt
 
 bool FileDialog::Execute()
 {
-  QString name = FileName;
-  const bool ok = kind == Open ? dialogs.OpenFile(owner, name)
-                               : dialogs.SaveFile(owner, name, Filter);
-  if (!ok)
-    return false;
-  if (!DefaultExt.isEmpty() && !QFileInfo(name).fileName().contains('.'))
-    name += "." + DefaultExt;
-  FileName = name;
-  return true;
+  for (;;) {
+    QString name = FileName;
+    bool ok = false;
+    switch (kind) {
+    case Open:
+      ok = dialogs.OpenFile(owner, name);
+      break;
+    case Save:
+      ok = dialogs.SaveFile(owner, name, Filter);
+      break;
+    case OpenGraph:
+      ok = dialogs.OpenGraphFile(owner, name, Filter);
+      break;
+    case SaveGraph:
+      ok = dialogs.SaveGraphFile(owner, name, Filter);
+      break;
+    }
+    if (!ok)
+      return false;
+    if (!DefaultExt.isEmpty() && !QFileInfo(name).fileName().contains('.'))
+      name += "." + DefaultExt;
+    // Asked about the name with its extension, the one that is written; No
+    // goes back to the dialog.
+    if (kind == SaveGraph && QFileInfo::exists(name) &&
+        !dialogs.Confirm(owner, QString("\"%1\" already exists. Replace it?").arg(QFileInfo(name).fileName()))) {
+      FileName = name;
+      continue;
+    }
+    FileName = name;
+    return true;
+  }
 }
 
 std::string FileDialog::LocalFileName() const

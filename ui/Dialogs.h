@@ -30,10 +30,11 @@ struct Dialogs {
   // Asks for a graph file to open; filters in Qt's form, separated by ";;",
   // the first one chosen. fileName is proposed and, on confirmation, replaced.
   std::function<bool(QWidget* parent, QString& fileName, const QString& filters)> OpenGraphFile;
-  // Asks for a graph file to write: starts in the proposed name's folder with
-  // its name, adds ".csv" to a name without an extension and asks before
-  // replacing an existing file.
+  // Asks for a graph file to write, starting in the proposed name's folder
+  // with its name; asks nothing before replacing a file (Confirm does that).
   std::function<bool(QWidget* parent, QString& fileName, const QString& filters)> SaveGraphFile;
+  // Asks a question to be answered Yes or No; No is the default.
+  std::function<bool(QWidget* parent, const QString& question)> Confirm;
   // Asks the question (Save changes to "net.csv"?) with Save, Discard and Cancel.
   std::function<SaveChoice(QWidget* parent, const QString& question)> AskToSave;
   // Shows a file in the desktop's viewer for it, without waiting; false when
@@ -47,7 +48,9 @@ struct Dialogs {
 // A file dialog kept as an object, so that it proposes the last name chosen.
 class FileDialog {
 public:
-  enum Kind { Open, Save };
+  // The graph kinds go through OpenGraphFile and SaveGraphFile with the
+  // filters; Save asks nothing before replacing a file, SaveGraph does.
+  enum Kind { Open, Save, OpenGraph, SaveGraph };
 
   // defaultExt without the dot ("jpg"); empty for none.
   FileDialog(Dialogs& dialogs, QWidget* owner, Kind kind, QString filter = {},

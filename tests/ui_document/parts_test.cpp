@@ -1,6 +1,8 @@
 // The parts of the document's conventions on their own: the question before
 // losing changes, the progress dialog, the status line and the windows' places.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -224,6 +226,81 @@ TEST(WindowPlacesTest, TheMainWindowIsMaximisedTheFirstTime)
   w.places.ShowAll();
   EXPECT_TRUE(w.main.isMaximized());
   EXPECT_FALSE(w.tool->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The graph file dialogs, answered from a list; what they were asked is kept.
+struct GraphDialogs : ::testing::Test {
+  Dialogs dialogs;
+  QTemporaryDir dir;
+  QStringList names;        // the names the dialogs are answered with, in order
+  QStringList proposals;    // the names they proposed
+  QStringList filters;
+  QStringList questions;
+  std::vector<bool> replies;  // the answers to Confirm
+
+  GraphDialogs()
+  {
+    auto file = [this](QString& name, const QString& f) {
+      proposals << name;
+      filters << f;
+      if (names.isEmpty())
+        return false;
+      name = names.takeFirst();
+      return true;
+    };
+    dialogs.OpenGraphFile = [file](QWidget*, QString& name, const QString& f) { return file(name, f); };
+    dialogs.SaveGraphFile = [file](QWidget*, QString& name, const QString& f) { return file(name, f); };
+    dialogs.Confirm = [this](QWidget*, const QString& q) {
+      questions << q;
+      const bool yes = !replies.empty() && replies.front();
+      if (!replies.empty())
+        replies.erase(replies.begin());
+      return yes;
+    };
+  }
+};
+
+TEST_F(GraphDialogs, SavingAsksBeforeReplacingTheFileWithItsExtension)
+{
+  QFile existing(dir.filePath("net.csv"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  FileDialog save(dialogs, nullptr, FileDialog::SaveGraph, GraphFileFilters, "csv");
+  save.FileName = dir.filePath("old.csv");
+
+  // "net" is net.csv, which exists: No goes back to the dialog, which proposes it.
+  names = {dir.filePath("net"), dir.filePath("net")};
+  replies = {false, true};
+  ASSERT_TRUE(save.Execute());
+  EXPECT_EQ(save.FileName, dir.filePath("net.csv"));
+  EXPECT_EQ(questions, QStringList({"\"net.csv\" already exists. Replace it?", "\"net.csv\" already exists. Replace it?"}));
+  EXPECT_EQ(proposals, QStringList({dir.filePath("old.csv"), dir.filePath("net.csv")}));
+  EXPECT_EQ(filters.front(), "Graph files (*.csv);;All files (*)");
+
+  // A new name asks nothing; cancelling the dialog keeps the last name.
+  questions.clear();
+  names = {dir.filePath("new.csv")};
+  ASSERT_TRUE(save.Execute());
+  EXPECT_TRUE(questions.isEmpty());
+  EXPECT_FALSE(save.Execute());
+  EXPECT_EQ(save.FileName, dir.filePath("new.csv"));
+}
+
+TEST_F(GraphDialogs, OpeningListsGraphFilesFirstAndAsksNothing)
+{
+  FileDialog open(dialogs, nullptr, FileDialog::OpenGraph, GraphFileFilters);
+  QFile existing(dir.filePath("net.csv"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  names = {existing.fileName()};
+  ASSERT_TRUE(open.Execute());
+  EXPECT_EQ(open.FileName, existing.fileName());
+  EXPECT_TRUE(filters.front().startsWith("Graph files (*.csv);;"));
+  EXPECT_TRUE(filters.front().endsWith(";;All files (*)"));
+  EXPECT_TRUE(questions.isEmpty());
 }
 
 }  // namespace
