@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProgressDialog>
@@ -16,6 +17,7 @@
 #include <memory>
 
 #include "Dialogs.h"
+#include "FieldMark.h"
 #include "Graph.h"
 #include "ProgressDialog.h"
 #include "SavePrompt.h"
@@ -301,6 +303,25 @@ TEST_F(GraphDialogs, OpeningListsGraphFilesFirstAndAsksNothing)
   EXPECT_TRUE(filters.front().startsWith("Graph files (*.csv);;"));
   EXPECT_TRUE(filters.front().endsWith(";;All files (*)"));
   EXPECT_TRUE(questions.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FieldMarkTest, ABadValueTintsTheFieldAndSaysWhyUntilItIsGood)
+{
+  QWidget page;
+  auto* field = new QLineEdit("10", &page);
+  const QColor usual = field->palette().color(QPalette::Base);
+  MarkField(*field, "'-' is not a valid floating point value");
+  EXPECT_TRUE(IsMarked(*field));
+  EXPECT_EQ(field->toolTip(), "'-' is not a valid floating point value");
+  EXPECT_NE(field->palette().color(QPalette::Base), usual);
+  MarkField(*field, {});
+  EXPECT_FALSE(IsMarked(*field));
+  EXPECT_TRUE(field->toolTip().isEmpty());
+  EXPECT_EQ(field->palette().color(QPalette::Base), usual);
 }
 
 }  // namespace
