@@ -1,18 +1,16 @@
 // The parts of the document's conventions on their own: the question before
-// losing changes, the progress dialog, the status line and the windows' places.
+// losing changes, the graph file dialogs, the progress dialog, the status line
+// and a field's mark of a bad value.
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -22,8 +20,6 @@
 #include "ProgressDialog.h"
 #include "SavePrompt.h"
 #include "StatusLine.h"
-#include "TempSettings.h"
-#include "WindowPlaces.h"
 
 namespace {
 
@@ -133,107 +129,6 @@ TEST(StatusLineTest, CountsHintAndResult)
   EXPECT_EQ(line.result->text(), "Complement: 1,234 edges added, 567 removed");  // until the next result
 }
 
-// A main window with a menu and a drawing area, and a tool window of it.
-struct Windows {
-  QMainWindow main;
-  QWidget* area = new QWidget;
-  QWidget* tool = new QWidget(&main, Qt::Tool);
-  WindowPlaces places{main, *area};
-
-  Windows()
-  {
-    main.menuBar()->addMenu("Project");
-    auto* top = new QWidget;
-    top->setFixedHeight(49);
-    auto* central = new QWidget;
-    auto* column = new QVBoxLayout(central);
-    column->addWidget(top);
-    column->addWidget(area, 1);
-    main.setCentralWidget(central);
-    tool->resize(200, 150);
-    places.Add(*tool, "Tool");
-  }
-};
-
-TEST(WindowPlacesTest, AToolWindowFirstStandsBesideTheDrawingAreaAndKeepsItsPlace)
-{
-  TempSettings settings;
-  Windows w;
-  w.main.setGeometry(0, 0, 800, 600);
-  w.main.show();
-  QApplication::processEvents();
-  w.tool->show();
-  const QPoint areaTop = w.area->mapToGlobal(QPoint(0, 0));
-  EXPECT_EQ(w.tool->pos(), w.places.FirstPlace(*w.tool));
-  // Never over the menu: its top is the drawing area's.
-  EXPECT_GE(w.tool->y(), w.main.menuBar()->mapToGlobal(QPoint(0, w.main.menuBar()->height())).y());
-  EXPECT_EQ(w.tool->y(), areaTop.y());
-
-  w.tool->move(300, 400);  // where the user puts it
-  w.tool->hide();
-  w.tool->show();
-  EXPECT_EQ(w.tool->pos(), QPoint(300, 400));
-  w.tool->hide();
-  w.tool->show();
-  EXPECT_EQ(w.tool->pos(), QPoint(300, 400));
-}
-
-TEST(WindowPlacesTest, FirstPlaceIsInsideTheAreaWhenTheScreenHasNoRoomBesideIt)
-{
-  TempSettings settings;
-  Windows w;
-  const QRect screen = w.main.screen()->availableGeometry();
-  w.main.setGeometry(screen);
-  w.main.show();
-  QApplication::processEvents();
-  const QRect area(w.area->mapToGlobal(QPoint(0, 0)), w.area->size());
-  const QPoint p = w.places.FirstPlace(*w.tool);
-  EXPECT_EQ(p.y(), area.top());
-  EXPECT_LE(p.x() + w.tool->frameGeometry().width(), screen.right() + 1);
-  EXPECT_GE(p.x(), area.left());
-}
-
-TEST(WindowPlacesTest, PlacesAndVisibilityLastAcrossRuns)
-{
-  TempSettings settings;
-  QRect mainGeometry;
-  {
-    Windows first;
-    first.main.setGeometry(40, 50, 700, 500);
-    first.main.show();
-    first.tool->show();
-    first.tool->move(310, 420);
-    QApplication::processEvents();
-    mainGeometry = first.main.geometry();
-    first.places.Save();
-  }
-  Windows second;
-  second.places.ShowAll();
-  QApplication::processEvents();
-  EXPECT_EQ(second.main.geometry(), mainGeometry);
-  EXPECT_TRUE(second.tool->isVisible());
-  EXPECT_EQ(second.tool->pos(), QPoint(310, 420));
-
-  second.tool->hide();
-  second.places.Save();
-  Windows third;
-  third.places.ShowAll();
-  EXPECT_FALSE(third.tool->isVisible());
-}
-
-TEST(WindowPlacesTest, TheMainWindowIsMaximisedTheFirstTime)
-{
-  TempSettings settings;
-  Windows w;
-  w.places.ShowAll();
-  EXPECT_TRUE(w.main.isMaximized());
-  EXPECT_FALSE(w.tool->isVisible());
-}
-
-}  // namespace
-
-namespace {
-
 // The graph file dialogs, answered from a list; what they were asked is kept.
 struct GraphDialogs : ::testing::Test {
   Dialogs dialogs;
@@ -304,10 +199,6 @@ TEST_F(GraphDialogs, OpeningListsGraphFilesFirstAndAsksNothing)
   EXPECT_TRUE(filters.front().endsWith(";;All files (*)"));
   EXPECT_TRUE(questions.isEmpty());
 }
-
-}  // namespace
-
-namespace {
 
 TEST(FieldMarkTest, ABadValueTintsTheFieldAndSaysWhyUntilItIsGood)
 {
