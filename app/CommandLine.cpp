@@ -263,9 +263,10 @@ int BuildAndWrite(const Arguments& a, const std::function<void(Graph&, const Sit
     // Painted once, straight into the picture: the layers kept for a window's
     // quick repaints would only cost memory here.
     scene.fullRepaint = true;
+    Site site = scene.FamilySite();
     if (a.seed)
-      g.random = &seeded.emplace(*a.seed);
-    build(g, scene.FamilySite());
+      site.random = &seeded.emplace(*a.seed);
+    build(g, site);
   }
   WriteGraph(g, FullPath(*a.output), format, a.area, a.labels, a.standalone);
   return 0;

@@ -25,7 +25,8 @@ int main(int argc, char** argv)
     return 2;
   }
   Random::Program();  // the one random source, seeded from the clock before any window
-  MainWindow NodwrightMain;
+  Document document;
+  MainWindow NodwrightMain(document);
   AppearanceDialog ConfigForm(NodwrightMain);
   GeneratorPanel AlgoForm(NodwrightMain);
   NodwrightMain.showMaximized();

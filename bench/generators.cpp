@@ -19,9 +19,10 @@ double Once(const Generator& gen, int32_t n)
 {
   Graph g;
   Random seeded(12345);
-  g.random = &seeded;
+  Site site;
+  site.random = &seeded;
   const auto start = std::chrono::steady_clock::now();
-  gen(g, Site{}, n);
+  gen(g, site, n);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   benchmark::DoNotOptimize(g.edges.size());
   return took.count();

@@ -61,12 +61,11 @@ void BM_FruchtermanReingold(benchmark::State& state)
 {
   Graph g = Hairball();
   Random rnd(1);
-  g.random = &rnd;
   const Rect area{0, 0, 1920, 1080};
   double ours = 1e9;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
-    Arrange(g, Arrangement::ForceDirected, area);
+    Arrange(g, Arrangement::ForceDirected, area, nullptr, &rnd);
     ours = std::min(ours, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
   }
   const double python = PythonIgraphSeconds(g);

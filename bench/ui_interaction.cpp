@@ -20,13 +20,14 @@
 namespace {
 
 MainWindow* window = nullptr;
+Document* document = nullptr;
 
 void Fill(Graph& g, int32_t n, int32_t m)
 {
   g.vertices.vertices.clear();
   g.edges = EdgeList();
   g.selection.clear();
-  window->scene->ClearMarks();
+  document->scene().ClearMarks();
   AddSimpleRandomGraph(g, n, m);  // the graph that bench_paint draws
 }
 
@@ -38,8 +39,8 @@ void Report(benchmark::State& state)
 
 void BM_EdgesModeMove(benchmark::State& state)
 {
-  Graph& g = *window->G;
-  Scene& scene = *window->scene;
+  Graph& g = document->graph();
+  Scene& scene = document->scene();
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
   window->RadioGroup1->SetItemIndex(1);
   scene.startVertex = g.vertices.Get(0);  // a pending edge: the rubber band is drawn too
@@ -55,7 +56,7 @@ void BM_EdgesModeMove(benchmark::State& state)
 
 void BM_SelectModeDragStep(benchmark::State& state)
 {
-  Graph& g = *window->G;
+  Graph& g = document->graph();
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
   window->RadioGroup1->SetItemIndex(2);
   // A family just generated is wholly selected; drag it by the vertex nearest
@@ -78,7 +79,7 @@ void BM_SelectModeDragStep(benchmark::State& state)
 // what a small rectangle there selects), labels off and on.
 void BM_SelectModeDragOf20(benchmark::State& state)
 {
-  Graph& g = *window->G;
+  Graph& g = document->graph();
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
   g.config.showVertexLabels = g.config.showEdgeLabels = state.range(2) != 0;
   window->RadioGroup1->SetItemIndex(2);
@@ -113,8 +114,8 @@ void BM_SelectModeDragOf20(benchmark::State& state)
 // The widget's share alone: showing the finished picture.
 void BM_WidgetShowsPicture(benchmark::State& state)
 {
-  Graph& g = *window->G;
-  Scene& scene = *window->scene;
+  Graph& g = document->graph();
+  Scene& scene = document->scene();
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
   scene.Draw();
   for (auto _ : state)
@@ -137,12 +138,14 @@ int main(int argc, char** argv)
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  auto w = std::make_unique<MainWindow>();
+  auto doc = std::make_unique<Document>();
+  auto w = std::make_unique<MainWindow>(*doc);
   w->show();
   w->Image1->setFixedSize(1920, 1080);
   w->adjustSize();
   QApplication::processEvents();
   window = w.get();
+  document = doc.get();
   if (w->Image1->picture.Width != 1920 || w->Image1->picture.Height != 1080) {
     fprintf(stderr, "drawing area is %dx%d, not 1920x1080\n", w->Image1->picture.Width,
             w->Image1->picture.Height);

@@ -229,7 +229,11 @@ bool History::Record(const Graph& g, std::unique_ptr<Snapshot>& drift)
   Cross(drift ? *drift : *current, body, false);
 
   // Nothing below allocates.
-  if (!drift && atBefore)
+  // The saved state among the steps dropped here, or the lead undone there, is gone.
+  const bool leadKept = !drift && atBefore;
+  if (savedPos != Unreachable && (savedPos > pos || (savedPos == pos && savedAtBefore && !leadKept)))
+    savedPos = Unreachable;
+  if (leadKept)
     lead = std::move(steps[pos].lead);
   steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(pos), steps.end());
   names.erase(names.begin() + static_cast<std::ptrdiff_t>(pos), names.end());
@@ -323,6 +327,7 @@ void History::Clear()
   pos = 0;
   atBefore = false;
   bytes = 0;
+  savedPos = Unreachable;
   current.reset();
   pending.reset();
   open = false;
@@ -339,6 +344,11 @@ bool History::DropOldest()
   steps.front().lead.reset();
   steps.front().Count();
   --pos;
+  // The state before the dropped step, or the one after the lead just reset, is gone.
+  if (savedPos == 0 || (savedPos == 1 && savedAtBefore))
+    savedPos = Unreachable;
+  else if (savedPos != Unreachable)
+    --savedPos;
   Recount();
   return true;
 }
@@ -359,4 +369,15 @@ void History::Trim()
       Clear();
   if (steps.empty() && bytes > maxBytes)
     Clear();
+}
+
+void History::MarkSaved()
+{
+  savedPos = pos;
+  savedAtBefore = atBefore;
+}
+
+bool History::AtSaved() const
+{
+  return savedPos == pos && savedAtBefore == atBefore;
 }

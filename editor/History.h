@@ -64,6 +64,13 @@ public:
 
   void Clear();
 
+  // Marks where the history stands as the saved state. AtSaved tells whether it
+  // stands there again; once the steps leading back to it are dropped (a new
+  // step after undoing past it, the oldest steps, a cleared history) it never
+  // does until marked anew. A new history starts at its saved state.
+  void MarkSaved();
+  bool AtSaved() const;
+
   size_t Steps() const;
   size_t UndoSteps() const { return pos; }
   // Estimated memory held: the steps and the copy of the graph's state.
@@ -90,6 +97,9 @@ private:
   std::unique_ptr<Snapshot> pending;  // the state at Begin when it was not current
   const char* pendingName = nullptr;  // the open step's
   size_t bytes = 0;
+  static constexpr size_t Unreachable = static_cast<size_t>(-1);
+  size_t savedPos = 0;  // Unreachable: the saved state is gone
+  bool savedAtBefore = false;
 
   bool Record(const Graph& g, std::unique_ptr<Snapshot>& drift);
   void Restore(Graph& g, Change& c, bool after);

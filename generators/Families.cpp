@@ -57,9 +57,9 @@ void Room(const Graph& g, int64_t n, int64_t m)
   CheckRoom(g, n, m, WorkBytes(n, m));
 }
 
-Random& Source(Graph& g)
+Random& Source(const Site& site)
 {
-  return g.random ? *g.random : Random::Program();
+  return site.random ? *site.random : Random::Program();
 }
 
 PairList EdgesOf(const Igraph& graph)
@@ -83,9 +83,9 @@ std::vector<Point> Ring(int32_t k)
 }
 
 // The families without an obvious drawing: the force layout.
-Made Forced(Graph& g, const Igraph& graph)
+Made Forced(const Site& site, const Igraph& graph)
 {
-  SeedIgraph(Source(g));
+  SeedIgraph(Source(site));
   return {EdgesOf(graph), FruchtermanReingold(graph.get(), nullptr, nullptr), true};
 }
 
@@ -250,7 +250,7 @@ void FamousFamily(Graph& g, const Site& site, const std::string& name, double si
   }
   Igraph graph([&](igraph_t* t) { return igraph_famous(t, name.c_str()); });
   Room(g, igraph_vcount(graph.get()), igraph_ecount(graph.get()));
-  Make(g, site, size, [&] { return Forced(g, graph); });
+  Make(g, site, size, [&] { return Forced(site, graph); });
 }
 
 void GnpFamily(Graph& g, const Site& site, int32_t n, double p, double size)
@@ -264,9 +264,9 @@ void GnpFamily(Graph& g, const Site& site, int32_t n, double p, double size)
   if (expected > static_cast<double>(kMaxCount))
     throw EOutOfMemory();
   Room(g, n, static_cast<int64_t>(expected));
-  SeedIgraph(Source(g));
+  SeedIgraph(Source(site));
   Igraph graph([&](igraph_t* t) { return igraph_erdos_renyi_game_gnp(t, n, p, false, false); });
-  Make(g, site, size, [&] { return Forced(g, graph); });
+  Make(g, site, size, [&] { return Forced(site, graph); });
 }
 
 void BarabasiAlbertFamily(Graph& g, const Site& site, int32_t n, int32_t m, double size)
@@ -277,11 +277,11 @@ void BarabasiAlbertFamily(Graph& g, const Site& site, int32_t n, int32_t m, doub
     throw Exception("Each new vertex must join at least 1 earlier vertex");
   CheckSize(size);
   Room(g, n, int64_t{n} * m);
-  SeedIgraph(Source(g));
+  SeedIgraph(Source(site));
   Igraph graph([&](igraph_t* t) {
     return igraph_barabasi_game(t, n, 1.0, m, nullptr, false, 1.0, false, IGRAPH_BARABASI_PSUMTREE, nullptr);
   });
-  Make(g, site, size, [&] { return Forced(g, graph); });
+  Make(g, site, size, [&] { return Forced(site, graph); });
 }
 
 void WattsStrogatzFamily(Graph& g, const Site& site, int32_t n, int32_t k, double p, double size)
@@ -296,7 +296,7 @@ void WattsStrogatzFamily(Graph& g, const Site& site, int32_t n, int32_t k, doubl
   Made made;
   made.points = Ring(n);
   if (k > 0) {
-    SeedIgraph(Source(g));
+    SeedIgraph(Source(site));
     Igraph graph([&](igraph_t* t) { return igraph_watts_strogatz_game(t, 1, n, k / 2, p, false, false); });
     made.edges = EdgesOf(graph);
   }
@@ -311,9 +311,9 @@ void RegularFamily(Graph& g, const Site& site, int32_t n, int32_t k, double size
     throw Exception("A regular graph needs a degree below the vertex count, and their product even");
   CheckSize(size);
   Room(g, n, int64_t{n} * k / 2);
-  SeedIgraph(Source(g));
+  SeedIgraph(Source(site));
   Igraph graph([&](igraph_t* t) { return igraph_k_regular_game(t, n, k, false, false); });
-  Make(g, site, size, [&] { return Forced(g, graph); });
+  Make(g, site, size, [&] { return Forced(site, graph); });
 }
 
 void GeometricFamily(Graph& g, const Site& site, int32_t n, double r, double size)
@@ -328,7 +328,7 @@ void GeometricFamily(Graph& g, const Site& site, int32_t n, double r, double siz
   if (expected > static_cast<double>(kMaxCount))
     throw EOutOfMemory();
   Room(g, n, static_cast<int64_t>(expected));
-  SeedIgraph(Source(g));
+  SeedIgraph(Source(site));
   IgraphVector x = MakeIgraphVector(0), y = MakeIgraphVector(0);
   Igraph graph([&](igraph_t* t) { return igraph_grg_game(t, n, r, false, x.get(), y.get()); });
   Make(g, site, size, [&] {

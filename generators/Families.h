@@ -4,7 +4,7 @@
 // Every argument and the memory are checked before anything changes: a
 // negative count raises ERangeError, a count too large for memory
 // EOutOfMemory, another bad argument an Exception that names it. The random
-// families draw from igraph's numbers, seeded from the graph's random source
+// families draw from igraph's numbers, seeded from the site's random source
 // (the program's when it has none), so a seeded source repeats them.
 #pragma once
 

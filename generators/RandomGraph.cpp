@@ -15,7 +15,7 @@ void RandomGnm(Graph& g, const Site& site, int32_t n, int32_t m, double width, d
 {
   if (n < 0)
     throw ERangeError();
-  Random& rnd = g.random ? *g.random : Random::Program();
+  Random& rnd = site.random ? *site.random : Random::Program();
   const int64_t twice = int64_t{n} * (n - 1);  // n(n - 1), in integers
   const int64_t pairs = twice / 2;
   const bool complement = !(m <= static_cast<double>(twice) / 4);

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class Random;
+
 struct Site {
   double cx = 0.0;  // the centre of the drawing area; (0, 0) without one
   double cy = 0.0;
@@ -12,4 +14,6 @@ struct Site {
   std::function<void()> show;
   // Paints the graph again after a rollback; throws nothing.
   std::function<void()> showAgain;
+  // The draws of the random families, not owned; null: the program's source.
+  Random* random = nullptr;
 };

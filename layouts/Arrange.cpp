@@ -156,7 +156,7 @@ std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const Re
   return laid;
 }
 
-std::vector<Point> Force(Graph& g, const IndexList& list, const Rect& box, bool kk, Progress* progress)
+std::vector<Point> Force(Graph& g, const IndexList& list, const Rect& box, bool kk, Progress* progress, Random* random)
 {
   const bool part = !g.selection.empty() && list.size() < static_cast<size_t>(g.vertices.size());
   if (part)
@@ -168,20 +168,21 @@ std::vector<Point> Force(Graph& g, const IndexList& list, const Rect& box, bool 
   if (kk) {
     laid = KamadaKawai(graph.get(), nullptr, progress);
   } else {
-    SeedIgraph(g.random ? *g.random : Random::Program());
+    SeedIgraph(random ? *random : Random::Program());
     laid = FruchtermanReingold(graph.get(), nullptr, progress);
   }
   FitInto(laid, box, true);
   return laid;
 }
 
-std::vector<Point> Layout(Graph& g, Arrangement kind, const IndexList& list, const Rect& box, Progress* progress)
+std::vector<Point> Layout(Graph& g, Arrangement kind, const IndexList& list, const Rect& box, Progress* progress,
+                          Random* random)
 {
   std::vector<Point> laid;
   switch (kind) {
     case Arrangement::ForceDirected:
     case Arrangement::KamadaKawai:
-      return Force(g, list, box, kind == Arrangement::KamadaKawai, progress);
+      return Force(g, list, box, kind == Arrangement::KamadaKawai, progress, random);
     case Arrangement::Circle:
       laid = Circle(list.size());
       break;
@@ -218,7 +219,7 @@ std::optional<Arrangement> ArrangementNamed(std::string_view name)
   return std::nullopt;
 }
 
-void Arrange(Graph& g, Arrangement kind, const Rect& area, Progress* progress)
+void Arrange(Graph& g, Arrangement kind, const Rect& area, Progress* progress, Random* random)
 {
   const Rect box = Box(g, area);
   const IndexList list = SelectedOrAll(g);
@@ -226,7 +227,7 @@ void Arrange(Graph& g, Arrangement kind, const Rect& area, Progress* progress)
     return;
   std::vector<Point> laid;
   try {
-    laid = Layout(g, kind, list, box, progress);
+    laid = Layout(g, kind, list, box, progress, random);
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();
   }

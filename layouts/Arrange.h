@@ -11,6 +11,8 @@
 #include "Graph.h"
 #include "Progress.h"
 
+class Random;
+
 enum class Arrangement {
   ForceDirected,  // Fruchterman–Reingold
   KamadaKawai,
@@ -29,7 +31,8 @@ std::optional<Arrangement> ArrangementNamed(std::string_view name);
 // root it reaches first in selection order. Bipartite refuses a part with an
 // odd cycle with "The selection is not bipartite" ("The graph is not
 // bipartite" when nothing is selected).
-void Arrange(Graph& g, Arrangement kind, const Rect& area, Progress* progress = nullptr);
+// The force-directed layout starts from random (null: the program's source).
+void Arrange(Graph& g, Arrangement kind, const Rect& area, Progress* progress = nullptr, Random* random = nullptr);
 
 // Scales the vertices about the centre of their bounding box so that its
 // longer side becomes size, then, where that leaves area, shrinks and shifts

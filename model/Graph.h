@@ -11,7 +11,6 @@
 #include "Geometry.h"
 #include "Vertices.h"
 
-class Random;
 
 class Graph {
 public:
@@ -22,7 +21,6 @@ public:
   std::unique_ptr<VertexList> clipboardVertices;  // null until the first copy
   EdgeList edges;
   std::unique_ptr<EdgeList> clipboardEdges;        // null until the first copy
-  Random* random = nullptr;  // draws of the random family, not owned; null: the program's source
 
   // Editing
   void AddVertex(double x, double y);

@@ -182,8 +182,7 @@ QPushButton* GeneratorPanel::button(QWidget* page, const QString& name, int x, i
 void GeneratorPanel::Generate(const std::function<void(Graph&, const Site&)>& generate)
 {
   Main.Guard([&] {
-    Main.CreateGraph();
-    generate(*Main.G, Main.scene->FamilySite());
+    generate(Main.doc.graph(), Main.doc.FamilySite());
     Main.RadioGroup1->SetItemIndex(2);
   });
 }

@@ -7,38 +7,38 @@
 
 void MainWindow::SpeedButton1Click()
 {
-  G->SelectAll();
-  scene->Draw();
+  doc.graph().SelectAll();
+  doc.scene().Draw();
 }
 
 void MainWindow::SpeedButton2Click()
 {
-  G->InvertSelection();
-  scene->Draw();
+  doc.graph().InvertSelection();
+  doc.scene().Draw();
 }
 
 void MainWindow::SpeedButton3Click()
 {
-  G->MakeClique();
-  scene->Draw();
+  doc.graph().MakeClique();
+  doc.scene().Draw();
 }
 
 void MainWindow::SpeedButton4Click()
 {
-  G->MakeStable();
-  scene->Draw();
+  doc.graph().MakeStable();
+  doc.scene().Draw();
 }
 
 void MainWindow::SpeedButton5Click()
 {
-  G->Complement();
-  scene->Draw();
+  doc.graph().Complement();
+  doc.scene().Draw();
 }
 
 void MainWindow::SpeedButton6Click()
 {
-  scene->DeleteSelected();
-  scene->Draw();
+  doc.scene().DeleteSelected();
+  doc.scene().Draw();
 }
 
 void MainWindow::Open1Click()
@@ -54,37 +54,39 @@ void MainWindow::OpenFile(const std::string& filename)
   // graph starts from the current settings: those the file lacks are kept. It
   // has no picture, so nothing is painted until the file has been taken over.
   Graph loaded;
-  loaded.config = G->config;
+  loaded.config = doc.graph().config;
   ReadGraphFile(loaded, filename);
 
-  G->SelectAll();
-  scene->DeleteSelected();
-  G->config = loaded.config;
-  G->vertices = std::move(loaded.vertices);
-  G->edges = std::move(loaded.edges);
-  scene->Draw();
+  doc.graph().SelectAll();
+  doc.scene().DeleteSelected();
+  doc.graph().config = loaded.config;
+  doc.graph().vertices = std::move(loaded.vertices);
+  doc.graph().edges = std::move(loaded.edges);
+  doc.MarkSaved(filename);
+  doc.scene().Draw();
 }
 
 void MainWindow::OpenAtStart(const std::string& filename)
 {
-  CreateGraph();
   OpenTextFileDialog1.FileName = QFile::decodeName(QByteArray::fromStdString(filename));
   Guard([&] { OpenFile(filename); });
 }
 
 void MainWindow::Save1Click()
 {
-  if (SaveTextFileDialog1.Execute())
-    WriteGraphFile(*G, SaveTextFileDialog1.LocalFileName());
+  if (!SaveTextFileDialog1.Execute())
+    return;
+  WriteGraphFile(doc.graph(), SaveTextFileDialog1.LocalFileName());
+  doc.MarkSaved(SaveTextFileDialog1.LocalFileName());
 }
 
 void MainWindow::Copy1Click()
 {
-  G->CopySelection();
+  doc.graph().CopySelection();
 }
 
 void MainWindow::Paste1Click()
 {
-  G->Paste();
-  scene->Draw();
+  doc.graph().Paste();
+  doc.scene().Draw();
 }

@@ -109,7 +109,7 @@ AppearanceDialog::AppearanceDialog(MainWindow& main) : QWidget(&main, Qt::Tool),
 
 Graph* AppearanceDialog::graph() const
 {
-  return Main.G.get();
+  return &Main.doc.graph();
 }
 
 void AppearanceDialog::showEvent(QShowEvent* event)
@@ -180,7 +180,7 @@ void AppearanceDialog::Button4Click()
   Graph* g = graph();
   if (!g)
     return;
-  Main.scene->Draw();  // the guard around this handler shows the new picture
+  Main.doc.scene().Draw();  // the guard around this handler shows the new picture
 }
 
 void AppearanceDialog::SpinEdit1Change()

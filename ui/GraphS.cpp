@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <QHBoxLayout>
 #include <QMenuBar>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,13 +29,14 @@ constexpr int Panel5RightGap = 831 - (338 + 487);
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(Document& document, QWidget* parent)
     : QMainWindow(parent),
       OpenTextFileDialog1(dialogs, this, FileDialog::Open),
       SaveTextFileDialog1(dialogs, this, FileDialog::Save),
       SavePictureDialog1(dialogs, this, FileDialog::Save, "JPEG Image File (*.jpg)", "jpg"),
       SavePictureDialog2(dialogs, this, FileDialog::Save, "PDF (Vector Graphics) File (*.pdf)",
-                         "pdf")
+                         "pdf"),
+      doc(document)
 {
   setObjectName("NodwrightMain");
   setWindowTitle("Nodwright");
@@ -72,6 +72,7 @@ MainWindow::MainWindow(QWidget* parent)
   row->addWidget(Panel4);
   column->addLayout(row, 1);
   setCentralWidget(client);
+  doc.ShowIn(Image1->picture);
 
   BuildMenu();
   UndoRedo = std::make_unique<UndoActions>(*this);
@@ -89,8 +90,8 @@ MainWindow::MainWindow(QWidget* parent)
   // A picture painted at another size would show stale or blank areas; paint it
   // anew at the new size (an overlay comes back with the next mouse move).
   Image1->OnResize = [this] {
-    if (G && Image1->picture.HasPicture())
-      Guard([this] { scene->Draw(); });
+    if (Image1->picture.HasPicture())
+      Guard([this] { doc.scene().Draw(); });
   };
 
   Image1->OnPaintFailed = [this] { RunGuarded(dialogs, this, [] { throw EOutOfMemory(); }); };
@@ -198,33 +199,11 @@ Gesture MainWindow::GestureOf(PointerEvent event)
   return tool ? tool->GestureOf(event) : Tool::Usual(event);
 }
 
-void MainWindow::CreateGraph()
-{
-  if (G)
-    return;
-  G = std::make_unique<Graph>();
-  scene = std::make_unique<Scene>(*G);
-  scene->picture = &Image1->picture;
-}
-
-void MainWindow::showEvent(QShowEvent* event)
-{
-  QMainWindow::showEvent(event);
-  if (!event->spontaneous())
-    Guard([this] { FormShow(); });
-}
-
-void MainWindow::FormShow()
-{
-  CreateGraph();
-}
-
 void MainWindow::RadioGroup1Click()
 {
   const auto mode = static_cast<Mode>(RadioGroup1->ItemIndex());
   Panel5->setVisible(mode == Mode::Select);
-  if (G)
-    Tools::ModeChanged(mode, *scene);
+  Tools::ModeChanged(mode, doc.scene());
 }
 
 void MainWindow::Config1Click()

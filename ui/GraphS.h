@@ -1,5 +1,5 @@
 // The main window: the drawing area, the mode switch, the selection tools and
-// the menu. It owns the program's one graph G.
+// the menu, showing the document's graph.
 #pragma once
 
 #include <QMainWindow>
@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Dialogs.h"
+#include "Document.h"
 #include "GraphLib.h"
-#include "Scene.h"
 #include "Shift.h"
 #include "Tools.h"
 #include "UndoUnit.h"
@@ -29,7 +29,7 @@ class GeneratorPanel;
 class MainWindow : public QMainWindow {
   Q_OBJECT
 public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  explicit MainWindow(Document& document, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The dialogs of the program; tests replace its members to answer them.
@@ -68,11 +68,8 @@ public:
   QAction* SaveasPDF1 = nullptr;
   FileDialog SavePictureDialog2;
 
-  // The tools of the drawing area, one per mode.
-  Tools tools;
-
-  std::unique_ptr<Graph> G;
-  std::unique_ptr<Scene> scene;  // shows G in Image1
+  // The graph shown, its history and the drawing area's tools.
+  Document& doc;
 
   // The secondary windows, which register themselves here when they are made.
   AppearanceDialog* ConfigForm = nullptr;
@@ -89,10 +86,6 @@ public:
   // Runs an event of the drawing area as the given part of a gesture.
   void Guard(const std::function<void()>& handler, Gesture part);
 
-  // Makes G, drawing into Image1, unless it exists.
-  void CreateGraph();
-
-  void FormShow();
   void RadioGroup1Click();
   void Config1Click();
   void Algos1Click();
@@ -122,9 +115,6 @@ public:
   void SaveasImage1Click();
   void SaveasPDF1Click();
   void CopyasImage1Click();
-
-protected:
-  void showEvent(QShowEvent* event) override;
 
 private:
   void BuildTopBar();

@@ -16,10 +16,10 @@ void MainWindow::SaveasImage1Click()
 
 void MainWindow::SaveasPDF1Click()
 {
-  if (!SavePictureDialog2.Execute() || !G)
+  if (!SavePictureDialog2.Execute())
     return;
   // A file that was not written raises, so no viewer is started for it.
-  ExportPdf(*scene, SavePictureDialog2.LocalFileName(), Image1->logicalDpiX());
+  ExportPdf(doc.scene(), SavePictureDialog2.LocalFileName(), Image1->logicalDpiX());
   // The file is there even when nothing can show it: say where it is.
   if (!dialogs.OpenDocument(SavePictureDialog2.FileName))
     dialogs.ShowWarning(this, "Saved \"" + QFileInfo(SavePictureDialog2.FileName).absoluteFilePath() +

@@ -4,23 +4,23 @@
 
 Tool* MainWindow::CurrentTool()
 {
-  return tools.For(static_cast<Mode>(RadioGroup1->ItemIndex()));
+  return doc.tools().For(static_cast<Mode>(RadioGroup1->ItemIndex()));
 }
 
 void MainWindow::Image1MouseDown(MouseButton button, ShiftState Shift, int32_t X, int32_t Y)
 {
-  if (Tool* tool = CurrentTool(); G && tool)
-    tool->Press(*G, *scene, button, Shift, X, Y);
+  if (Tool* tool = CurrentTool(); tool)
+    tool->Press(doc.graph(), doc.scene(), button, Shift, X, Y);
 }
 
 void MainWindow::Image1MouseMove(ShiftState Shift, int32_t X, int32_t Y)
 {
-  if (Tool* tool = CurrentTool(); G && tool)
-    tool->Move(*G, *scene, Shift, X, Y);
+  if (Tool* tool = CurrentTool(); tool)
+    tool->Move(doc.graph(), doc.scene(), Shift, X, Y);
 }
 
 void MainWindow::Image1MouseUp(MouseButton, ShiftState, int32_t, int32_t)
 {
-  if (Tool* tool = CurrentTool(); G && tool)
-    tool->Release(*G, *scene);
+  if (Tool* tool = CurrentTool(); tool)
+    tool->Release(doc.graph(), doc.scene());
 }

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <new>
 
 #include "GraphML.h"
 #include "GraphS.h"
@@ -44,122 +43,53 @@ UndoActions::UndoActions(MainWindow& main)
   UpdateActions();
 }
 
-const Graph& UndoActions::Current() const
-{
-  return Main.G ? *Main.G : empty;
-}
-
-void UndoActions::Safely(const std::function<void()>& f)
-{
-  try {
-    f();
-  } catch (const std::bad_alloc&) {
-    // No memory for the history: give it up rather than the program.
-    history.Clear();
-  }
-}
-
-void UndoActions::Guarded(const std::function<void()>& guarded)
-{
-  ++depth;
-  guarded();
-  --depth;
-}
-
 void UndoActions::Run(StepKind kind, const std::function<void()>& guarded, const char* name)
 {
-  if (depth > 0 || kind == StepKind::None) {
-    Guarded(guarded);
-    if (depth == 0)
-      UpdateActions();
-    return;
-  }
-  // Anything else first closes a gesture whose end never came.
-  gesture = false;
-  Safely([this, name] { history.Begin(Current(), name); });
-  Guarded(guarded);
-  Safely([this] { history.Commit(Current()); });
+  if (kind == StepKind::None)
+    Main.doc.Unrecorded(guarded);
+  else
+    Main.doc.Step(guarded, name);
   UpdateActions();
 }
 
 void UndoActions::Run(Gesture part, const std::function<void()>& guarded, const Tool* tool)
 {
-  if (depth > 0) {
-    Guarded(guarded);
-    return;
-  }
-  const bool open = history.IsOpen() && gesture;
-  switch (part) {
-  case Gesture::Opens:
-    // A second button pressed during a drag continues it.
-    if (!open)
-      Safely([this] { history.Begin(Current()); });
-    gesture = true;
-    break;
-  case Gesture::Continues:
-    // Outside a gesture it changes nothing that the history keeps.
-    if (!open) {
-      Guarded(guarded);
-      return;
-    }
-    break;
-  case Gesture::Closes:
-    if (!open)
-      Safely([this] { history.Begin(Current()); });
-    gesture = false;
-    break;
-  }
-  Guarded(guarded);
-  if (tool && history.IsOpen())
-    history.Rename(tool->StepName());
-  if (!gesture)
-    Safely([this] { history.Commit(Current()); });
+  Main.doc.Gesture(part, guarded, tool);
   UpdateActions();
 }
 
 void UndoActions::Undo1Click()
 {
-  gesture = false;
-  if (Main.G && history.Undo(*Main.G)) {
-    Main.scene->ClearMarks();
-    // A rectangle begun before does not reach over the undo.
-    Main.tools.select.Cancel();
-    Main.scene->Draw();
-  }
+  Main.doc.Undo();
 }
 
 void UndoActions::Redo1Click()
 {
-  gesture = false;
-  if (Main.G && history.Redo(*Main.G)) {
-    Main.scene->ClearMarks();
-    Main.tools.select.Cancel();
-    Main.scene->Draw();
-  }
+  Main.doc.Redo();
 }
 
 void UndoActions::SaveasSVG1Click()
 {
-  if (!Main.G || !SavePictureDialog3.Execute())
+  if (!SavePictureDialog3.Execute())
     return;
-  SaveToSvg(*Main.G, SavePictureDialog3.LocalFileName(), Main.Image1->width(), Main.Image1->height());
+  SaveToSvg(Main.doc.graph(), SavePictureDialog3.LocalFileName(), Main.Image1->width(), Main.Image1->height());
 }
 
 void UndoActions::ExportGraphML1Click()
 {
-  if (!Main.G || !SaveGraphMLDialog1.Execute())
+  if (!SaveGraphMLDialog1.Execute())
     return;
-  SaveGraphML(*Main.G, SaveGraphMLDialog1.LocalFileName());
+  SaveGraphML(Main.doc.graph(), SaveGraphMLDialog1.LocalFileName());
 }
 
 void UndoActions::UpdateActions()
 {
-  Undo1->setEnabled(history.CanUndo());
-  Redo1->setEnabled(history.CanRedo());
+  Undo1->setEnabled(Main.doc.history().CanUndo());
+  Redo1->setEnabled(Main.doc.history().CanRedo());
   // "Undo Move", or "Undo" alone for a step without a name or no step.
   const auto caption = [](const char* verb, const char* name) {
     return name ? QString(verb) + ' ' + name : QString(verb);
   };
-  Undo1->setText(caption("Undo", history.UndoName()));
-  Redo1->setText(caption("Redo", history.RedoName()));
+  Undo1->setText(caption("Undo", Main.doc.UndoName()));
+  Redo1->setText(caption("Redo", Main.doc.RedoName()));
 }

@@ -28,8 +28,6 @@ public:
   // Adds its items to the main window's "Edit" and "Project" menus.
   explicit UndoActions(MainWindow& main);
 
-  History history;
-
   QAction* Undo1 = nullptr;
   QAction* Redo1 = nullptr;
   QAction* N3 = nullptr;
@@ -38,8 +36,8 @@ public:
   FileDialog SavePictureDialog3;  // SVG
   FileDialog SaveGraphMLDialog1;
 
-  // Runs a guarded handler as a step, or as the part of a gesture's step.
-  // The step takes the handler's name, or the tool's name for what the gesture did.
+  // Runs a guarded handler as a step of the document (or outside any), or as
+  // the part of a gesture's step; then shows the names of undo and redo.
   void Run(StepKind kind, const std::function<void()>& guarded, const char* name = nullptr);
   void Run(Gesture part, const std::function<void()>& guarded, const Tool* tool);
 
@@ -50,12 +48,6 @@ public:
 
 private:
   MainWindow& Main;
-  int depth = 0;         // nesting of Run
-  bool gesture = false;  // a press's step is open until the release
-  const Graph empty;    // the state before the graph exists
 
-  const Graph& Current() const;
-  void Safely(const std::function<void()>& f);
-  void Guarded(const std::function<void()>& guarded);
   void UpdateActions();
 };

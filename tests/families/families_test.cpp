@@ -85,7 +85,7 @@ struct Built {
   Random rnd{7};
   explicit Built(const Case& c)
   {
-    area.g.random = &rnd;
+    area.random = &rnd;
     c.build(area.g, area.site());
   }
 };
@@ -119,7 +119,7 @@ TEST(Families, PlacedInTheSquareAroundTheCentreAndSelectedInOrder)
     SCOPED_TRACE(c.name);
     Area area(800, 600);
     Random rnd(3);
-    area.g.random = &rnd;
+    area.random = &rnd;
     area.g.AddVertex(5, 5);
     area.g.AddVertex(9, 9);
     area.g.AddEdge(*area.g.vertices.Get(0), *area.g.vertices.Get(1));
@@ -164,7 +164,7 @@ TEST(Families, TheSameSeedRepeatsARandomFamilyAndAnotherDoesNot)
     auto run = [&](uint64_t seed) {
       Area area(800, 600);
       Random rnd(seed);
-      area.g.random = &rnd;
+      area.random = &rnd;
       build(area.g, area.site());
       return std::pair{Pairs(area.g), Positions(area.g)};
     };

@@ -19,7 +19,7 @@ struct RandomArea : Area {
   ScriptedRandom draws;
   RandomArea(std::vector<double> reals, std::vector<int32_t> ints) : Area(1000, 700), draws(reals, ints)
   {
-    g.random = &draws;
+    random = &draws;
   }
   void Run(int32_t n, int32_t m) { generators::RandomGnm(g, site(), n, m, 800, 600); }
   bool Spent() const { return draws.reals.empty() && draws.ints.empty(); }
@@ -66,7 +66,7 @@ TEST(RandomGnm, RectangleBounds)
 
   Area b(1000, 700);
   Random seeded(42);
-  b.g.random = &seeded;
+  b.random = &seeded;
   generators::RandomGnm(b.g, b.site(), 300, 400, 800, 600);
   for (const auto& [x, y] : Positions(b.g)) {
     EXPECT_GE(x, 100);
@@ -88,8 +88,9 @@ TEST(RandomGnm, SeededRunsJoinDistinctNewPairs)
     a.g.AddVertex(0, 0);
     a.g.edges.Add("", 0, 0);
     Random seeded(static_cast<uint64_t>(n));
-    a.g.random = &seeded;
-    generators::RandomGnm(a.g, {}, n, m, 800, 600);
+    Site site;
+    site.random = &seeded;
+    generators::RandomGnm(a.g, site, n, m, 800, 600);
     ASSERT_EQ(a.g.edges.size(), 1 + m);
     auto pairs = Pairs(a.g);
     pairs.erase(pairs.begin());
@@ -170,7 +171,7 @@ TEST(RandomGnm, ReversedDrawIsTheSamePair)
   // Every pair of three vertices drawn once, then each reversed: only three edges.
   Area a(1000, 700);
   ScriptedRandom draws({0, 0, 0.5, 0.5, 0.9, 0.9, 0.1, 0.9}, {0, 1, 1, 0, 2, 3, 3, 2, 0, 3});
-  a.g.random = &draws;
+  a.random = &draws;
   generators::RandomGnm(a.g, a.site(), 4, 3, 800, 600);
   EXPECT_EQ(Pairs(a.g), (P{{0, 1}, {2, 3}, {0, 3}}));
   EXPECT_TRUE(draws.ints.empty());

@@ -38,14 +38,9 @@ std::function<void(Graph&, const Site&)> Seeded(int32_t n, int32_t m)
 {
   return [n, m](Graph& g, const Site& site) {
     Random draws(11);
-    g.random = &draws;
-    try {
-      generators::RandomGnm(g, site, n, m, 100, 80);
-    } catch (...) {
-      g.random = nullptr;
-      throw;
-    }
-    g.random = nullptr;
+    Site seeded = site;
+    seeded.random = &draws;
+    generators::RandomGnm(g, seeded, n, m, 100, 80);
   };
 }
 

@@ -21,9 +21,9 @@ Graph RandomSelected(uint64_t seed, int32_t n, int32_t m, int32_t k)
 {
   Random rnd(seed);
   Graph g;
-  g.random = &rnd;
-  generators::RandomGnm(g, Site{}, n, m, 500, 500);
-  g.random = nullptr;
+  Site site;
+  site.random = &rnd;
+  generators::RandomGnm(g, site, n, m, 500, 500);
   g.selection.clear();
   std::set<int32_t> chosen;
   while (static_cast<int32_t>(g.selection.size()) < k) {

@@ -34,7 +34,14 @@ struct Area {
     scene.picture = &image;
   }
   // Where the generators build: the area's centre, painted as the window paints.
-  Site site() { return scene.FamilySite(); }
+  // The random families draw from random (null: the program's source).
+  Random* random = nullptr;
+  Site site()
+  {
+    Site s = scene.FamilySite();
+    s.random = random;
+    return s;
+  }
 };
 
 // Vertex positions in index order.

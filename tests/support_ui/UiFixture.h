@@ -27,7 +27,8 @@ protected:
   UiTest();
 
   TempSettings settings;  // before the windows, which read them
-  MainWindow w;
+  Document doc;
+  MainWindow w{doc};
   AppearanceDialog config{w};
   GeneratorPanel algo{w};
 
@@ -39,8 +40,8 @@ protected:
   std::vector<QString> proposals;
   QTemporaryDir dir;
 
-  Graph& g() { return *w.G; }
-  Scene& scene() { return *w.scene; }
+  Graph& g() { return doc.graph(); }
+  Scene& scene() { return doc.scene(); }
   QString Path(const QString& name) const { return dir.filePath(name); }
 
   void Press(Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m = {});

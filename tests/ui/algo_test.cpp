@@ -268,11 +268,9 @@ TEST_F(Algo, TypingTheDensityKeyByKey)
   EXPECT_EQ(algo.Edit10->text(), "10");
 }
 
-TEST_F(Algo, GenerateMakesTheGraphWhenMissing)
+TEST_F(Algo, GenerateBuildsOnTheDocumentShownInTheDrawingArea)
 {
-  w.G.reset();
   Generate(algo.Button4);
-  ASSERT_TRUE(w.G);
-  EXPECT_EQ(w.scene->picture, &w.Image1->picture);
+  EXPECT_EQ(scene().picture, &w.Image1->picture);
   EXPECT_EQ(g().vertices.size(), 6);
 }

@@ -221,3 +221,31 @@ TEST_F(Commands, CopyAndSaveDoNotRepaintPasteDoes)
   EXPECT_EQ(Pixel(500, 400), Rgb(g().config.vertexFillColor));
   EXPECT_EQ(g().vertices.size(), 3);
 }
+
+TEST_F(Commands, OpenAndSaveNameTheDocumentAndMarkItSaved)
+{
+  EXPECT_FALSE(doc.IsModified());
+  Place({{120, 80}});
+  EXPECT_TRUE(doc.IsModified());
+  answers.push_back(Path("saved.csv"));
+  w.Save1->trigger();
+  EXPECT_EQ(doc.fileName(), Path("saved.csv").toStdString());
+  EXPECT_FALSE(doc.IsModified());
+  Place({{300, 80}});
+  // A failed save or open keeps the name and the changes.
+  answers.push_back(Path("missing/dir/x.csv"));
+  w.Save1->trigger();
+  answers.push_back(Path("nothere.csv"));
+  w.Open1->trigger();
+  EXPECT_EQ(errors.size(), 2u);
+  EXPECT_EQ(doc.fileName(), Path("saved.csv").toStdString());
+  EXPECT_TRUE(doc.IsModified());
+  // The graph just read is the saved state, though opening it is a step.
+  answers.push_back(Path("saved.csv"));
+  w.Open1->trigger();
+  EXPECT_EQ(g().vertices.size(), 1);
+  EXPECT_FALSE(doc.IsModified());
+  QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(g().vertices.size(), 2);
+  EXPECT_TRUE(doc.IsModified());
+}

@@ -25,8 +25,7 @@ TEST_F(UiTest, StartsWithAnEmptyGraphInVerticesMode)
 {
   EXPECT_EQ(w.objectName(), "NodwrightMain");
   EXPECT_EQ(w.windowTitle(), "Nodwright");
-  ASSERT_TRUE(w.G);
-  EXPECT_EQ(w.scene->picture, &w.Image1->picture);
+  EXPECT_EQ(scene().picture, &w.Image1->picture);
   EXPECT_EQ(g().vertices.size(), 0);
   EXPECT_EQ(g().edges.size(), 0);
   EXPECT_EQ(w.RadioGroup1->ItemIndex(), 0);
@@ -43,10 +42,8 @@ TEST_F(UiTest, StartsWithAnEmptyGraphInVerticesMode)
 TEST_F(UiTest, ShowingAgainKeepsTheGraph)
 {
   Place({{100, 100}});
-  Graph* before = w.G.get();
   w.hide();
   w.show();
-  EXPECT_EQ(w.G.get(), before);
   EXPECT_EQ(g().vertices.size(), 1);
 }
 
@@ -178,8 +175,8 @@ TEST_F(UiTest, ModeSwitchKeepsStartVertexSelectionAndSelector)
   SetMode(0);
   SetMode(2);
   EXPECT_EQ(scene().startVertex, g().vertices.Get(0));
-  EXPECT_EQ(w.tools.select.selectorX1, 600);
-  EXPECT_EQ(w.tools.select.selectorY1, 600);
+  EXPECT_EQ(doc.tools().select.selectorX1, 600);
+  EXPECT_EQ(doc.tools().select.selectorY1, 600);
 }
 
 TEST_F(UiTest, F4AndF5ToggleTheirWindowsIndependently)

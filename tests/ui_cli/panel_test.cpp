@@ -98,7 +98,7 @@ TEST_P(PanelAndCommandLine, GenerateWritesThePanelsFamily)
   const PanelCase& c = GetParam();
   // The random family draws from a source seeded as --seed seeds it.
   Random seeded(kPanelSeed);
-  w.G->random = &seeded;
+  doc.UseRandom(&seeded);
   c.fill(algo);
   QTest::mouseClick(algo.*c.button, Qt::LeftButton);
   ASSERT_TRUE(errors.empty()) << errors.front().toStdString();

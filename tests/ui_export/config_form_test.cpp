@@ -59,7 +59,8 @@ void Choose(RadioGroup* group, int i)
 
 class ConfigForm : public ::testing::Test {
 protected:
-  MainWindow win;
+  Document doc;
+  MainWindow win{doc};
   AppearanceDialog form{win};
   Graph& g;
   Picture& main;
@@ -67,7 +68,7 @@ protected:
   std::vector<int32_t> offered;                // the colours it opened with
   std::vector<QString> errors;
 
-  ConfigForm() : g((win.CreateGraph(), *win.G)), main(win.Image1->picture)
+  ConfigForm() : g(doc.graph()), main(win.Image1->picture)
   {
     main.Width = 300;
     main.Height = 200;

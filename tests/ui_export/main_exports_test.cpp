@@ -18,7 +18,8 @@ namespace {
 class MainExports : public ::testing::Test {
 protected:
   TempDir dir;
-  MainWindow win;
+  Document doc;
+  MainWindow win{doc};
   QString answer;                 // the name the save dialog returns; empty cancels
   std::vector<QString> filters;   // the filters it was shown with
   std::vector<QString> errors;
@@ -41,12 +42,11 @@ protected:
       opened.push_back(name);
       return viewer;
     };
-    win.CreateGraph();
     win.Image1->picture.Width = 400;
     win.Image1->picture.Height = 300;
   }
 
-  Graph& G() { return *win.G; }
+  Graph& G() { return doc.graph(); }
   QString Path(const std::string& name) const { return QString::fromStdString(dir.Path(name)); }
 };
 
@@ -57,7 +57,7 @@ TEST_F(MainExports, SaveAsImageWritesThePictureAsLastPainted)
   G().AddVertex(100, 100);
   G().AddVertex(300, 200);
   G().selection = {1};
-  win.scene->Draw();
+  doc.scene().Draw();
   answer = Path("drawing");  // typed without an extension
   win.SaveasImage1->trigger();
   EXPECT_EQ(filters, std::vector<QString>{"JPEG Image File (*.jpg)"});
@@ -145,7 +145,7 @@ TEST_F(MainExports, WriteFailuresShowTheMessageAndStartNothing)
 TEST_F(MainExports, CopyAsImagePutsThePictureOnTheClipboard)
 {
   G().AddVertex(100, 100);
-  win.scene->Draw();
+  doc.scene().Draw();
   win.CopyasImage1->trigger();
   const QImage got = QGuiApplication::clipboard()->image();
   ASSERT_EQ(got.size(), QSize(400, 300));

@@ -46,17 +46,17 @@ protected:
   void ExpectOneStep(const Shot& before, const Shot& after)
   {
     ASSERT_TRUE(u().Undo1->isEnabled());
-    const size_t steps = u().history.UndoSteps();
+    const size_t steps = doc.history().UndoSteps();
     CtrlZ();
     EXPECT_EQ(Take(), before);
-    EXPECT_EQ(u().history.UndoSteps(), steps - 1);
+    EXPECT_EQ(doc.history().UndoSteps(), steps - 1);
     EXPECT_EQ(scene().startVertex, nullptr);
     EXPECT_EQ(scene().hoverVertex, nullptr);
     EXPECT_EQ(scene().highlightedEdge, -1);
     EXPECT_TRUE(u().Redo1->isEnabled());
     CtrlShiftZ();
     EXPECT_EQ(Take(), after);
-    EXPECT_EQ(u().history.UndoSteps(), steps);
+    EXPECT_EQ(doc.history().UndoSteps(), steps);
   }
   // A triangle 0-1-2 drawn by hand, in Edges mode.
   void Triangle()
@@ -109,10 +109,10 @@ TEST_F(Undo, EdgesModeDrawAndDelete)
 {
   Place({{200, 200}, {500, 200}, {350, 450}});
   SetMode(1);
-  const size_t steps = u().history.UndoSteps();
+  const size_t steps = doc.history().UndoSteps();
   Shot before = Take();
   Click(Qt::LeftButton, {200, 200});  // only a pending start vertex: no step
-  EXPECT_EQ(u().history.UndoSteps(), steps);
+  EXPECT_EQ(doc.history().UndoSteps(), steps);
   Click(Qt::LeftButton, {500, 200});
   ASSERT_EQ(g().edges.size(), 1);
   ExpectOneStep(before, Take());
@@ -148,12 +148,12 @@ TEST_F(Undo, SelectModeDragIsOneStep)
   SetMode(2);
   Click(Qt::LeftButton, {500, 200});  // select vertex 1
   const Shot before = Take();
-  const size_t steps = u().history.UndoSteps();
+  const size_t steps = doc.history().UndoSteps();
   Press(Qt::LeftButton, {200, 200});
   for (int i = 1; i <= 10; ++i)
     Move({200 + 10 * i, 200 + 5 * i});
   Release(Qt::LeftButton, {300, 250});
-  EXPECT_EQ(u().history.UndoSteps(), steps + 1);
+  EXPECT_EQ(doc.history().UndoSteps(), steps + 1);
   EXPECT_THAT(g().selection, ElementsAre(1, 0));
   EXPECT_EQ(g().vertices.Get(0)->x, 300);
   EXPECT_EQ(g().vertices.Get(1)->x, 600);
@@ -191,11 +191,11 @@ TEST_F(Undo, EachToolButtonIsOneStep)
     if (i == 1)
       g().selection = {0};  // invert something smaller
     const Shot before = Take();
-    const size_t steps = u().history.UndoSteps();
+    const size_t steps = doc.history().UndoSteps();
     Tool(buttons[i]);
     const Shot after = Take();
     ASSERT_NE(before, after);
-    EXPECT_EQ(u().history.UndoSteps(), steps + 1);
+    EXPECT_EQ(doc.history().UndoSteps(), steps + 1);
     ExpectOneStep(before, after);
     CtrlZ();  // back to the triangle for the next button
     Press(Qt::LeftButton, {1000, 700});  // empty the selection
@@ -207,10 +207,10 @@ TEST_F(Undo, GenerateIsOneStep)
 {
   Place({{100, 100}});
   const Shot before = Take();
-  const size_t steps = u().history.UndoSteps();
+  const size_t steps = doc.history().UndoSteps();
   QTest::mouseClick(algo.Button3, Qt::LeftButton);  // a cycle
   ASSERT_GT(g().vertices.size(), 1);
-  EXPECT_EQ(u().history.UndoSteps(), steps + 1);  // the mode switch inside is part of it
+  EXPECT_EQ(doc.history().UndoSteps(), steps + 1);  // the mode switch inside is part of it
   ExpectOneStep(before, Take());
 }
 
@@ -220,9 +220,9 @@ TEST_F(Undo, PasteIsOneStepAndCopyNone)
   SetMode(2);
   Click(Qt::LeftButton, {200, 200});
   Click(Qt::LeftButton, {500, 200});
-  const size_t steps = u().history.UndoSteps();
+  const size_t steps = doc.history().UndoSteps();
   QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(u().history.UndoSteps(), steps);
+  EXPECT_EQ(doc.history().UndoSteps(), steps);
   const Shot before = Take();
   QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
   ASSERT_EQ(g().vertices.size(), 5);
@@ -245,16 +245,16 @@ TEST_F(Undo, UndoOfOpenBringsBackThePreviousGraph)
   ASSERT_EQ(g().vertices.size(), 2);
   ExpectOneStep(before, Take());
   // A cancelled Open is no step.
-  const size_t steps = u().history.UndoSteps();
+  const size_t steps = doc.history().UndoSteps();
   answers.push_back(std::nullopt);
   QTest::keyClick(&w, Qt::Key_F3);
-  EXPECT_EQ(u().history.UndoSteps(), steps);
+  EXPECT_EQ(doc.history().UndoSteps(), steps);
 }
 
 TEST_F(Undo, ActionsThatChangeNothingLeaveNoStep)
 {
   Triangle();
-  const size_t steps = u().history.UndoSteps();
+  const size_t steps = doc.history().UndoSteps();
   Click(Qt::LeftButton, {1000, 700});     // Edges mode, nothing pending, empty space
   Click(Qt::LeftButton, {200, 200});      // a start vertex ...
   Click(Qt::LeftButton, {500, 200});      // ... joined to a neighbour again: refused
@@ -264,7 +264,7 @@ TEST_F(Undo, ActionsThatChangeNothingLeaveNoStep)
   SetMode(0);
   answers.push_back(Path("g.csv"));
   QTest::keyClick(&w, Qt::Key_F2);        // Save
-  EXPECT_EQ(u().history.UndoSteps(), steps);
+  EXPECT_EQ(doc.history().UndoSteps(), steps);
   EXPECT_FALSE(u().Redo1->isEnabled());
 }
 
@@ -286,7 +286,7 @@ TEST_F(Undo, KeepsTheLastHundredSteps)
 {
   for (int i = 0; i < 105; ++i)
     Click(Qt::LeftButton, {50 + 10 * i % 1000, 50 + 6 * i});
-  EXPECT_EQ(u().history.Steps(), 100u);
+  EXPECT_EQ(doc.history().Steps(), 100u);
   int undone = 0;
   while (u().Undo1->isEnabled()) {
     CtrlZ();
@@ -294,7 +294,7 @@ TEST_F(Undo, KeepsTheLastHundredSteps)
   }
   EXPECT_EQ(undone, 100);
   EXPECT_EQ(g().vertices.size(), 5);
-  EXPECT_LE(u().history.Bytes(), u().history.MaxBytes());
+  EXPECT_LE(doc.history().Bytes(), doc.history().MaxBytes());
 }
 
 TEST_F(Undo, AppearanceIsNotUndone)

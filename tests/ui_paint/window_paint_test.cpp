@@ -30,7 +30,8 @@ namespace {
 
 // One window with its appearance dialog, its dialogs answered and its own fixed draws.
 struct Window {
-  MainWindow w;
+  Document doc;
+  MainWindow w{doc};
   AppearanceDialog config{w};
   Random rnd{20240611};
   std::vector<QString> errors;
@@ -43,8 +44,8 @@ struct Window {
     w.move(left, 0);
     w.show();
     QApplication::processEvents();
-    w.scene->fullRepaint = full;
-    w.G->random = &rnd;
+    doc.scene().fullRepaint = full;
+    doc.UseRandom(&rnd);
   }
 
   void Send(QEvent::Type type, Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m)
@@ -118,8 +119,8 @@ protected:
   void Generate(int32_t n, int32_t m, int32_t size)
   {
     for (Window* t : {&full, &cached}) {
-      t->w.G->config.vertexSize = size;
-      t->w.Guard([t, n, m] { generators::RandomGnm(*t->w.G, t->w.scene->FamilySite(), n, m, 700, 440); });
+      t->doc.graph().config.vertexSize = size;
+      t->w.Guard([t, n, m] { generators::RandomGnm(t->doc.graph(), t->doc.FamilySite(), n, m, 700, 440); });
     }
     Check("generate");
   }
@@ -128,7 +129,7 @@ protected:
   {
     QPoint p = e.p;
     if (e.v >= 0) {
-      const Vertex& c = *t.w.G->vertices.vertices.at(static_cast<size_t>(e.v));
+      const Vertex& c = *t.doc.graph().vertices.vertices.at(static_cast<size_t>(e.v));
       p += QPoint(static_cast<int>(c.x), static_cast<int>(c.y));
     }
     switch (e.k) {
@@ -178,8 +179,8 @@ protected:
     SCOPED_TRACE("after event " + std::to_string(done) + " (" + what + ")");
     EXPECT_TRUE(full.errors.empty());
     EXPECT_TRUE(cached.errors.empty());
-    const Scene& a = *full.w.scene;
-    const Scene& b = *cached.w.scene;
+    const Scene& a = full.doc.scene();
+    const Scene& b = cached.doc.scene();
     ASSERT_EQ(Take(a), Take(b));
     Picture& pa = full.w.Image1->picture;
     Picture& pb = cached.w.Image1->picture;

@@ -1,0 +1,128 @@
+#include "Document.h"
+
+#include <new>
+
+Document::Document() = default;
+
+void Document::ShowIn(Picture& picture)
+{
+  view.picture = &picture;
+}
+
+Site Document::FamilySite()
+{
+  Site site = view.FamilySite();
+  site.random = random;
+  return site;
+}
+
+void Document::Safely(const std::function<void()>& f)
+{
+  try {
+    f();
+  } catch (const std::bad_alloc&) {
+    steps.Clear();
+  }
+}
+
+void Document::Nested(const std::function<void()>& action)
+{
+  struct Depth {
+    int& d;
+    explicit Depth(int& depth) : d(depth) { ++d; }
+    ~Depth() { --d; }
+  } nested(depth);
+  action();
+}
+
+void Document::Commit()
+{
+  Safely([this] { steps.Commit(g); });
+  if (savedInStep) {
+    savedInStep = false;
+    steps.MarkSaved();
+  }
+}
+
+void Document::Unrecorded(const std::function<void()>& action)
+{
+  Nested(action);
+}
+
+void Document::Step(const std::function<void()>& action, const char* name)
+{
+  if (depth > 0) {
+    Nested(action);
+    return;
+  }
+  // Anything else first closes a gesture whose end never came.
+  gesture = false;
+  Safely([this, name] { steps.Begin(g, name); });
+  Nested(action);
+  Commit();
+}
+
+void Document::Gesture(::Gesture part, const std::function<void()>& action, const Tool* tool)
+{
+  if (depth > 0) {
+    Nested(action);
+    return;
+  }
+  const bool open = steps.IsOpen() && gesture;
+  switch (part) {
+  case ::Gesture::Opens:
+    // A second button pressed during a drag continues it.
+    if (!open)
+      Safely([this] { steps.Begin(g); });
+    gesture = true;
+    break;
+  case ::Gesture::Continues:
+    // Outside a gesture it changes nothing that the history keeps.
+    if (!open) {
+      Nested(action);
+      return;
+    }
+    break;
+  case ::Gesture::Closes:
+    if (!open)
+      Safely([this] { steps.Begin(g); });
+    gesture = false;
+    break;
+  }
+  Nested(action);
+  if (tool && steps.IsOpen())
+    steps.Rename(tool->StepName());
+  if (!gesture)
+    Commit();
+}
+
+bool Document::Back(bool undo)
+{
+  gesture = false;
+  if (!(undo ? steps.Undo(g) : steps.Redo(g)))
+    return false;
+  view.ClearMarks();
+  // A rectangle begun before does not reach over the undo.
+  toolbox.select.Cancel();
+  view.Draw();
+  return true;
+}
+
+bool Document::Undo()
+{
+  return Back(true);
+}
+
+bool Document::Redo()
+{
+  return Back(false);
+}
+
+void Document::MarkSaved(const std::string& fileName)
+{
+  file = fileName;
+  if (steps.IsOpen())
+    savedInStep = true;
+  else
+    steps.MarkSaved();
+}

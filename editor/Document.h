@@ -1,0 +1,79 @@
+// One open graph: the graph, the scene that shows it, its undo history, the
+// drawing area's tools and the file it was last opened from or saved to.
+//
+// Every handler of the window runs as one step of the history, or as part of
+// a gesture's step that the current tool says it opens, continues or closes.
+// A handler run from inside another belongs to the outer one's step.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "GraphLib.h"
+#include "History.h"
+#include "Scene.h"
+#include "Site.h"
+#include "Tools.h"
+
+class Picture;
+class Random;
+
+class Document {
+public:
+  Document();
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+
+  Graph& graph() { return g; }
+  Scene& scene() { return view; }
+  History& history() { return steps; }
+  Tools& tools() { return toolbox; }
+
+  // The picture the scene paints into (the drawing area's).
+  void ShowIn(Picture& picture);
+
+  // Where the generators build; their random families draw from the source
+  // given here (not owned; null, the default: the program's source).
+  Site FamilySite();
+  void UseRandom(Random* source) { random = source; }
+
+  // Runs action as one undo step with the name, if any (a string literal: "Build Clique").
+  void Step(const std::function<void()>& action, const char* name = nullptr);
+  // Runs action outside any step, as Undo and Redo run.
+  void Unrecorded(const std::function<void()>& action);
+  // Runs an event of the drawing area as the given part of a gesture's step,
+  // which takes the tool's name for what the gesture did.
+  void Gesture(::Gesture part, const std::function<void()>& action, const Tool* tool);
+
+  // Take back or do again a step; the marks go and a selection rectangle
+  // begun before is forgotten. False when there was nothing to do.
+  bool Undo();
+  bool Redo();
+  const char* UndoName() const { return steps.UndoName(); }
+  const char* RedoName() const { return steps.RedoName(); }
+
+  // The file last opened or saved; empty for none.
+  const std::string& fileName() const { return file; }
+  // Whether the graph differs from the one last opened or saved, as the
+  // history can tell.
+  bool IsModified() const { return !steps.AtSaved(); }
+  // The graph is now in fileName. Inside a step it counts the state that the step leaves.
+  void MarkSaved(const std::string& fileName);
+
+private:
+  Graph g;
+  Scene view{g};
+  History steps;
+  Tools toolbox;
+  std::string file;
+  Random* random = nullptr;
+  int depth = 0;             // nesting of the handlers run
+  bool gesture = false;      // a press's step is open until the release
+  bool savedInStep = false;  // MarkSaved ran inside the step now open
+
+  // Runs f; without the memory for the history, gives the history up rather than the program.
+  void Safely(const std::function<void()>& f);
+  void Nested(const std::function<void()>& action);
+  void Commit();
+  bool Back(bool undo);
+};
