@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "DocumentActions.h"
 #include "GraphFile.h"
 #include "GraphS.h"
 
@@ -43,8 +44,7 @@ void MainWindow::SpeedButton6Click()
 
 void MainWindow::Open1Click()
 {
-  if (OpenTextFileDialog1.Execute())
-    OpenFile(OpenTextFileDialog1.LocalFileName());
+  Keeper->files.Open();
 }
 
 void MainWindow::OpenFile(const std::string& filename)
@@ -68,16 +68,14 @@ void MainWindow::OpenFile(const std::string& filename)
 
 void MainWindow::OpenAtStart(const std::string& filename)
 {
-  OpenTextFileDialog1.FileName = QFile::decodeName(QByteArray::fromStdString(filename));
-  Guard([&] { OpenFile(filename); });
+  const QString name = QFile::decodeName(QByteArray::fromStdString(filename));
+  Keeper->files.openDialog.FileName = name;
+  Guard([&] { Keeper->files.OpenFile(name); }, StepKind::Action, "Open");
 }
 
 void MainWindow::Save1Click()
 {
-  if (!SaveTextFileDialog1.Execute())
-    return;
-  WriteGraphFile(doc.graph(), SaveTextFileDialog1.LocalFileName());
-  doc.MarkSaved(SaveTextFileDialog1.LocalFileName());
+  Keeper->files.Save();
 }
 
 void MainWindow::Copy1Click()

@@ -10,6 +10,7 @@
 
 #include "AlgoUnit.h"
 #include "ConfigUnit.h"
+#include "DocumentActions.h"
 #include "Errors.h"
 #include "Fonts.h"
 #include "Guard.h"
@@ -76,6 +77,7 @@ MainWindow::MainWindow(Document& document, QWidget* parent)
 
   BuildMenu();
   UndoRedo = std::make_unique<UndoActions>(*this);
+  Keeper = std::make_unique<DocumentActions>(*this);
 
   Image1->OnMouseDown = [this](MouseButton b, ShiftState s, int32_t x, int32_t y) {
     Guard([&] { Image1MouseDown(b, s, x, y); }, GestureOf(PointerEvent::Press));
@@ -182,6 +184,8 @@ void MainWindow::Guard(const std::function<void()>& handler, StepKind kind, cons
   RunGuarded(dialogs, this, [&] {
     UndoRedo->Run(kind, [&] { RunGuarded(dialogs, this, handler); }, name);
     Image1->ShowChanges();
+    if (Keeper)
+      Keeper->Refresh();
   });
 }
 
@@ -190,6 +194,8 @@ void MainWindow::Guard(const std::function<void()>& handler, Gesture part)
   RunGuarded(dialogs, this, [&] {
     UndoRedo->Run(part, [&] { RunGuarded(dialogs, this, handler); }, CurrentTool());
     Image1->ShowChanges();
+    if (Keeper)
+      Keeper->Refresh();
   });
 }
 
@@ -220,5 +226,6 @@ void MainWindow::Algos1Click()
 
 void MainWindow::Exit1Click()
 {
-  QApplication::quit();
+  // As the close button: the question first, and the windows' places kept.
+  close();
 }

@@ -24,6 +24,7 @@ class DrawingArea;
 class Panel;
 class RadioGroup;
 class AppearanceDialog;
+class DocumentActions;
 class GeneratorPanel;
 
 class MainWindow : public QMainWindow {
@@ -77,6 +78,8 @@ public:
 
   // Undo and redo, and the SVG and GraphML exports.
   std::unique_ptr<UndoActions> UndoRedo;
+  // Open, Save, the recent files, the title, the status line, the keys and the windows' places.
+  std::unique_ptr<DocumentActions> Keeper;
 
   // Runs an event handler inside the error guard, as an undo step of the given
   // kind, then shows the picture. Every handler of the program, also those of

@@ -16,6 +16,7 @@
 
 #include "AlgoUnit.h"
 #include "ConfigUnit.h"
+#include "DocumentActions.h"
 #include "GraphS.h"
 #include "Errors.h"
 #include "ImageArea.h"
@@ -38,6 +39,11 @@ protected:
   std::deque<std::optional<QString>> answers;
   // The names the file dialogs proposed, in order.
   std::vector<QString> proposals;
+  // Answers to the coming "Save changes" questions; Discard when none is left.
+  std::deque<SaveChoice> choices;
+  // The questions asked ("Save changes to "net.csv"?", the replacing of a file,
+  // which is answered Yes), in order.
+  std::vector<QString> questions;
   QTemporaryDir dir;
 
   Graph& g() { return doc.graph(); }

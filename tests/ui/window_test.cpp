@@ -121,8 +121,11 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
       r << (a->isSeparator() ? "-" : a->text() + "|" + a->shortcut().toString());
     return r;
   };
-  EXPECT_EQ(listing(w.Priject1), QStringList({"Open|F3", "Save|F2", "-", "Save as Image|", "Save as PDF|",
-                                               "Save as SVG|", "Export GraphML|", "Exit|"}));
+  EXPECT_EQ(listing(w.Priject1), QStringList({"Open|F3", "Save|F2", "Save As…|Ctrl+Shift+S", "Recent files|", "-",
+                                               "Save as Image|", "Save as PDF|", "Save as SVG|",
+                                               "Export GraphML|", "Exit|"}));
+  EXPECT_EQ(w.Open1->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_O)}));
+  EXPECT_EQ(w.Save1->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_S)}));
   EXPECT_EQ(listing(w.Edit1), QStringList({"Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z", "-", "Copy|Ctrl+C",
                                            "Paste|Ctrl+V", "-", "Copy as Image|"}));
   EXPECT_EQ(w.UndoRedo->Redo1->shortcuts(),

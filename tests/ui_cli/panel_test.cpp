@@ -135,7 +135,7 @@ TEST_F(OpenAtStart, AGoodFileIsOpenedAndProposedByTheOpenDialog)
   w.OpenAtStart(QFile::encodeName(name).toStdString());
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(GraphFileText(g()), GraphFileText(file));
-  EXPECT_EQ(w.OpenTextFileDialog1.FileName, name);
+  EXPECT_EQ(w.Keeper->files.openDialog.FileName, name);
 }
 
 TEST_F(OpenAtStart, ABadFileShowsItsMessageAndLeavesTheGraphEmpty)

@@ -1,0 +1,133 @@
+#include "DocumentActions.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QUrl>
+
+#include "GraphS.h"
+#include "ImageArea.h"
+#include "Panels.h"
+#include "Title.h"
+
+namespace {
+
+// The one local file a drag carries; empty for anything else.
+QString DroppedFile(const QMimeData* data)
+{
+  if (!data || !data->hasUrls())
+    return {};
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile())
+    return {};
+  return urls.front().toLocalFile();
+}
+
+}  // namespace
+
+DocumentActions::DocumentActions(MainWindow& main)
+    : QObject(&main),
+      files(main.doc, main.dialogs, &main, [&main](const std::string& f) { main.OpenFile(f); }),
+      status(*main.statusBar()), places(main, *main.Image1), main(main)
+{
+  main.Open1->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence::Open});
+  main.Save1->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence::Save});
+
+  // "Save As…" and "Recent files" right after "Save".
+  const QList<QAction*> project = main.Priject1->actions();
+  const qsizetype save = project.indexOf(main.Save1);
+  QAction* after = save >= 0 && save + 1 < project.size() ? project[save + 1] : nullptr;
+  SaveAs = new QAction("Save As\u2026", &main);
+  SaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  connect(SaveAs, &QAction::triggered, this,
+          [this] { this->main.Guard([this] { files.SaveAs(); }, StepKind::Action, "Save As"); });
+  main.Priject1->insertAction(after, SaveAs);
+  Recent = new QMenu("Recent files", &main);
+  main.Priject1->insertMenu(after, Recent);
+  recentMenu = new RecentFilesMenu(Recent, [this](const QString& f) {
+    this->main.Guard([&] { files.OpenFile(f); }, StepKind::Action, "Open");
+  });
+
+  // Keys of the drawing area, in the window only: the tool windows' fields keep theirs.
+  const auto key = [this](const char* name, const QKeySequence& k, const std::function<void()>& handler) {
+    auto* a = new QAction(name, &this->main);
+    a->setShortcut(k);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [this, name, handler] { this->main.Guard(handler, StepKind::Action, name); });
+    this->main.addAction(a);
+    return a;
+  };
+  Delete = key("Delete Selected", QKeySequence::Delete, [this] { this->main.SpeedButton6Click(); });
+  Escape = key("Clear Selection", Qt::Key_Escape, [this] { GiveUp(); });
+  SelectAll = key("Select All", QKeySequence::SelectAll, [this] { this->main.SpeedButton1Click(); });
+
+  main.setAcceptDrops(true);
+  main.installEventFilter(this);
+  Refresh();
+}
+
+void DocumentActions::Refresh()
+{
+  Document& doc = main.doc;
+  main.setWindowTitle(QFile::decodeName(QByteArray::fromStdString(WindowTitle(doc.fileName(), doc.IsModified()))));
+  main.setWindowModified(doc.IsModified());
+  status.Show(doc.graph(), static_cast<Mode>(main.RadioGroup1->ItemIndex()));
+}
+
+void DocumentActions::GiveUp()
+{
+  Scene& scene = main.doc.scene();
+  SelectTool& select = main.doc.tools().select;
+  const bool drawing = select.selectorX1 >= 0 && select.selectorX2 >= 0;
+  if (scene.startVertex || drawing) {
+    scene.startVertex = nullptr;
+    select.Cancel();
+  } else {
+    main.doc.graph().selection.clear();
+  }
+  scene.Draw();
+}
+
+bool DocumentActions::eventFilter(QObject* watched, QEvent* event)
+{
+  if (watched != &main)
+    return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+  case QEvent::Close: {
+    bool close = false;
+    main.Guard([&] { close = files.MayLoseChanges(); }, StepKind::Action, "Save");
+    if (!close) {
+      event->ignore();
+      return true;
+    }
+    places.Save();
+    break;
+  }
+  case QEvent::DragEnter: {
+    auto* e = static_cast<QDragEnterEvent*>(event);
+    if (!DroppedFile(e->mimeData()).isEmpty())
+      e->acceptProposedAction();
+    return true;
+  }
+  case QEvent::Drop: {
+    auto* e = static_cast<QDropEvent*>(event);
+    const QString f = DroppedFile(e->mimeData());
+    if (f.isEmpty())
+      return true;
+    e->acceptProposedAction();
+    // After the drop has ended: the question may need a dialog of its own,
+    // which must not run while the dragging program waits for an answer.
+    QMetaObject::invokeMethod(
+        this, [this, f] { main.Guard([&] { files.OpenFile(f); }, StepKind::Action, "Open"); },
+        Qt::QueuedConnection);
+    return true;
+  }
+  default:
+    break;
+  }
+  return QObject::eventFilter(watched, event);
+}
