@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "AlgoUnit.h"
+#include "AppearanceDialog.h"
 #include "CommandLine.h"
-#include "ConfigUnit.h"
-#include "GraphS.h"
+#include "Document.h"
+#include "GeneratorPanel.h"
+#include "MainWindow.h"
 #include "Random.h"
 
 int main(int argc, char** argv)
@@ -18,6 +19,9 @@ int main(int argc, char** argv)
     return RunCommandLine(args, std::cout, std::cerr);
 
   QApplication app(argc, argv);
+  // Where the platform keeps the settings: the recent files, the windows' places.
+  QCoreApplication::setOrganizationName("Nodwright");
+  QCoreApplication::setApplicationName("Nodwright");
   // Qt has taken out its own options; what is left is at most the file to open.
   const QStringList rest = QApplication::arguments().mid(1);
   if (rest.size() > 1 || (rest.size() == 1 && rest[0].startsWith("--"))) {
@@ -26,11 +30,12 @@ int main(int argc, char** argv)
   }
   Random::Program();  // the one random source, seeded from the clock before any window
   Document document;
-  MainWindow NodwrightMain(document);
-  AppearanceDialog ConfigForm(NodwrightMain);
-  GeneratorPanel AlgoForm(NodwrightMain);
-  NodwrightMain.showMaximized();
+  MainWindow window(document);
+  AppearanceDialog appearance(document, window);
+  GeneratorPanel generators(document, window);
+  window.SetToolWindows(&appearance, &generators);
+  window.ShowAsBefore();
   if (!rest.isEmpty())
-    NodwrightMain.OpenAtStart(QFile::encodeName(rest[0]).toStdString());
+    window.OpenAtStart(QFile::encodeName(rest[0]).toStdString());
   return app.exec();
 }

@@ -13,14 +13,17 @@
 #include <vector>
 
 #include "BenchGraphs.h"
-#include "GraphS.h"
-#include "ImageArea.h"
+#include "Document.h"
+#include "DrawingArea.h"
+#include "MainWindow.h"
 #include "Panels.h"
 
 namespace {
 
-MainWindow* window = nullptr;
+// The window's document, drawing area and mode switch, found once.
 Document* document = nullptr;
+DrawingArea* area = nullptr;
+RadioGroup* modes = nullptr;
 
 void Fill(Graph& g, int32_t n, int32_t m)
 {
@@ -42,14 +45,14 @@ void BM_EdgesModeMove(benchmark::State& state)
   Graph& g = document->graph();
   Scene& scene = document->scene();
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
-  window->RadioGroup1->SetItemIndex(1);
+  modes->SetItemIndex(1);
   scene.startVertex = g.vertices.Get(0);  // a pending edge: the rubber band is drawn too
   int32_t step = 0;
   for (auto _ : state) {
     const int32_t X = (step * 37) % 1920, Y = (step * 23) % 1080;
     ++step;
-    window->Image1MouseMove(0, X, Y);
-    window->Image1->ShowChangesNow();
+    document->tools().edges.Move(g, scene, 0, X, Y);
+    area->ShowChangesNow();
   }
   Report(state);
 }
@@ -58,19 +61,19 @@ void BM_SelectModeDragStep(benchmark::State& state)
 {
   Graph& g = document->graph();
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
-  window->RadioGroup1->SetItemIndex(2);
+  modes->SetItemIndex(2);
   // A family just generated is wholly selected; drag it by the vertex nearest
   // the centre, back and forth, so that the whole graph stays on the picture.
   const VertexPtr grab = g.vertices.Get(g.vertices.NearestVertex(960, 540));
   const int32_t gx = static_cast<int32_t>(grab->x), gy = static_cast<int32_t>(grab->y);
-  window->Image1MouseDown(MouseButton::mbLeft, ssLeft, gx, gy);
+  document->tools().select.Press(g, document->scene(), MouseButton::mbLeft, ssLeft, gx, gy);
   g.SelectAll();
   int32_t step = 0;
   for (auto _ : state) {
     const int32_t X = gx + (step % 2 ? 20 : -20), Y = gy;
     ++step;
-    window->Image1MouseMove(ssLeft, X, Y);
-    window->Image1->ShowChangesNow();
+    document->tools().select.Move(g, document->scene(), ssLeft, X, Y);
+    area->ShowChangesNow();
   }
   Report(state);
 }
@@ -82,7 +85,7 @@ void BM_SelectModeDragOf20(benchmark::State& state)
   Graph& g = document->graph();
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
   g.config.showVertexLabels = g.config.showEdgeLabels = state.range(2) != 0;
-  window->RadioGroup1->SetItemIndex(2);
+  modes->SetItemIndex(2);
   std::vector<std::pair<double, int32_t>> d;
   for (int32_t i = 0; i < g.vertices.size(); ++i) {
     const Vertex& v = *g.vertices.vertices[static_cast<size_t>(i)];
@@ -91,7 +94,7 @@ void BM_SelectModeDragOf20(benchmark::State& state)
   std::sort(d.begin(), d.end());
   const VertexPtr grab = g.vertices.Get(d[0].second);
   const int32_t gx = static_cast<int32_t>(grab->x), gy = static_cast<int32_t>(grab->y);
-  window->Image1MouseDown(MouseButton::mbLeft, ssLeft, gx, gy);
+  document->tools().select.Press(g, document->scene(), MouseButton::mbLeft, ssLeft, gx, gy);
   g.selection.clear();
   for (size_t k = 0; k < 20 && k < d.size(); ++k)
     g.selection.push_back(d[k].second);
@@ -99,13 +102,13 @@ void BM_SelectModeDragOf20(benchmark::State& state)
   auto move = [&] {
     const int32_t X = gx + (step * 7) % 200 - 100, Y = gy + (step * 3) % 120 - 60;
     ++step;
-    window->Image1MouseMove(ssLeft, X, Y);
-    window->Image1->ShowChangesNow();
+    document->tools().select.Move(g, document->scene(), ssLeft, X, Y);
+    area->ShowChangesNow();
   };
   move();  // the first step of a drag sets the still edges aside
   for (auto _ : state)
     move();
-  window->Image1MouseUp(MouseButton::mbLeft, 0, gx, gy);
+  document->tools().select.Release(g, document->scene());
   g.config.showVertexLabels = g.config.showEdgeLabels = false;
   Report(state);
   state.counters["labels"] = static_cast<double>(state.range(2));
@@ -119,7 +122,7 @@ void BM_WidgetShowsPicture(benchmark::State& state)
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
   scene.Draw();
   for (auto _ : state)
-    window->Image1->repaint();
+    area->repaint();
   Report(state);
 }
 
@@ -141,14 +144,15 @@ int main(int argc, char** argv)
   auto doc = std::make_unique<Document>();
   auto w = std::make_unique<MainWindow>(*doc);
   w->show();
-  w->Image1->setFixedSize(1920, 1080);
+  area = w->findChild<DrawingArea*>("drawingArea");
+  modes = w->findChild<RadioGroup*>("modeSwitch");
+  area->setFixedSize(1920, 1080);
   w->adjustSize();
   QApplication::processEvents();
-  window = w.get();
   document = doc.get();
-  if (w->Image1->picture.Width != 1920 || w->Image1->picture.Height != 1080) {
-    fprintf(stderr, "drawing area is %dx%d, not 1920x1080\n", w->Image1->picture.Width,
-            w->Image1->picture.Height);
+  if (area->picture.Width != 1920 || area->picture.Height != 1080) {
+    fprintf(stderr, "drawing area is %dx%d, not 1920x1080\n", area->picture.Width,
+            area->picture.Height);
     return 1;
   }
   benchmark::Initialize(&argc, argv);

@@ -4,10 +4,10 @@ import subprocess
 import sys
 
 # The program's colours as RGB.
-VIOLET = (60, 0, 119)        # Panel1, vertex outline
-GREEN = (176, 255, 176)      # RadioGroup1
-MAGENTA = (255, 128, 255)    # Panel5
-YELLOW = (255, 255, 185)     # Panel3, Panel4
+VIOLET = (60, 0, 119)        # top bar, vertex outline
+GREEN = (176, 255, 176)      # mode switch
+MAGENTA = (255, 128, 255)    # selection bar
+YELLOW = (255, 255, 185)     # left and right margins
 CYAN = (128, 255, 255)       # vertex fill
 BLUE = (0, 0, 255)           # edges
 PURPLE = (128, 0, 128)       # end vertex fill
@@ -60,12 +60,12 @@ def main():
     top = int(sys.argv[3])
     pts = [int(v) for v in sys.argv[4:]]
     vertices = list(zip(pts[0::2], pts[1::2]))
-    expect(pixel, 335, top + 5, VIOLET, "Panel1")
-    expect(pixel, 800, top + 47, VIOLET, "Panel1 below Panel5")
-    expect(pixel, 300, top + 38, GREEN, "RadioGroup1", tolerance=8)  # the style shades it
-    expect(pixel, 40, top + 300, YELLOW, "Panel3")
-    expect(pixel, 1600 - 40, top + 300, YELLOW, "Panel4")
-    expect(pixel, 96, top + 300, YELLOW, "Panel3's right column")
+    expect(pixel, 335, top + 5, VIOLET, "top bar")
+    expect(pixel, 800, top + 47, VIOLET, "top bar below the selection bar")
+    expect(pixel, 300, top + 38, GREEN, "mode switch", tolerance=8)  # the style shades it
+    expect(pixel, 40, top + 300, YELLOW, "left margin")
+    expect(pixel, 1600 - 40, top + 300, YELLOW, "right margin")
+    expect(pixel, 96, top + 300, YELLOW, "left margin's right column")
     if what == "edges":
         (ax, ay), (bx, by), (cx, cy) = vertices
         expect(pixel, ax, ay, CYAN, "vertex A's fill")
@@ -78,11 +78,11 @@ def main():
         expect(pixel, (bx + cx) // 2, (by + cy) // 2, BLUE, "edge B-C")
         expect(pixel, 1000, top + 700, (255, 255, 255), "empty drawing area")
         if pixel(500, top + 25) == MAGENTA:
-            failures.append("Panel5 is shown outside Select mode")
+            failures.append("the selection bar is shown outside Select mode")
     elif what == "select":
         (ax, ay), (bx, by) = vertices
-        expect(pixel, 500, top + 8, MAGENTA, "Panel5")
-        expect(pixel, 1500, top + 25, MAGENTA, "Panel5 stretched to the right")
+        expect(pixel, 500, top + 8, MAGENTA, "selection bar")
+        expect(pixel, 1500, top + 25, MAGENTA, "selection bar stretched to the right")
         expect(pixel, ax, ay, GREY, "selected vertex A's fill")
         expect(pixel, ax, ay - 50, LIME, "selected vertex A's outline")
         expect(pixel, bx, by, CYAN, "vertex B's fill")

@@ -1,50 +1,50 @@
-// The selection tool buttons and the Open, Save, Copy and Paste commands.
+// The selection tool buttons and the Open, Save, Copy, Paste, Undo and Redo commands.
 
 #include <QFile>
 
 #include "DocumentActions.h"
 #include "GraphFile.h"
-#include "GraphS.h"
+#include "MainWindow.h"
 
-void MainWindow::SpeedButton1Click()
+void MainWindow::onSelectAll()
 {
   doc.graph().SelectAll();
   doc.scene().Draw();
 }
 
-void MainWindow::SpeedButton2Click()
+void MainWindow::onInvertSelection()
 {
   doc.graph().InvertSelection();
   doc.scene().Draw();
 }
 
-void MainWindow::SpeedButton3Click()
+void MainWindow::onClique()
 {
   doc.graph().MakeClique();
   doc.scene().Draw();
 }
 
-void MainWindow::SpeedButton4Click()
+void MainWindow::onStable()
 {
   doc.graph().MakeStable();
   doc.scene().Draw();
 }
 
-void MainWindow::SpeedButton5Click()
+void MainWindow::onComplement()
 {
   doc.graph().Complement();
   doc.scene().Draw();
 }
 
-void MainWindow::SpeedButton6Click()
+void MainWindow::onDelete()
 {
   doc.scene().DeleteSelected();
   doc.scene().Draw();
 }
 
-void MainWindow::Open1Click()
+void MainWindow::onOpen()
 {
-  Keeper->files.Open();
+  keeper->files.Open();
 }
 
 void MainWindow::OpenFile(const std::string& filename)
@@ -69,22 +69,32 @@ void MainWindow::OpenFile(const std::string& filename)
 void MainWindow::OpenAtStart(const std::string& filename)
 {
   const QString name = QFile::decodeName(QByteArray::fromStdString(filename));
-  Keeper->files.openDialog.FileName = name;
-  Guard([&] { Keeper->files.OpenFile(name); }, StepKind::Action, "Open");
+  keeper->files.openDialog.FileName = name;
+  Guard([&] { keeper->files.OpenFile(name); }, "Open");
 }
 
-void MainWindow::Save1Click()
+void MainWindow::onSave()
 {
-  Keeper->files.Save();
+  keeper->files.Save();
 }
 
-void MainWindow::Copy1Click()
+void MainWindow::onCopy()
 {
   doc.graph().CopySelection();
 }
 
-void MainWindow::Paste1Click()
+void MainWindow::onPaste()
 {
   doc.graph().Paste();
   doc.scene().Draw();
+}
+
+void MainWindow::onUndo()
+{
+  doc.Undo();
+}
+
+void MainWindow::onRedo()
+{
+  doc.Redo();
 }

@@ -9,8 +9,8 @@
 #include <QStatusBar>
 #include <QUrl>
 
-#include "GraphS.h"
-#include "ImageArea.h"
+#include "DrawingArea.h"
+#include "MainWindow.h"
 #include "Panels.h"
 #include "Title.h"
 
@@ -32,38 +32,42 @@ QString DroppedFile(const QMimeData* data)
 DocumentActions::DocumentActions(MainWindow& main)
     : QObject(&main),
       files(main.doc, main.dialogs, &main, [&main](const std::string& f) { main.OpenFile(f); }),
-      status(*main.statusBar()), places(main, *main.Image1), main(main)
+      status(*main.statusBar()), places(main, *main.drawingArea), main(main)
 {
-  main.Open1->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence::Open});
-  main.Save1->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence::Save});
+  main.openAction->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence::Open});
+  main.saveAction->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence::Save});
 
   // "Save As…" and "Recent files" right after "Save".
-  const QList<QAction*> project = main.Priject1->actions();
-  const qsizetype save = project.indexOf(main.Save1);
+  const QList<QAction*> project = main.projectMenu->actions();
+  const qsizetype save = project.indexOf(main.saveAction);
   QAction* after = save >= 0 && save + 1 < project.size() ? project[save + 1] : nullptr;
   SaveAs = new QAction("Save As\u2026", &main);
+  SaveAs->setObjectName("saveAsAction");
   SaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   connect(SaveAs, &QAction::triggered, this,
-          [this] { this->main.Guard([this] { files.SaveAs(); }, StepKind::Action, "Save As"); });
-  main.Priject1->insertAction(after, SaveAs);
+          [this] { this->main.Guard([this] { files.SaveAs(); }, "Save As"); });
+  main.projectMenu->insertAction(after, SaveAs);
   Recent = new QMenu("Recent files", &main);
-  main.Priject1->insertMenu(after, Recent);
+  Recent->setObjectName("recentMenu");
+  main.projectMenu->insertMenu(after, Recent);
   recentMenu = new RecentFilesMenu(Recent, [this](const QString& f) {
-    this->main.Guard([&] { files.OpenFile(f); }, StepKind::Action, "Open");
+    this->main.Guard([&] { files.OpenFile(f); }, "Open");
   });
 
   // Keys of the drawing area, in the window only: the tool windows' fields keep theirs.
-  const auto key = [this](const char* name, const QKeySequence& k, const std::function<void()>& handler) {
+  const auto key = [this](const char* objectName, const char* name, const QKeySequence& k,
+                          const std::function<void()>& handler) {
     auto* a = new QAction(name, &this->main);
+    a->setObjectName(objectName);
     a->setShortcut(k);
     a->setShortcutContext(Qt::WindowShortcut);
-    connect(a, &QAction::triggered, this, [this, name, handler] { this->main.Guard(handler, StepKind::Action, name); });
+    connect(a, &QAction::triggered, this, [this, name, handler] { this->main.Guard(handler, name); });
     this->main.addAction(a);
     return a;
   };
-  Delete = key("Delete Selected", QKeySequence::Delete, [this] { this->main.SpeedButton6Click(); });
-  Escape = key("Clear Selection", Qt::Key_Escape, [this] { GiveUp(); });
-  SelectAll = key("Select All", QKeySequence::SelectAll, [this] { this->main.SpeedButton1Click(); });
+  Delete = key("deleteKeyAction", "Delete Selected", QKeySequence::Delete, [this] { this->main.onDelete(); });
+  Escape = key("escapeKeyAction", "Clear Selection", Qt::Key_Escape, [this] { GiveUp(); });
+  SelectAll = key("selectAllKeyAction", "Select All", QKeySequence::SelectAll, [this] { this->main.onSelectAll(); });
 
   main.setAcceptDrops(true);
   main.installEventFilter(this);
@@ -75,7 +79,7 @@ void DocumentActions::Refresh()
   Document& doc = main.doc;
   main.setWindowTitle(QFile::decodeName(QByteArray::fromStdString(WindowTitle(doc.fileName(), doc.IsModified()))));
   main.setWindowModified(doc.IsModified());
-  status.Show(doc.graph(), static_cast<Mode>(main.RadioGroup1->ItemIndex()));
+  status.Show(doc.graph(), static_cast<Mode>(main.modeSwitch->ItemIndex()));
 }
 
 void DocumentActions::GiveUp()
@@ -99,7 +103,7 @@ bool DocumentActions::eventFilter(QObject* watched, QEvent* event)
   switch (event->type()) {
   case QEvent::Close: {
     bool close = false;
-    main.Guard([&] { close = files.MayLoseChanges(); }, StepKind::Action, "Save");
+    main.Guard([&] { close = files.MayLoseChanges(); }, "Save");
     if (!close) {
       event->ignore();
       return true;
@@ -122,7 +126,7 @@ bool DocumentActions::eventFilter(QObject* watched, QEvent* event)
     // After the drop has ended: the question may need a dialog of its own,
     // which must not run while the dragging program waits for an answer.
     QMetaObject::invokeMethod(
-        this, [this, f] { main.Guard([&] { files.OpenFile(f); }, StepKind::Action, "Open"); },
+        this, [this, f] { main.Guard([&] { files.OpenFile(f); }, "Open"); },
         Qt::QueuedConnection);
     return true;
   }

@@ -1,26 +1,26 @@
 // The drawing area's events, handed to the tool of the current mode.
-#include "GraphS.h"
+#include "MainWindow.h"
 #include "Panels.h"
 
 Tool* MainWindow::CurrentTool()
 {
-  return doc.tools().For(static_cast<Mode>(RadioGroup1->ItemIndex()));
+  return doc.tools().For(static_cast<Mode>(modeSwitch->ItemIndex()));
 }
 
-void MainWindow::Image1MouseDown(MouseButton button, ShiftState Shift, int32_t X, int32_t Y)
+void MainWindow::onPress(MouseButton button, ShiftState shift, int32_t x, int32_t y)
 {
-  if (Tool* tool = CurrentTool(); tool)
-    tool->Press(doc.graph(), doc.scene(), button, Shift, X, Y);
+  if (Tool* tool = CurrentTool())
+    tool->Press(doc.graph(), doc.scene(), button, shift, x, y);
 }
 
-void MainWindow::Image1MouseMove(ShiftState Shift, int32_t X, int32_t Y)
+void MainWindow::onMove(ShiftState shift, int32_t x, int32_t y)
 {
-  if (Tool* tool = CurrentTool(); tool)
-    tool->Move(doc.graph(), doc.scene(), Shift, X, Y);
+  if (Tool* tool = CurrentTool())
+    tool->Move(doc.graph(), doc.scene(), shift, x, y);
 }
 
-void MainWindow::Image1MouseUp(MouseButton, ShiftState, int32_t, int32_t)
+void MainWindow::onRelease()
 {
-  if (Tool* tool = CurrentTool(); tool)
+  if (Tool* tool = CurrentTool())
     tool->Release(doc.graph(), doc.scene());
 }

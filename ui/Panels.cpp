@@ -48,8 +48,8 @@ RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStrin
   for (int c = 0; c < columns; ++c)
     grid->setColumnStretch(c, 1);
   connect(buttons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-    if (checked && OnClick)
-      OnClick();
+    if (checked && OnChange)
+      OnChange();
   });
 }
 

@@ -22,7 +22,7 @@ protected:
 };
 
 // A captioned group of radio buttons laid out in columns; ItemIndex is the
-// checked item, -1 for none. OnClick runs whenever the checked item changes,
+// checked item, -1 for none. OnChange runs whenever the checked item changes,
 // whether the user or the program changed it.
 class RadioGroup : public QGroupBox {
   Q_OBJECT
@@ -34,7 +34,7 @@ public:
   void SetItemIndex(int index);
   int Count() const;
 
-  std::function<void()> OnClick;
+  std::function<void()> OnChange;
 
 private:
   QButtonGroup* buttons;

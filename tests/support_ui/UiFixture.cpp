@@ -10,6 +10,7 @@
 
 UiTest::UiTest()
 {
+  w.SetToolWindows(&config, &algo);
   w.dialogs.ShowError = [this](QWidget*, const QString& m) { errors.push_back(m); };
   auto file = [this](QString& name) {
     proposals.push_back(name);
@@ -48,8 +49,8 @@ UiTest::UiTest()
 void UiTest::Send(QEvent::Type type, Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m)
 {
   const QPointF local(p);
-  QMouseEvent e(type, local, w.Image1->mapToGlobal(local), b, held, m);
-  QApplication::sendEvent(w.Image1, &e);
+  QMouseEvent e(type, local, AreaOf(w)->mapToGlobal(local), b, held, m);
+  QApplication::sendEvent(AreaOf(w), &e);
 }
 
 void UiTest::Press(Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m)
@@ -77,10 +78,10 @@ void UiTest::Click(Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m)
 
 void UiTest::SetMode(int mode)
 {
-  const auto buttons = w.RadioGroup1->findChildren<QRadioButton*>();
+  const auto buttons = ModesOf(w)->findChildren<QRadioButton*>();
   ASSERT_LT(mode, buttons.size());
   QTest::mouseClick(buttons[mode], Qt::LeftButton);
-  ASSERT_EQ(w.RadioGroup1->ItemIndex(), mode);
+  ASSERT_EQ(ModesOf(w)->ItemIndex(), mode);
 }
 
 void UiTest::Place(const std::vector<QPoint>& pts)
@@ -91,7 +92,7 @@ void UiTest::Place(const std::vector<QPoint>& pts)
 
 QRgb UiTest::Pixel(int x, int y)
 {
-  Picture& img = w.Image1->picture;
+  Picture& img = AreaOf(w)->picture;
   const unsigned char* data = img.Data();
   if (data == nullptr || x < 0 || y < 0 || x >= img.PictureWidth() || y >= img.PictureHeight()) {
     ADD_FAILURE() << "no pixel at " << x << "," << y;

@@ -14,14 +14,15 @@
 #include <utility>
 #include <vector>
 
-#include "AlgoUnit.h"
-#include "ConfigUnit.h"
-#include "DocumentActions.h"
-#include "GraphS.h"
+#include "AppearanceDialog.h"
+#include "Document.h"
+#include "DrawingArea.h"
 #include "Errors.h"
-#include "ImageArea.h"
+#include "GeneratorPanel.h"
+#include "MainWindow.h"
 #include "Panels.h"
 #include "TempSettings.h"
+#include "Widgets.h"
 
 class UiTest : public ::testing::Test {
 protected:
@@ -30,8 +31,8 @@ protected:
   TempSettings settings;  // before the windows, which read them
   Document doc;
   MainWindow w{doc};
-  AppearanceDialog config{w};
-  GeneratorPanel algo{w};
+  AppearanceDialog config{doc, w};
+  GeneratorPanel algo{doc, w};
 
   // Messages the program showed, in order.
   std::vector<QString> errors;

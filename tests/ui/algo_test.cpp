@@ -22,7 +22,7 @@ protected:
     e->clear();
     QTest::keyClicks(e, text);
   }
-  int32_t Edges() { return algo.SpinEdit12->Value(); }
+  int32_t Edges() { return Child<SpinEdit>(algo, "randomEdges")->Value(); }
 };
 
 TEST_F(Algo, PagesInOrderWithRandomShownFirst)
@@ -30,12 +30,12 @@ TEST_F(Algo, PagesInOrderWithRandomShownFirst)
   EXPECT_EQ(algo.windowTitle(), "Algos");
   EXPECT_EQ(algo.size(), QSize(816, 646));
   QStringList tabs;
-  for (int i = 0; i < algo.PageControl1->count(); ++i)
-    tabs << algo.PageControl1->tabText(i);
+  for (int i = 0; i < Child<QTabWidget>(algo, "pages")->count(); ++i)
+    tabs << Child<QTabWidget>(algo, "pages")->tabText(i);
   EXPECT_EQ(tabs, QStringList({"Clique", "Stable", "Cycle", "Star", "Biclique", "Grid", "Spider",
                                "Random"}));
-  EXPECT_EQ(algo.PageControl1->currentWidget(), algo.TabSheet7);
-  EXPECT_EQ(algo.PageControl1->widget(2), algo.Cycle);
+  EXPECT_EQ(Child<QTabWidget>(algo, "pages")->currentWidget(), Child<QWidget>(algo, "randomPage"));
+  EXPECT_EQ(Child<QTabWidget>(algo, "pages")->widget(2), Child<QWidget>(algo, "cyclePage"));
 }
 
 TEST_F(Algo, ControlsCaptionsPositionsAndInitialValues)
@@ -48,35 +48,35 @@ TEST_F(Algo, ControlsCaptionsPositionsAndInitialValues)
     const char* value;
   };
   const Row rows[] = {
-      {algo.SpinEdit1, algo.Label1, "Kn (n=)", {40, 62}, "5"},
-      {algo.Edit1, algo.Label2, "Radius", {40, 150}, "500"},
-      {algo.SpinEdit2, algo.Label3, "Sn (n=)", {32, 54}, "5"},
-      {algo.Edit2, algo.Label4, "Radius", {32, 142}, "500"},
-      {algo.SpinEdit3, algo.Label5, "Cn (n=)", {40, 64}, "5"},
-      {algo.Edit3, algo.Label6, "Radius", {40, 152}, "500"},
-      {algo.SpinEdit4, algo.Label7, "Star n (n=)", {48, 72}, "5"},
-      {algo.Edit4, algo.Label8, "Radius", {48, 160}, "500"},
-      {algo.SpinEdit5, algo.Label9, "Source (n=)", {56, 80}, "5"},
-      {algo.SpinEdit6, algo.Label11, "Target (m=)", {208, 80}, "5"},
-      {algo.Edit6, algo.Label12, "Width", {56, 161}, "800"},
-      {algo.Edit5, algo.Label10, "Height", {208, 161}, "500"},
-      {algo.SpinEdit7, algo.Label13, "Rows (m=)", {64, 88}, "5"},
-      {algo.SpinEdit8, algo.Label15, "Columns (n=)", {216, 88}, "5"},
-      {algo.Edit7, algo.Label16, "Width", {64, 176}, "800"},
-      {algo.Edit8, algo.Label14, "Height", {216, 176}, "600"},
-      {algo.SpinEdit9, algo.Label17, "Spikes (m=)", {72, 96}, "5"},
-      {algo.SpinEdit10, algo.Label19, "Rings (n=)", {224, 96}, "5"},
-      {algo.Edit9, algo.Label18, "Radius", {72, 184}, "500"},
-      {algo.SpinEdit11, algo.Label20, "Vertices", {80, 104}, "5"},
-      {algo.SpinEdit12, algo.Label21, "Edges", {232, 104}, "5"},
-      {algo.Edit10, algo.Label22, "Density (%)", {344, 104}, "10"},
-      {algo.Edit11, algo.Label24, "Width", {80, 192}, "800"},
-      {algo.Edit12, algo.Label23, "Height", {232, 192}, "600"},
+      {Child<SpinEdit>(algo, "cliqueCount"), Child<QLabel>(algo, "cliqueCountLabel"), "Kn (n=)", {40, 62}, "5"},
+      {Child<QLineEdit>(algo, "cliqueRadius"), Child<QLabel>(algo, "cliqueRadiusLabel"), "Radius", {40, 150}, "500"},
+      {Child<SpinEdit>(algo, "stableCount"), Child<QLabel>(algo, "stableCountLabel"), "Sn (n=)", {32, 54}, "5"},
+      {Child<QLineEdit>(algo, "stableRadius"), Child<QLabel>(algo, "stableRadiusLabel"), "Radius", {32, 142}, "500"},
+      {Child<SpinEdit>(algo, "cycleCount"), Child<QLabel>(algo, "cycleCountLabel"), "Cn (n=)", {40, 64}, "5"},
+      {Child<QLineEdit>(algo, "cycleRadius"), Child<QLabel>(algo, "cycleRadiusLabel"), "Radius", {40, 152}, "500"},
+      {Child<SpinEdit>(algo, "starCount"), Child<QLabel>(algo, "starCountLabel"), "Star n (n=)", {48, 72}, "5"},
+      {Child<QLineEdit>(algo, "starRadius"), Child<QLabel>(algo, "starRadiusLabel"), "Radius", {48, 160}, "500"},
+      {Child<SpinEdit>(algo, "bicliqueSource"), Child<QLabel>(algo, "bicliqueSourceLabel"), "Source (n=)", {56, 80}, "5"},
+      {Child<SpinEdit>(algo, "bicliqueTarget"), Child<QLabel>(algo, "bicliqueTargetLabel"), "Target (m=)", {208, 80}, "5"},
+      {Child<QLineEdit>(algo, "bicliqueWidth"), Child<QLabel>(algo, "bicliqueWidthLabel"), "Width", {56, 161}, "800"},
+      {Child<QLineEdit>(algo, "bicliqueHeight"), Child<QLabel>(algo, "bicliqueHeightLabel"), "Height", {208, 161}, "500"},
+      {Child<SpinEdit>(algo, "gridRows"), Child<QLabel>(algo, "gridRowsLabel"), "Rows (m=)", {64, 88}, "5"},
+      {Child<SpinEdit>(algo, "gridColumns"), Child<QLabel>(algo, "gridColumnsLabel"), "Columns (n=)", {216, 88}, "5"},
+      {Child<QLineEdit>(algo, "gridWidth"), Child<QLabel>(algo, "gridWidthLabel"), "Width", {64, 176}, "800"},
+      {Child<QLineEdit>(algo, "gridHeight"), Child<QLabel>(algo, "gridHeightLabel"), "Height", {216, 176}, "600"},
+      {Child<SpinEdit>(algo, "spiderSpikes"), Child<QLabel>(algo, "spiderSpikesLabel"), "Spikes (m=)", {72, 96}, "5"},
+      {Child<SpinEdit>(algo, "spiderRings"), Child<QLabel>(algo, "spiderRingsLabel"), "Rings (n=)", {224, 96}, "5"},
+      {Child<QLineEdit>(algo, "spiderRadius"), Child<QLabel>(algo, "spiderRadiusLabel"), "Radius", {72, 184}, "500"},
+      {Child<SpinEdit>(algo, "randomVertices"), Child<QLabel>(algo, "randomVerticesLabel"), "Vertices", {80, 104}, "5"},
+      {Child<SpinEdit>(algo, "randomEdges"), Child<QLabel>(algo, "randomEdgesLabel"), "Edges", {232, 104}, "5"},
+      {Child<QLineEdit>(algo, "randomDensity"), Child<QLabel>(algo, "randomDensityLabel"), "Density (%)", {344, 104}, "10"},
+      {Child<QLineEdit>(algo, "randomWidth"), Child<QLabel>(algo, "randomWidthLabel"), "Width", {80, 192}, "800"},
+      {Child<QLineEdit>(algo, "randomHeight"), Child<QLabel>(algo, "randomHeightLabel"), "Height", {232, 192}, "600"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.caption);
     EXPECT_EQ(r.control->pos(), r.at);
-    EXPECT_EQ(r.control->width(), r.control == algo.Edit10 ? 65 : 63);
+    EXPECT_EQ(r.control->width(), r.control == Child<QLineEdit>(algo, "randomDensity") ? 65 : 63);
     EXPECT_EQ(r.label->text(), r.caption);
     EXPECT_EQ(r.label->pos(), r.at - QPoint(0, 25));
     EXPECT_EQ(r.label->parentWidget(), r.control->parentWidget());
@@ -94,14 +94,14 @@ TEST_F(Algo, ControlsCaptionsPositionsAndInitialValues)
     bool checked;
   };
   const Box boxes[] = {
-      {algo.CheckBox1, "Horizontal", {216, 240}, true},
-      {algo.CheckBox2, "Vertical", {216, 263}, true},
-      {algo.CheckBox3, "First Diagonal", {216, 286}, false},
-      {algo.CheckBox4, "Second Diagonal", {216, 309}, false},
-      {algo.CheckBox5, "Spikes", {224, 248}, true},
-      {algo.CheckBox6, "Rings", {224, 271}, true},
-      {algo.CheckBox7, "First Diagonal", {224, 294}, false},
-      {algo.CheckBox8, "Second Diagonal", {224, 317}, false},
+      {Child<QCheckBox>(algo, "gridHorizontal"), "Horizontal", {216, 240}, true},
+      {Child<QCheckBox>(algo, "gridVertical"), "Vertical", {216, 263}, true},
+      {Child<QCheckBox>(algo, "gridFirstDiagonal"), "First Diagonal", {216, 286}, false},
+      {Child<QCheckBox>(algo, "gridSecondDiagonal"), "Second Diagonal", {216, 309}, false},
+      {Child<QCheckBox>(algo, "spiderSpikeEdges"), "Spikes", {224, 248}, true},
+      {Child<QCheckBox>(algo, "spiderRingEdges"), "Rings", {224, 271}, true},
+      {Child<QCheckBox>(algo, "spiderFirstDiagonal"), "First Diagonal", {224, 294}, false},
+      {Child<QCheckBox>(algo, "spiderSecondDiagonal"), "Second Diagonal", {224, 317}, false},
   };
   for (const Box& b : boxes) {
     SCOPED_TRACE(b.caption);
@@ -110,9 +110,9 @@ TEST_F(Algo, ControlsCaptionsPositionsAndInitialValues)
     EXPECT_EQ(b.box->isChecked(), b.checked);
   }
   const std::pair<QPushButton*, QPoint> buttons[] = {
-      {algo.Button1, {40, 214}}, {algo.Button2, {32, 206}}, {algo.Button3, {40, 216}},
-      {algo.Button4, {48, 224}}, {algo.Button5, {56, 232}}, {algo.Button6, {64, 236}},
-      {algo.Button7, {72, 244}}, {algo.Button8, {80, 252}},
+      {Child<QPushButton>(algo, "cliqueGenerate"), {40, 214}}, {Child<QPushButton>(algo, "stableGenerate"), {32, 206}}, {Child<QPushButton>(algo, "cycleGenerate"), {40, 216}},
+      {Child<QPushButton>(algo, "starGenerate"), {48, 224}}, {Child<QPushButton>(algo, "bicliqueGenerate"), {56, 232}}, {Child<QPushButton>(algo, "gridGenerate"), {64, 236}},
+      {Child<QPushButton>(algo, "spiderGenerate"), {72, 244}}, {Child<QPushButton>(algo, "randomGenerate"), {80, 252}},
   };
   for (auto [b, at] : buttons) {
     EXPECT_EQ(b->text(), "Generate");
@@ -122,26 +122,26 @@ TEST_F(Algo, ControlsCaptionsPositionsAndInitialValues)
 
 TEST_F(Algo, CliqueFromTheInitialValuesIsSelectedInSelectMode)
 {
-  Generate(algo.Button1);
+  Generate(Child<QPushButton>(algo, "cliqueGenerate"));
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(g().vertices.size(), 5);
   EXPECT_EQ(g().edges.size(), 10);
   EXPECT_THAT(g().selection, ElementsAre(0, 1, 2, 3, 4));
-  EXPECT_EQ(w.RadioGroup1->ItemIndex(), 2);
-  EXPECT_TRUE(w.Panel5->isVisible());
+  EXPECT_EQ(ModesOf(w)->ItemIndex(), 2);
+  EXPECT_TRUE(Child<Panel>(w, "selectionBar")->isVisible());
   // On a circle of radius 500 around the drawing area's centre.
-  const double cx = w.Image1->width() / 2.0, cy = w.Image1->height() / 2.0;
+  const double cx = AreaOf(w)->width() / 2.0, cy = AreaOf(w)->height() / 2.0;
   for (const auto& [x, y] : Positions())
     EXPECT_NEAR(std::hypot(x - cx, y - cy), 500, 1);
   // Twice: two families, the second one selected.
-  Generate(algo.Button1);
+  Generate(Child<QPushButton>(algo, "cliqueGenerate"));
   EXPECT_EQ(g().vertices.size(), 10);
   EXPECT_THAT(g().selection, ElementsAre(5, 6, 7, 8, 9));
 }
 
 TEST_F(Algo, CompleteBipartiteReadsHeightFromEdit5AndWidthFromEdit6)
 {
-  Generate(algo.Button5);
+  Generate(Child<QPushButton>(algo, "bicliqueGenerate"));
   ASSERT_EQ(g().vertices.size(), 10);
   EXPECT_EQ(g().edges.size(), 25);
   double minx = 1e9, maxx = -1e9, miny = 1e9, maxy = -1e9;
@@ -159,16 +159,16 @@ TEST_F(Algo, EveryPageGeneratesAndSwitchesToSelect)
     QPushButton* button;
     int32_t vertices;
   };
-  const Row rows[] = {{algo.Button2, 5}, {algo.Button3, 5}, {algo.Button4, 6},
-                      {algo.Button6, 25}, {algo.Button7, 26}, {algo.Button8, 5}};
+  const Row rows[] = {{Child<QPushButton>(algo, "stableGenerate"), 5}, {Child<QPushButton>(algo, "cycleGenerate"), 5}, {Child<QPushButton>(algo, "starGenerate"), 6},
+                      {Child<QPushButton>(algo, "gridGenerate"), 25}, {Child<QPushButton>(algo, "spiderGenerate"), 26}, {Child<QPushButton>(algo, "randomGenerate"), 5}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.button->objectName().toStdString());
-    w.RadioGroup1->SetItemIndex(0);
+    ModesOf(w)->SetItemIndex(0);
     const int32_t before = g().vertices.size();
     Generate(r.button);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(g().vertices.size() - before, r.vertices);
-    EXPECT_EQ(w.RadioGroup1->ItemIndex(), 2);
+    EXPECT_EQ(ModesOf(w)->ItemIndex(), 2);
     EXPECT_EQ(static_cast<int32_t>(g().selection.size()), r.vertices);
   }
 }
@@ -176,36 +176,36 @@ TEST_F(Algo, EveryPageGeneratesAndSwitchesToSelect)
 TEST_F(Algo, BadRadiusIsReportedAndChangesNothing)
 {
   Place({{100, 100}});
-  algo.Edit1->setText("abc");
-  Generate(algo.Button1);
+  Child<QLineEdit>(algo, "cliqueRadius")->setText("abc");
+  Generate(Child<QPushButton>(algo, "cliqueGenerate"));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "'abc' is not a valid floating point value");
   EXPECT_EQ(g().vertices.size(), 1);
-  EXPECT_EQ(w.RadioGroup1->ItemIndex(), 0);
-  EXPECT_FALSE(w.Panel5->isVisible());
+  EXPECT_EQ(ModesOf(w)->ItemIndex(), 0);
+  EXPECT_FALSE(Child<Panel>(w, "selectionBar")->isVisible());
 }
 
 TEST_F(Algo, NonIntegerSpinTextReadsZero)
 {
   Place({{100, 100}});
   g().selection = {0};
-  algo.SpinEdit3->SetText("x");
-  EXPECT_EQ(algo.SpinEdit3->Value(), 0);
-  Generate(algo.Button3);
+  Child<SpinEdit>(algo, "cycleCount")->SetText("x");
+  EXPECT_EQ(Child<SpinEdit>(algo, "cycleCount")->Value(), 0);
+  Generate(Child<QPushButton>(algo, "cycleGenerate"));
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(g().vertices.size(), 1);
   EXPECT_TRUE(g().selection.empty());
-  EXPECT_EQ(w.RadioGroup1->ItemIndex(), 2);
+  EXPECT_EQ(ModesOf(w)->ItemIndex(), 2);
 }
 
 TEST_F(Algo, SpinEditsHaveNoBounds)
 {
-  algo.SpinEdit1->SetValue(0);
-  algo.SpinEdit1->stepBy(-3);
-  EXPECT_EQ(algo.SpinEdit1->Value(), -3);
-  algo.SpinEdit1->SetText("123456789");
-  algo.SpinEdit1->stepBy(1);
-  EXPECT_EQ(algo.SpinEdit1->Value(), 123456790);
+  Child<SpinEdit>(algo, "cliqueCount")->SetValue(0);
+  Child<SpinEdit>(algo, "cliqueCount")->stepBy(-3);
+  EXPECT_EQ(Child<SpinEdit>(algo, "cliqueCount")->Value(), -3);
+  Child<SpinEdit>(algo, "cliqueCount")->SetText("123456789");
+  Child<SpinEdit>(algo, "cliqueCount")->stepBy(1);
+  EXPECT_EQ(Child<SpinEdit>(algo, "cliqueCount")->Value(), 123456790);
 }
 
 TEST_F(Algo, EditsFollowTheUsersDecimalSeparator)
@@ -220,15 +220,15 @@ TEST_F(Algo, EditsFollowTheUsersDecimalSeparator)
     SCOPED_TRACE(r.good);
     QLocale::setDefault(r.locale);
     errors.clear();
-    algo.Edit3->setText(r.good);
-    Generate(algo.Button3);
+    Child<QLineEdit>(algo, "cycleRadius")->setText(r.good);
+    Generate(Child<QPushButton>(algo, "cycleGenerate"));
     EXPECT_TRUE(errors.empty());
     ASSERT_FALSE(Positions().empty());
     const auto [x, y] = Positions().back();
-    const double cx = w.Image1->width() / 2.0, cy = w.Image1->height() / 2.0;
+    const double cx = AreaOf(w)->width() / 2.0, cy = AreaOf(w)->height() / 2.0;
     EXPECT_NEAR(std::hypot(x - cx, y - cy), 2.5, 1e-9);
-    algo.Edit3->setText(r.bad);
-    Generate(algo.Button3);
+    Child<QLineEdit>(algo, "cycleRadius")->setText(r.bad);
+    Generate(Child<QPushButton>(algo, "cycleGenerate"));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], QString("'%1' is not a valid floating point value").arg(r.bad));
   }
@@ -241,36 +241,36 @@ TEST_F(Algo, DensitySetsTheEdgeCount)
     int32_t edges;
     const char* shown;
   };
-  algo.SpinEdit11->SetValue(10);
+  Child<SpinEdit>(algo, "randomVertices")->SetValue(10);
   for (const Row& r : {Row{"150", 45, "100"}, Row{"10", 4, "10"}, Row{"-10", -4, "-10"},
                        Row{"100", 45, "100"}, Row{"1", 0, "1"}}) {
     SCOPED_TRACE(r.density);
-    algo.Edit10->setText(r.density);
+    Child<QLineEdit>(algo, "randomDensity")->setText(r.density);
     EXPECT_EQ(Edges(), r.edges);
-    EXPECT_EQ(algo.Edit10->text(), r.shown);
+    EXPECT_EQ(Child<QLineEdit>(algo, "randomDensity")->text(), r.shown);
   }
   EXPECT_TRUE(errors.empty());
   // Only the density recomputes: a new vertex count does not.
-  algo.SpinEdit11->SetValue(20);
+  Child<SpinEdit>(algo, "randomVertices")->SetValue(20);
   EXPECT_EQ(Edges(), 0);
 }
 
 TEST_F(Algo, TypingTheDensityKeyByKey)
 {
-  algo.SpinEdit11->SetValue(10);
-  algo.Edit10->setText("50");
+  Child<SpinEdit>(algo, "randomVertices")->SetValue(10);
+  Child<QLineEdit>(algo, "randomDensity")->setText("50");
   ASSERT_EQ(Edges(), 22);
-  Type(algo.Edit10, "10");
+  Type(Child<QLineEdit>(algo, "randomDensity"), "10");
   // The emptied field is refused and keeps the count; then "1" and "10".
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "'' is not a valid floating point value");
   EXPECT_EQ(Edges(), 4);
-  EXPECT_EQ(algo.Edit10->text(), "10");
+  EXPECT_EQ(Child<QLineEdit>(algo, "randomDensity")->text(), "10");
 }
 
 TEST_F(Algo, GenerateBuildsOnTheDocumentShownInTheDrawingArea)
 {
-  Generate(algo.Button4);
-  EXPECT_EQ(scene().picture, &w.Image1->picture);
+  Generate(Child<QPushButton>(algo, "starGenerate"));
+  EXPECT_EQ(scene().picture, &AreaOf(w)->picture);
   EXPECT_EQ(g().vertices.size(), 6);
 }

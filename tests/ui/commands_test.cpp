@@ -46,12 +46,12 @@ TEST_F(Commands, SelectAllAndInvert)
 {
   Place({{100, 100}, {250, 100}, {400, 100}, {550, 100}, {700, 100}, {850, 100}});
   SetMode(2);
-  Press(w.SpeedButton1);
+  Press(Child<QToolButton>(w, "selectAllButton"));
   EXPECT_THAT(g().selection, ElementsAre(0, 1, 2, 3, 4, 5));
   EXPECT_EQ(Pixel(400, 100), Rgb(g().config.selectedFillColor));
   g().selection = {5, 2};
-  Press(w.SpeedButton2);
-  Press(w.SpeedButton2);
+  Press(Child<QToolButton>(w, "invertSelectionButton"));
+  Press(Child<QToolButton>(w, "invertSelectionButton"));
   EXPECT_THAT(g().selection, ElementsAre(2, 5));
   EXPECT_EQ(Pixel(400, 100), Rgb(g().config.selectedFillColor));
   EXPECT_EQ(Pixel(250, 100), Rgb(g().config.vertexFillColor));
@@ -61,13 +61,13 @@ TEST_F(Commands, CliqueStableAndComplementOnTheSelection)
 {
   Path5();
   g().selection = {0, 2, 4};
-  Press(w.SpeedButton3);  // Q
+  Press(Child<QToolButton>(w, "cliqueButton"));  // Q
   EXPECT_EQ(g().edges.size(), 4 + 3);
-  Press(w.SpeedButton4);  // S
+  Press(Child<QToolButton>(w, "stableButton"));  // S
   EXPECT_EQ(g().edges.size(), 4);
-  Press(w.SpeedButton5);  // C: the three pairs among 0, 2, 4 again
+  Press(Child<QToolButton>(w, "complementButton"));  // C: the three pairs among 0, 2, 4 again
   EXPECT_EQ(g().edges.size(), 7);
-  Press(w.SpeedButton5);
+  Press(Child<QToolButton>(w, "complementButton"));
   EXPECT_EQ(g().edges.size(), 4);
   EXPECT_THAT(g().selection, ElementsAre(0, 2, 4));
 }
@@ -76,12 +76,12 @@ TEST_F(Commands, EmptyGraphButtonDeletesTheSelection)
 {
   Path5();
   g().selection = {1, 3};
-  Press(w.SpeedButton6);
+  Press(Child<QToolButton>(w, "deleteButton"));
   EXPECT_EQ(Positions(), (std::vector<P>{{150, 300}, {450, 300}, {750, 300}}));
   EXPECT_EQ(g().edges.size(), 0);
   EXPECT_EQ(Pixel(300, 300), Rgb(0x00FFFFFF));
-  Press(w.SpeedButton1);
-  Press(w.SpeedButton6);
+  Press(Child<QToolButton>(w, "selectAllButton"));
+  Press(Child<QToolButton>(w, "deleteButton"));
   EXPECT_EQ(g().vertices.size(), 0);
   EXPECT_EQ(Pixel(450, 300), Rgb(0x00FFFFFF));
 }
@@ -104,7 +104,7 @@ TEST_F(Commands, SaveAsAppendsCsvOnlyWithoutAnExtension)
   EXPECT_FALSE(QFile::exists(Path("net.txt.csv")));
   // The dialog proposes the document's file; Cancel writes nothing.
   answers.push_back(std::nullopt);
-  w.Keeper->SaveAs->trigger();
+  ActionOf(w, "saveAsAction")->trigger();
   EXPECT_EQ(proposals.back(), Path("net.txt"));
   EXPECT_TRUE(errors.empty());
 }
@@ -114,11 +114,11 @@ TEST_F(Commands, SaveAsksBeforeReplacingAndReportsAnUnwritableName)
   WriteFile(Path("old.csv"), "garbage");
   Place({{120, 80}});
   answers.push_back(Path("old.csv"));
-  w.Save1->trigger();
+  ActionOf(w, "saveAction")->trigger();
   EXPECT_EQ(questions, std::vector<QString>({"\"old.csv\" already exists. Replace it?"}));
   EXPECT_TRUE(ReadFile(Path("old.csv")).contains("V:V0,120,80"));
   answers.push_back(Path("missing/dir/x.csv"));
-  w.Keeper->SaveAs->trigger();
+  ActionOf(w, "saveAsAction")->trigger();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_TRUE(errors[0].startsWith("Cannot create file")) << errors[0].toStdString();
   EXPECT_EQ(g().vertices.size(), 1);
@@ -158,7 +158,7 @@ TEST_F(Commands, OpenWithOnlySettingsLeavesAnEmptyGraph)
   Place({{100, 100}});
   WriteFile(Path("s.csv"), "edgecolor=255\r\n");
   answers.push_back(Path("s.csv"));
-  w.Open1->trigger();
+  ActionOf(w, "openAction")->trigger();
   EXPECT_EQ(g().vertices.size(), 0);
   EXPECT_EQ(g().config.edgeColor, 255);
   EXPECT_EQ(Pixel(100, 100), Rgb(0x00FFFFFF));
@@ -182,7 +182,7 @@ TEST_F(Commands, OpenOfABadOrMissingFileChangesNothing)
                        Row{Path("nothere.csv"), "Cannot open file"}}) {
     errors.clear();
     answers.push_back(r.name);
-    w.Open1->trigger();
+    ActionOf(w, "openAction")->trigger();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].startsWith(r.message)) << errors[0].toStdString();
     EXPECT_EQ(Positions(), (std::vector<P>{{100, 100}, {400, 100}}));
@@ -194,7 +194,7 @@ TEST_F(Commands, OpenOfABadOrMissingFileChangesNothing)
   }
   // Cancel changes nothing either.
   answers.push_back(std::nullopt);
-  w.Open1->trigger();
+  ActionOf(w, "openAction")->trigger();
   EXPECT_EQ(g().vertices.size(), 2);
 }
 
@@ -203,9 +203,9 @@ TEST_F(Commands, CopyWithEmptySelectionPastesNothing)
   Place({{100, 100}});
   SetMode(2);
   g().selection.clear();
-  w.Copy1->trigger();
+  ActionOf(w, "copyAction")->trigger();
   g().selection = {0};
-  w.Paste1->trigger();
+  ActionOf(w, "pasteAction")->trigger();
   EXPECT_EQ(g().vertices.size(), 1);
   EXPECT_TRUE(g().selection.empty());
 }
@@ -215,11 +215,11 @@ TEST_F(Commands, CopyAndSaveDoNotRepaintPasteDoes)
   Place({{100, 100}});
   g().selection = {0};
   g().AddVertex(500, 400);  // behind the picture's back: only a repaint shows it
-  w.Copy1->trigger();
+  ActionOf(w, "copyAction")->trigger();
   answers.push_back(Path("p"));
-  w.Save1->trigger();
+  ActionOf(w, "saveAction")->trigger();
   EXPECT_EQ(Pixel(500, 400), Rgb(0x00FFFFFF));
-  w.Paste1->trigger();
+  ActionOf(w, "pasteAction")->trigger();
   EXPECT_EQ(Pixel(500, 400), Rgb(g().config.vertexFillColor));
   EXPECT_EQ(g().vertices.size(), 3);
 }
@@ -230,21 +230,21 @@ TEST_F(Commands, OpenAndSaveNameTheDocumentAndMarkItSaved)
   Place({{120, 80}});
   EXPECT_TRUE(doc.IsModified());
   answers.push_back(Path("saved.csv"));
-  w.Save1->trigger();
+  ActionOf(w, "saveAction")->trigger();
   EXPECT_EQ(doc.fileName(), Path("saved.csv").toStdString());
   EXPECT_FALSE(doc.IsModified());
   Place({{300, 80}});
   // A failed save or open keeps the name and the changes.
   answers.push_back(Path("missing/dir/x.csv"));
-  w.Keeper->SaveAs->trigger();
+  ActionOf(w, "saveAsAction")->trigger();
   answers.push_back(Path("nothere.csv"));
-  w.Open1->trigger();
+  ActionOf(w, "openAction")->trigger();
   EXPECT_EQ(errors.size(), 2u);
   EXPECT_EQ(doc.fileName(), Path("saved.csv").toStdString());
   EXPECT_TRUE(doc.IsModified());
   // The graph just read is the saved state, though opening it is a step.
   answers.push_back(Path("saved.csv"));
-  w.Open1->trigger();
+  ActionOf(w, "openAction")->trigger();
   EXPECT_EQ(g().vertices.size(), 1);
   EXPECT_FALSE(doc.IsModified());
   QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);

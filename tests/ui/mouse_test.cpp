@@ -338,7 +338,7 @@ TEST_F(UiTest, GrabbedVertexCarriesIntoEdgesMode)
 
 TEST_F(UiTest, RealPointerEventsReachTheHandlers)
 {
-  QTest::mouseClick(w.Image1, Qt::LeftButton, {}, {300, 250});
-  QTest::mouseClick(w.Image1, Qt::RightButton, {}, {700, 250});
+  QTest::mouseClick(AreaOf(w), Qt::LeftButton, {}, {300, 250});
+  QTest::mouseClick(AreaOf(w), Qt::RightButton, {}, {700, 250});
   EXPECT_EQ(Positions(), (std::vector<P>{{300, 250}, {700, 250}}));
 }

@@ -23,20 +23,20 @@ QColor Face(QWidget* w)
 
 TEST_F(UiTest, StartsWithAnEmptyGraphInVerticesMode)
 {
-  EXPECT_EQ(w.objectName(), "NodwrightMain");
+  EXPECT_EQ(w.objectName(), "mainWindow");
   EXPECT_EQ(w.windowTitle(), "Nodwright");
-  EXPECT_EQ(scene().picture, &w.Image1->picture);
+  EXPECT_EQ(scene().picture, &AreaOf(w)->picture);
   EXPECT_EQ(g().vertices.size(), 0);
   EXPECT_EQ(g().edges.size(), 0);
-  EXPECT_EQ(w.RadioGroup1->ItemIndex(), 0);
-  EXPECT_FALSE(w.Panel5->isVisible());
+  EXPECT_EQ(ModesOf(w)->ItemIndex(), 0);
+  EXPECT_FALSE(Child<Panel>(w, "selectionBar")->isVisible());
   EXPECT_FALSE(config.isVisible());
   EXPECT_FALSE(algo.isVisible());
   EXPECT_EQ(config.windowTitle(), "Configuration");
   // The picture knows the drawing area's size.
-  EXPECT_EQ(w.Image1->picture.Width, w.Image1->width());
-  EXPECT_EQ(w.Image1->picture.Height, w.Image1->height());
-  EXPECT_GT(w.Image1->width(), 0);
+  EXPECT_EQ(AreaOf(w)->picture.Width, AreaOf(w)->width());
+  EXPECT_EQ(AreaOf(w)->picture.Height, AreaOf(w)->height());
+  EXPECT_GT(AreaOf(w)->width(), 0);
 }
 
 TEST_F(UiTest, ShowingAgainKeepsTheGraph)
@@ -49,29 +49,29 @@ TEST_F(UiTest, ShowingAgainKeepsTheGraph)
 
 TEST_F(UiTest, LayoutOfTheTopBarAndMargins)
 {
-  EXPECT_EQ(w.Panel1->height(), 49);
-  EXPECT_EQ(Face(w.Panel1), FromBGR(0x0077003C));
-  EXPECT_EQ(w.RadioGroup1->geometry(), QRect(3, 3, 329, 43));
-  EXPECT_EQ(w.RadioGroup1->title(), "Operations");
-  EXPECT_EQ(Face(w.RadioGroup1), FromBGR(0x00B0FFB0));
+  EXPECT_EQ(Child<Panel>(w, "topBar")->height(), 49);
+  EXPECT_EQ(Face(Child<Panel>(w, "topBar")), FromBGR(0x0077003C));
+  EXPECT_EQ(ModesOf(w)->geometry(), QRect(3, 3, 329, 43));
+  EXPECT_EQ(ModesOf(w)->title(), "Operations");
+  EXPECT_EQ(Face(ModesOf(w)), FromBGR(0x00B0FFB0));
   QStringList items;
-  for (auto* b : w.RadioGroup1->findChildren<QRadioButton*>())
+  for (auto* b : ModesOf(w)->findChildren<QRadioButton*>())
     items << b->text();
   EXPECT_EQ(items, QStringList({"Vertices", "Edges", "Select"}));
-  EXPECT_EQ(w.Panel5->pos(), QPoint(338, 3));
-  EXPECT_EQ(w.Panel5->height(), 42);
-  // Anchored right: the gap to Panel1's right edge stays as designed.
-  EXPECT_EQ(w.Panel1->width() - w.Panel5->geometry().right() - 1, 6);
-  EXPECT_EQ(Face(w.Panel5), FromBGR(0x00FF80FF));
-  for (Panel* p : {w.Panel3, w.Panel4}) {
+  EXPECT_EQ(Child<Panel>(w, "selectionBar")->pos(), QPoint(338, 3));
+  EXPECT_EQ(Child<Panel>(w, "selectionBar")->height(), 42);
+  // Anchored right: the gap to the top bar's right edge stays as designed.
+  EXPECT_EQ(Child<Panel>(w, "topBar")->width() - Child<Panel>(w, "selectionBar")->geometry().right() - 1, 6);
+  EXPECT_EQ(Face(Child<Panel>(w, "selectionBar")), FromBGR(0x00FF80FF));
+  for (Panel* p : {Child<Panel>(w, "leftMargin"), Child<Panel>(w, "rightMargin")}) {
     EXPECT_EQ(p->width(), 97);
     EXPECT_EQ(Face(p), FromBGR(0x00B9FFFF));
   }
-  EXPECT_LT(w.Panel3->x(), w.TabControl1->x());
-  EXPECT_GT(w.Panel4->x(), w.TabControl1->x());
-  ASSERT_EQ(w.TabControl1->count(), 1);
-  EXPECT_EQ(w.TabControl1->tabText(0), "G1");
-  EXPECT_TRUE(w.TabControl1->widget(0)->isAncestorOf(w.Image1));
+  EXPECT_LT(Child<Panel>(w, "leftMargin")->x(), Child<QTabWidget>(w, "tabs")->x());
+  EXPECT_GT(Child<Panel>(w, "rightMargin")->x(), Child<QTabWidget>(w, "tabs")->x());
+  ASSERT_EQ(Child<QTabWidget>(w, "tabs")->count(), 1);
+  EXPECT_EQ(Child<QTabWidget>(w, "tabs")->tabText(0), "G1");
+  EXPECT_TRUE(Child<QTabWidget>(w, "tabs")->widget(0)->isAncestorOf(AreaOf(w)));
 }
 
 TEST_F(UiTest, SpeedButtonsCaptionsFontsAndHints)
@@ -84,16 +84,16 @@ TEST_F(UiTest, SpeedButtonsCaptionsFontsAndHints)
     const char* hint;
   };
   const Row rows[] = {
-      {w.SpeedButton1, 8, "*", 16, "Select All"},
-      {w.SpeedButton2, 37, "*/-", 13, "Invert Selection"},
-      {w.SpeedButton3, 66, "Q", 13, "Build Clique"},
-      {w.SpeedButton4, 95, "S", 13, "Build Stable"},
-      {w.SpeedButton5, 124, "C", 13, "Build Complement"},
-      {w.SpeedButton6, 153, "E", 13, "Delete Selected"},
+      {Child<QToolButton>(w, "selectAllButton"), 8, "*", 16, "Select All"},
+      {Child<QToolButton>(w, "invertSelectionButton"), 37, "*/-", 13, "Invert Selection"},
+      {Child<QToolButton>(w, "cliqueButton"), 66, "Q", 13, "Build Clique"},
+      {Child<QToolButton>(w, "stableButton"), 95, "S", 13, "Build Stable"},
+      {Child<QToolButton>(w, "complementButton"), 124, "C", 13, "Build Complement"},
+      {Child<QToolButton>(w, "deleteButton"), 153, "E", 13, "Delete Selected"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.caption);
-    EXPECT_EQ(r.b->parentWidget(), w.Panel5);
+    EXPECT_EQ(r.b->parentWidget(), Child<Panel>(w, "selectionBar"));
     EXPECT_EQ(r.b->geometry(), QRect(r.x, 8, 23, 22));
     EXPECT_EQ(r.b->text(), r.caption);
     EXPECT_TRUE(r.b->font().bold());
@@ -104,16 +104,16 @@ TEST_F(UiTest, SpeedButtonsCaptionsFontsAndHints)
 
 TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
 {
-  const QList<QAction*> top = w.MainMenu1->actions();
+  const QList<QAction*> top = Child<QMenuBar>(w, "mainMenu")->actions();
   ASSERT_EQ(top.size(), 4);
   EXPECT_EQ(top[0]->text(), "Project");
   EXPECT_EQ(top[1]->text(), "Edit");
-  EXPECT_EQ(top[2], w.Config1);
-  EXPECT_EQ(top[3], w.Algos1);
-  EXPECT_EQ(w.Config1->text(), "Config");
-  EXPECT_EQ(w.Config1->shortcut(), QKeySequence(Qt::Key_F4));
-  EXPECT_EQ(w.Algos1->text(), "Algos");
-  EXPECT_EQ(w.Algos1->shortcut(), QKeySequence(Qt::Key_F5));
+  EXPECT_EQ(top[2], ActionOf(w, "appearanceAction"));
+  EXPECT_EQ(top[3], ActionOf(w, "generatorAction"));
+  EXPECT_EQ(ActionOf(w, "appearanceAction")->text(), "Config");
+  EXPECT_EQ(ActionOf(w, "appearanceAction")->shortcut(), QKeySequence(Qt::Key_F4));
+  EXPECT_EQ(ActionOf(w, "generatorAction")->text(), "Algos");
+  EXPECT_EQ(ActionOf(w, "generatorAction")->shortcut(), QKeySequence(Qt::Key_F5));
 
   auto listing = [](QMenu* m) {
     QStringList r;
@@ -121,26 +121,28 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
       r << (a->isSeparator() ? "-" : a->text() + "|" + a->shortcut().toString());
     return r;
   };
-  EXPECT_EQ(listing(w.Priject1), QStringList({"Open|F3", "Save|F2", "Save As…|Ctrl+Shift+S", "Recent files|", "-",
-                                               "Save as Image|", "Save as PDF|", "Save as SVG|",
-                                               "Export GraphML|", "Exit|"}));
-  EXPECT_EQ(w.Open1->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_O)}));
-  EXPECT_EQ(w.Save1->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_S)}));
-  EXPECT_EQ(listing(w.Edit1), QStringList({"Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z", "-", "Copy|Ctrl+C",
+  EXPECT_EQ(listing(Child<QMenu>(w, "projectMenu")),
+            QStringList({"Open|F3", "Save|F2", "Save As…|Ctrl+Shift+S", "Recent files|", "-", "Save as Image|",
+                         "Save as PDF|", "Save as SVG|", "Export GraphML|", "Exit|"}));
+  EXPECT_EQ(ActionOf(w, "openAction")->shortcuts(),
+            QList<QKeySequence>({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_O)}));
+  EXPECT_EQ(ActionOf(w, "saveAction")->shortcuts(),
+            QList<QKeySequence>({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_S)}));
+  EXPECT_EQ(listing(Child<QMenu>(w, "editMenu")), QStringList({"Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z", "-", "Copy|Ctrl+C",
                                            "Paste|Ctrl+V", "-", "Copy as Image|"}));
-  EXPECT_EQ(w.UndoRedo->Redo1->shortcuts(),
+  EXPECT_EQ(ActionOf(w, "redoAction")->shortcuts(),
             QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
 }
 
 TEST_F(UiTest, SelectModeAloneShowsTheToolPanel)
 {
   SetMode(2);
-  EXPECT_TRUE(w.Panel5->isVisible());
+  EXPECT_TRUE(Child<Panel>(w, "selectionBar")->isVisible());
   SetMode(0);
-  EXPECT_FALSE(w.Panel5->isVisible());
+  EXPECT_FALSE(Child<Panel>(w, "selectionBar")->isVisible());
   SetMode(2);
   SetMode(1);
-  EXPECT_FALSE(w.Panel5->isVisible());
+  EXPECT_FALSE(Child<Panel>(w, "selectionBar")->isVisible());
 }
 
 TEST_F(UiTest, LeavingEdgesModeDropsTheHighlightAndRepaints)
@@ -204,7 +206,7 @@ TEST_F(UiTest, F4AndF5ToggleTheirWindowsIndependently)
 TEST_F(UiTest, ExitEndsTheEventLoop)
 {
   Place({{100, 100}});
-  QTimer::singleShot(0, w.Exit1, &QAction::trigger);
+  QTimer::singleShot(0, ActionOf(w, "exitAction"), &QAction::trigger);
   QTimer::singleShot(5000, [] { QApplication::exit(99); });  // a failed exit stops here
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_TRUE(errors.empty());
@@ -226,10 +228,10 @@ TEST_F(UiTest, PictureFollowsTheDrawingAreaWhenTheWindowGrows)
   Place({{100, 100}});
   w.resize(1500, 1000);
   QApplication::processEvents();
-  EXPECT_EQ(w.Image1->picture.PictureWidth(), w.Image1->width());
-  EXPECT_EQ(w.Image1->picture.PictureHeight(), w.Image1->height());
+  EXPECT_EQ(AreaOf(w)->picture.PictureWidth(), AreaOf(w)->width());
+  EXPECT_EQ(AreaOf(w)->picture.PictureHeight(), AreaOf(w)->height());
   EXPECT_EQ(Pixel(100, 100), Rgb(g().config.vertexFillColor));
-  EXPECT_EQ(Pixel(w.Image1->width() - 5, w.Image1->height() - 5), Rgb(0x00FFFFFF));
+  EXPECT_EQ(Pixel(AreaOf(w)->width() - 5, AreaOf(w)->height() - 5), Rgb(0x00FFFFFF));
 }
 
 TEST_F(UiTest, ClosingTheMainWindowEndsTheProgramAlsoWithThePanelsShown)

@@ -26,7 +26,7 @@ std::string ReadAll(const QString& path)
 
 struct PanelCase {
   const char* name;
-  QPushButton* GeneratorPanel::*button;
+  const char* button;  // the page's Generate button
   std::function<void(GeneratorPanel&)> fill;  // the page's fields, none left at its initial value
   std::vector<std::string> args;         // the same family on the command line
 };
@@ -34,55 +34,55 @@ struct PanelCase {
 void Check(QCheckBox* b, bool on) { b->setChecked(on); }
 
 const PanelCase kPanelCases[] = {
-    {"Clique", &GeneratorPanel::Button1,
-     [](GeneratorPanel& a) { a.SpinEdit1->SetValue(7); a.Edit1->setText("321.5"); },
+    {"Clique", "cliqueGenerate",
+     [](GeneratorPanel& a) { Child<SpinEdit>(a, "cliqueCount")->SetValue(7); Child<QLineEdit>(a, "cliqueRadius")->setText("321.5"); },
      {"complete", "7", "321.5"}},
-    {"Stable", &GeneratorPanel::Button2,
-     [](GeneratorPanel& a) { a.SpinEdit2->SetValue(4); a.Edit2->setText("250"); },
+    {"Stable", "stableGenerate",
+     [](GeneratorPanel& a) { Child<SpinEdit>(a, "stableCount")->SetValue(4); Child<QLineEdit>(a, "stableRadius")->setText("250"); },
      {"edgeless", "4", "250"}},
-    {"Cycle", &GeneratorPanel::Button3,
-     [](GeneratorPanel& a) { a.SpinEdit3->SetValue(9); a.Edit3->setText("180.25"); },
+    {"Cycle", "cycleGenerate",
+     [](GeneratorPanel& a) { Child<SpinEdit>(a, "cycleCount")->SetValue(9); Child<QLineEdit>(a, "cycleRadius")->setText("180.25"); },
      {"cycle", "9", "180.25"}},
-    {"Star", &GeneratorPanel::Button4,
-     [](GeneratorPanel& a) { a.SpinEdit4->SetValue(6); a.Edit4->setText("210"); },
+    {"Star", "starGenerate",
+     [](GeneratorPanel& a) { Child<SpinEdit>(a, "starCount")->SetValue(6); Child<QLineEdit>(a, "starRadius")->setText("210"); },
      {"star", "6", "210"}},
-    // Height (Edit5) comes before width (Edit6), as the generator takes them.
-    {"Biclique", &GeneratorPanel::Button5,
+    // Height comes before width, as the generator takes them.
+    {"Biclique", "bicliqueGenerate",
      [](GeneratorPanel& a) {
-       a.SpinEdit5->SetValue(3); a.SpinEdit6->SetValue(4);
-       a.Edit5->setText("300"); a.Edit6->setText("700");
+       Child<SpinEdit>(a, "bicliqueSource")->SetValue(3); Child<SpinEdit>(a, "bicliqueTarget")->SetValue(4);
+       Child<QLineEdit>(a, "bicliqueHeight")->setText("300"); Child<QLineEdit>(a, "bicliqueWidth")->setText("700");
      },
      {"bipartite", "3", "4", "300", "700"}},
-    {"Grid", &GeneratorPanel::Button6,
+    {"Grid", "gridGenerate",
      [](GeneratorPanel& a) {
-       a.SpinEdit7->SetValue(3); a.SpinEdit8->SetValue(4);
-       a.Edit7->setText("500"); a.Edit8->setText("260");
-       Check(a.CheckBox1, false); Check(a.CheckBox2, true); Check(a.CheckBox3, true); Check(a.CheckBox4, false);
+       Child<SpinEdit>(a, "gridRows")->SetValue(3); Child<SpinEdit>(a, "gridColumns")->SetValue(4);
+       Child<QLineEdit>(a, "gridWidth")->setText("500"); Child<QLineEdit>(a, "gridHeight")->setText("260");
+       Check(Child<QCheckBox>(a, "gridHorizontal"), false); Check(Child<QCheckBox>(a, "gridVertical"), true); Check(Child<QCheckBox>(a, "gridFirstDiagonal"), true); Check(Child<QCheckBox>(a, "gridSecondDiagonal"), false);
      },
      {"grid", "3", "4", "500", "260", "--v", "--d1"}},
-    {"Grid other boxes", &GeneratorPanel::Button6,
+    {"Grid other boxes", "gridGenerate",
      [](GeneratorPanel& a) {
-       a.SpinEdit7->SetValue(4); a.SpinEdit8->SetValue(2);
-       a.Edit7->setText("300"); a.Edit8->setText("420");
-       Check(a.CheckBox1, true); Check(a.CheckBox2, false); Check(a.CheckBox3, false); Check(a.CheckBox4, true);
+       Child<SpinEdit>(a, "gridRows")->SetValue(4); Child<SpinEdit>(a, "gridColumns")->SetValue(2);
+       Child<QLineEdit>(a, "gridWidth")->setText("300"); Child<QLineEdit>(a, "gridHeight")->setText("420");
+       Check(Child<QCheckBox>(a, "gridHorizontal"), true); Check(Child<QCheckBox>(a, "gridVertical"), false); Check(Child<QCheckBox>(a, "gridFirstDiagonal"), false); Check(Child<QCheckBox>(a, "gridSecondDiagonal"), true);
      },
      {"grid", "4", "2", "300", "420", "--h", "--d2"}},
-    {"Spider", &GeneratorPanel::Button7,
+    {"Spider", "spiderGenerate",
      [](GeneratorPanel& a) {
-       a.SpinEdit9->SetValue(5); a.SpinEdit10->SetValue(3); a.Edit9->setText("240");
-       Check(a.CheckBox5, true); Check(a.CheckBox6, false); Check(a.CheckBox7, false); Check(a.CheckBox8, true);
+       Child<SpinEdit>(a, "spiderSpikes")->SetValue(5); Child<SpinEdit>(a, "spiderRings")->SetValue(3); Child<QLineEdit>(a, "spiderRadius")->setText("240");
+       Check(Child<QCheckBox>(a, "spiderSpikeEdges"), true); Check(Child<QCheckBox>(a, "spiderRingEdges"), false); Check(Child<QCheckBox>(a, "spiderFirstDiagonal"), false); Check(Child<QCheckBox>(a, "spiderSecondDiagonal"), true);
      },
      {"spider", "5", "3", "240", "--s", "--d2"}},
-    {"Spider other boxes", &GeneratorPanel::Button7,
+    {"Spider other boxes", "spiderGenerate",
      [](GeneratorPanel& a) {
-       a.SpinEdit9->SetValue(4); a.SpinEdit10->SetValue(2); a.Edit9->setText("120");
-       Check(a.CheckBox5, false); Check(a.CheckBox6, true); Check(a.CheckBox7, true); Check(a.CheckBox8, false);
+       Child<SpinEdit>(a, "spiderSpikes")->SetValue(4); Child<SpinEdit>(a, "spiderRings")->SetValue(2); Child<QLineEdit>(a, "spiderRadius")->setText("120");
+       Check(Child<QCheckBox>(a, "spiderSpikeEdges"), false); Check(Child<QCheckBox>(a, "spiderRingEdges"), true); Check(Child<QCheckBox>(a, "spiderFirstDiagonal"), true); Check(Child<QCheckBox>(a, "spiderSecondDiagonal"), false);
      },
      {"spider", "4", "2", "120", "--c", "--d1"}},
-    {"Random", &GeneratorPanel::Button8,
+    {"Random", "randomGenerate",
      [](GeneratorPanel& a) {
-       a.SpinEdit11->SetValue(12); a.SpinEdit12->SetValue(20);
-       a.Edit11->setText("640"); a.Edit12->setText("360");
+       Child<SpinEdit>(a, "randomVertices")->SetValue(12); Child<SpinEdit>(a, "randomEdges")->SetValue(20);
+       Child<QLineEdit>(a, "randomWidth")->setText("640"); Child<QLineEdit>(a, "randomHeight")->setText("360");
      },
      {"random", "12", "20", "640", "360", "--seed", "77"}},
 };
@@ -100,11 +100,11 @@ TEST_P(PanelAndCommandLine, GenerateWritesThePanelsFamily)
   Random seeded(kPanelSeed);
   doc.UseRandom(&seeded);
   c.fill(algo);
-  QTest::mouseClick(algo.*c.button, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(algo, c.button), Qt::LeftButton);
   ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
   ASSERT_GT(g().vertices.size(), 0);
-  const int width = w.Image1->width(), height = w.Image1->height();
-  ASSERT_EQ(w.Image1->picture.Width, width);
+  const int width = AreaOf(w)->width(), height = AreaOf(w)->height();
+  ASSERT_EQ(AreaOf(w)->picture.Width, width);
 
   std::vector<std::string> args{"generate"};
   args.insert(args.end(), c.args.begin(), c.args.end());
@@ -135,7 +135,10 @@ TEST_F(OpenAtStart, AGoodFileIsOpenedAndProposedByTheOpenDialog)
   w.OpenAtStart(QFile::encodeName(name).toStdString());
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(GraphFileText(g()), GraphFileText(file));
-  EXPECT_EQ(w.Keeper->files.openDialog.FileName, name);
+  answers.push_back(std::nullopt);
+  ActionOf(w, "openAction")->trigger();
+  ASSERT_EQ(proposals.size(), 1u);
+  EXPECT_EQ(proposals[0], name);
 }
 
 TEST_F(OpenAtStart, ABadFileShowsItsMessageAndLeavesTheGraphEmpty)

@@ -7,7 +7,7 @@
 #include "GraphFixtures.h"
 #include "GraphLib.h"
 #include "Image.h"
-#include "PictureExport.h"
+#include "ExportActions.h"
 #include "Pixels.h"
 #include "Scene.h"
 

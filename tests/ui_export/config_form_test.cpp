@@ -11,14 +11,14 @@
 #include <cstring>
 #include <deque>
 
-#include "ConfigUnit.h"
-#include "GraphS.h"
-#include "ImageArea.h"
-#include "Panels.h"
+#include "AppearanceDialog.h"
 #include "GraphLib.h"
 #include "Image.h"
 #include "IntEdit.h"
+#include "MainWindow.h"
+#include "Panels.h"
 #include "Pixels.h"
+#include "Widgets.h"
 
 namespace {
 
@@ -57,18 +57,18 @@ void Choose(RadioGroup* group, int i)
   ASSERT_EQ(group->ItemIndex(), i);
 }
 
-class ConfigForm : public ::testing::Test {
+class AppearanceDialogTest : public ::testing::Test {
 protected:
   Document doc;
   MainWindow win{doc};
-  AppearanceDialog form{win};
+  AppearanceDialog form{doc, win};
   Graph& g;
   Picture& main;
   std::deque<std::optional<int32_t>> answers;  // what the colour dialog returns, in turn
   std::vector<int32_t> offered;                // the colours it opened with
   std::vector<QString> errors;
 
-  ConfigForm() : g(doc.graph()), main(win.Image1->picture)
+  AppearanceDialogTest() : g(doc.graph()), main(AreaOf(win)->picture)
   {
     main.Width = 300;
     main.Height = 200;
@@ -86,12 +86,12 @@ protected:
     win.dialogs.ShowError = [this](QWidget*, const QString& m) { errors.push_back(m); };
     form.show();
   }
-  ~ConfigForm() override { EXPECT_TRUE(errors.empty()) << errors.front().toStdString(); }
+  ~AppearanceDialogTest() override { EXPECT_TRUE(errors.empty()) << errors.front().toStdString(); }
 
   // A mark on both previews, gone after any repaint of them.
   void Mark()
   {
-    for (Preview* p : {form.Image1, form.Image2}) {
+    for (Preview* p : {Child<Preview>(form, "vertexPreview"), Child<Preview>(form, "edgePreview")}) {
       Canvas& c = p->picture.canvas();
       c.PenColor(Olive);
       c.BrushColor(Olive);
@@ -99,28 +99,28 @@ protected:
       c.Rectangle(0, 0, 4, 4);
     }
   }
-  bool Marked() { return Pixel(form.Image1, 1, 1) == Rgb(Olive) && Pixel(form.Image2, 1, 1) == Rgb(Olive); }
+  bool Marked() { return Pixel(Child<Preview>(form, "vertexPreview"), 1, 1) == Rgb(Olive) && Pixel(Child<Preview>(form, "edgePreview"), 1, 1) == Rgb(Olive); }
 };
 
 }  // namespace
 
-TEST_F(ConfigForm, CaptionSizeAndInitialState)
+TEST_F(AppearanceDialogTest, CaptionSizeAndInitialState)
 {
   EXPECT_EQ(form.windowTitle(), "Configuration");
   EXPECT_EQ(form.size(), QSize(508, 553));
-  EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0);
-  EXPECT_EQ(form.RadioGroup2->ItemIndex(), 0);
-  EXPECT_EQ(form.Button3->text(), "Edge Color");
-  EXPECT_EQ(form.SpinEdit3->Text(), "20");
-  EXPECT_FALSE(form.CheckBox1->isChecked());
-  EXPECT_FALSE(form.CheckBox2->isChecked());
-  // FormShow loaded the widths without writing anything.
-  EXPECT_EQ(form.SpinEdit1->Text(), "50");
-  EXPECT_EQ(form.SpinEdit2->Text(), "10");
+  EXPECT_EQ(Child<RadioGroup>(form, "vertexKinds")->ItemIndex(), 0);
+  EXPECT_EQ(Child<RadioGroup>(form, "edgeKinds")->ItemIndex(), 0);
+  EXPECT_EQ(Child<QPushButton>(form, "edgeColorButton")->text(), "Edge Color");
+  EXPECT_EQ(Child<IntEdit>(form, "fontSize")->Text(), "20");
+  EXPECT_FALSE(Child<QCheckBox>(form, "vertexLabels")->isChecked());
+  EXPECT_FALSE(Child<QCheckBox>(form, "edgeLabels")->isChecked());
+  // Showing loaded the widths without writing anything.
+  EXPECT_EQ(Child<IntEdit>(form, "contourWidth")->Text(), "50");
+  EXPECT_EQ(Child<IntEdit>(form, "edgeWidth")->Text(), "10");
   EXPECT_EQ(Fields(g.config), Fields(Appearance()));
 }
 
-TEST_F(ConfigForm, ColourButtonsWriteTheSettingOfTheChosenKind)
+TEST_F(AppearanceDialogTest, ColourButtonsWriteTheSettingOfTheChosenKind)
 {
   struct Case {
     QPushButton* button;
@@ -129,14 +129,14 @@ TEST_F(ConfigForm, ColourButtonsWriteTheSettingOfTheChosenKind)
     int32_t Appearance::*field;
   };
   const Case cases[] = {
-      {form.Button1, form.RadioGroup1, 0, &Appearance::vertexFillColor},
-      {form.Button1, form.RadioGroup1, 1, &Appearance::startFillColor},
-      {form.Button1, form.RadioGroup1, 2, &Appearance::endFillColor},
-      {form.Button2, form.RadioGroup1, 0, &Appearance::vertexOutlineColor},
-      {form.Button2, form.RadioGroup1, 1, &Appearance::startOutlineColor},
-      {form.Button2, form.RadioGroup1, 2, &Appearance::endOutlineColor},
-      {form.Button3, form.RadioGroup2, 0, &Appearance::edgeColor},
-      {form.Button3, form.RadioGroup2, 1, &Appearance::selectorColor},
+      {Child<QPushButton>(form, "innerButton"), Child<RadioGroup>(form, "vertexKinds"), 0, &Appearance::vertexFillColor},
+      {Child<QPushButton>(form, "innerButton"), Child<RadioGroup>(form, "vertexKinds"), 1, &Appearance::startFillColor},
+      {Child<QPushButton>(form, "innerButton"), Child<RadioGroup>(form, "vertexKinds"), 2, &Appearance::endFillColor},
+      {Child<QPushButton>(form, "outerButton"), Child<RadioGroup>(form, "vertexKinds"), 0, &Appearance::vertexOutlineColor},
+      {Child<QPushButton>(form, "outerButton"), Child<RadioGroup>(form, "vertexKinds"), 1, &Appearance::startOutlineColor},
+      {Child<QPushButton>(form, "outerButton"), Child<RadioGroup>(form, "vertexKinds"), 2, &Appearance::endOutlineColor},
+      {Child<QPushButton>(form, "edgeColorButton"), Child<RadioGroup>(form, "edgeKinds"), 0, &Appearance::edgeColor},
+      {Child<QPushButton>(form, "edgeColorButton"), Child<RadioGroup>(form, "edgeKinds"), 1, &Appearance::selectorColor},
   };
   for (const Case& c : cases) {
     g.config = Appearance();
@@ -149,107 +149,109 @@ TEST_F(ConfigForm, ColourButtonsWriteTheSettingOfTheChosenKind)
   }
 }
 
-TEST_F(ConfigForm, ColourDialogOpensWithTheLastConfirmedColour)
+TEST_F(AppearanceDialogTest, ColourDialogOpensWithTheLastConfirmedColour)
 {
   answers = {Blue, std::nullopt, Red};
-  form.Button1->click();
-  form.Button2->click();
-  form.Button3->click();
-  form.Button3->click();
+  Child<QPushButton>(form, "innerButton")->click();
+  Child<QPushButton>(form, "outerButton")->click();
+  Child<QPushButton>(form, "edgeColorButton")->click();
+  Child<QPushButton>(form, "edgeColorButton")->click();
   EXPECT_EQ(offered, (std::vector<int32_t>{0, Blue, Blue, Red}));
 }
 
-TEST_F(ConfigForm, CancelledColourDialogChangesAndRepaintsNothing)
+TEST_F(AppearanceDialogTest, CancelledColourDialogChangesAndRepaintsNothing)
 {
   const auto before = Fields(g.config);
-  for (QPushButton* b : {form.Button1, form.Button2, form.Button3}) {
+  for (QPushButton* b : {Child<QPushButton>(form, "innerButton"), Child<QPushButton>(form, "outerButton"), Child<QPushButton>(form, "edgeColorButton")}) {
     Mark();
     b->click();
     EXPECT_EQ(Fields(g.config), before);
     EXPECT_TRUE(Marked());
   }
-  EXPECT_EQ(form.ColorDialog1Color, 0);
-  EXPECT_EQ(offered.size(), 3u);
+  // The colour the next dialog opens with is still black.
+  answers = {std::nullopt};
+  Child<QPushButton>(form, "innerButton")->click();
+  EXPECT_EQ(offered, (std::vector<int32_t>{0, 0, 0, 0}));
 }
 
-TEST_F(ConfigForm, VertexPreviewShowsTheChosenKindAndSize)
+TEST_F(AppearanceDialogTest, VertexPreviewShowsTheChosenKindAndSize)
 {
   // "Start", "Inner" blue: the preview shows the start vertex's colours.
-  Choose(form.RadioGroup1, 1);
+  Choose(Child<RadioGroup>(form, "vertexKinds"), 1);
   answers = {Blue};
-  form.Button1->click();
+  Child<QPushButton>(form, "innerButton")->click();
   EXPECT_EQ(g.config.startFillColor, Blue);
   EXPECT_EQ(g.config.vertexFillColor, Appearance().vertexFillColor);
   // Radius 50, ring 50 wide: brush inside 25, pen from 25 to 75 (clipped top and bottom).
-  EXPECT_EQ(Pixel(form.Image1, 100, 50), Rgb(Blue));
-  EXPECT_EQ(Pixel(form.Image1, 100 + 40, 50), Rgb(g.config.startOutlineColor));
-  EXPECT_EQ(Pixel(form.Image1, 100, 2), Rgb(g.config.startOutlineColor));
-  EXPECT_EQ(Pixel(form.Image1, 100 + 80, 50), 0xFFFFFFu);
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100, 50), Rgb(Blue));
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 40, 50), Rgb(g.config.startOutlineColor));
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100, 2), Rgb(g.config.startOutlineColor));
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 80, 50), 0xFFFFFFu);
 
   // "Contour Width" 30: radius 30 and outline 30, so the ring runs from 15 to 45.
-  Retype(form.SpinEdit1, "30");
+  Retype(Child<IntEdit>(form, "contourWidth"), "30");
   EXPECT_EQ(g.config.vertexSize, 30);
-  EXPECT_EQ(Pixel(form.Image1, 100 + 10, 50), Rgb(Blue));
-  EXPECT_EQ(Pixel(form.Image1, 100 + 30, 50), Rgb(g.config.startOutlineColor));
-  EXPECT_EQ(Pixel(form.Image1, 100 + 50, 50), 0xFFFFFFu);
-  EXPECT_EQ(Pixel(form.Image1, 100, 50 - 50), 0xFFFFFFu);
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 10, 50), Rgb(Blue));
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 30, 50), Rgb(g.config.startOutlineColor));
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 50, 50), 0xFFFFFFu);
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100, 50 - 50), 0xFFFFFFu);
 
   // Back to "Standard": the ordinary colours.
-  Choose(form.RadioGroup1, 0);
-  EXPECT_EQ(Pixel(form.Image1, 100, 50), Rgb(g.config.vertexFillColor));
+  Choose(Child<RadioGroup>(form, "vertexKinds"), 0);
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100, 50), Rgb(g.config.vertexFillColor));
 }
 
-TEST_F(ConfigForm, EdgePreviewAndWidthFollowTheLineKind)
+TEST_F(AppearanceDialogTest, EdgePreviewAndWidthFollowTheLineKind)
 {
-  EXPECT_EQ(Pixel(form.Image2, 100, 50 + 4), Rgb(g.config.edgeColor));  // 10 wide, blue
-  EXPECT_EQ(Pixel(form.Image2, 100, 50 + 6), 0xFFFFFFu);
-  EXPECT_EQ(Pixel(form.Image2, 10, 50), 0xFFFFFFu);  // the line starts at x = 20
+  EXPECT_EQ(Pixel(Child<Preview>(form, "edgePreview"), 100, 50 + 4), Rgb(g.config.edgeColor));  // 10 wide, blue
+  EXPECT_EQ(Pixel(Child<Preview>(form, "edgePreview"), 100, 50 + 6), 0xFFFFFFu);
+  EXPECT_EQ(Pixel(Child<Preview>(form, "edgePreview"), 10, 50), 0xFFFFFFu);  // the line starts at x = 20
 
   // "Selector", "Edge Color" red, "Edge Width" 3.
-  Choose(form.RadioGroup2, 1);
+  Choose(Child<RadioGroup>(form, "edgeKinds"), 1);
   answers = {Red};
-  form.Button3->click();
-  Retype(form.SpinEdit2, "3");
+  Child<QPushButton>(form, "edgeColorButton")->click();
+  Retype(Child<IntEdit>(form, "edgeWidth"), "3");
   EXPECT_EQ(g.config.selectorColor, Red);
   EXPECT_EQ(g.config.selectorWidth, 3);
   EXPECT_EQ(g.config.edgeColor, Appearance().edgeColor);
   EXPECT_EQ(g.config.edgeWidth, 10);
-  EXPECT_EQ(Pixel(form.Image2, 100, 50 + 1), Rgb(Red));
-  EXPECT_EQ(Pixel(form.Image2, 100, 50 + 3), 0xFFFFFFu);
+  EXPECT_EQ(Pixel(Child<Preview>(form, "edgePreview"), 100, 50 + 1), Rgb(Red));
+  EXPECT_EQ(Pixel(Child<Preview>(form, "edgePreview"), 100, 50 + 3), 0xFFFFFFu);
 
   // Back to "Standard": the field keeps its number; the next change writes edgeWidth.
-  Choose(form.RadioGroup2, 0);
-  EXPECT_EQ(form.SpinEdit2->Text(), "3");
+  Choose(Child<RadioGroup>(form, "edgeKinds"), 0);
+  EXPECT_EQ(Child<IntEdit>(form, "edgeWidth")->Text(), "3");
   EXPECT_EQ(g.config.edgeWidth, 10);
-  QTest::keyClick(form.SpinEdit2, Qt::Key_Up);
+  QTest::keyClick(Child<IntEdit>(form, "edgeWidth"), Qt::Key_Up);
   EXPECT_EQ(g.config.edgeWidth, 4);
   EXPECT_EQ(g.config.selectorWidth, 3);
 }
 
-TEST_F(ConfigForm, WidthFieldsAfterHideAndShow)
+TEST_F(AppearanceDialogTest, WidthFieldsAfterHideAndShow)
 {
-  Choose(form.RadioGroup2, 1);
-  Retype(form.SpinEdit2, "7");
-  QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+  Choose(Child<RadioGroup>(form, "edgeKinds"), 1);
+  Retype(Child<IntEdit>(form, "edgeWidth"), "7");
+  QTest::mouseClick(Child<QCheckBox>(form, "vertexLabels"), Qt::LeftButton);
   form.hide();
   g.config.vertexSize = 33;  // as a loaded file could set them
   g.config.edgeWidth = 12;
   form.show();
-  EXPECT_EQ(form.SpinEdit1->Text(), "33");
-  EXPECT_EQ(form.SpinEdit2->Text(), "12");
+  EXPECT_EQ(Child<IntEdit>(form, "contourWidth")->Text(), "33");
+  EXPECT_EQ(Child<IntEdit>(form, "edgeWidth")->Text(), "12");
   EXPECT_EQ(g.config.selectorWidth, 7);
-  EXPECT_EQ(form.RadioGroup2->ItemIndex(), 1);
-  EXPECT_TRUE(form.CheckBox1->isChecked());
+  EXPECT_EQ(Child<RadioGroup>(form, "edgeKinds")->ItemIndex(), 1);
+  EXPECT_TRUE(Child<QCheckBox>(form, "vertexLabels")->isChecked());
   // The previews show the loaded values at once.
   // Ring from 16.5 to 49.5.
-  EXPECT_EQ(Pixel(form.Image1, 100 + 10, 50), Rgb(g.config.vertexFillColor));
-  EXPECT_EQ(Pixel(form.Image1, 100 + 45, 50), Rgb(g.config.vertexOutlineColor));
-  EXPECT_EQ(Pixel(form.Image1, 100 + 55, 50), 0xFFFFFFu);
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 10, 50), Rgb(g.config.vertexFillColor));
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 45, 50), Rgb(g.config.vertexOutlineColor));
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 55, 50), 0xFFFFFFu);
 }
 
-TEST_F(ConfigForm, IntegerFieldsFilterKeysAndReadOddTextAsZero)
+TEST_F(AppearanceDialogTest, IntegerFieldsFilterKeysAndReadOddTextAsZero)
 {
-  IntEdit* e = form.SpinEdit1;
+  IntEdit* e = Child<IntEdit>(form, "contourWidth");
   Retype(e, "1a2 x");
   EXPECT_EQ(e->Text(), "12");
   EXPECT_EQ(g.config.vertexSize, 12);
@@ -275,12 +277,12 @@ TEST_F(ConfigForm, IntegerFieldsFilterKeysAndReadOddTextAsZero)
     EXPECT_EQ(IntFieldValue(c.text), c.value) << c.text;
 }
 
-TEST_F(ConfigForm, LabelSwitchesAndFontSizeWriteWithoutRepainting)
+TEST_F(AppearanceDialogTest, LabelSwitchesAndFontSizeWriteWithoutRepainting)
 {
   Mark();
-  QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
-  QTest::mouseClick(form.CheckBox2, Qt::LeftButton);
-  Retype(form.SpinEdit3, "8");
+  QTest::mouseClick(Child<QCheckBox>(form, "vertexLabels"), Qt::LeftButton);
+  QTest::mouseClick(Child<QCheckBox>(form, "edgeLabels"), Qt::LeftButton);
+  Retype(Child<IntEdit>(form, "fontSize"), "8");
   EXPECT_TRUE(g.config.showVertexLabels);
   EXPECT_TRUE(g.config.showEdgeLabels);
   EXPECT_EQ(g.config.fontSize, 8);
@@ -288,23 +290,23 @@ TEST_F(ConfigForm, LabelSwitchesAndFontSizeWriteWithoutRepainting)
   EXPECT_FALSE(main.HasPicture());
 }
 
-TEST_F(ConfigForm, ApplyRepaintsTheMainDrawingWithTheNewSettings)
+TEST_F(AppearanceDialogTest, ApplyRepaintsTheMainDrawingWithTheNewSettings)
 {
   g.AddVertex(100, 100);
   answers = {Red};
-  form.Button1->click();
+  Child<QPushButton>(form, "innerButton")->click();
   EXPECT_FALSE(main.HasPicture());
-  QTest::mouseClick(form.Button4, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(form, "applyButton"), Qt::LeftButton);
   ASSERT_TRUE(main.HasPicture());
   uint32_t v;
   std::memcpy(&v, main.Data() + 100 * static_cast<size_t>(main.Stride()) + 4 * 100, 4);
   EXPECT_EQ(v & 0xFFFFFF, Rgb(Red));
 }
 
-TEST_F(ConfigForm, HugeSizesDoNotOverflow)
+TEST_F(AppearanceDialogTest, HugeSizesDoNotOverflow)
 {
-  Retype(form.SpinEdit1, "2147483647");
+  Retype(Child<IntEdit>(form, "contourWidth"), "2147483647");
   EXPECT_EQ(g.config.vertexSize, 2147483647);
-  Retype(form.SpinEdit1, "-2147483648");
+  Retype(Child<IntEdit>(form, "contourWidth"), "-2147483648");
   EXPECT_EQ(g.config.vertexSize, -2147483647 - 1);
 }

@@ -8,8 +8,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "GraphS.h"
-#include "ImageArea.h"
+#include "DrawingArea.h"
+#include "MainWindow.h"
+#include "Widgets.h"
 #include "Oracles.h"
 #include "Pixels.h"
 
@@ -42,8 +43,8 @@ protected:
       opened.push_back(name);
       return viewer;
     };
-    win.Image1->picture.Width = 400;
-    win.Image1->picture.Height = 300;
+    AreaOf(win)->picture.Width = 400;
+    AreaOf(win)->picture.Height = 300;
   }
 
   Graph& G() { return doc.graph(); }
@@ -59,7 +60,7 @@ TEST_F(MainExports, SaveAsImageWritesThePictureAsLastPainted)
   G().selection = {1};
   doc.scene().Draw();
   answer = Path("drawing");  // typed without an extension
-  win.SaveasImage1->trigger();
+  ActionOf(win, "saveImageAction")->trigger();
   EXPECT_EQ(filters, std::vector<QString>{"JPEG Image File (*.jpg)"});
   ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
   EXPECT_EQ(dir.List(), std::vector<std::string>{"drawing.jpg"});
@@ -82,7 +83,7 @@ TEST_F(MainExports, SaveAsImageWritesThePictureAsLastPainted)
 TEST_F(MainExports, SaveAsImageBeforeAnyPaintingGivesTheWhiteControl)
 {
   answer = Path("white.jpg");
-  win.SaveasImage1->trigger();
+  ActionOf(win, "saveImageAction")->trigger();
   const DecodedJpeg j = DecodeJpeg(dir.Path("white.jpg"));
   EXPECT_EQ(j.width, 400);
   EXPECT_EQ(j.height, 300);
@@ -91,8 +92,8 @@ TEST_F(MainExports, SaveAsImageBeforeAnyPaintingGivesTheWhiteControl)
 
 TEST_F(MainExports, CancelledDialogsWriteNothing)
 {
-  win.SaveasImage1->trigger();
-  win.SaveasPDF1->trigger();
+  ActionOf(win, "saveImageAction")->trigger();
+  ActionOf(win, "savePdfAction")->trigger();
   EXPECT_EQ(filters.size(), 2u);
   EXPECT_TRUE(dir.List().empty());
   EXPECT_TRUE(opened.empty());
@@ -103,7 +104,7 @@ TEST_F(MainExports, SaveAsPdfWritesThePageAndOpensTheViewer)
 {
   G().AddVertex(200, 100);
   answer = Path("graph");
-  win.SaveasPDF1->trigger();
+  ActionOf(win, "savePdfAction")->trigger();
   EXPECT_EQ(filters, std::vector<QString>{"PDF (Vector Graphics) File (*.pdf)"});
   ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
   const std::string name = dir.Path("graph.pdf");
@@ -119,7 +120,7 @@ TEST_F(MainExports, SaveAsPdfWithoutAViewerSaysWhereTheFileIs)
   G().AddVertex(200, 100);
   viewer = false;
   answer = Path("graph");
-  win.SaveasPDF1->trigger();
+  ActionOf(win, "savePdfAction")->trigger();
   ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
   const QString name = Path("graph.pdf");
   EXPECT_EQ(opened, std::vector<QString>{name});
@@ -131,7 +132,7 @@ TEST_F(MainExports, SaveAsPdfWithoutAViewerSaysWhereTheFileIs)
 TEST_F(MainExports, WriteFailuresShowTheMessageAndStartNothing)
 {
   struct Case { QAction* action; const char* name; };
-  for (const Case c : {Case{win.SaveasImage1, "missing/pic.jpg"}, Case{win.SaveasPDF1, "missing/graph.pdf"}}) {
+  for (const Case c : {Case{ActionOf(win, "saveImageAction"), "missing/pic.jpg"}, Case{ActionOf(win, "savePdfAction"), "missing/graph.pdf"}}) {
     errors.clear();
     answer = Path(c.name);
     c.action->trigger();
@@ -146,7 +147,7 @@ TEST_F(MainExports, CopyAsImagePutsThePictureOnTheClipboard)
 {
   G().AddVertex(100, 100);
   doc.scene().Draw();
-  win.CopyasImage1->trigger();
+  ActionOf(win, "copyImageAction")->trigger();
   const QImage got = QGuiApplication::clipboard()->image();
   ASSERT_EQ(got.size(), QSize(400, 300));
   EXPECT_EQ(got.pixel(100, 100) & 0xFFFFFF, Rgb(G().config.vertexFillColor));

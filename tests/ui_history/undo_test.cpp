@@ -28,7 +28,6 @@ struct Shot {
 
 class Undo : public UiTest {
 protected:
-  UndoActions& u() { return *w.UndoRedo; }
   Shot Take()
   {
     Shot s;
@@ -45,7 +44,7 @@ protected:
   // Undo, check the state before; redo, check the state after; each exactly one step.
   void ExpectOneStep(const Shot& before, const Shot& after)
   {
-    ASSERT_TRUE(u().Undo1->isEnabled());
+    ASSERT_TRUE(ActionOf(w, "undoAction")->isEnabled());
     const size_t steps = doc.history().UndoSteps();
     CtrlZ();
     EXPECT_EQ(Take(), before);
@@ -53,7 +52,7 @@ protected:
     EXPECT_EQ(scene().startVertex, nullptr);
     EXPECT_EQ(scene().hoverVertex, nullptr);
     EXPECT_EQ(scene().highlightedEdge, -1);
-    EXPECT_TRUE(u().Redo1->isEnabled());
+    EXPECT_TRUE(ActionOf(w, "redoAction")->isEnabled());
     CtrlShiftZ();
     EXPECT_EQ(Take(), after);
     EXPECT_EQ(doc.history().UndoSteps(), steps);
@@ -73,15 +72,15 @@ protected:
 
 TEST_F(Undo, NothingToUndoAtStartAndTheMenuFollowsTheHistory)
 {
-  EXPECT_FALSE(u().Undo1->isEnabled());
-  EXPECT_FALSE(u().Redo1->isEnabled());
+  EXPECT_FALSE(ActionOf(w, "undoAction")->isEnabled());
+  EXPECT_FALSE(ActionOf(w, "redoAction")->isEnabled());
   Click(Qt::LeftButton, {100, 100});
-  EXPECT_TRUE(u().Undo1->isEnabled());
-  EXPECT_FALSE(u().Redo1->isEnabled());
+  EXPECT_TRUE(ActionOf(w, "undoAction")->isEnabled());
+  EXPECT_FALSE(ActionOf(w, "redoAction")->isEnabled());
   CtrlZ();
   EXPECT_EQ(g().vertices.size(), 0);
-  EXPECT_FALSE(u().Undo1->isEnabled());
-  EXPECT_TRUE(u().Redo1->isEnabled());
+  EXPECT_FALSE(ActionOf(w, "undoAction")->isEnabled());
+  EXPECT_TRUE(ActionOf(w, "redoAction")->isEnabled());
   CtrlY();  // the second Redo shortcut
   EXPECT_EQ(g().vertices.size(), 1);
   // The picture follows: the vertex is painted again.
@@ -180,8 +179,8 @@ TEST_F(Undo, EachToolButtonIsOneStep)
   SetMode(0);
   Click(Qt::LeftButton, {700, 450});
   SetMode(2);
-  const std::vector<QToolButton*> buttons = {w.SpeedButton1, w.SpeedButton2, w.SpeedButton3,
-                                             w.SpeedButton4, w.SpeedButton5, w.SpeedButton6};
+  const std::vector<QToolButton*> buttons = {Child<QToolButton>(w, "selectAllButton"), Child<QToolButton>(w, "invertSelectionButton"), Child<QToolButton>(w, "cliqueButton"),
+                                             Child<QToolButton>(w, "stableButton"), Child<QToolButton>(w, "complementButton"), Child<QToolButton>(w, "deleteButton")};
   for (size_t i = 0; i < buttons.size(); ++i) {
     SCOPED_TRACE(buttons[i]->toolTip().toStdString());
     // A selection of three of the four vertices for every button.
@@ -208,7 +207,7 @@ TEST_F(Undo, GenerateIsOneStep)
   Place({{100, 100}});
   const Shot before = Take();
   const size_t steps = doc.history().UndoSteps();
-  QTest::mouseClick(algo.Button3, Qt::LeftButton);  // a cycle
+  QTest::mouseClick(Child<QPushButton>(algo, "cycleGenerate"), Qt::LeftButton);  // a cycle
   ASSERT_GT(g().vertices.size(), 1);
   EXPECT_EQ(doc.history().UndoSteps(), steps + 1);  // the mode switch inside is part of it
   ExpectOneStep(before, Take());
@@ -265,7 +264,7 @@ TEST_F(Undo, ActionsThatChangeNothingLeaveNoStep)
   answers.push_back(Path("g.csv"));
   QTest::keyClick(&w, Qt::Key_F2);        // Save
   EXPECT_EQ(doc.history().UndoSteps(), steps);
-  EXPECT_FALSE(u().Redo1->isEnabled());
+  EXPECT_FALSE(ActionOf(w, "redoAction")->isEnabled());
 }
 
 TEST_F(Undo, NewActionAfterUndoDropsRedo)
@@ -273,9 +272,9 @@ TEST_F(Undo, NewActionAfterUndoDropsRedo)
   Place({{100, 100}, {200, 100}, {300, 100}});
   CtrlZ();
   CtrlZ();
-  EXPECT_TRUE(u().Redo1->isEnabled());
+  EXPECT_TRUE(ActionOf(w, "redoAction")->isEnabled());
   Click(Qt::LeftButton, {400, 400});
-  EXPECT_FALSE(u().Redo1->isEnabled());
+  EXPECT_FALSE(ActionOf(w, "redoAction")->isEnabled());
   CtrlShiftZ();
   EXPECT_EQ(Positions(), (std::vector<std::pair<double, double>>{{100, 100}, {400, 400}}));
   CtrlZ();
@@ -288,7 +287,7 @@ TEST_F(Undo, KeepsTheLastHundredSteps)
     Click(Qt::LeftButton, {50 + 10 * i % 1000, 50 + 6 * i});
   EXPECT_EQ(doc.history().Steps(), 100u);
   int undone = 0;
-  while (u().Undo1->isEnabled()) {
+  while (ActionOf(w, "undoAction")->isEnabled()) {
     CtrlZ();
     ++undone;
   }
@@ -318,43 +317,43 @@ TEST_F(Undo, UndoDuringADragTakesBackWhatTheDragDidSoFar)
   Move({300, 300});  // the grab is gone: nothing moves
   Release(Qt::LeftButton, {300, 300});
   EXPECT_EQ(Take(), before);
-  EXPECT_TRUE(u().Redo1->isEnabled());
+  EXPECT_TRUE(ActionOf(w, "redoAction")->isEnabled());
 }
 
 TEST_F(Undo, ExportsWriteTheirFilesThroughTheDialogs)
 {
   Triangle();
   answers.push_back(Path("pic"));
-  u().SaveasSVG1->trigger();
+  ActionOf(w, "saveSvgAction")->trigger();
   EXPECT_TRUE(QFile::exists(Path("pic.svg")));
   answers.push_back(Path("net"));
-  u().ExportGraphML1->trigger();
+  ActionOf(w, "exportGraphMLAction")->trigger();
   EXPECT_TRUE(QFile::exists(Path("net.graphml")));
   QFile f(Path("net.graphml"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll().count("<edge "), 3);
   // Cancel writes nothing; a failure shows the file error.
   answers.push_back(std::nullopt);
-  u().SaveasSVG1->trigger();
+  ActionOf(w, "saveSvgAction")->trigger();
   EXPECT_TRUE(errors.empty());
   const QString bad = Path("missing/g.svg");
   answers.push_back(bad);
-  u().SaveasSVG1->trigger();
+  ActionOf(w, "saveSvgAction")->trigger();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "Cannot create file \"" + bad + "\". No such file or directory");
   answers.push_back(Path("missing/g.graphml"));
-  u().ExportGraphML1->trigger();
+  ActionOf(w, "exportGraphMLAction")->trigger();
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_TRUE(errors[1].startsWith("Cannot create file \""));
   // The exports are no undo steps.
-  EXPECT_FALSE(u().Redo1->isEnabled());
+  EXPECT_FALSE(ActionOf(w, "redoAction")->isEnabled());
   CtrlZ();
   EXPECT_EQ(g().edges.size(), 2);
 }
 
 TEST_F(Undo, MenuItemsNameTheStepTheyWouldTakeBackOrDoAgain)
 {
-  const auto captions = [&] { return std::pair(u().Undo1->text(), u().Redo1->text()); };
+  const auto captions = [&] { return std::pair(ActionOf(w, "undoAction")->text(), ActionOf(w, "redoAction")->text()); };
   using Captions = std::pair<QString, QString>;
   EXPECT_EQ(captions(), Captions("Undo", "Redo"));
   SetMode(0);
@@ -383,15 +382,15 @@ TEST_F(Undo, MenuItemsNameTheStepTheyWouldTakeBackOrDoAgain)
   Release(Qt::LeftButton, {520, 210});
   EXPECT_EQ(captions(), Captions("Undo Move", "Redo"));
 
-  Tool(w.SpeedButton1);
-  Tool(w.SpeedButton3);
+  Tool(Child<QToolButton>(w, "selectAllButton"));
+  Tool(Child<QToolButton>(w, "cliqueButton"));
   EXPECT_EQ(captions(), Captions("Undo Build Clique", "Redo"));
   CtrlZ();
   EXPECT_EQ(captions(), Captions("Undo Select All", "Redo Build Clique"));
   CtrlZ();
   CtrlZ();
   EXPECT_EQ(captions(), Captions("Undo Select", "Redo Move"));
-  while (u().Undo1->isEnabled())
+  while (ActionOf(w, "undoAction")->isEnabled())
     CtrlZ();
   EXPECT_EQ(captions(), Captions("Undo", "Redo Add Vertex"));
 }

@@ -17,7 +17,7 @@ TEST_F(UiTest, PaintEventRunningOutReportsAndKeepsTheGraph)
   QPaintEvent event(QRect(0, 0, 200, 150));
   {
     FailingAllocation failing(0);
-    EXPECT_NO_THROW(QCoreApplication::sendEvent(w.Image1, &event));
+    EXPECT_NO_THROW(QCoreApplication::sendEvent(AreaOf(w), &event));
     failed = failing.Failed();
   }
   ASSERT_TRUE(failed) << "the paint event allocated nothing";
@@ -25,6 +25,6 @@ TEST_F(UiTest, PaintEventRunningOutReportsAndKeepsTheGraph)
   EXPECT_EQ(errors, std::vector<QString>{"Out of memory"});
   EXPECT_EQ(g().vertices.size(), before);
   // The next paint shows the picture again.
-  w.Image1->repaint();
+  AreaOf(w)->repaint();
   EXPECT_EQ(errors.size(), 1u);
 }

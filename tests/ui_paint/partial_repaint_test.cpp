@@ -63,7 +63,7 @@ protected:
     SetMode(1);
     Move({5, 5});  // paints the whole picture
     QApplication::processEvents();
-    w.Image1->installEventFilter(&spy);
+    AreaOf(w)->installEventFilter(&spy);
   }
 
   // After one event: some of the area was repainted, less than a quarter of it
@@ -74,7 +74,7 @@ protected:
     spy.painted = QRegion();
     spy.events = 0;
     QApplication::processEvents();
-    Picture& pic = w.Image1->picture;
+    Picture& pic = AreaOf(w)->picture;
     const int64_t whole = int64_t{pic.PictureWidth()} * pic.PictureHeight();
     EXPECT_GT(spy.events, 0);
     EXPECT_GT(Area(spy.painted), 0);
@@ -85,7 +85,7 @@ protected:
     const QImage picture = QImage(pic.Data(), pic.PictureWidth(), pic.PictureHeight(), pic.Stride(),
                                   QImage::Format_ARGB32_Premultiplied)
                                .convertToFormat(QImage::Format_RGB32);
-    const QPoint at = w.Image1->mapTo(&w, QPoint(0, 0));
+    const QPoint at = AreaOf(w)->mapTo(&w, QPoint(0, 0));
     const QImage shown = w.screen()
                              ->grabWindow(w.winId(), at.x(), at.y(), picture.width(), picture.height())
                              .toImage()
@@ -101,8 +101,8 @@ protected:
 
 TEST_F(PartialRepaintTest, SmallChangesRepaintPartOfTheAreaAndShowThePicture)
 {
-  ASSERT_GE(w.Image1->width(), 800);
-  ASSERT_GE(w.Image1->height(), 540);
+  ASSERT_GE(AreaOf(w)->width(), 800);
+  ASSERT_GE(AreaOf(w)->height(), 540);
   // Edges mode: the edge nearest the pointer is highlighted.
   Move({495, 320});
   ExpectShown("edge highlighted");

@@ -16,15 +16,15 @@
 
 #include <gtest/gtest.h>
 
-#include "AlgoUnit.h"
-#include "ConfigUnit.h"
+#include "AppearanceDialog.h"
+#include "DrawingArea.h"
 #include "Generators.h"
 #include "GraphFixtures.h"
-#include "GraphS.h"
-#include "ImageArea.h"
+#include "MainWindow.h"
 #include "Panels.h"
 #include "Random.h"
 #include "Screen.h"  // Compare
+#include "Widgets.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ namespace {
 struct Window {
   Document doc;
   MainWindow w{doc};
-  AppearanceDialog config{w};
+  AppearanceDialog config{doc, w};
   Random rnd{20240611};
   std::vector<QString> errors;
   Qt::MouseButtons held;
@@ -51,8 +51,8 @@ struct Window {
   void Send(QEvent::Type type, Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m)
   {
     const QPointF local(p);
-    QMouseEvent e(type, local, w.Image1->mapToGlobal(local), b, held, m);
-    QApplication::sendEvent(w.Image1, &e);
+    QMouseEvent e(type, local, AreaOf(w)->mapToGlobal(local), b, held, m);
+    QApplication::sendEvent(AreaOf(w), &e);
   }
 };
 
@@ -145,14 +145,14 @@ protected:
       t.Send(QEvent::MouseButtonRelease, e.b, p, e.m);
       break;
     case K::Mode: {
-      const auto buttons = t.w.RadioGroup1->findChildren<QRadioButton*>();
+      const auto buttons = ModesOf(t.w)->findChildren<QRadioButton*>();
       QTest::mouseClick(buttons.at(e.arg), Qt::LeftButton);
-      ASSERT_EQ(t.w.RadioGroup1->ItemIndex(), e.arg);
+      ASSERT_EQ(ModesOf(t.w)->ItemIndex(), e.arg);
       break;
     }
     case K::Tool: {
-      QToolButton* b = std::vector{t.w.SpeedButton1, t.w.SpeedButton2, t.w.SpeedButton3,
-                                   t.w.SpeedButton4, t.w.SpeedButton5, t.w.SpeedButton6}
+      QToolButton* b = std::vector{Child<QToolButton>(t.w, "selectAllButton"), Child<QToolButton>(t.w, "invertSelectionButton"), Child<QToolButton>(t.w, "cliqueButton"),
+                                   Child<QToolButton>(t.w, "stableButton"), Child<QToolButton>(t.w, "complementButton"), Child<QToolButton>(t.w, "deleteButton")}
                            .at(static_cast<size_t>(e.arg));
       ASSERT_TRUE(b->isVisible());
       QTest::mouseClick(b, Qt::LeftButton);
@@ -160,9 +160,9 @@ protected:
     }
     case K::Labels:
       // The dialog's check boxes, then its Apply.
-      t.config.CheckBox1->setChecked(e.arg != 0);
-      t.config.CheckBox2->setChecked(e.arg != 0);
-      QTest::mouseClick(t.config.Button4, Qt::LeftButton);
+      Child<QCheckBox>(t.config, "vertexLabels")->setChecked(e.arg != 0);
+      Child<QCheckBox>(t.config, "edgeLabels")->setChecked(e.arg != 0);
+      QTest::mouseClick(Child<QPushButton>(t.config, "applyButton"), Qt::LeftButton);
       break;
     case K::Undo:
     case K::Redo:
@@ -182,8 +182,8 @@ protected:
     const Scene& a = full.doc.scene();
     const Scene& b = cached.doc.scene();
     ASSERT_EQ(Take(a), Take(b));
-    Picture& pa = full.w.Image1->picture;
-    Picture& pb = cached.w.Image1->picture;
+    Picture& pa = AreaOf(full.w)->picture;
+    Picture& pb = AreaOf(cached.w)->picture;
     ASSERT_TRUE(pa.HasPicture());
     ASSERT_TRUE(pb.HasPicture());
     const FrameDiff d = Compare(pa, pb);

@@ -1,4 +1,4 @@
-#include "ImageArea.h"
+#include "DrawingArea.h"
 
 #include <QImage>
 #include <QMetaObject>
@@ -56,7 +56,7 @@ int32_t Pixel(double v)
 
 DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent)
 {
-  setObjectName("Image1");
+  setObjectName("drawingArea");
   setMouseTracking(true);  // moves without a button held matter in Edges mode
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }

@@ -1,0 +1,77 @@
+#include "ExportActions.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include "Document.h"
+#include "DrawingArea.h"
+#include "GraphML.h"
+#include "Image.h"
+#include "JpegWriter.h"
+#include "PdfExport.h"
+#include "SvgDraw.h"
+
+ExportActions::ExportActions(Document& document, Dialogs& answers, QWidget& owner, DrawingArea& area)
+    : doc(document),
+      dialogs(answers),
+      window(owner),
+      drawingArea(area),
+      jpegDialog(answers, &owner, FileDialog::Save, "JPEG Image File (*.jpg)", "jpg"),
+      pdfDialog(answers, &owner, FileDialog::Save, "PDF (Vector Graphics) File (*.pdf)", "pdf"),
+      svgDialog(answers, &owner, FileDialog::Save, "SVG (Vector Graphics) File (*.svg)", "svg"),
+      graphMLDialog(answers, &owner, FileDialog::Save, "GraphML File (*.graphml)", "graphml")
+{
+}
+
+void ExportActions::onSaveImage()
+{
+  if (!jpegDialog.Execute())
+    return;
+  SaveImageJpeg(drawingArea.picture, jpegDialog.LocalFileName());
+}
+
+void ExportActions::onSavePdf()
+{
+  if (!pdfDialog.Execute())
+    return;
+  // A file that was not written raises, so no viewer is started for it.
+  ExportPdf(doc.scene(), pdfDialog.LocalFileName(), drawingArea.logicalDpiX());
+  // The file is there even when nothing can show it: say where it is.
+  if (!dialogs.OpenDocument(pdfDialog.FileName))
+    dialogs.ShowWarning(&window, "Saved \"" + QFileInfo(pdfDialog.FileName).absoluteFilePath() +
+                                     "\". No PDF viewer could be started.");
+}
+
+void ExportActions::onSaveSvg()
+{
+  if (!svgDialog.Execute())
+    return;
+  SaveToSvg(doc.graph(), svgDialog.LocalFileName(), drawingArea.width(), drawingArea.height());
+}
+
+void ExportActions::onExportGraphML()
+{
+  if (!graphMLDialog.Execute())
+    return;
+  SaveGraphML(doc.graph(), graphMLDialog.LocalFileName());
+}
+
+void ExportActions::onCopyImage()
+{
+  CopyPictureToClipboard(drawingArea.picture);
+}
+
+QImage PictureImage(Picture& image)
+{
+  image.canvas();  // makes the white picture if nothing has been painted yet
+  const QImage view(image.Data(), image.PictureWidth(), image.PictureHeight(), image.Stride(),
+                    QImage::Format_ARGB32_Premultiplied);
+  // The picture is opaque; a plain RGB copy pastes the same everywhere.
+  return view.convertToFormat(QImage::Format_RGB32);
+}
+
+void CopyPictureToClipboard(Picture& image)
+{
+  QGuiApplication::clipboard()->setImage(PictureImage(image));
+}

@@ -1,0 +1,222 @@
+#include "GeneratorPanel.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cmath>
+#include <limits>
+
+#include "Document.h"
+#include "Fonts.h"
+#include "LocaleNumber.h"
+#include "SpinEdit.h"
+#include "WindowHost.h"
+
+enum class FieldKind { Spin, Edit, Check };
+
+// A control of a page and the caption above it (a check box has its own).
+struct GeneratorField {
+  FieldKind kind;
+  const char* name;
+  const char* caption;
+  int x, y;
+  int spin = 0;                // a spin's value
+  const char* text = nullptr;  // an edit's text
+  int size = -1;               // an edit's place among the family's sizes; -1: none
+  int width = 63;              // an edit's width
+  bool checked = false;        // a check box's state
+};
+
+struct GeneratorPage {
+  const char* name;
+  const char* caption;
+  FamilyKind kind;
+  std::vector<GeneratorField> fields;  // in the order made, which is the tab order
+  int buttonX, buttonY;                // the Generate button, made last
+};
+
+namespace {
+
+GeneratorField Spin(const char* name, const char* caption, int x, int y, int value)
+{
+  return {FieldKind::Spin, name, caption, x, y, value};
+}
+
+GeneratorField Edit(const char* name, const char* caption, int x, int y, const char* text, int size, int width = 63)
+{
+  return {FieldKind::Edit, name, caption, x, y, 0, text, size, width};
+}
+
+GeneratorField Check(const char* name, const char* caption, int x, int y, bool checked)
+{
+  return {FieldKind::Check, name, caption, x, y, 0, nullptr, -1, 63, checked};
+}
+
+const std::vector<GeneratorPage>& Pages()
+{
+  static const std::vector<GeneratorPage> pages = {
+      {"cliquePage", "Clique", FamilyKind::Complete,
+       {Spin("cliqueCount", "Kn (n=)", 40, 62, 5), Edit("cliqueRadius", "Radius", 40, 150, "500", 0)}, 40, 214},
+      {"stablePage", "Stable", FamilyKind::Edgeless,
+       {Spin("stableCount", "Sn (n=)", 32, 54, 5), Edit("stableRadius", "Radius", 32, 142, "500", 0)}, 32, 206},
+      {"cyclePage", "Cycle", FamilyKind::Cycle,
+       {Spin("cycleCount", "Cn (n=)", 40, 64, 5), Edit("cycleRadius", "Radius", 40, 152, "500", 0)}, 40, 216},
+      {"starPage", "Star", FamilyKind::Star,
+       {Spin("starCount", "Star n (n=)", 48, 72, 5), Edit("starRadius", "Radius", 48, 160, "500", 0)}, 48, 224},
+      // Height before width, as the generator takes them.
+      {"bicliquePage", "Biclique", FamilyKind::CompleteBipartite,
+       {Spin("bicliqueSource", "Source (n=)", 56, 80, 5), Spin("bicliqueTarget", "Target (m=)", 208, 80, 5),
+        Edit("bicliqueWidth", "Width", 56, 161, "800", 1), Edit("bicliqueHeight", "Height", 208, 161, "500", 0)},
+       56, 232},
+      {"gridPage", "Grid", FamilyKind::Grid,
+       {Spin("gridRows", "Rows (m=)", 64, 88, 5), Spin("gridColumns", "Columns (n=)", 216, 88, 5),
+        Edit("gridWidth", "Width", 64, 176, "800", 0), Edit("gridHeight", "Height", 216, 176, "600", 1),
+        Check("gridHorizontal", "Horizontal", 216, 240, true), Check("gridVertical", "Vertical", 216, 263, true),
+        Check("gridFirstDiagonal", "First Diagonal", 216, 286, false),
+        Check("gridSecondDiagonal", "Second Diagonal", 216, 309, false)},
+       64, 236},
+      {"spiderPage", "Spider", FamilyKind::SpiderWeb,
+       {Spin("spiderSpikes", "Spikes (m=)", 72, 96, 5), Spin("spiderRings", "Rings (n=)", 224, 96, 5),
+        Edit("spiderRadius", "Radius", 72, 184, "500", 0), Check("spiderSpikeEdges", "Spikes", 224, 248, true),
+        Check("spiderRingEdges", "Rings", 224, 271, true),
+        Check("spiderFirstDiagonal", "First Diagonal", 224, 294, false),
+        Check("spiderSecondDiagonal", "Second Diagonal", 224, 317, false)},
+       72, 244},
+      // The density only proposes the edge count.
+      {"randomPage", "Random", FamilyKind::Random,
+       {Spin("randomVertices", "Vertices", 80, 104, 5), Spin("randomEdges", "Edges", 232, 104, 5),
+        Edit("randomDensity", "Density (%)", 344, 104, "10", -1, 65), Edit("randomWidth", "Width", 80, 192, "800", 0),
+        Edit("randomHeight", "Height", 232, 192, "600", 1)},
+       80, 252},
+  };
+  return pages;
+}
+
+QLabel* Caption(QWidget* page, const GeneratorField& f)
+{
+  auto* l = new QLabel(f.caption, page);
+  l->setObjectName(QString(f.name) + "Label");
+  l->setFont(UiFont(16, true));
+  l->adjustSize();
+  l->move(f.x, f.y - 25);
+  return l;
+}
+
+QWidget* Control(QWidget* page, const GeneratorField& f)
+{
+  QWidget* made = nullptr;
+  switch (f.kind) {
+  case FieldKind::Spin: {
+    Caption(page, f);
+    auto* s = new SpinEdit(page);
+    s->SetValue(f.spin);
+    s->setGeometry(f.x, f.y, 63, 22);
+    made = s;
+    break;
+  }
+  case FieldKind::Edit: {
+    Caption(page, f);
+    auto* e = new QLineEdit(f.text, page);
+    e->setGeometry(f.x, f.y, f.width, 21);
+    made = e;
+    break;
+  }
+  case FieldKind::Check: {
+    auto* c = new QCheckBox(f.caption, page);
+    c->setChecked(f.checked);
+    c->adjustSize();
+    c->move(f.x, f.y);
+    made = c;
+    break;
+  }
+  }
+  made->setObjectName(f.name);
+  return made;
+}
+
+}  // namespace
+
+GeneratorPanel::GeneratorPanel(Document& document, WindowHost& windowHost)
+    : QWidget(&windowHost.Owner(), Qt::Tool), doc(document), host(windowHost)
+{
+  setObjectName("generatorPanel");
+  setWindowTitle("Algos");
+  setFont(UiFont(11));
+  resize(816, 646);
+
+  pages = new QTabWidget(this);
+  pages->setObjectName("pages");
+  pages->setGeometry(0, 0, 816, 646);
+  for (const GeneratorPage& page : Pages())
+    Build(page);
+
+  randomVertices = findChild<SpinEdit*>("randomVertices");
+  randomEdges = findChild<SpinEdit*>("randomEdges");
+  randomDensity = findChild<QLineEdit*>("randomDensity");
+  // Connected only now: the initial text must not compute "Edges".
+  connect(randomDensity, &QLineEdit::textChanged, this, [this] { host.Guard([this] { onDensityEdited(); }); });
+
+  pages->setCurrentIndex(pages->count() - 1);
+}
+
+void GeneratorPanel::Build(const GeneratorPage& page)
+{
+  auto* sheet = new QWidget;
+  sheet->setObjectName(page.name);
+  pages->addTab(sheet, page.caption);
+  std::vector<QWidget*>& made = controls.emplace_back();
+  for (const GeneratorField& f : page.fields)
+    made.push_back(Control(sheet, f));
+  auto* b = new QPushButton("Generate", sheet);
+  b->setObjectName(QString(page.name).replace("Page", "Generate"));
+  b->setGeometry(page.buttonX, page.buttonY, 63, 25);
+  const size_t index = controls.size() - 1;
+  connect(b, &QPushButton::clicked, this, [this, index] { onGenerate(index); });
+}
+
+FamilyRequest GeneratorPanel::Request(size_t page) const
+{
+  const GeneratorPage& p = Pages()[page];
+  const std::vector<QWidget*>& made = controls[page];
+  FamilyRequest r{p.kind, {}, {}, {}};
+  const FamilyShape shape = ShapeOf(p.kind);
+  r.sizes.resize(static_cast<size_t>(shape.sizes));
+  for (size_t i = 0; i < p.fields.size(); ++i) {
+    if (p.fields[i].kind == FieldKind::Spin)
+      r.counts.push_back(static_cast<SpinEdit*>(made[i])->Value());
+    else if (p.fields[i].kind == FieldKind::Check)
+      r.switches.push_back(static_cast<QCheckBox*>(made[i])->isChecked());
+  }
+  for (int k = 0; k < shape.sizes; ++k)
+    for (size_t i = 0; i < p.fields.size(); ++i)
+      if (p.fields[i].kind == FieldKind::Edit && p.fields[i].size == k)
+        r.sizes[static_cast<size_t>(k)] = EditToFloat(static_cast<QLineEdit*>(made[i])->text());
+  return r;
+}
+
+void GeneratorPanel::onGenerate(size_t page)
+{
+  host.Guard([this, page] {
+    const Site site = doc.FamilySite();
+    GenerateFamily(doc.graph(), site, Request(page));
+    host.SwitchToSelect();
+  });
+}
+
+void GeneratorPanel::onDensityEdited()
+{
+  const int64_t n = randomVertices->Value();
+  double d = EditToFloat(randomDensity->text()) / 100;
+  if (d > 1) {
+    d = 1;
+    randomDensity->setText("100");  // runs this handler once more, with "100"
+  }
+  const double edges = std::trunc(static_cast<double>(n * (n - 1)) / 2 * d);
+  // Beyond 32 bits (or not a number) nothing sensible can be shown; keep the bounds.
+  double clamped = std::isnan(edges) ? 0.0 : edges;
+  clamped = std::min<double>(std::max<double>(clamped, std::numeric_limits<int32_t>::min()),
+                             std::numeric_limits<int32_t>::max());
+  randomEdges->SetValue(static_cast<int32_t>(clamped));
+}

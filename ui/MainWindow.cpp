@@ -1,0 +1,279 @@
+#include "MainWindow.h"
+
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "DocumentActions.h"
+#include "DrawingArea.h"
+#include "Errors.h"
+#include "Fonts.h"
+#include "Guard.h"
+#include "Panels.h"
+
+namespace {
+
+constexpr int32_t DarkViolet = 0x0077003C;
+constexpr int32_t LightGreen = 0x00B0FFB0;
+constexpr int32_t LightMagenta = 0x00FF80FF;
+constexpr int32_t PaleYellow = 0x00B9FFFF;
+
+// The selection bar keeps its distance to the top bar's right edge as the window grows.
+constexpr int SelectionBarLeft = 338;
+constexpr int SelectionBarRightGap = 831 - (338 + 487);
+
+}  // namespace
+
+MainWindow::MainWindow(Document& document, QWidget* parent)
+    : QMainWindow(parent),
+      doc(document)
+{
+  setObjectName("mainWindow");
+  setWindowTitle("Nodwright");
+  setFont(UiFont(11));
+
+  auto* client = new QWidget(this);
+  auto* column = new QVBoxLayout(client);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  topBar = new Panel("topBar", DarkViolet, client);
+  topBar->setFixedHeight(49);
+  column->addWidget(topBar);
+  BuildTopBar();
+
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  leftMargin = new Panel("leftMargin", PaleYellow, client);
+  leftMargin->setFixedWidth(97);
+  rightMargin = new Panel("rightMargin", PaleYellow, client);
+  rightMargin->setFixedWidth(97);
+  tabs = new QTabWidget(client);
+  tabs->setObjectName("tabs");
+  auto* tab = new QWidget;
+  auto* tabLayout = new QVBoxLayout(tab);
+  tabLayout->setContentsMargins(0, 0, 0, 0);
+  drawingArea = new DrawingArea(tab);
+  tabLayout->addWidget(drawingArea);
+  tabs->addTab(tab, "G1");
+  row->addWidget(leftMargin);
+  row->addWidget(tabs, 1);
+  row->addWidget(rightMargin);
+  column->addLayout(row, 1);
+  setCentralWidget(client);
+  doc.ShowIn(drawingArea->picture);
+
+  exports = std::make_unique<ExportActions>(doc, dialogs, *this, *drawingArea);
+  BuildMenu();
+
+  drawingArea->OnMouseDown = [this](MouseButton b, ShiftState s, int32_t x, int32_t y) {
+    GuardGesture([&] { onPress(b, s, x, y); }, GestureOf(PointerEvent::Press));
+  };
+  drawingArea->OnMouseMove = [this](ShiftState s, int32_t x, int32_t y) {
+    GuardGesture([&] { onMove(s, x, y); }, GestureOf(PointerEvent::Move));
+  };
+  drawingArea->OnMouseUp = [this](MouseButton, ShiftState, int32_t, int32_t) {
+    GuardGesture([&] { onRelease(); }, GestureOf(PointerEvent::Release));
+  };
+
+  // A picture painted at another size would show stale or blank areas; paint it
+  // anew at the new size (an overlay comes back with the next mouse move).
+  drawingArea->OnResize = [this] {
+    if (drawingArea->picture.HasPicture())
+      Guard([this] { doc.scene().Draw(); });
+  };
+
+  drawingArea->OnPaintFailed = [this] { RunGuarded(dialogs, this, [] { throw EOutOfMemory(); }); };
+  keeper = std::make_unique<DocumentActions>(*this);
+
+  resize(831, 560);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::SetToolWindows(QWidget* appearanceWindow, QWidget* generatorWindow)
+{
+  appearance = appearanceWindow;
+  generators = generatorWindow;
+  keeper->places.Add(*appearance, "appearance");
+  keeper->places.Add(*generators, "generators");
+}
+
+void MainWindow::ShowAsBefore()
+{
+  keeper->places.ShowAll();
+}
+
+void MainWindow::BuildTopBar()
+{
+  modeSwitch = new RadioGroup("modeSwitch", "Operations", {"Vertices", "Edges", "Select"}, 4, LightGreen, topBar);
+  modeSwitch->setGeometry(3, 3, 329, 43);
+  modeSwitch->SetItemIndex(0);
+  modeSwitch->OnChange = [this] { Guard([this] { onModeChanged(); }); };
+
+  selectionBar = new Panel("selectionBar", LightMagenta, topBar);
+  selectionBar->setGeometry(SelectionBarLeft, 3, 487, 42);
+  selectionBar->hide();
+  topBar->OnResize = [this] {
+    selectionBar->resize(std::max(0, topBar->width() - SelectionBarLeft - SelectionBarRightGap),
+                         selectionBar->height());
+  };
+  selectAllButton = ToolButton("selectAllButton", 8, "*", 16, "Select All", &MainWindow::onSelectAll);
+  invertSelectionButton =
+      ToolButton("invertSelectionButton", 37, "*/-", 13, "Invert Selection", &MainWindow::onInvertSelection);
+  cliqueButton = ToolButton("cliqueButton", 66, "Q", 13, "Build Clique", &MainWindow::onClique);
+  stableButton = ToolButton("stableButton", 95, "S", 13, "Build Stable", &MainWindow::onStable);
+  complementButton = ToolButton("complementButton", 124, "C", 13, "Build Complement", &MainWindow::onComplement);
+  deleteButton = ToolButton("deleteButton", 153, "E", 13, "Delete Selected", &MainWindow::onDelete);
+}
+
+QToolButton* MainWindow::ToolButton(const char* name, int x, const QString& caption, int fontHeight,
+                                    const char* hint, void (MainWindow::*handler)())
+{
+  auto* b = new QToolButton(selectionBar);
+  b->setObjectName(name);
+  b->setGeometry(x, 8, 23, 22);
+  b->setText(caption);
+  b->setFont(UiFont(fontHeight, true));
+  b->setToolTip(hint);
+  b->setFocusPolicy(Qt::NoFocus);
+  connect(b, &QToolButton::clicked, this, [this, handler, hint] { Guard([&] { (this->*handler)(); }, hint); });
+  return b;
+}
+
+QAction* MainWindow::Item(QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
+                          const std::function<void()>& handler)
+{
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(name);
+  if (!key.isEmpty())
+    a->setShortcut(key);
+  connect(a, &QAction::triggered, this, [this, handler, caption] { Guard(handler, caption); });
+  return a;
+}
+
+void MainWindow::BuildMenu()
+{
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("mainMenu");
+  ExportActions& e = *exports;
+
+  projectMenu = bar->addMenu("Project");
+  projectMenu->setObjectName("projectMenu");
+  openAction = Item(projectMenu, "openAction", "Open", Qt::Key_F3, [this] { onOpen(); });
+  saveAction = Item(projectMenu, "saveAction", "Save", Qt::Key_F2, [this] { onSave(); });
+  projectMenu->addSeparator();
+  Item(projectMenu, "saveImageAction", "Save as Image", {}, [&e] { e.onSaveImage(); });
+  Item(projectMenu, "savePdfAction", "Save as PDF", {}, [&e] { e.onSavePdf(); });
+  Item(projectMenu, "saveSvgAction", "Save as SVG", {}, [&e] { e.onSaveSvg(); });
+  Item(projectMenu, "exportGraphMLAction", "Export GraphML", {}, [&e] { e.onExportGraphML(); });
+  exitAction = Item(projectMenu, "exitAction", "Exit", {}, [this] { onExit(); });
+
+  editMenu = bar->addMenu("Edit");
+  editMenu->setObjectName("editMenu");
+  // Undo and Redo are no steps of their own.
+  undoAction = editMenu->addAction("Undo");
+  undoAction->setObjectName("undoAction");
+  undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  connect(undoAction, &QAction::triggered, this, [this] { GuardUnrecorded([this] { onUndo(); }); });
+  redoAction = editMenu->addAction("Redo");
+  redoAction->setObjectName("redoAction");
+  redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(redoAction, &QAction::triggered, this, [this] { GuardUnrecorded([this] { onRedo(); }); });
+  editMenu->addSeparator();
+  copyAction = Item(editMenu, "copyAction", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { onCopy(); });
+  pasteAction = Item(editMenu, "pasteAction", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), [this] { onPaste(); });
+  editMenu->addSeparator();
+  Item(editMenu, "copyImageAction", "Copy as Image", {}, [&e] { e.onCopyImage(); });
+
+  // The secondary windows are toggled from wherever the focus is, also from themselves.
+  appearanceAction = bar->addAction("Config");
+  appearanceAction->setObjectName("appearanceAction");
+  appearanceAction->setShortcut(Qt::Key_F4);
+  appearanceAction->setShortcutContext(Qt::ApplicationShortcut);
+  connect(appearanceAction, &QAction::triggered, this, [this] { Guard([this] { onToggle(appearance); }); });
+  generatorAction = bar->addAction("Algos");
+  generatorAction->setObjectName("generatorAction");
+  generatorAction->setShortcut(Qt::Key_F5);
+  generatorAction->setShortcutContext(Qt::ApplicationShortcut);
+  connect(generatorAction, &QAction::triggered, this, [this] { Guard([this] { onToggle(generators); }); });
+
+  UpdateUndoActions();
+}
+
+void MainWindow::UpdateUndoActions()
+{
+  undoAction->setEnabled(doc.history().CanUndo());
+  redoAction->setEnabled(doc.history().CanRedo());
+  const auto caption = [](const char* verb, const char* name) {
+    return name ? QString(verb) + ' ' + name : QString(verb);
+  };
+  undoAction->setText(caption("Undo", doc.UndoName()));
+  redoAction->setText(caption("Redo", doc.RedoName()));
+}
+
+// The step around the handler may run out of memory too: the outer guard
+// reports that, the inner one what the handler raised.
+void MainWindow::Guard(const std::function<void()>& handler, const char* name)
+{
+  RunGuarded(dialogs, this, [&] {
+    doc.Step([&] { RunGuarded(dialogs, this, handler); }, name);
+    UpdateUndoActions();
+    drawingArea->ShowChanges();
+    keeper->Refresh();
+  });
+}
+
+void MainWindow::GuardUnrecorded(const std::function<void()>& handler)
+{
+  RunGuarded(dialogs, this, [&] {
+    doc.Unrecorded([&] { RunGuarded(dialogs, this, handler); });
+    UpdateUndoActions();
+    drawingArea->ShowChanges();
+    keeper->Refresh();
+  });
+}
+
+void MainWindow::GuardGesture(const std::function<void()>& handler, Gesture part)
+{
+  RunGuarded(dialogs, this, [&] {
+    doc.Gesture(part, [&] { RunGuarded(dialogs, this, handler); }, CurrentTool());
+    UpdateUndoActions();
+    drawingArea->ShowChanges();
+    keeper->Refresh();
+  });
+}
+
+Gesture MainWindow::GestureOf(PointerEvent event)
+{
+  const Tool* tool = CurrentTool();
+  return tool ? tool->GestureOf(event) : Tool::Usual(event);
+}
+
+void MainWindow::SwitchToSelect()
+{
+  modeSwitch->SetItemIndex(static_cast<int>(Mode::Select));
+}
+
+void MainWindow::onModeChanged()
+{
+  const auto mode = static_cast<Mode>(modeSwitch->ItemIndex());
+  selectionBar->setVisible(mode == Mode::Select);
+  Tools::ModeChanged(mode, doc.scene());
+}
+
+void MainWindow::onToggle(QWidget* window)
+{
+  if (window)
+    window->setVisible(!window->isVisible());
+}
+
+void MainWindow::onExit()
+{
+  // As the close button: the question first, and the windows' places kept.
+  close();
+}

@@ -1,0 +1,129 @@
+// The main window: the drawing area, the mode switch, the selection tools and
+// the menu, showing the document's graph. Every handler runs guarded as an
+// undo step of the document, or as part of a gesture's step.
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Dialogs.h"
+#include "Document.h"
+#include "ExportActions.h"
+#include "Shift.h"
+#include "WindowHost.h"
+
+class QAction;
+class QMenu;
+class QTabWidget;
+class QToolButton;
+class DocumentActions;
+class DrawingArea;
+class Panel;
+class RadioGroup;
+
+class MainWindow : public QMainWindow, public WindowHost {
+  Q_OBJECT
+public:
+  explicit MainWindow(Document& document, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The dialogs of the program; tests replace its members to answer them.
+  Dialogs dialogs;
+
+  // The windows that "Config" (F4) and "Algos" (F5) show and hide.
+  void SetToolWindows(QWidget* appearance, QWidget* generators);
+  // Shows the window, and the tool windows that were shown, where they were
+  // when the program last ended (maximised the first time).
+  void ShowAsBefore();
+
+  // The file named when the program starts, opened as Open opens it: a bad file
+  // shows its message and the window keeps its empty graph. The Open dialog
+  // proposes it afterwards.
+  void OpenAtStart(const std::string& filename);
+
+  void Guard(const std::function<void()>& handler, const char* name = nullptr) override;
+  void SwitchToSelect() override;
+  Dialogs& Asking() override { return dialogs; }
+  QWidget& Owner() override { return *this; }
+
+private:
+  Document& doc;
+
+  Panel* topBar = nullptr;
+  RadioGroup* modeSwitch = nullptr;
+  Panel* selectionBar = nullptr;
+  QToolButton* selectAllButton = nullptr;
+  QToolButton* invertSelectionButton = nullptr;
+  QToolButton* cliqueButton = nullptr;
+  QToolButton* stableButton = nullptr;
+  QToolButton* complementButton = nullptr;
+  QToolButton* deleteButton = nullptr;
+  Panel* leftMargin = nullptr;
+  Panel* rightMargin = nullptr;
+  QTabWidget* tabs = nullptr;
+  DrawingArea* drawingArea = nullptr;
+
+  QMenu* projectMenu = nullptr;
+  QMenu* editMenu = nullptr;
+  QAction* openAction = nullptr;
+  QAction* saveAction = nullptr;
+  QAction* exitAction = nullptr;
+  QAction* undoAction = nullptr;
+  QAction* redoAction = nullptr;
+  QAction* copyAction = nullptr;
+  QAction* pasteAction = nullptr;
+  QAction* appearanceAction = nullptr;
+  QAction* generatorAction = nullptr;
+
+  std::unique_ptr<ExportActions> exports;
+  // Open, Save, the recent files, the title, the status line, the keys and the windows' places.
+  std::unique_ptr<DocumentActions> keeper;
+  friend class DocumentActions;
+
+  QWidget* appearance = nullptr;
+  QWidget* generators = nullptr;
+
+  void BuildTopBar();
+  void BuildMenu();
+  QToolButton* ToolButton(const char* name, int x, const QString& caption, int fontHeight, const char* hint,
+                          void (MainWindow::*handler)());
+  // An item of menu running handler as a step named by the caption.
+  QAction* Item(QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
+                const std::function<void()>& handler);
+  // "Undo Move", or "Undo" alone for a step without a name or no step.
+  void UpdateUndoActions();
+
+  // Undo and Redo run outside any step.
+  void GuardUnrecorded(const std::function<void()>& handler);
+  // Runs an event of the drawing area as the given part of a gesture.
+  void GuardGesture(const std::function<void()>& handler, Gesture part);
+  // The tool of the mode switch's item, null for none.
+  Tool* CurrentTool();
+  // What the current tool makes of the event in the undo history.
+  Gesture GestureOf(PointerEvent event);
+
+  void onModeChanged();
+  void onPress(MouseButton button, ShiftState shift, int32_t x, int32_t y);
+  void onMove(ShiftState shift, int32_t x, int32_t y);
+  void onRelease();
+  void onSelectAll();
+  void onInvertSelection();
+  void onClique();
+  void onStable();
+  void onComplement();
+  void onDelete();
+  void onOpen();
+  // Open without the dialog: reads filename, replacing the graph only when the
+  // whole file is good.
+  void OpenFile(const std::string& filename);
+  void onSave();
+  void onCopy();
+  void onPaste();
+  void onUndo();
+  void onRedo();
+  void onToggle(QWidget* window);
+  void onExit();
+};

@@ -1,0 +1,24 @@
+// What the secondary windows (the appearance dialog, the generator panel) need
+// of the main window, so that they need not know it.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+struct Dialogs;
+
+class WindowHost {
+public:
+  // Runs handler inside the error guard as one undo step of the document
+  // (with the name, if any: a string literal), then shows the picture.
+  virtual void Guard(const std::function<void()>& handler, const char* name = nullptr) = 0;
+  // Checks the mode switch's Select item, as the user does.
+  virtual void SwitchToSelect() = 0;
+  // The dialogs to ask with; tests answer them.
+  virtual Dialogs& Asking() = 0;
+  // The window the secondary windows stay above.
+  virtual QWidget& Owner() = 0;
+
+protected:
+  ~WindowHost() = default;
+};
