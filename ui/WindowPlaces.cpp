@@ -67,6 +67,13 @@ QPoint WindowPlaces::FirstPlace(const QWidget& tool) const
   int x = a.right() + 1;
   if (screen.isValid() && x + size.width() > screen.right() + 1)
     x = std::max(a.left(), a.right() + 1 - size.width());
+  // Inside the area, to the left of the tool windows already standing there.
+  for (const Tool& t : tools) {
+    const QRect other = t.window->frameGeometry();
+    if (t.window != &tool && t.window->isVisible() && other.intersects(QRect(QPoint(x, a.top()), size)) &&
+        other.left() - size.width() >= a.left())
+      x = other.left() - size.width();
+  }
   return {x, a.top()};
 }
 

@@ -30,7 +30,8 @@ public:
 
   // Where a tool window goes when nobody has placed it: at the top of the
   // drawing area, beside it on the right where the screen has room, inside
-  // its right edge where it has not; never above the drawing area.
+  // its right edge (left of the tool windows shown there) where it has not;
+  // never above the drawing area.
   QPoint FirstPlace(const QWidget& tool) const;
 
 protected:

@@ -72,6 +72,24 @@ TEST(WindowPlacesTest, FirstPlaceIsInsideTheAreaWhenTheScreenHasNoRoomBesideIt)
   EXPECT_GE(p.x(), area.left());
 }
 
+TEST(WindowPlacesTest, TwoToolWindowsFirstStandSideBySide)
+{
+  TempSettings settings;
+  Windows w;
+  QWidget second(&w.main, Qt::Tool);
+  second.resize(250, 100);
+  w.places.Add(second, "Second");
+  w.main.setGeometry(w.main.screen()->availableGeometry());
+  w.main.show();
+  QApplication::processEvents();
+  w.tool->show();
+  second.show();
+  const int areaTop = w.area->mapToGlobal(QPoint(0, 0)).y();
+  EXPECT_EQ(w.tool->y(), areaTop);
+  EXPECT_EQ(second.y(), areaTop);
+  EXPECT_FALSE(w.tool->frameGeometry().intersects(second.frameGeometry()));
+}
+
 TEST(WindowPlacesTest, PlacesAndVisibilityLastAcrossRuns)
 {
   TempSettings settings;
