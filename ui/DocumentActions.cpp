@@ -85,14 +85,12 @@ void DocumentActions::Refresh()
 void DocumentActions::GiveUp()
 {
   Scene& scene = main.doc.scene();
-  SelectTool& select = main.doc.tools().select;
-  const bool drawing = select.selectorX1 >= 0 && select.selectorX2 >= 0;
-  if (scene.startVertex || drawing) {
+  if (scene.startVertex)
     scene.startVertex = nullptr;
-    select.Cancel();
-  } else {
+  else
     main.doc.graph().selection.clear();
-  }
+  // A rectangle being drawn selects nothing when the button comes up.
+  main.doc.tools().select.Cancel();
   scene.Draw();
 }
 

@@ -38,8 +38,8 @@ public:
   // After every handler: the title and the status line as the document is now.
   void Refresh();
 
-  // Escape: gives up a pending edge (or a rectangle being drawn), else empties
-  // the selection.
+  // Escape: gives up a pending edge, else empties the selection; a rectangle
+  // being drawn is given up either way.
   void GiveUp();
 
 protected:
