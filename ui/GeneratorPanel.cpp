@@ -9,6 +9,8 @@
 #include <limits>
 
 #include "Document.h"
+#include "Errors.h"
+#include "FieldMark.h"
 #include "Fonts.h"
 #include "LocaleNumber.h"
 #include "SpinEdit.h"
@@ -208,7 +210,16 @@ void GeneratorPanel::onGenerate(size_t page)
 void GeneratorPanel::onDensityEdited()
 {
   const int64_t n = randomVertices->Value();
-  double d = EditToFloat(randomDensity->text()) / 100;
+  // While the user types ("-", an emptied field) the field shows what is wrong
+  // and the edge count stays; no message box interrupts the typing.
+  double d = 0;
+  try {
+    d = EditToFloat(randomDensity->text()) / 100;
+  } catch (const EConvertError& e) {
+    MarkField(*randomDensity, QString::fromUtf8(e.what()));
+    return;
+  }
+  MarkField(*randomDensity, {});
   if (d > 1) {
     d = 1;
     randomDensity->setText("100");  // runs this handler once more, with "100"
