@@ -111,12 +111,14 @@ TEST_F(Algo, ControlsCaptionsPositionsAndInitialValues)
     EXPECT_EQ(b.box->pos(), b.at);
     EXPECT_EQ(b.box->isChecked(), b.checked);
   }
-  const std::pair<QPushButton*, QPoint> buttons[] = {
-      {Child<QPushButton>(algo, "cliqueGenerate"), {40, 214}}, {Child<QPushButton>(algo, "stableGenerate"), {32, 206}}, {Child<QPushButton>(algo, "cycleGenerate"), {40, 216}},
-      {Child<QPushButton>(algo, "starGenerate"), {48, 224}}, {Child<QPushButton>(algo, "bicliqueGenerate"), {56, 232}}, {Child<QPushButton>(algo, "gridGenerate"), {64, 236}},
-      {Child<QPushButton>(algo, "spiderGenerate"), {72, 244}}, {Child<QPushButton>(algo, "randomGenerate"), {80, 252}},
+  const std::pair<const char*, QPoint> buttons[] = {
+      {"cliqueGenerate", {40, 214}}, {"stableGenerate", {32, 206}},   {"cycleGenerate", {40, 216}},
+      {"starGenerate", {48, 224}},   {"bicliqueGenerate", {56, 232}}, {"gridGenerate", {64, 236}},
+      {"spiderGenerate", {72, 244}}, {"randomGenerate", {80, 252}},
   };
-  for (auto [b, at] : buttons) {
+  for (auto [name, at] : buttons) {
+    SCOPED_TRACE(name);
+    const QPushButton* b = Child<QPushButton>(algo, name);
     EXPECT_EQ(b->text(), "Generate");
     EXPECT_EQ(b->geometry(), QRect(at, QSize(63, 25)));
   }
@@ -134,7 +136,8 @@ TEST_F(Algo, TabMovesThroughEachPageInTheOrderOfItsFields)
       {"gridPage",
        {"gridRows", "gridColumns", "gridWidth", "gridHeight", "gridHorizontal", "gridVertical", "gridFirstDiagonal",
         "gridSecondDiagonal", "gridGenerate"}},
-      {"randomPage", {"randomVertices", "randomEdges", "randomDensity", "randomWidth", "randomHeight", "randomGenerate"}},
+      {"randomPage",
+       {"randomVertices", "randomEdges", "randomDensity", "randomWidth", "randomHeight", "randomGenerate"}},
   };
   for (const Page& p : pages) {
     SCOPED_TRACE(p.name);
@@ -190,8 +193,9 @@ TEST_F(Algo, EveryPageGeneratesAndSwitchesToSelect)
     QPushButton* button;
     int32_t vertices;
   };
-  const Row rows[] = {{Child<QPushButton>(algo, "stableGenerate"), 5}, {Child<QPushButton>(algo, "cycleGenerate"), 5}, {Child<QPushButton>(algo, "starGenerate"), 6},
-                      {Child<QPushButton>(algo, "gridGenerate"), 25}, {Child<QPushButton>(algo, "spiderGenerate"), 26}, {Child<QPushButton>(algo, "randomGenerate"), 5}};
+  const auto button = [this](const char* name) { return Child<QPushButton>(algo, name); };
+  const Row rows[] = {{button("stableGenerate"), 5}, {button("cycleGenerate"), 5},   {button("starGenerate"), 6},
+                      {button("gridGenerate"), 25},  {button("spiderGenerate"), 26}, {button("randomGenerate"), 5}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.button->objectName().toStdString());
     ModesOf(w)->SetItemIndex(0);
