@@ -116,7 +116,7 @@ void BM_StepAddVertex(benchmark::State& state)
 BENCHMARK(BM_StepAddVertex);
 
 // Undo and redo of a step that changed the edges.
-void BM_UndoRedo(benchmark::State& state)
+void BM_UndoThenRedo(benchmark::State& state)
 {
   Graph g = Big();
   const double copy = CopyNs(g);
@@ -136,7 +136,7 @@ void BM_UndoRedo(benchmark::State& state)
   state.counters["copies"] = per / copy;
   state.counters["frame_pct"] = 100 * per / FrameNs;
 }
-BENCHMARK(BM_UndoRedo);
+BENCHMARK(BM_UndoThenRedo);
 
 // 200,020 vertices on a grid, each joined to the next twenty: 4,000,000 edges.
 Graph Huge()

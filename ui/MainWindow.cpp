@@ -10,6 +10,7 @@
 #include "DocumentActions.h"
 #include "DrawingArea.h"
 #include "Errors.h"
+#include "ExportActions.h"
 #include "Fonts.h"
 #include "Guard.h"
 #include "Panels.h"
@@ -202,10 +203,10 @@ void MainWindow::BuildMenu()
   generatorAction->setShortcutContext(Qt::ApplicationShortcut);
   connect(generatorAction, &QAction::triggered, this, [this] { Guard([this] { onToggle(generators); }); });
 
-  UpdateUndoActions();
+  ShowUndoState();
 }
 
-void MainWindow::UpdateUndoActions()
+void MainWindow::ShowUndoState()
 {
   undoAction->setEnabled(doc.history().CanUndo());
   redoAction->setEnabled(doc.history().CanRedo());
@@ -222,7 +223,7 @@ void MainWindow::Guard(const std::function<void()>& handler, const char* name)
 {
   RunGuarded(dialogs, this, [&] {
     doc.Step([&] { RunGuarded(dialogs, this, handler); }, name);
-    UpdateUndoActions();
+    ShowUndoState();
     drawingArea->ShowChanges();
     keeper->Refresh();
   });
@@ -232,7 +233,7 @@ void MainWindow::GuardUnrecorded(const std::function<void()>& handler)
 {
   RunGuarded(dialogs, this, [&] {
     doc.Unrecorded([&] { RunGuarded(dialogs, this, handler); });
-    UpdateUndoActions();
+    ShowUndoState();
     drawingArea->ShowChanges();
     keeper->Refresh();
   });
@@ -242,7 +243,7 @@ void MainWindow::GuardGesture(const std::function<void()>& handler, Gesture part
 {
   RunGuarded(dialogs, this, [&] {
     doc.Gesture(part, [&] { RunGuarded(dialogs, this, handler); }, CurrentTool());
-    UpdateUndoActions();
+    ShowUndoState();
     drawingArea->ShowChanges();
     keeper->Refresh();
   });

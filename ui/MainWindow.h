@@ -11,7 +11,6 @@
 
 #include "Dialogs.h"
 #include "Document.h"
-#include "ExportActions.h"
 #include "Shift.h"
 #include "WindowHost.h"
 
@@ -21,6 +20,7 @@ class QTabWidget;
 class QToolButton;
 class DocumentActions;
 class DrawingArea;
+class ExportActions;
 class Panel;
 class RadioGroup;
 
@@ -94,7 +94,7 @@ private:
   QAction* Item(QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
                 const std::function<void()>& handler);
   // "Undo Move", or "Undo" alone for a step without a name or no step.
-  void UpdateUndoActions();
+  void ShowUndoState();
 
   // Undo and Redo run outside any step.
   void GuardUnrecorded(const std::function<void()>& handler);

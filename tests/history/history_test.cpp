@@ -294,7 +294,7 @@ TEST(history, ClipboardAndSettingsAreLeftAlone)
   EXPECT_EQ(g.clipboardVertices->size(), 1);
 }
 
-TEST(history, StepsKeepTheirNamesThroughUndoRedoAndDrops)
+TEST(history, StepsKeepTheirNamesThroughUndoAndRedoAndDrops)
 {
   Graph g;
   History h(2);

@@ -41,52 +41,54 @@ TEST_F(Algo, PagesInOrderWithRandomShownFirst)
 
 TEST_F(Algo, ControlsCaptionsPositionsAndInitialValues)
 {
+  // Each field's caption is the label named after it.
   struct Row {
-    QWidget* control;
-    QLabel* label;
+    const char* name;
     const char* caption;
     QPoint at;
     const char* value;
   };
   const Row rows[] = {
-      {Child<SpinEdit>(algo, "cliqueCount"), Child<QLabel>(algo, "cliqueCountLabel"), "Kn (n=)", {40, 62}, "5"},
-      {Child<QLineEdit>(algo, "cliqueRadius"), Child<QLabel>(algo, "cliqueRadiusLabel"), "Radius", {40, 150}, "500"},
-      {Child<SpinEdit>(algo, "stableCount"), Child<QLabel>(algo, "stableCountLabel"), "Sn (n=)", {32, 54}, "5"},
-      {Child<QLineEdit>(algo, "stableRadius"), Child<QLabel>(algo, "stableRadiusLabel"), "Radius", {32, 142}, "500"},
-      {Child<SpinEdit>(algo, "cycleCount"), Child<QLabel>(algo, "cycleCountLabel"), "Cn (n=)", {40, 64}, "5"},
-      {Child<QLineEdit>(algo, "cycleRadius"), Child<QLabel>(algo, "cycleRadiusLabel"), "Radius", {40, 152}, "500"},
-      {Child<SpinEdit>(algo, "starCount"), Child<QLabel>(algo, "starCountLabel"), "Star n (n=)", {48, 72}, "5"},
-      {Child<QLineEdit>(algo, "starRadius"), Child<QLabel>(algo, "starRadiusLabel"), "Radius", {48, 160}, "500"},
-      {Child<SpinEdit>(algo, "bicliqueSource"), Child<QLabel>(algo, "bicliqueSourceLabel"), "Source (n=)", {56, 80}, "5"},
-      {Child<SpinEdit>(algo, "bicliqueTarget"), Child<QLabel>(algo, "bicliqueTargetLabel"), "Target (m=)", {208, 80}, "5"},
-      {Child<QLineEdit>(algo, "bicliqueWidth"), Child<QLabel>(algo, "bicliqueWidthLabel"), "Width", {56, 161}, "800"},
-      {Child<QLineEdit>(algo, "bicliqueHeight"), Child<QLabel>(algo, "bicliqueHeightLabel"), "Height", {208, 161}, "500"},
-      {Child<SpinEdit>(algo, "gridRows"), Child<QLabel>(algo, "gridRowsLabel"), "Rows (m=)", {64, 88}, "5"},
-      {Child<SpinEdit>(algo, "gridColumns"), Child<QLabel>(algo, "gridColumnsLabel"), "Columns (n=)", {216, 88}, "5"},
-      {Child<QLineEdit>(algo, "gridWidth"), Child<QLabel>(algo, "gridWidthLabel"), "Width", {64, 176}, "800"},
-      {Child<QLineEdit>(algo, "gridHeight"), Child<QLabel>(algo, "gridHeightLabel"), "Height", {216, 176}, "600"},
-      {Child<SpinEdit>(algo, "spiderSpikes"), Child<QLabel>(algo, "spiderSpikesLabel"), "Spikes (m=)", {72, 96}, "5"},
-      {Child<SpinEdit>(algo, "spiderRings"), Child<QLabel>(algo, "spiderRingsLabel"), "Rings (n=)", {224, 96}, "5"},
-      {Child<QLineEdit>(algo, "spiderRadius"), Child<QLabel>(algo, "spiderRadiusLabel"), "Radius", {72, 184}, "500"},
-      {Child<SpinEdit>(algo, "randomVertices"), Child<QLabel>(algo, "randomVerticesLabel"), "Vertices", {80, 104}, "5"},
-      {Child<SpinEdit>(algo, "randomEdges"), Child<QLabel>(algo, "randomEdgesLabel"), "Edges", {232, 104}, "5"},
-      {Child<QLineEdit>(algo, "randomDensity"), Child<QLabel>(algo, "randomDensityLabel"), "Density (%)", {344, 104}, "10"},
-      {Child<QLineEdit>(algo, "randomWidth"), Child<QLabel>(algo, "randomWidthLabel"), "Width", {80, 192}, "800"},
-      {Child<QLineEdit>(algo, "randomHeight"), Child<QLabel>(algo, "randomHeightLabel"), "Height", {232, 192}, "600"},
+      {"cliqueCount", "Kn (n=)", {40, 62}, "5"},
+      {"cliqueRadius", "Radius", {40, 150}, "500"},
+      {"stableCount", "Sn (n=)", {32, 54}, "5"},
+      {"stableRadius", "Radius", {32, 142}, "500"},
+      {"cycleCount", "Cn (n=)", {40, 64}, "5"},
+      {"cycleRadius", "Radius", {40, 152}, "500"},
+      {"starCount", "Star n (n=)", {48, 72}, "5"},
+      {"starRadius", "Radius", {48, 160}, "500"},
+      {"bicliqueSource", "Source (n=)", {56, 80}, "5"},
+      {"bicliqueTarget", "Target (m=)", {208, 80}, "5"},
+      {"bicliqueWidth", "Width", {56, 161}, "800"},
+      {"bicliqueHeight", "Height", {208, 161}, "500"},
+      {"gridRows", "Rows (m=)", {64, 88}, "5"},
+      {"gridColumns", "Columns (n=)", {216, 88}, "5"},
+      {"gridWidth", "Width", {64, 176}, "800"},
+      {"gridHeight", "Height", {216, 176}, "600"},
+      {"spiderSpikes", "Spikes (m=)", {72, 96}, "5"},
+      {"spiderRings", "Rings (n=)", {224, 96}, "5"},
+      {"spiderRadius", "Radius", {72, 184}, "500"},
+      {"randomVertices", "Vertices", {80, 104}, "5"},
+      {"randomEdges", "Edges", {232, 104}, "5"},
+      {"randomDensity", "Density (%)", {344, 104}, "10"},
+      {"randomWidth", "Width", {80, 192}, "800"},
+      {"randomHeight", "Height", {232, 192}, "600"},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.caption);
-    EXPECT_EQ(r.control->pos(), r.at);
-    EXPECT_EQ(r.control->width(), r.control == Child<QLineEdit>(algo, "randomDensity") ? 65 : 63);
-    EXPECT_EQ(r.label->text(), r.caption);
-    EXPECT_EQ(r.label->pos(), r.at - QPoint(0, 25));
-    EXPECT_EQ(r.label->parentWidget(), r.control->parentWidget());
-    EXPECT_TRUE(r.label->font().bold());
-    EXPECT_EQ(r.label->font().pixelSize(), 16);
-    if (auto* s = qobject_cast<SpinEdit*>(r.control))
+    SCOPED_TRACE(r.name);
+    QWidget* control = Child(algo, r.name);
+    QLabel* label = Child<QLabel>(algo, QString(r.name) + "Label");
+    EXPECT_EQ(control->pos(), r.at);
+    EXPECT_EQ(control->width(), control == Child<QLineEdit>(algo, "randomDensity") ? 65 : 63);
+    EXPECT_EQ(label->text(), r.caption);
+    EXPECT_EQ(label->pos(), r.at - QPoint(0, 25));
+    EXPECT_EQ(label->parentWidget(), control->parentWidget());
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_EQ(label->font().pixelSize(), 16);
+    if (auto* s = qobject_cast<SpinEdit*>(control))
       EXPECT_EQ(s->Text(), r.value);
     else
-      EXPECT_EQ(qobject_cast<QLineEdit*>(r.control)->text(), r.value);
+      EXPECT_EQ(qobject_cast<QLineEdit*>(control)->text(), r.value);
   }
   struct Box {
     QCheckBox* box;
@@ -110,14 +112,46 @@ TEST_F(Algo, ControlsCaptionsPositionsAndInitialValues)
     EXPECT_EQ(b.box->pos(), b.at);
     EXPECT_EQ(b.box->isChecked(), b.checked);
   }
-  const std::pair<QPushButton*, QPoint> buttons[] = {
-      {Child<QPushButton>(algo, "cliqueGenerate"), {40, 214}}, {Child<QPushButton>(algo, "stableGenerate"), {32, 206}}, {Child<QPushButton>(algo, "cycleGenerate"), {40, 216}},
-      {Child<QPushButton>(algo, "starGenerate"), {48, 224}}, {Child<QPushButton>(algo, "bicliqueGenerate"), {56, 232}}, {Child<QPushButton>(algo, "gridGenerate"), {64, 236}},
-      {Child<QPushButton>(algo, "spiderGenerate"), {72, 244}}, {Child<QPushButton>(algo, "randomGenerate"), {80, 252}},
+  const std::pair<const char*, QPoint> buttons[] = {
+      {"cliqueGenerate", {40, 214}}, {"stableGenerate", {32, 206}},   {"cycleGenerate", {40, 216}},
+      {"starGenerate", {48, 224}},   {"bicliqueGenerate", {56, 232}}, {"gridGenerate", {64, 236}},
+      {"spiderGenerate", {72, 244}}, {"randomGenerate", {80, 252}},
   };
-  for (auto [b, at] : buttons) {
+  for (auto [name, at] : buttons) {
+    SCOPED_TRACE(name);
+    const QPushButton* b = Child<QPushButton>(algo, name);
     EXPECT_EQ(b->text(), "Generate");
     EXPECT_EQ(b->geometry(), QRect(at, QSize(63, 25)));
+  }
+}
+
+TEST_F(Algo, TabMovesThroughEachPageInTheOrderOfItsFields)
+{
+  struct Page {
+    const char* name;
+    QStringList order;
+  };
+  const Page pages[] = {
+      {"cliquePage", {"cliqueCount", "cliqueRadius", "cliqueGenerate"}},
+      {"bicliquePage", {"bicliqueSource", "bicliqueTarget", "bicliqueWidth", "bicliqueHeight", "bicliqueGenerate"}},
+      {"gridPage",
+       {"gridRows", "gridColumns", "gridWidth", "gridHeight", "gridHorizontal", "gridVertical", "gridFirstDiagonal",
+        "gridSecondDiagonal", "gridGenerate"}},
+      {"randomPage",
+       {"randomVertices", "randomEdges", "randomDensity", "randomWidth", "randomHeight", "randomGenerate"}},
+  };
+  for (const Page& p : pages) {
+    SCOPED_TRACE(p.name);
+    const QWidget* page = Child(algo, p.name);
+    QWidget* first = Child(algo, p.order.front());
+    QStringList order;
+    QWidget* at = first;
+    do {
+      if (at->parentWidget() == page && (at->focusPolicy() & Qt::TabFocus))
+        order << at->objectName();
+      at = at->nextInFocusChain();
+    } while (at != first && order.size() <= p.order.size());
+    EXPECT_EQ(order, p.order);
   }
 }
 
@@ -140,7 +174,7 @@ TEST_F(Algo, CliqueFromTheInitialValuesIsSelectedInSelectMode)
   EXPECT_THAT(g().selection, ElementsAre(5, 6, 7, 8, 9));
 }
 
-TEST_F(Algo, CompleteBipartiteReadsHeightFromEdit5AndWidthFromEdit6)
+TEST_F(Algo, CompleteBipartiteTakesWidthAndHeightFromTheirFields)
 {
   Generate(Child<QPushButton>(algo, "bicliqueGenerate"));
   ASSERT_EQ(g().vertices.size(), 10);
@@ -160,8 +194,9 @@ TEST_F(Algo, EveryPageGeneratesAndSwitchesToSelect)
     QPushButton* button;
     int32_t vertices;
   };
-  const Row rows[] = {{Child<QPushButton>(algo, "stableGenerate"), 5}, {Child<QPushButton>(algo, "cycleGenerate"), 5}, {Child<QPushButton>(algo, "starGenerate"), 6},
-                      {Child<QPushButton>(algo, "gridGenerate"), 25}, {Child<QPushButton>(algo, "spiderGenerate"), 26}, {Child<QPushButton>(algo, "randomGenerate"), 5}};
+  const auto button = [this](const char* name) { return Child<QPushButton>(algo, name); };
+  const Row rows[] = {{button("stableGenerate"), 5}, {button("cycleGenerate"), 5},   {button("starGenerate"), 6},
+                      {button("gridGenerate"), 25},  {button("spiderGenerate"), 26}, {button("randomGenerate"), 5}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.button->objectName().toStdString());
     ModesOf(w)->SetItemIndex(0);

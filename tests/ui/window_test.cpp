@@ -74,7 +74,7 @@ TEST_F(UiTest, LayoutOfTheTopBarAndMargins)
   EXPECT_TRUE(Child<QTabWidget>(w, "tabs")->widget(0)->isAncestorOf(AreaOf(w)));
 }
 
-TEST_F(UiTest, SpeedButtonsCaptionsFontsAndHints)
+TEST_F(UiTest, ToolButtonsCaptionsFontsAndHints)
 {
   struct Row {
     QToolButton* b;

@@ -31,58 +31,65 @@ struct PanelCase {
   std::vector<std::string> args;         // the same family on the command line
 };
 
-void Check(QCheckBox* b, bool on) { b->setChecked(on); }
+// The panel's fields, set by their names.
+void Spin(GeneratorPanel& a, const char* name, int32_t value) { Child<SpinEdit>(a, name)->SetValue(value); }
+void Type(GeneratorPanel& a, const char* name, const QString& text) { Child<QLineEdit>(a, name)->setText(text); }
+void Check(GeneratorPanel& a, const char* name, bool on) { Child<QCheckBox>(a, name)->setChecked(on); }
 
 const PanelCase kPanelCases[] = {
     {"Clique", "cliqueGenerate",
-     [](GeneratorPanel& a) { Child<SpinEdit>(a, "cliqueCount")->SetValue(7); Child<QLineEdit>(a, "cliqueRadius")->setText("321.5"); },
+     [](GeneratorPanel& a) { Spin(a, "cliqueCount", 7); Type(a, "cliqueRadius", "321.5"); },
      {"complete", "7", "321.5"}},
     {"Stable", "stableGenerate",
-     [](GeneratorPanel& a) { Child<SpinEdit>(a, "stableCount")->SetValue(4); Child<QLineEdit>(a, "stableRadius")->setText("250"); },
+     [](GeneratorPanel& a) { Spin(a, "stableCount", 4); Type(a, "stableRadius", "250"); },
      {"edgeless", "4", "250"}},
     {"Cycle", "cycleGenerate",
-     [](GeneratorPanel& a) { Child<SpinEdit>(a, "cycleCount")->SetValue(9); Child<QLineEdit>(a, "cycleRadius")->setText("180.25"); },
+     [](GeneratorPanel& a) { Spin(a, "cycleCount", 9); Type(a, "cycleRadius", "180.25"); },
      {"cycle", "9", "180.25"}},
     {"Star", "starGenerate",
-     [](GeneratorPanel& a) { Child<SpinEdit>(a, "starCount")->SetValue(6); Child<QLineEdit>(a, "starRadius")->setText("210"); },
+     [](GeneratorPanel& a) { Spin(a, "starCount", 6); Type(a, "starRadius", "210"); },
      {"star", "6", "210"}},
     // Height comes before width, as the generator takes them.
     {"Biclique", "bicliqueGenerate",
      [](GeneratorPanel& a) {
-       Child<SpinEdit>(a, "bicliqueSource")->SetValue(3); Child<SpinEdit>(a, "bicliqueTarget")->SetValue(4);
-       Child<QLineEdit>(a, "bicliqueHeight")->setText("300"); Child<QLineEdit>(a, "bicliqueWidth")->setText("700");
+       Spin(a, "bicliqueSource", 3); Spin(a, "bicliqueTarget", 4);
+       Type(a, "bicliqueHeight", "300"); Type(a, "bicliqueWidth", "700");
      },
      {"bipartite", "3", "4", "300", "700"}},
     {"Grid", "gridGenerate",
      [](GeneratorPanel& a) {
-       Child<SpinEdit>(a, "gridRows")->SetValue(3); Child<SpinEdit>(a, "gridColumns")->SetValue(4);
-       Child<QLineEdit>(a, "gridWidth")->setText("500"); Child<QLineEdit>(a, "gridHeight")->setText("260");
-       Check(Child<QCheckBox>(a, "gridHorizontal"), false); Check(Child<QCheckBox>(a, "gridVertical"), true); Check(Child<QCheckBox>(a, "gridFirstDiagonal"), true); Check(Child<QCheckBox>(a, "gridSecondDiagonal"), false);
+       Spin(a, "gridRows", 3); Spin(a, "gridColumns", 4);
+       Type(a, "gridWidth", "500"); Type(a, "gridHeight", "260");
+       Check(a, "gridHorizontal", false); Check(a, "gridVertical", true);
+       Check(a, "gridFirstDiagonal", true); Check(a, "gridSecondDiagonal", false);
      },
      {"grid", "3", "4", "500", "260", "--v", "--d1"}},
     {"Grid other boxes", "gridGenerate",
      [](GeneratorPanel& a) {
-       Child<SpinEdit>(a, "gridRows")->SetValue(4); Child<SpinEdit>(a, "gridColumns")->SetValue(2);
-       Child<QLineEdit>(a, "gridWidth")->setText("300"); Child<QLineEdit>(a, "gridHeight")->setText("420");
-       Check(Child<QCheckBox>(a, "gridHorizontal"), true); Check(Child<QCheckBox>(a, "gridVertical"), false); Check(Child<QCheckBox>(a, "gridFirstDiagonal"), false); Check(Child<QCheckBox>(a, "gridSecondDiagonal"), true);
+       Spin(a, "gridRows", 4); Spin(a, "gridColumns", 2);
+       Type(a, "gridWidth", "300"); Type(a, "gridHeight", "420");
+       Check(a, "gridHorizontal", true); Check(a, "gridVertical", false);
+       Check(a, "gridFirstDiagonal", false); Check(a, "gridSecondDiagonal", true);
      },
      {"grid", "4", "2", "300", "420", "--h", "--d2"}},
     {"Spider", "spiderGenerate",
      [](GeneratorPanel& a) {
-       Child<SpinEdit>(a, "spiderSpikes")->SetValue(5); Child<SpinEdit>(a, "spiderRings")->SetValue(3); Child<QLineEdit>(a, "spiderRadius")->setText("240");
-       Check(Child<QCheckBox>(a, "spiderSpikeEdges"), true); Check(Child<QCheckBox>(a, "spiderRingEdges"), false); Check(Child<QCheckBox>(a, "spiderFirstDiagonal"), false); Check(Child<QCheckBox>(a, "spiderSecondDiagonal"), true);
+       Spin(a, "spiderSpikes", 5); Spin(a, "spiderRings", 3); Type(a, "spiderRadius", "240");
+       Check(a, "spiderSpikeEdges", true); Check(a, "spiderRingEdges", false);
+       Check(a, "spiderFirstDiagonal", false); Check(a, "spiderSecondDiagonal", true);
      },
      {"spider", "5", "3", "240", "--s", "--d2"}},
     {"Spider other boxes", "spiderGenerate",
      [](GeneratorPanel& a) {
-       Child<SpinEdit>(a, "spiderSpikes")->SetValue(4); Child<SpinEdit>(a, "spiderRings")->SetValue(2); Child<QLineEdit>(a, "spiderRadius")->setText("120");
-       Check(Child<QCheckBox>(a, "spiderSpikeEdges"), false); Check(Child<QCheckBox>(a, "spiderRingEdges"), true); Check(Child<QCheckBox>(a, "spiderFirstDiagonal"), true); Check(Child<QCheckBox>(a, "spiderSecondDiagonal"), false);
+       Spin(a, "spiderSpikes", 4); Spin(a, "spiderRings", 2); Type(a, "spiderRadius", "120");
+       Check(a, "spiderSpikeEdges", false); Check(a, "spiderRingEdges", true);
+       Check(a, "spiderFirstDiagonal", true); Check(a, "spiderSecondDiagonal", false);
      },
      {"spider", "4", "2", "120", "--c", "--d1"}},
     {"Random", "randomGenerate",
      [](GeneratorPanel& a) {
-       Child<SpinEdit>(a, "randomVertices")->SetValue(12); Child<SpinEdit>(a, "randomEdges")->SetValue(20);
-       Child<QLineEdit>(a, "randomWidth")->setText("640"); Child<QLineEdit>(a, "randomHeight")->setText("360");
+       Spin(a, "randomVertices", 12); Spin(a, "randomEdges", 20);
+       Type(a, "randomWidth", "640"); Type(a, "randomHeight", "360");
      },
      {"random", "12", "20", "640", "360", "--seed", "77"}},
 };

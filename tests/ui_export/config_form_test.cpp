@@ -99,7 +99,11 @@ protected:
       c.Rectangle(0, 0, 4, 4);
     }
   }
-  bool Marked() { return Pixel(Child<Preview>(form, "vertexPreview"), 1, 1) == Rgb(Olive) && Pixel(Child<Preview>(form, "edgePreview"), 1, 1) == Rgb(Olive); }
+  bool Marked()
+  {
+    return Pixel(Child<Preview>(form, "vertexPreview"), 1, 1) == Rgb(Olive) &&
+           Pixel(Child<Preview>(form, "edgePreview"), 1, 1) == Rgb(Olive);
+  }
 };
 
 }  // namespace
@@ -128,15 +132,20 @@ TEST_F(AppearanceDialogTest, ColourButtonsWriteTheSettingOfTheChosenKind)
     int choice;
     int32_t Appearance::*field;
   };
+  QPushButton* inner = Child<QPushButton>(form, "innerButton");
+  QPushButton* outer = Child<QPushButton>(form, "outerButton");
+  QPushButton* edgeColor = Child<QPushButton>(form, "edgeColorButton");
+  RadioGroup* vertexKinds = Child<RadioGroup>(form, "vertexKinds");
+  RadioGroup* edgeKinds = Child<RadioGroup>(form, "edgeKinds");
   const Case cases[] = {
-      {Child<QPushButton>(form, "innerButton"), Child<RadioGroup>(form, "vertexKinds"), 0, &Appearance::vertexFillColor},
-      {Child<QPushButton>(form, "innerButton"), Child<RadioGroup>(form, "vertexKinds"), 1, &Appearance::startFillColor},
-      {Child<QPushButton>(form, "innerButton"), Child<RadioGroup>(form, "vertexKinds"), 2, &Appearance::endFillColor},
-      {Child<QPushButton>(form, "outerButton"), Child<RadioGroup>(form, "vertexKinds"), 0, &Appearance::vertexOutlineColor},
-      {Child<QPushButton>(form, "outerButton"), Child<RadioGroup>(form, "vertexKinds"), 1, &Appearance::startOutlineColor},
-      {Child<QPushButton>(form, "outerButton"), Child<RadioGroup>(form, "vertexKinds"), 2, &Appearance::endOutlineColor},
-      {Child<QPushButton>(form, "edgeColorButton"), Child<RadioGroup>(form, "edgeKinds"), 0, &Appearance::edgeColor},
-      {Child<QPushButton>(form, "edgeColorButton"), Child<RadioGroup>(form, "edgeKinds"), 1, &Appearance::selectorColor},
+      {inner, vertexKinds, 0, &Appearance::vertexFillColor},
+      {inner, vertexKinds, 1, &Appearance::startFillColor},
+      {inner, vertexKinds, 2, &Appearance::endFillColor},
+      {outer, vertexKinds, 0, &Appearance::vertexOutlineColor},
+      {outer, vertexKinds, 1, &Appearance::startOutlineColor},
+      {outer, vertexKinds, 2, &Appearance::endOutlineColor},
+      {edgeColor, edgeKinds, 0, &Appearance::edgeColor},
+      {edgeColor, edgeKinds, 1, &Appearance::selectorColor},
   };
   for (const Case& c : cases) {
     g.config = Appearance();
