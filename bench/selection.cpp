@@ -112,6 +112,22 @@ void BM_Complement(benchmark::State& state)
 }
 BENCHMARK(BM_Complement)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+void BM_MakeStable(benchmark::State& state)
+{
+  HalfAndFull(
+      state, 200000, 100000,
+      [](int32_t m) {
+        // m random edges among 2000 vertices, the first 1000 selected.
+        Graph g = Spread(2000, 6);
+        RandomEdges(g, m, 7);
+        for (int32_t i = 0; i < 1000; ++i)
+          g.selection.push_back(i);
+        return g;
+      },
+      [](Graph& g) { g.MakeStable(); }, "1000 of 2000 selected, 200000 edges: stable set");
+}
+BENCHMARK(BM_MakeStable)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
 void BM_DeleteSelected(benchmark::State& state)
 {
   HalfAndFull(

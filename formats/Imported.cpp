@@ -136,7 +136,7 @@ Imported& ImportBuilder::Result()
   return result;
 }
 
-void AddImported(Graph& g, Imported r, Placement placement, ImportArea area)
+GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea area, Progress* progress)
 {
   const int64_t nv = static_cast<int64_t>(r.vertices.size()), ne = static_cast<int64_t>(r.edges.size());
   uint64_t labelBytes = 0;
@@ -152,8 +152,11 @@ void AddImported(Graph& g, Imported r, Placement placement, ImportArea area)
       any = any || v.position.has_value();
       all = all && v.position.has_value();
     }
+    // The force layout is most of the work when there is one; then the making.
+    constexpr double kLaidOut = 0.8;
+    ProgressShare layout(progress, 0, kLaidOut), making(progress, kLaidOut, 1);
     if (!any) {
-      const std::vector<Point> p = LayOut(static_cast<int32_t>(nv), r.edges, width, height);
+      const std::vector<Point> p = LayOut(static_cast<int32_t>(nv), r.edges, width, height, layout.get());
       for (size_t i = 0; i < r.vertices.size(); ++i)
         r.vertices[i].position = p[i];
     } else if (!all) {
@@ -181,10 +184,12 @@ void AddImported(Graph& g, Imported r, Placement placement, ImportArea area)
     }
 
     // Everything is made first; then it is moved in, which cannot fail.
+    ProgressCounter counter(making.get(), nv + ne);
     const int32_t b = g.vertices.size();
     std::vector<VertexPtr> made;
     made.reserve(r.vertices.size());
     for (ImportedVertex& v : r.vertices) {
+      counter.Step();
       auto p = std::make_shared<Vertex>(v.position->first + dx, v.position->second + dy);
       p->id = std::move(v.label);
       made.push_back(std::move(p));
@@ -192,8 +197,10 @@ void AddImported(Graph& g, Imported r, Placement placement, ImportArea area)
     std::vector<std::string> labels;
     labels.reserve(r.edges.size());
     const size_t e0 = g.edges.ids.size();
-    for (size_t k = 0; k < r.edges.size(); ++k)
+    for (size_t k = 0; k < r.edges.size(); ++k) {
+      counter.Step();
       labels.push_back("E" + std::to_string(e0 + k));
+    }
     IndexList selection(made.size());
     for (size_t i = 0; i < made.size(); ++i)
       selection[i] = b + static_cast<int32_t>(i);
@@ -201,6 +208,7 @@ void AddImported(Graph& g, Imported r, Placement placement, ImportArea area)
     g.edges.ids.reserve(e0 + labels.size());
     g.edges.sources.reserve(e0 + labels.size());
     g.edges.targets.reserve(e0 + labels.size());
+    counter.Finish();
 
     for (VertexPtr& v : made)
       g.vertices.vertices.push_back(std::move(v));
@@ -213,6 +221,7 @@ void AddImported(Graph& g, Imported r, Placement placement, ImportArea area)
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();
   }
+  return {nv, 0, ne, 0};
 }
 
 std::string Thousands(int64_t n)
@@ -229,19 +238,24 @@ std::string Thousands(int64_t n)
 
 std::string OpenedLine(const Imported& r)
 {
-  std::string line = "Opened " + Counted(static_cast<int64_t>(r.vertices.size()), "vertex", "vertices") + ", " +
-                     Counted(static_cast<int64_t>(r.edges.size()), "edge", "edges");
+  return OpenedLine(static_cast<int64_t>(r.vertices.size()), static_cast<int64_t>(r.edges.size()), r.loops,
+                    r.parallel, r.directed);
+}
+
+std::string OpenedLine(int64_t vertices, int64_t edges, int64_t loops, int64_t parallel, bool directed)
+{
+  std::string line = "Opened " + Counted(vertices, "vertex", "vertices") + ", " + Counted(edges, "edge", "edges");
   std::vector<std::string> out;
-  if (r.loops > 0)
-    out.push_back(Counted(r.loops, "loop", "loops"));
-  if (r.parallel > 0)
-    out.push_back(Counted(r.parallel, "parallel edge", "parallel edges"));
+  if (loops > 0)
+    out.push_back(Counted(loops, "loop", "loops"));
+  if (parallel > 0)
+    out.push_back(Counted(parallel, "parallel edge", "parallel edges"));
   if (!out.empty()) {
     line += "; left out " + out[0];
     if (out.size() > 1)
       line += ", " + out[1];
   }
-  if (r.directed)
+  if (directed)
     line += "; read as undirected";
   return line;
 }

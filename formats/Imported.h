@@ -10,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "GraphChange.h"
+#include "Progress.h"
+
 class Graph;
 
 struct ImportedVertex {
@@ -70,12 +73,17 @@ struct ImportArea {
 // Appends r to g, all or nothing: labels from the file, edges labelled as new
 // edges are, vertices without a position laid out to fit the drawing area.
 // The new vertices become the selection. Refuses a graph that memory cannot
-// hold with EOutOfMemory before anything changes.
-void AddImported(Graph& g, Imported r, Placement placement, ImportArea area = {});
+// hold with EOutOfMemory before anything changes; a cancel through progress
+// (in the layout or the making) raises ECancelled and changes nothing.
+// Returns what was added.
+GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea area = {},
+                        Progress* progress = nullptr);
 
 // "Opened 1,000 vertices, 4,980 edges; left out 3 loops, 17 parallel edges",
 // with "; read as undirected" when the file was directed.
 std::string OpenedLine(const Imported& r);
+std::string OpenedLine(int64_t vertices, int64_t edges, int64_t loops = 0, int64_t parallel = 0,
+                       bool directed = false);
 
 // n with commas between groups of three digits.
 std::string Thousands(int64_t n);

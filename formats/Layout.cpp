@@ -19,7 +19,8 @@ std::vector<Point> Circle(int32_t n)
   return p;
 }
 
-std::vector<Point> ForceDirected(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges)
+std::vector<Point> ForceDirected(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges,
+                                 Progress* progress)
 {
   IgraphIntVector ends = MakeIgraphIntVector(static_cast<igraph_integer_t>(2 * edges.size()));
   for (size_t k = 0; k < edges.size(); ++k) {
@@ -30,6 +31,7 @@ std::vector<Point> ForceDirected(int32_t n, const std::vector<std::pair<int32_t,
   IgraphMatrix m = MakeIgraphMatrix(0, 0);
   // Fewer rounds for big graphs: each costs about the edge count.
   const igraph_integer_t rounds = n <= 2000 ? 500 : n <= 20000 ? 100 : 30;
+  IgraphRun run(progress, rounds);
   IgraphCheck(igraph_layout_fruchterman_reingold(g.get(), m.get(), false, rounds, std::sqrt(double(n)),
                                                  IGRAPH_LAYOUT_AUTOGRID, nullptr, nullptr, nullptr, nullptr, nullptr));
   std::vector<Point> p(static_cast<size_t>(n));
@@ -66,9 +68,9 @@ void Fit(std::vector<Point>& p, double width, double height)
 }  // namespace
 
 std::vector<Point> LayOut(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges, double width,
-                           double height)
+                           double height, Progress* progress)
 {
-  std::vector<Point> p = n <= kCircleMost ? Circle(n) : ForceDirected(n, edges);
+  std::vector<Point> p = n <= kCircleMost ? Circle(n) : ForceDirected(n, edges, progress);
   Fit(p, width, height);
   return p;
 }

@@ -6,11 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "Progress.h"
+
 using Point = std::pair<double, double>;
 
 // Places n vertices to fit a width x height area (a margin left free): on a
-// circle for up to kCircleMost vertices, force-directed beyond.
+// circle for up to kCircleMost vertices, force-directed beyond (reporting to
+// progress, which may cancel it with ECancelled).
 std::vector<Point> LayOut(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges, double width,
-                           double height);
+                           double height, Progress* progress = nullptr);
 
 constexpr int32_t kCircleMost = 40;

@@ -32,15 +32,18 @@ bool IsOwnGraphFile(const std::string& filename)
 
 }  // namespace
 
-Opened OpenGraphFile(Graph& g, const std::string& filename, Placement placement, ImportArea area)
+Opened OpenGraphFile(Graph& g, const std::string& filename, Placement placement, ImportArea area,
+                     Progress* progress)
 {
   const Format* f = IsOwnGraphFile(filename) ? nullptr : ReadableFormatOf(filename);
-  if (!f) {
-    ReadGraphFile(g, filename);
-    return {};
-  }
+  if (!f)
+    return {"", false, ReadGraphFile(g, filename, progress)};
+  // The readers report nothing on their way: reading is one phase, seen at its end.
+  constexpr double kRead = 0.4;
   Imported r = f->read(filename);
-  Opened opened{OpenedLine(r), r.loops > 0 || r.parallel > 0 || r.directed};
-  AddImported(g, std::move(r), placement, area);
+  Checkpoint(progress, kRead);
+  Opened opened{OpenedLine(r), r.loops > 0 || r.parallel > 0 || r.directed, {}};
+  ProgressShare adding(progress, kRead, 1);
+  opened.added = AddImported(g, std::move(r), placement, area, adding.get());
   return opened;
 }

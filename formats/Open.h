@@ -10,10 +10,12 @@ class Graph;
 
 // Reads filename into g: the graph file as Graph::load reads it (".csv", or a
 // file of no other known format, which load refuses when it is none), another
-// format through its reader and AddImported. Nothing of g changes on failure.
+// format through its reader and AddImported. Nothing of g changes on failure
+// or on a cancel through progress (ECancelled).
 struct Opened {
   std::string line;      // "Opened ..." for an imported format, "" for the graph file
   bool changed = false;  // loops or parallel edges left out, or directed read as undirected
+  GraphChange added;     // the vertices and edges added
 };
 Opened OpenGraphFile(Graph& g, const std::string& filename, Placement placement = Placement::AsInFile,
-                     ImportArea area = {});
+                     ImportArea area = {}, Progress* progress = nullptr);

@@ -23,10 +23,10 @@ int64_t Pairs(int64_t k) { return k > 1 ? k * (k - 1) / 2 : 0; }
 
 namespace generators {
 
-void Complete(Graph& g, const Site& site, int32_t k, double radius)
+GraphChange Complete(Graph& g, const Site& site, int32_t k, double radius, Progress* progress)
 {
-  Family f(g, site, k, Pairs(k));
-  f.Build([&] {
+  Family f(g, site, k, Pairs(k), 0, progress);
+  return f.Build([&] {
     Ring(f, k, radius);
     for (int32_t i = 0; i < k - 1; ++i)
       for (int32_t j = i + 1; j < k; ++j)
@@ -34,16 +34,16 @@ void Complete(Graph& g, const Site& site, int32_t k, double radius)
   });
 }
 
-void Edgeless(Graph& g, const Site& site, int32_t k, double radius)
+GraphChange Edgeless(Graph& g, const Site& site, int32_t k, double radius, Progress* progress)
 {
-  Family f(g, site, k, 0);
-  f.Build([&] { Ring(f, k, radius); });
+  Family f(g, site, k, 0, 0, progress);
+  return f.Build([&] { Ring(f, k, radius); });
 }
 
-void Cycle(Graph& g, const Site& site, int32_t k, double radius)
+GraphChange Cycle(Graph& g, const Site& site, int32_t k, double radius, Progress* progress)
 {
-  Family f(g, site, k, k > 2 ? k : k - 1);
-  f.Build([&] {
+  Family f(g, site, k, k > 2 ? k : k - 1, 0, progress);
+  return f.Build([&] {
     Ring(f, k, radius);
     for (int32_t i = 0; i < k - 1; ++i)
       f.Edge(f.b + i, f.b + i + 1);
@@ -52,13 +52,13 @@ void Cycle(Graph& g, const Site& site, int32_t k, double radius)
   });
 }
 
-void Star(Graph& g, const Site& site, int32_t k, double radius)
+GraphChange Star(Graph& g, const Site& site, int32_t k, double radius, Progress* progress)
 {
   // k = -1 would leave no selection entry for the centre: refused like any negative count.
   if (k < 0)
     throw ERangeError();
-  Family f(g, site, static_cast<int64_t>(k) + 1, k);
-  f.Build([&] {
+  Family f(g, site, static_cast<int64_t>(k) + 1, k, 0, progress);
+  return f.Build([&] {
     f.NewVertex(f.cx, f.cy);
     Ring(f, k, radius);
     for (int32_t i = 0; i < k; ++i)

@@ -82,20 +82,37 @@ std::vector<Point> Ring(int32_t k)
   return out;
 }
 
+// Shares of a family's progress: igraph's making (which checks for an
+// interruption now and then), the force layout, then adding to the graph.
+constexpr double kMade = 0.1;
+constexpr double kLaidOut = 0.8;
+
+// Makes an igraph graph with igraph's hooks led to the making's share.
+template <class Init>
+Igraph Making(Progress* progress, Init&& init)
+{
+  ProgressShare share(progress, 0, kMade);
+  IgraphRun run(share.get());
+  return Igraph(std::forward<Init>(init));
+}
+
 // The families without an obvious drawing: the force layout.
-Made Forced(const Site& site, const Igraph& graph)
+Made Forced(const Site& site, const Igraph& graph, Progress* progress)
 {
   SeedIgraph(Source(site));
-  return {EdgesOf(graph), FruchtermanReingold(graph.get(), nullptr, nullptr), true};
+  ProgressShare share(progress, kMade, kLaidOut);
+  return {EdgesOf(graph), FruchtermanReingold(graph.get(), nullptr, share.get()), true};
 }
 
 // Adds the made family: fitted into the square around the centre, in one step.
-void Add(Graph& g, const Site& site, Made made, double size)
+GraphChange Add(Graph& g, const Site& site, Made made, double size, Progress* progress)
 {
-  Family f(g, site, static_cast<int64_t>(made.points.size()), static_cast<int64_t>(made.edges.size()));
+  ProgressShare share(progress, kLaidOut, 1);
+  Family f(g, site, static_cast<int64_t>(made.points.size()), static_cast<int64_t>(made.edges.size()), 0,
+           share.get());
   const Rect box{f.cx - size / 2, f.cy - size / 2, f.cx + size / 2, f.cy + size / 2};
   FitInto(made.points, box, made.keepAspect);
-  f.Build([&] {
+  return f.Build([&] {
     for (const Point& p : made.points)
       f.NewVertex(p.x, p.y);
     for (auto [u, v] : made.edges)
@@ -105,7 +122,7 @@ void Add(Graph& g, const Site& site, Made made, double size)
 
 // Runs make, turning memory running out into EOutOfMemory, then adds.
 template <class F>
-void Make(Graph& g, const Site& site, double size, F&& make)
+GraphChange Make(Graph& g, const Site& site, double size, Progress* progress, F&& make)
 {
   CheckSize(size);
   Made made;
@@ -114,7 +131,7 @@ void Make(Graph& g, const Site& site, double size, F&& make)
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();
   }
-  Add(g, site, std::move(made), size);
+  return Add(g, site, std::move(made), size, progress);
 }
 
 }  // namespace
@@ -124,11 +141,11 @@ double DefaultFamilySize(double width, double height)
   return 0.8 * std::min(width, height);
 }
 
-void PathFamily(Graph& g, const Site& site, int32_t n, double size)
+GraphChange PathFamily(Graph& g, const Site& site, int32_t n, double size, Progress* progress)
 {
   CheckCount(n);
   Room(g, n, n - 1);
-  Make(g, site, size, [&] {
+  return Make(g, site, size, progress, [&] {
     Made m;
     for (int32_t i = 0; i < n; ++i)
       m.points.push_back({static_cast<double>(i), 0});
@@ -138,13 +155,13 @@ void PathFamily(Graph& g, const Site& site, int32_t n, double size)
   });
 }
 
-void WheelFamily(Graph& g, const Site& site, int32_t n, double size)
+GraphChange WheelFamily(Graph& g, const Site& site, int32_t n, double size, Progress* progress)
 {
   CheckCount(n);
   const int32_t rim = std::max(n - 1, 0);
   const int32_t rimEdges = rim > 2 ? rim : std::max(rim - 1, 0);
   Room(g, n, int64_t{rim} + rimEdges);
-  Make(g, site, size, [&] {
+  return Make(g, site, size, progress, [&] {
     Made m;
     if (n == 0)
       return m;
@@ -164,14 +181,14 @@ void WheelFamily(Graph& g, const Site& site, int32_t n, double size)
   });
 }
 
-void HypercubeFamily(Graph& g, const Site& site, int32_t d, double size)
+GraphChange HypercubeFamily(Graph& g, const Site& site, int32_t d, double size, Progress* progress)
 {
   CheckCount(d);
   if (d > 30)
     throw EOutOfMemory();
   const int64_t n = int64_t{1} << d;
   Room(g, n, d * (n / 2));
-  Make(g, site, size, [&] {
+  return Make(g, site, size, progress, [&] {
     Made m;
     for (int64_t i = 0; i < n; ++i) {
       Point p;
@@ -189,7 +206,7 @@ void HypercubeFamily(Graph& g, const Site& site, int32_t d, double size)
   });
 }
 
-void TreeFamily(Graph& g, const Site& site, int32_t k, int32_t depth, double size)
+GraphChange TreeFamily(Graph& g, const Site& site, int32_t k, int32_t depth, double size, Progress* progress)
 {
   CheckCount(k);
   CheckCount(depth);
@@ -202,7 +219,7 @@ void TreeFamily(Graph& g, const Site& site, int32_t k, int32_t depth, double siz
       throw EOutOfMemory();
   }
   Room(g, n, n - 1);
-  Make(g, site, size, [&] {
+  return Make(g, site, size, progress, [&] {
     Made m;
     m.keepAspect = false;
     for (int64_t i = 1; i < n; ++i)
@@ -234,7 +251,7 @@ const std::vector<std::string>& FamousNames()
   return names;
 }
 
-void FamousFamily(Graph& g, const Site& site, const std::string& name, double size)
+GraphChange FamousFamily(Graph& g, const Site& site, const std::string& name, double size, Progress* progress)
 {
   CheckSize(size);
   bool known = false;
@@ -248,12 +265,12 @@ void FamousFamily(Graph& g, const Site& site, const std::string& name, double si
       list += (list.empty() ? "" : ", ") + n;
     throw Exception("Unknown graph \"" + name + "\": the named graphs are " + list);
   }
-  Igraph graph([&](igraph_t* t) { return igraph_famous(t, name.c_str()); });
+  Igraph graph = Making(progress, [&](igraph_t* t) { return igraph_famous(t, name.c_str()); });
   Room(g, igraph_vcount(graph.get()), igraph_ecount(graph.get()));
-  Make(g, site, size, [&] { return Forced(site, graph); });
+  return Make(g, site, size, progress, [&] { return Forced(site, graph, progress); });
 }
 
-void GnpFamily(Graph& g, const Site& site, int32_t n, double p, double size)
+GraphChange GnpFamily(Graph& g, const Site& site, int32_t n, double p, double size, Progress* progress)
 {
   CheckCount(n);
   CheckProbability(p);
@@ -265,11 +282,11 @@ void GnpFamily(Graph& g, const Site& site, int32_t n, double p, double size)
     throw EOutOfMemory();
   Room(g, n, static_cast<int64_t>(expected));
   SeedIgraph(Source(site));
-  Igraph graph([&](igraph_t* t) { return igraph_erdos_renyi_game_gnp(t, n, p, false, false); });
-  Make(g, site, size, [&] { return Forced(site, graph); });
+  Igraph graph = Making(progress, [&](igraph_t* t) { return igraph_erdos_renyi_game_gnp(t, n, p, false, false); });
+  return Make(g, site, size, progress, [&] { return Forced(site, graph, progress); });
 }
 
-void BarabasiAlbertFamily(Graph& g, const Site& site, int32_t n, int32_t m, double size)
+GraphChange BarabasiAlbertFamily(Graph& g, const Site& site, int32_t n, int32_t m, double size, Progress* progress)
 {
   CheckCount(n);
   CheckCount(m);
@@ -278,13 +295,13 @@ void BarabasiAlbertFamily(Graph& g, const Site& site, int32_t n, int32_t m, doub
   CheckSize(size);
   Room(g, n, int64_t{n} * m);
   SeedIgraph(Source(site));
-  Igraph graph([&](igraph_t* t) {
+  Igraph graph = Making(progress, [&](igraph_t* t) {
     return igraph_barabasi_game(t, n, 1.0, m, nullptr, false, 1.0, false, IGRAPH_BARABASI_PSUMTREE, nullptr);
   });
-  Make(g, site, size, [&] { return Forced(site, graph); });
+  return Make(g, site, size, progress, [&] { return Forced(site, graph, progress); });
 }
 
-void WattsStrogatzFamily(Graph& g, const Site& site, int32_t n, int32_t k, double p, double size)
+GraphChange WattsStrogatzFamily(Graph& g, const Site& site, int32_t n, int32_t k, double p, double size, Progress* progress)
 {
   CheckCount(n);
   CheckCount(k);
@@ -297,13 +314,14 @@ void WattsStrogatzFamily(Graph& g, const Site& site, int32_t n, int32_t k, doubl
   made.points = Ring(n);
   if (k > 0) {
     SeedIgraph(Source(site));
-    Igraph graph([&](igraph_t* t) { return igraph_watts_strogatz_game(t, 1, n, k / 2, p, false, false); });
+    Igraph graph =
+        Making(progress, [&](igraph_t* t) { return igraph_watts_strogatz_game(t, 1, n, k / 2, p, false, false); });
     made.edges = EdgesOf(graph);
   }
-  Make(g, site, size, [&] { return std::move(made); });
+  return Make(g, site, size, progress, [&] { return std::move(made); });
 }
 
-void RegularFamily(Graph& g, const Site& site, int32_t n, int32_t k, double size)
+GraphChange RegularFamily(Graph& g, const Site& site, int32_t n, int32_t k, double size, Progress* progress)
 {
   CheckCount(n);
   CheckCount(k);
@@ -312,11 +330,11 @@ void RegularFamily(Graph& g, const Site& site, int32_t n, int32_t k, double size
   CheckSize(size);
   Room(g, n, int64_t{n} * k / 2);
   SeedIgraph(Source(site));
-  Igraph graph([&](igraph_t* t) { return igraph_k_regular_game(t, n, k, false, false); });
-  Make(g, site, size, [&] { return Forced(site, graph); });
+  Igraph graph = Making(progress, [&](igraph_t* t) { return igraph_k_regular_game(t, n, k, false, false); });
+  return Make(g, site, size, progress, [&] { return Forced(site, graph, progress); });
 }
 
-void GeometricFamily(Graph& g, const Site& site, int32_t n, double r, double size)
+GraphChange GeometricFamily(Graph& g, const Site& site, int32_t n, double r, double size, Progress* progress)
 {
   CheckCount(n);
   if (!(r >= 0) || !std::isfinite(r))
@@ -330,8 +348,8 @@ void GeometricFamily(Graph& g, const Site& site, int32_t n, double r, double siz
   Room(g, n, static_cast<int64_t>(expected));
   SeedIgraph(Source(site));
   IgraphVector x = MakeIgraphVector(0), y = MakeIgraphVector(0);
-  Igraph graph([&](igraph_t* t) { return igraph_grg_game(t, n, r, false, x.get(), y.get()); });
-  Make(g, site, size, [&] {
+  Igraph graph = Making(progress, [&](igraph_t* t) { return igraph_grg_game(t, n, r, false, x.get(), y.get()); });
+  return Make(g, site, size, progress, [&] {
     Made m{EdgesOf(graph), {}, true};
     for (igraph_integer_t i = 0; i < n; ++i)
       m.points.push_back({VECTOR(*x.get())[i], VECTOR(*y.get())[i]});

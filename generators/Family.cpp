@@ -21,8 +21,10 @@ void Grow(std::vector<T>& v, size_t extra)
 
 }  // namespace
 
-Family::Family(Graph& graph, const Site& where, int64_t newVertices, int64_t newEdges, uint64_t extraBytes)
-    : cx(where.cx), cy(where.cy), g(graph), site(where)
+Family::Family(Graph& graph, const Site& where, int64_t newVertices, int64_t newEdges, uint64_t extraBytes,
+               Progress* progress)
+    : cx(where.cx), cy(where.cy), g(graph), site(where), frame(graph), progressOf(progress),
+      counter(progress, std::max<int64_t>(newVertices, 0) + std::max<int64_t>(newEdges, 0))
 {
   if (newVertices < 0)
     throw ERangeError();
@@ -30,39 +32,24 @@ Family::Family(Graph& graph, const Site& where, int64_t newVertices, int64_t new
   vertexCount = static_cast<size_t>(newVertices);
   edgeCount = static_cast<size_t>(std::max<int64_t>(newEdges, 0));
   b = g.vertices.size();
-  oldEdges = g.edges.sources.size();
 }
 
 void Family::Begin()
 {
   // Room first, so that running out here changes nothing that anyone sees.
   if (keepEdges)
-    savedEdges = std::make_unique<EdgeList>(g.edges);
+    frame.KeepEdges();
   Grow(g.vertices.vertices, vertexCount);
   Grow(g.edges.sources, edgeCount);
   Grow(g.edges.targets, edgeCount);
   Grow(g.edges.ids, edgeCount);
   IndexList selection(vertexCount);
-  g.selection.swap(selection);
-  oldSelection.swap(selection);
-  begun = true;
+  frame.SwapSelection(selection);
 }
 
 void Family::RollBack() noexcept
 {
-  // Shrinking and swapping allocate nothing, so the rollback cannot fail.
-  auto& vs = g.vertices.vertices;
-  vs.erase(vs.begin() + std::min(static_cast<size_t>(b), vs.size()), vs.end());
-  if (savedEdges) {
-    g.edges = std::move(*savedEdges);
-  } else {
-    g.edges.sources.resize(std::min(oldEdges, g.edges.sources.size()));
-    g.edges.targets.resize(std::min(oldEdges, g.edges.targets.size()));
-    g.edges.ids.erase(g.edges.ids.begin() + static_cast<std::ptrdiff_t>(std::min(oldEdges, g.edges.ids.size())),
-                      g.edges.ids.end());
-  }
-  if (begun)
-    g.selection.swap(oldSelection);
+  frame.RollBack();
   // A part-painted picture is painted again from the graph as it was.
   if (drawing && site.showAgain)
     site.showAgain();

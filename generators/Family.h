@@ -1,6 +1,6 @@
 // What every family generator shares: the centre of the drawing area, the
-// first index, the checks made before anything changes, and appending the new
-// vertices (selected in order of creation) and edges.
+// first index, the checks made before anything changes, appending the new
+// vertices (selected in order of creation) and edges, and their progress.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,9 @@
 
 #include "Errors.h"
 #include "Graph.h"
+#include "GraphChange.h"
+#include "GraphFrame.h"
+#include "Progress.h"
 #include "Room.h"
 #include "Site.h"
 
@@ -20,18 +23,21 @@ public:
   int32_t b = 0;    // index of the first new vertex
 
   // A negative count raises ERangeError; then CheckRoom. Nothing of g changes
-  // until Build runs.
-  Family(Graph& g, const Site& site, int64_t newVertices, int64_t newEdges, uint64_t extraBytes = 0);
+  // until Build runs. The progress counts the new vertices and edges.
+  Family(Graph& g, const Site& site, int64_t newVertices, int64_t newEdges, uint64_t extraBytes = 0,
+         Progress* progress = nullptr);
 
   // Replaces the selection by the new vertices as body adds them, then shows them.
-  // Anything thrown midway (memory running out raises EOutOfMemory) leaves
-  // the graph, its selection and its picture as they were.
+  // Anything thrown midway (memory running out raises EOutOfMemory, a cancel
+  // ECancelled) leaves the graph, its selection and its picture as they were.
+  // Returns what was added (and what an edge-changing body removed).
   template <class F>
-  void Build(F&& body)
+  GraphChange Build(F&& body)
   {
     try {
       Begin();
       body();
+      counter.Finish();
       drawing = true;
       if (site.show)
         site.show();
@@ -42,6 +48,9 @@ public:
       RollBack();
       throw;
     }
+    GraphChange made = frame.Appended();
+    made += changed;
+    return made;
   }
 
   // Keeps a copy of the edge list for the rollback, for a body that changes
@@ -54,10 +63,20 @@ public:
     g.AddVertex(x, y);
     g.selection[added] = b + static_cast<int32_t>(added);
     ++added;
+    counter.Step();
   }
 
   // An edge stored as given, labelled "E" + the edge count.
-  void Edge(int32_t i, int32_t j) { g.edges.Add(std::string(), i, j); }
+  void Edge(int32_t i, int32_t j)
+  {
+    g.edges.Add(std::string(), i, j);
+    counter.Step();
+  }
+
+  // Added to the net growth that Build returns, for a body that also removes.
+  void Changed(const GraphChange& c) { changed += c; }
+  // The progress that a body's own step reports to, for the share given.
+  Progress* progress() const { return progressOf; }
 
 private:
   Graph& g;
@@ -65,12 +84,12 @@ private:
   size_t vertexCount;
   size_t edgeCount;
   size_t added = 0;
-  size_t oldEdges = 0;
-  IndexList oldSelection;  // the selection before Begin replaced it
-  bool begun = false;
+  GraphFrame frame;
   bool keepEdges = false;
   bool drawing = false;  // the picture may have changed
-  std::unique_ptr<EdgeList> savedEdges;
+  Progress* progressOf;
+  ProgressCounter counter;
+  GraphChange changed;
 
   void Begin();
   void RollBack() noexcept;

@@ -24,7 +24,7 @@ FamilyShape ShapeOf(FamilyKind kind)
   return {0, 0, 0};
 }
 
-void GenerateFamily(Graph& g, const Site& site, const FamilyRequest& r)
+GraphChange GenerateFamily(Graph& g, const Site& site, const FamilyRequest& r, Progress* progress)
 {
   const FamilyShape shape = ShapeOf(r.kind);
   assert(static_cast<int>(r.counts.size()) == shape.counts &&
@@ -36,20 +36,21 @@ void GenerateFamily(Graph& g, const Site& site, const FamilyRequest& r)
   const auto& s = r.switches;
   switch (r.kind) {
   case FamilyKind::Complete:
-    return generators::Complete(g, site, k[0], x[0]);
+    return generators::Complete(g, site, k[0], x[0], progress);
   case FamilyKind::Edgeless:
-    return generators::Edgeless(g, site, k[0], x[0]);
+    return generators::Edgeless(g, site, k[0], x[0], progress);
   case FamilyKind::Cycle:
-    return generators::Cycle(g, site, k[0], x[0]);
+    return generators::Cycle(g, site, k[0], x[0], progress);
   case FamilyKind::Star:
-    return generators::Star(g, site, k[0], x[0]);
+    return generators::Star(g, site, k[0], x[0], progress);
   case FamilyKind::CompleteBipartite:
-    return generators::CompleteBipartite(g, site, k[0], k[1], x[0], x[1]);
+    return generators::CompleteBipartite(g, site, k[0], k[1], x[0], x[1], progress);
   case FamilyKind::Grid:
-    return generators::Grid(g, site, k[0], k[1], x[0], x[1], s[0], s[1], s[2], s[3]);
+    return generators::Grid(g, site, k[0], k[1], x[0], x[1], s[0], s[1], s[2], s[3], progress);
   case FamilyKind::SpiderWeb:
-    return generators::SpiderWeb(g, site, k[0], k[1], x[0], s[0], s[1], s[2], s[3]);
+    return generators::SpiderWeb(g, site, k[0], k[1], x[0], s[0], s[1], s[2], s[3], progress);
   case FamilyKind::Random:
-    return generators::RandomGnm(g, site, k[0], k[1], x[0], x[1]);
+    return generators::RandomGnm(g, site, k[0], k[1], x[0], x[1], progress);
   }
+  return {};
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "GraphChange.h"
+#include "Progress.h"
 #include "Site.h"
 
 class Graph;
@@ -33,5 +35,6 @@ FamilyShape ShapeOf(FamilyKind kind);
 //   Grid                         m, n | width, height | h, v, d1, d2
 //   Spider                       m, n | radius | s, c, d1, d2
 //   Random                       n, m | width, height
-// The request must have its family's shape.
-void GenerateFamily(Graph& g, const Site& site, const FamilyRequest& r);
+// The request must have its family's shape. Returns what was added; a cancel
+// through progress raises ECancelled and changes nothing.
+GraphChange GenerateFamily(Graph& g, const Site& site, const FamilyRequest& r, Progress* progress = nullptr);

@@ -1,10 +1,13 @@
 // The graph families. Each adds its vertices (selected, in order of creation)
 // and edges to g around the site's centre, all or nothing: a failure (bad
-// counts raise ERangeError, memory EOutOfMemory) leaves g as it was.
+// counts raise ERangeError, memory EOutOfMemory, a cancel through progress
+// ECancelled) leaves g as it was. Each returns what it added.
 #pragma once
 
 #include <cstdint>
 
+#include "GraphChange.h"
+#include "Progress.h"
 #include "Site.h"
 
 class Graph;
@@ -13,18 +16,18 @@ namespace generators {
 
 // k vertices on a circle of the given radius: every pair joined, none, a cycle,
 // or a star around a centre vertex.
-void Complete(Graph& g, const Site& site, int32_t k, double radius);
-void Edgeless(Graph& g, const Site& site, int32_t k, double radius);
-void Cycle(Graph& g, const Site& site, int32_t k, double radius);
-void Star(Graph& g, const Site& site, int32_t k, double radius);
+GraphChange Complete(Graph& g, const Site& site, int32_t k, double radius, Progress* progress = nullptr);
+GraphChange Edgeless(Graph& g, const Site& site, int32_t k, double radius, Progress* progress = nullptr);
+GraphChange Cycle(Graph& g, const Site& site, int32_t k, double radius, Progress* progress = nullptr);
+GraphChange Star(Graph& g, const Site& site, int32_t k, double radius, Progress* progress = nullptr);
 
 // Two columns, every left vertex joined to every right one.
-void CompleteBipartite(Graph& g, const Site& site, int32_t n, int32_t m, double height, double width);
+GraphChange CompleteBipartite(Graph& g, const Site& site, int32_t n, int32_t m, double height, double width, Progress* progress = nullptr);
 // An m x n grid with the chosen horizontal, vertical and diagonal edges.
-void Grid(Graph& g, const Site& site, int32_t m, int32_t n, double width, double height, bool h, bool v, bool d1, bool d2);
+GraphChange Grid(Graph& g, const Site& site, int32_t m, int32_t n, double width, double height, bool h, bool v, bool d1, bool d2, Progress* progress = nullptr);
 // A centre with m spokes of n rings, with the chosen spokes, circles and diagonals.
-void SpiderWeb(Graph& g, const Site& site, int32_t m, int32_t n, double radius, bool s, bool c, bool d1, bool d2);
+GraphChange SpiderWeb(Graph& g, const Site& site, int32_t m, int32_t n, double radius, bool s, bool c, bool d1, bool d2, Progress* progress = nullptr);
 // n vertices at random in a width x height rectangle, joined by m distinct pairs.
-void RandomGnm(Graph& g, const Site& site, int32_t n, int32_t m, double width, double height);
+GraphChange RandomGnm(Graph& g, const Site& site, int32_t n, int32_t m, double width, double height, Progress* progress = nullptr);
 
 }  // namespace generators

@@ -8,13 +8,13 @@
 
 namespace generators {
 
-void CompleteBipartite(Graph& g, const Site& site, int32_t n, int32_t m, double height, double width)
+GraphChange CompleteBipartite(Graph& g, const Site& site, int32_t n, int32_t m, double height, double width, Progress* progress)
 {
   // One count negative would make the selection disagree with the vertices added.
   if (n < 0 || m < 0)
     throw ERangeError();
-  Family f(g, site, static_cast<int64_t>(n) + m, static_cast<int64_t>(n) * m);
-  f.Build([&] {
+  Family f(g, site, static_cast<int64_t>(n) + m, static_cast<int64_t>(n) * m, 0, progress);
+  return f.Build([&] {
     const double stepS = n > 1 ? height / (n - 1) : 0.0;
     const double stepT = m > 1 ? height / (m - 1) : 0.0;
     for (int32_t i = 0; i < n; ++i)
@@ -27,7 +27,7 @@ void CompleteBipartite(Graph& g, const Site& site, int32_t n, int32_t m, double 
   });
 }
 
-void Grid(Graph& g, const Site& site, int32_t m, int32_t n, double width, double height, bool h, bool v, bool d1, bool d2)
+GraphChange Grid(Graph& g, const Site& site, int32_t m, int32_t n, double width, double height, bool h, bool v, bool d1, bool d2, Progress* progress)
 {
   // A negative count with the other one not zero gives no sound lattice.
   if ((m < 0 || n < 0) && m != 0 && n != 0)
@@ -40,8 +40,8 @@ void Grid(Graph& g, const Site& site, int32_t m, int32_t n, double width, double
     count += cols * (rows - 1);
   if (m > 1 && n > 1)
     count += (d1 + d2) * (cols - 1) * (rows - 1);
-  Family f(g, site, rows * cols, count);
-  f.Build([&] {
+  Family f(g, site, rows * cols, count, 0, progress);
+  return f.Build([&] {
     const double stepX = n > 1 ? width / (n - 1) : 0.0;
     const double stepY = m > 1 ? height / (m - 1) : 0.0;
     const double left = f.cx - width / 2;
@@ -69,7 +69,7 @@ void Grid(Graph& g, const Site& site, int32_t m, int32_t n, double width, double
   });
 }
 
-void SpiderWeb(Graph& g, const Site& site, int32_t m, int32_t n, double radius, bool s, bool c, bool d1, bool d2)
+GraphChange SpiderWeb(Graph& g, const Site& site, int32_t m, int32_t n, double radius, bool s, bool c, bool d1, bool d2, Progress* progress)
 {
   if (m == 0)
     throw EZeroDivide();  // no angle step between spikes
@@ -79,8 +79,8 @@ void SpiderWeb(Graph& g, const Site& site, int32_t m, int32_t n, double radius, 
   const double step = 2 * std::numbers::pi / m;
   const int64_t count = (s && n > 1 ? int64_t{m} * n : 0) + (c && m > 1 ? int64_t{m} * n : 0) +
                         (m > 1 && n > 1 ? (d1 + d2) * int64_t{m} * (n - 1) : 0);
-  Family f(g, site, int64_t{m} * n + 1, count);
-  f.Build([&] {
+  Family f(g, site, int64_t{m} * n + 1, count, 0, progress);
+  return f.Build([&] {
     f.NewVertex(f.cx, f.cy);
     for (int32_t spoke = 0; spoke < m; ++spoke)
       for (int32_t r = 1; r <= n; ++r) {

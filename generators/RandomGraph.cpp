@@ -11,7 +11,7 @@
 
 namespace generators {
 
-void RandomGnm(Graph& g, const Site& site, int32_t n, int32_t m, double width, double height)
+GraphChange RandomGnm(Graph& g, const Site& site, int32_t n, int32_t m, double width, double height, Progress* progress)
 {
   if (n < 0)
     throw ERangeError();
@@ -29,7 +29,9 @@ void RandomGnm(Graph& g, const Site& site, int32_t n, int32_t m, double width, d
     const int64_t wanted = std::clamp<int64_t>(m, 0, pairs);
     CheckRoom(g, n, wanted, setBytes + static_cast<uint64_t>(2 * int64_t{g.edges.size()} + drawn) * kEdgeBytes);
   }
-  Family f(g, site, n, drawn, setBytes);
+  // A complement's pass over every pair is most of a dense request's work.
+  ProgressShare drawing(progress, 0, complement ? 0.3 : 1), complementing(progress, 0.3, 1);
+  Family f(g, site, n, drawn, setBytes, drawing.get());
   if (complement)
     f.KeepEdges();
   // Edges from before this call end below b, so only the pairs drawn here can
@@ -40,7 +42,7 @@ void RandomGnm(Graph& g, const Site& site, int32_t n, int32_t m, double width, d
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();
   }
-  f.Build([&] {
+  return f.Build([&] {
     const double left = f.cx - width / 2;
     const double top = f.cy - height / 2;
     for (int32_t j = 0; j < n; ++j) {
@@ -59,8 +61,12 @@ void RandomGnm(Graph& g, const Site& site, int32_t n, int32_t m, double width, d
         ++k;
       }
     }
-    if (complement)
-      g.Complement();
+    if (complement) {
+      // The net growth counts as added; what the complement removed beyond
+      // the drawn pairs were old edges (loops, repeats), added back and removed.
+      const int64_t old = g.Complement(complementing.get()).edgesRemoved - drawn;
+      f.Changed({0, 0, old, old});
+    }
   });
 }
 

@@ -5,6 +5,7 @@
 
 #include "Errors.h"
 #include "Graph.h"
+#include "GraphFrame.h"
 
 namespace {
 
@@ -16,17 +17,6 @@ void Grow(std::vector<T>& v, size_t extra)
   const size_t need = v.size() + extra;
   if (need > v.capacity())
     v.reserve(std::max(need, 2 * v.capacity()));
-}
-
-// Cuts the lists back to their first vertices and edges; allocates nothing.
-void Truncate(Graph& g, size_t vertices, size_t edges)
-{
-  auto& vs = g.vertices.vertices;
-  vs.erase(vs.begin() + static_cast<std::ptrdiff_t>(std::min(vertices, vs.size())), vs.end());
-  g.edges.sources.resize(std::min(edges, g.edges.sources.size()));
-  g.edges.targets.resize(std::min(edges, g.edges.targets.size()));
-  g.edges.ids.erase(g.edges.ids.begin() + static_cast<std::ptrdiff_t>(std::min(edges, g.edges.ids.size())),
-                    g.edges.ids.end());
 }
 
 }  // namespace
@@ -66,13 +56,13 @@ try {
   throw EOutOfMemory();
 }
 
-void Graph::Paste()
+GraphChange Graph::Paste()
 {
   if (!clipboardVertices)
-    return;
+    return {};
   const int32_t count = clipboardVertices->size();
   const int32_t base = vertices.size();
-  const size_t oldEdges = edges.sources.size();
+  GraphFrame frame(*this);
   const size_t ne = clipboardEdges ? clipboardEdges->sources.size() : 0;
   // The new selection and all room first; what is appended after that is cut
   // off again if memory runs out, and the old selection comes back.
@@ -96,8 +86,9 @@ void Graph::Paste()
     for (size_t e = 0; e < ne; ++e)
       edges.Add(clipboardEdges->ids[e], base + clipboardEdges->sources[e], base + clipboardEdges->targets[e]);
   } catch (const std::bad_alloc&) {
-    Truncate(*this, static_cast<size_t>(base), oldEdges);
+    frame.RollBack();
     throw EOutOfMemory();
   }
-  selection.swap(pasted);
+  frame.SwapSelection(pasted);
+  return frame.Appended();
 }

@@ -9,6 +9,8 @@
 #include "Config.h"
 #include "Edges.h"
 #include "Geometry.h"
+#include "GraphChange.h"
+#include "Progress.h"
 #include "Vertices.h"
 
 
@@ -35,16 +37,17 @@ public:
   void InvertSelection();
   void MoveSelection(double dx, double dy);
   void SelectInRectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
-  void DeleteSelected();
+  GraphChange DeleteSelected(Progress* progress = nullptr);
 
-  // Selection transforms
-  void MakeClique();
-  void MakeStable();
-  void Complement();
+  // Selection transforms. Each returns what it did; a cancel through progress
+  // raises ECancelled and changes nothing.
+  GraphChange MakeClique(Progress* progress = nullptr);
+  GraphChange MakeStable(Progress* progress = nullptr);
+  GraphChange Complement(Progress* progress = nullptr);
 
   // Internal clipboard
   void CopySelection();
-  void Paste();
+  GraphChange Paste();
 
   // Hit test: index of the nearest edge, -1 when there are none.
   int32_t NearestEdge(double x, double y) const;

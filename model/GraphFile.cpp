@@ -163,7 +163,7 @@ struct Reading {
   // Appearance lines go into config, vertex lines into vertices, edge lines
   // straight onto edges (when given, with room for edgeLines more), which the
   // caller takes back on failure.
-  void Read(const Lines& lines, EdgeList* edges, size_t edgeLines = 0)
+  void Read(const Lines& lines, EdgeList* edges, size_t edgeLines = 0, ProgressCounter* counter = nullptr)
   {
     if (edges) {
       const size_t count = edges->ids.size() + edgeLines;
@@ -172,6 +172,8 @@ struct Reading {
       edges->targets.reserve(count);
     }
     for (size_t i = 0; i < lines.size(); ++i) {
+      if (counter)
+        counter->Step();
       std::string_view tail;
       switch (KindOf(lines[i], tail)) {
       case '=':
@@ -227,12 +229,14 @@ void AssignConfig(Appearance& to, const Appearance& from) noexcept
 
 // New vertex objects, labelled as Add labels them, after the list's vertices,
 // with room for them in the list, so that appending them cannot fail.
-std::vector<VertexPtr> PrepareVertices(VertexList& list, const std::vector<VertexText>& texts)
+std::vector<VertexPtr> PrepareVertices(VertexList& list, const std::vector<VertexText>& texts,
+                                       ProgressCounter& counter)
 {
   std::vector<VertexPtr> made;
   made.reserve(texts.size());
   size_t count = list.vertices.size();
   for (const VertexText& t : texts) {
+    counter.Step();
     auto v = std::make_shared<Vertex>(t.x, t.y);
     v->id = "V" + std::to_string(count++);
     made.push_back(std::move(v));
@@ -372,7 +376,8 @@ std::vector<std::string> VertexList::ToText() const
 
 void VertexList::FromText(const std::vector<std::string>& list)
 {
-  auto made = PrepareVertices(*this, ReadVertices(Views(list)));
+  ProgressCounter uncounted(nullptr, 0);
+  auto made = PrepareVertices(*this, ReadVertices(Views(list)), uncounted);
   CommitVertices(*this, made);
 }
 
@@ -472,7 +477,7 @@ bool IsGraphText(const std::vector<std::string_view>& lines)
 
 namespace {
 
-void Load(Graph& g, const Lines& lines)
+void Load(Graph& g, const Lines& lines, Progress* progress)
 {
   // Refused before anything changes when the lists cannot grow by this much;
   // the labels of the edges are at most as long as their lines.
@@ -488,20 +493,23 @@ void Load(Graph& g, const Lines& lines)
   CheckRoom(g, static_cast<int64_t>(vertexLines), static_cast<int64_t>(edgeLines),
             vertexLines * sizeof(VertexText) + labelBytes);
 
-  // Edges go onto the list as they are read and are taken back on failure;
-  // settings and vertices are applied only when every line has passed.
+  // Edges go onto the list as they are read and are taken back on failure or
+  // a cancel; settings and vertices are applied only when every line has
+  // passed. The work: reading the lines, checking the edges, making the vertices.
   const size_t oldEdges = g.edges.ids.size();
   Reading r;
   r.config = g.config;
   std::vector<VertexPtr> made;
+  ProgressCounter counter(progress, static_cast<int64_t>(lines.size() + edgeLines + vertexLines));
   try {
-    r.Read(lines, &g.edges, edgeLines);
+    r.Read(lines, &g.edges, edgeLines, &counter);
     r.RaiseFirst(lines, r.badConfig);
     r.RaiseFirst(lines, r.badVertex);
     // Edges were read up to the first bad one, so an end that names no
     // vertex there lies on an earlier line than that bad edge.
     const int64_t count = static_cast<int64_t>(g.vertices.vertices.size() + r.vertices.size());
     for (size_t k = oldEdges; k < g.edges.ids.size(); ++k) {
+      counter.Step();
       const int32_t s = g.edges.sources[k], t = g.edges.targets[k];
       if (s >= 0 && s < count && t >= 0 && t < count)
         continue;
@@ -514,7 +522,8 @@ void Load(Graph& g, const Lines& lines)
       throw EConvertError(LineLabel(line) + "\"" + QuoteText(lines[line]) + "\" names no vertex");
     }
     r.RaiseFirst(lines, r.badEdge);
-    made = PrepareVertices(g.vertices, r.vertices);
+    made = PrepareVertices(g.vertices, r.vertices, counter);
+    counter.Finish();
   } catch (...) {
     TruncateEdges(g.edges, oldEdges);
     throw;
@@ -525,14 +534,16 @@ void Load(Graph& g, const Lines& lines)
 
 }  // namespace
 
-void LoadLines(Graph& g, const std::vector<std::string_view>& lines)
+GraphChange LoadLines(Graph& g, const std::vector<std::string_view>& lines, Progress* progress)
 {
   // Running out of memory anywhere here has changed nothing once Load is left.
+  const int32_t vertices = g.vertices.size(), edges = g.edges.size();
   try {
-    Load(g, lines);
+    Load(g, lines, progress);
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();
   }
+  return {g.vertices.size() - vertices, 0, g.edges.size() - edges, 0};
 }
 
 std::string GraphFileName(const std::string& filename)
@@ -553,15 +564,19 @@ void WriteGraphFile(const Graph& g, const std::string& filename)
   file.Commit();
 }
 
-void ReadGraphFile(Graph& g, const std::string& filename)
+GraphChange ReadGraphFile(Graph& g, const std::string& filename, Progress* progress)
 {
+  // Reading the file's text is about a fifth of the work, and reports only its end.
+  constexpr double kRead = 0.2;
+  ProgressShare loading(progress, kRead, 1);
   TextLines text;
   try {
     text = ReadLines(filename);
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();
   }
+  Checkpoint(progress, kRead);
   if (!IsGraphText(text.lines))
     throw ENotGraphFile("\"" + filename + "\" is not a graph file");
-  LoadLines(g, text.lines);
+  return LoadLines(g, text.lines, loading.get());
 }

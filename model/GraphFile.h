@@ -8,6 +8,8 @@
 
 #include "Errors.h"
 #include "Graph.h"
+#include "GraphChange.h"
+#include "Progress.h"
 
 // A file that holds no line of the graph file: "NAME" is not a graph file.
 class ENotGraphFile : public Exception {
@@ -27,13 +29,15 @@ bool IsGraphText(const std::vector<std::string_view>& lines);
 // "Line N: " before it, the conversion error of a bad number, or, for an edge
 // end that names no vertex of the graph as it will be after the load, an
 // EConvertError that quotes the line. Lists that would not fit in memory are
-// refused, and memory running out midway is rolled back, with EOutOfMemory.
+// refused, and memory running out midway is rolled back, with EOutOfMemory;
+// so is a cancel through progress, with ECancelled. Returns what was added.
 // Does not repaint.
-void LoadLines(Graph& g, const std::vector<std::string_view>& lines);
+GraphChange LoadLines(Graph& g, const std::vector<std::string_view>& lines, Progress* progress = nullptr);
 
 // The name WriteGraphFile writes to: ".csv" added to a name without an extension.
 std::string GraphFileName(const std::string& filename);
 // Writes g to the file; ".csv" is added to a name without an extension.
 void WriteGraphFile(const Graph& g, const std::string& filename);
-// Reads the file and adds its graph to g, all or nothing; the caller repaints.
-void ReadGraphFile(Graph& g, const std::string& filename);
+// Reads the file and adds its graph to g, all or nothing (a cancel included);
+// the caller repaints.
+GraphChange ReadGraphFile(Graph& g, const std::string& filename, Progress* progress = nullptr);

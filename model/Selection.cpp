@@ -83,13 +83,14 @@ try {
 }
 
 // Everything is worked out beside the lists before the first change, so
-// running out of memory (EOutOfMemory) deletes nothing.
-void Graph::DeleteSelected()
+// running out of memory (EOutOfMemory) or a cancel (ECancelled) deletes nothing.
+GraphChange Graph::DeleteSelected(Progress* progress)
 try {
   if (selection.empty())
-    return;
+    return {};
   const int32_t n = vertices.size();
   const int32_t ne = edges.size();
+  GraphChange change;
   std::vector<char> gone(static_cast<size_t>(n), 0);
   bool plain = true;  // valid, duplicate-free selection and valid edge ends
   for (int32_t k : selection) {
@@ -104,17 +105,23 @@ try {
     plain = s >= 0 && s < n && t >= 0 && t < n;
   }
   if (!plain) {
-    // Nothing to index by: delete one by one, last position first.
+    // Nothing to index by: delete one by one, last position first. Only a
+    // damaged graph gets here; it is small, and this runs to the end.
     for (size_t pos = selection.size(); pos-- > 0;)
       if (pos < selection.size() && selection[pos] >= 0 && selection[pos] < vertices.size())
         DeleteVertex(selection[pos]);
+    change.verticesRemoved = n - vertices.size();
+    change.edgesRemoved = ne - edges.size();
   } else {
+    // The passes over the edges and the replay at the deleted vertices.
+    ProgressCounter counter(progress, 3 * int64_t{ne} + static_cast<int64_t>(selection.size()));
     // Deleting the vertices one by one, last selection position first, each
     // DeleteVertex scans the edges downward and moves the last edge into every
     // slot it frees. Only the order of those moves matters; it is replayed on
     // the edges at the deleted vertices, and the ends are renumbered once.
     std::vector<int32_t> start(static_cast<size_t>(n) + 1, 0);
     for (int32_t e = 0; e < ne; ++e) {
+      counter.Step();
       const int32_t s = edges.sources[static_cast<size_t>(e)], t = edges.targets[static_cast<size_t>(e)];
       if (gone[static_cast<size_t>(s)])
         ++start[static_cast<size_t>(s) + 1];
@@ -127,6 +134,7 @@ try {
     {
       std::vector<int32_t> fill(start.begin(), start.end() - 1);
       for (int32_t e = 0; e < ne; ++e) {
+        counter.Step();
         const int32_t s = edges.sources[static_cast<size_t>(e)], t = edges.targets[static_cast<size_t>(e)];
         if (gone[static_cast<size_t>(s)])
           touching[static_cast<size_t>(fill[static_cast<size_t>(s)]++)] = e;
@@ -141,6 +149,7 @@ try {
     int32_t live = ne;
     std::vector<int32_t> slots;
     for (size_t p = selection.size(); p-- > 0;) {
+      counter.Step();
       const size_t v = static_cast<size_t>(selection[p]);
       slots.clear();
       for (int32_t i = start[v]; i < start[v + 1]; ++i) {
@@ -171,12 +180,18 @@ try {
     kept.targets.resize(static_cast<size_t>(live));
     kept.ids.resize(static_cast<size_t>(live));
     for (int32_t i = 0; i < live; ++i) {
+      counter.Step();
       const size_t e = static_cast<size_t>(slot[static_cast<size_t>(i)]);
       const int32_t s = edges.sources[e], t = edges.targets[e];
       kept.sources[static_cast<size_t>(i)] = s - below[static_cast<size_t>(s)];
       kept.targets[static_cast<size_t>(i)] = t - below[static_cast<size_t>(t)];
-      kept.ids[static_cast<size_t>(i)] = std::move(edges.ids[e]);
     }
+    counter.Finish();
+    // From here on nothing throws: the labels move over, the lists are replaced.
+    for (int32_t i = 0; i < live; ++i)
+      kept.ids[static_cast<size_t>(i)] = std::move(edges.ids[static_cast<size_t>(slot[static_cast<size_t>(i)])]);
+    change.verticesRemoved = static_cast<int64_t>(selection.size());
+    change.edgesRemoved = ne - live;
     edges = std::move(kept);
     // The removed vertex objects live on for whoever still refers to them.
     auto& vs = vertices.vertices;
@@ -187,6 +202,7 @@ try {
     vs.resize(w);
   }
   selection.clear();
+  return change;
 } catch (const std::bad_alloc&) {
   throw EOutOfMemory();
 }

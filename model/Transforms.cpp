@@ -6,15 +6,19 @@
 // not change during one transform, so each is resolved once, and the stored
 // pairs that matter are held in bit sets instead of being scanned for.
 // Everything a transform needs is allocated before its first change, so
-// running out of memory (EOutOfMemory) leaves the graph as it was.
+// running out of memory (EOutOfMemory) leaves the graph as it was; a cancel
+// (ECancelled) is seen only where the graph is still as it was, or is rolled
+// back as a failed family is.
 #include <algorithm>
 #include <charconv>
 #include <new>
+#include <numeric>
 #include <queue>
 #include <vector>
 
 #include "Errors.h"
 #include "Graph.h"
+#include "GraphFrame.h"
 #include "PairSet.h"
 #include "PositionIndex.h"
 
@@ -86,17 +90,26 @@ void MarkStored(const EdgeList& edges, const ResolvedSelection& rs, PairBits& pr
   }
 }
 
+// Pairs of k selection positions: the work of one pass of AddPairs.
+int64_t PairCount(size_t k)
+{
+  return static_cast<int64_t>(k) * (static_cast<int64_t>(k) - 1) / 2;
+}
+
 // The pair loop of MakeClique and step 3 of Complement: AddEdge for every pair
 // in pair order, unless skip(i, j) says the pair is left out. New edges are
 // (lo, hi), labelled "E" + edge count. A first pass counts them so that the
-// edge arrays grow once.
+// edge arrays grow once. Returns the count; the counter steps a row of pairs
+// at a time, two passes of PairCount.
 template <class Skip>
-void AddPairs(EdgeList& edges, const ResolvedSelection& rs, const PairBits& stored, Skip skip)
+size_t AddPairs(EdgeList& edges, const ResolvedSelection& rs, const PairBits& stored, ProgressCounter& counter,
+                Skip skip)
 {
   const size_t k = rs.vertex.size();
   auto pass = [&](auto&& add) {
     PairBits present = stored;
     for (size_t i = 0; i + 1 < k; ++i) {
+      counter.Step(static_cast<int64_t>(k - i - 1));
       const int32_t a = rs.vertex[i];
       const int32_t p = rs.local[static_cast<size_t>(a)];
       for (size_t j = i + 1; j < k; ++j) {
@@ -124,36 +137,55 @@ void AddPairs(EdgeList& edges, const ResolvedSelection& rs, const PairBits& stor
     edges.sources.push_back(lo);
     edges.targets.push_back(hi);
   });
+  return count;
 }
 
 }  // namespace
 
-void Graph::MakeClique()
+GraphChange Graph::MakeClique(Progress* progress)
 try {
   if (selection.size() < 2)
-    return;
+    return {};
   PositionResolver resolver(vertices);
   const ResolvedSelection rs(selection, vertices.size(), resolver);
   PairBits present(rs.count);
   MarkStored(edges, rs, present);
-  AddPairs(edges, rs, present, [](size_t, size_t) { return false; });
+  ProgressCounter counter(progress, 2 * PairCount(selection.size()));
+  // The second pass appends: a cancel there cuts the new edges off again.
+  GraphFrame frame(*this);
+  GraphChange change;
+  try {
+    const auto none = [](size_t, size_t) { return false; };
+    change.edgesAdded = static_cast<int64_t>(AddPairs(edges, rs, present, counter, none));
+    counter.Finish();
+  } catch (...) {
+    frame.RollBack();
+    throw;
+  }
+  return change;
 } catch (const std::bad_alloc&) {
   throw EOutOfMemory();
 }
 
-void Graph::MakeStable()
+GraphChange Graph::MakeStable(Progress* progress)
 try {
   if (selection.size() < 2)
-    return;
+    return {};
   PositionResolver resolver(vertices);
   const ResolvedSelection rs(selection, vertices.size(), resolver);
   const int64_t m = rs.count;
+
+  // Worked out on copies of the ends, with the edge each slot holds, and
+  // only then applied: a cancel midway leaves the list as it was.
+  std::vector<int32_t> sources = edges.sources, targets = edges.targets;
+  std::vector<int32_t> from(sources.size());
+  std::iota(from.begin(), from.end(), 0);
 
   // RemoveEdge acts only on the first visit of a pair of resolved vertices
   // (later visits find nothing left), so the pairs are taken in the order of
   // their first visit: by the dense numbers, which follow first occurrence.
   auto rank = [&](size_t e) -> int64_t {
-    const int32_t s = edges.sources[e], t = edges.targets[e];
+    const int32_t s = sources[e], t = targets[e];
     if (s >= t)
       return -1;
     const int32_t p = rs.Local(s), q = rs.Local(t);
@@ -163,54 +195,74 @@ try {
   };
   using Item = std::pair<int64_t, int32_t>;  // (rank, slot)
   std::vector<Item> items;
-  for (size_t e = 0; e < edges.sources.size(); ++e)
+  // Each edge is ranked once, and each ranked one taken from the queue at least once.
+  ProgressCounter counter(progress, 2 * static_cast<int64_t>(sources.size()));
+  for (size_t e = 0; e < sources.size(); ++e) {
+    counter.Step();
     if (const int64_t r = rank(e); r >= 0)
       items.emplace_back(r, static_cast<int32_t>(e));
+  }
+  counter.Step(static_cast<int64_t>(sources.size() - items.size()));  // unranked: never queued
   std::priority_queue<Item, std::vector<Item>, std::greater<Item>> queue(std::greater<Item>(), std::move(items));
 
   auto popLast = [&] {
-    edges.sources.pop_back();
-    edges.targets.pop_back();
-    edges.ids.pop_back();
+    sources.pop_back();
+    targets.pop_back();
+    from.pop_back();
   };
   // RemoveEdge scans upward from slot 0; for one pair that means: at each of
   // its slots, lowest first, the last edge moves in, and is removed again
   // while it belongs to the pair too. Entries of slots that have been
   // vacated or refilled since are stale and skipped.
   while (!queue.empty()) {
+    counter.Step();
     const auto [r, slot] = queue.top();
     queue.pop();
     const size_t i = static_cast<size_t>(slot);
-    if (i >= edges.sources.size() || rank(i) != r)
+    if (i >= sources.size() || rank(i) != r)
       continue;
-    const int32_t lo = edges.sources[i], hi = edges.targets[i];
+    const int32_t lo = sources[i], hi = targets[i];
     for (;;) {
-      const size_t last = edges.sources.size() - 1;
+      const size_t last = sources.size() - 1;
       if (last == i) {
         popLast();
         break;
       }
-      if (edges.sources[last] == lo && edges.targets[last] == hi) {
+      if (sources[last] == lo && targets[last] == hi) {
         popLast();
         continue;
       }
-      edges.sources[i] = edges.sources[last];
-      edges.targets[i] = edges.targets[last];
-      edges.ids[i] = std::move(edges.ids[last]);
+      sources[i] = sources[last];
+      targets[i] = targets[last];
+      from[i] = from[last];
       popLast();
       if (const int64_t moved = rank(i); moved >= 0)
         queue.emplace(moved, slot);
       break;
     }
   }
+  counter.Finish();
+
+  // A slot only ever takes an edge from a slot above it (from[i] >= i, each
+  // edge once), so the labels can follow in place, upward; nothing here throws.
+  GraphChange change;
+  change.edgesRemoved = static_cast<int64_t>(edges.ids.size() - from.size());
+  for (size_t i = 0; i < from.size(); ++i)
+    if (from[i] != static_cast<int32_t>(i))
+      edges.ids[i] = std::move(edges.ids[static_cast<size_t>(from[i])]);
+  edges.ids.erase(edges.ids.begin() + static_cast<std::ptrdiff_t>(from.size()), edges.ids.end());
+  edges.sources.swap(sources);
+  edges.targets.swap(targets);
+  return change;
 } catch (const std::bad_alloc&) {
   throw EOutOfMemory();
 }
 
-void Graph::Complement()
+GraphChange Graph::Complement(Progress* progress)
 try {
   const int32_t n = vertices.size();
   const size_t k = selection.size();
+  ProgressCounter counter(progress, static_cast<int64_t>(edges.sources.size()) + 2 * PairCount(k));
   std::vector<int32_t> position(static_cast<size_t>(n), -1);
   for (size_t i = 0; i < k; ++i)
     position[static_cast<size_t>(selection[i])] = static_cast<int32_t>(i);
@@ -223,6 +275,7 @@ try {
   PairBits joined(static_cast<int32_t>(k));  // by selection positions
   PairSet stored(n, static_cast<int64_t>(old.sources.size()));
   for (size_t e = 0; e < old.sources.size(); ++e) {
+    counter.Step();
     const int32_t s = old.sources[e], t = old.targets[e];
     if (s < 0 || s >= n || t < 0 || t >= n)
       continue;  // names no vertex: nothing to rebuild it from
@@ -238,15 +291,21 @@ try {
     if (stored.Insert(lo, hi))
       fresh.Add(std::string(), lo, hi);
   }
+  GraphChange change;
   if (k >= 2) {
     const ResolvedSelection rs(selection, n, resolver);
     PairBits present(rs.count);
     MarkStored(fresh, rs, present);
-    AddPairs(fresh, rs, present, [&](size_t i, size_t j) {
+    change.edgesAdded = static_cast<int64_t>(AddPairs(fresh, rs, present, counter, [&](size_t i, size_t j) {
       return joined.test(static_cast<int32_t>(i), static_cast<int32_t>(j));
-    });
+    }));
   }
+  counter.Finish();
+  // Removed: the pairs inside the selection, and the loops, repeats and
+  // dangling edges that the rebuilt list leaves out.
+  change.edgesRemoved = static_cast<int64_t>(old.sources.size()) + change.edgesAdded - fresh.size();
   edges = std::move(fresh);
+  return change;
 } catch (const std::bad_alloc&) {
   throw EOutOfMemory();
 }

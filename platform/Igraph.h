@@ -4,6 +4,7 @@
 
 #include <igraph/igraph.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
@@ -30,6 +31,7 @@ struct RunState {
   Progress* progress = nullptr;
   int64_t ticks = 0;     // interruption checks expected, 0: unknown
   int64_t ticked = 0;
+  double reported = 0;   // the highest share reported: igraph's own may go back
 };
 
 // Interrupting: the objects of the interrupted function are freed now, while
@@ -58,8 +60,11 @@ inline igraph_error_t ReportProgress(const char*, igraph_real_t percent, void*)
   RunState* run = currentRun;
   if (!run || !run->progress)
     return IGRAPH_SUCCESS;
-  if (run->ticks == 0)
-    run->progress->Report(percent / 100);
+  if (run->ticks == 0) {
+    // A search reports each of its rounds from 0 again; the dialog only rises.
+    run->reported = std::clamp(percent / 100, run->reported, 1.0);
+    run->progress->Report(run->reported);
+  }
   return run->progress->Cancelled() ? Interrupt() : IGRAPH_SUCCESS;
 }
 
