@@ -1,9 +1,12 @@
 // The selection tool buttons and the Open, Save, Copy, Paste, Undo and Redo commands.
 
 #include <QFile>
+#include <filesystem>
+#include <system_error>
 
 #include "DocumentActions.h"
 #include "GraphFile.h"
+#include "LongRun.h"
 #include "MainWindow.h"
 
 void MainWindow::onSelectAll()
@@ -18,28 +21,32 @@ void MainWindow::onInvertSelection()
   doc.scene().Draw();
 }
 
+void MainWindow::RunOperation(Operation operation, const std::function<GraphChange(Progress*)>& run)
+{
+  const GraphChange change =
+      WithProgress(dialogs, this, OperationWork(doc.graph(), operation), "Working\u2026", run);
+  ShowResult(OutcomeLine(operation, change));
+  doc.scene().Draw();
+}
+
 void MainWindow::onClique()
 {
-  doc.graph().MakeClique();
-  doc.scene().Draw();
+  RunOperation(Operation::Clique, [this](Progress* p) { return doc.graph().MakeClique(p); });
 }
 
 void MainWindow::onStable()
 {
-  doc.graph().MakeStable();
-  doc.scene().Draw();
+  RunOperation(Operation::Stable, [this](Progress* p) { return doc.graph().MakeStable(p); });
 }
 
 void MainWindow::onComplement()
 {
-  doc.graph().Complement();
-  doc.scene().Draw();
+  RunOperation(Operation::Complement, [this](Progress* p) { return doc.graph().Complement(p); });
 }
 
 void MainWindow::onDelete()
 {
-  doc.scene().DeleteSelected();
-  doc.scene().Draw();
+  RunOperation(Operation::DeleteSelected, [this](Progress* p) { return doc.scene().DeleteSelected(p); });
 }
 
 void MainWindow::onOpen()
@@ -55,7 +62,10 @@ void MainWindow::OpenFile(const std::string& filename)
   // has no picture, so nothing is painted until the file has been taken over.
   Graph loaded;
   loaded.config = doc.graph().config;
-  ReadGraphFile(loaded, filename);
+  std::error_code unknown;
+  const uintmax_t bytes = std::filesystem::file_size(filename, unknown);
+  const GraphChange read = WithProgress(dialogs, this, OpenWork(unknown ? 0 : bytes, true), "Opening\u2026",
+                                        [&](Progress* p) { return ReadGraphFile(loaded, filename, p); });
 
   doc.graph().SelectAll();
   doc.scene().DeleteSelected();
@@ -64,6 +74,7 @@ void MainWindow::OpenFile(const std::string& filename)
   doc.graph().edges = std::move(loaded.edges);
   doc.MarkSaved(filename);
   doc.scene().Draw();
+  ShowResult(OpenOutcome(Opened{"", false, read}));
 }
 
 void MainWindow::OpenAtStart(const std::string& filename)
@@ -85,7 +96,7 @@ void MainWindow::onCopy()
 
 void MainWindow::onPaste()
 {
-  doc.graph().Paste();
+  ShowResult(OutcomeLine(Operation::Paste, doc.graph().Paste()));
   doc.scene().Draw();
 }
 

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "Colors.h"
+#include "ProgressDialog.h"
 
 namespace {
 
@@ -62,6 +63,9 @@ Dialogs::Dialogs()
     default:
       return SaveChoice::Cancel;
     }
+  };
+  ShowProgress = [](QWidget* parent, const QString& label) -> std::unique_ptr<Progress> {
+    return std::make_unique<ProgressDialog>(parent, label);
   };
   ShowError = [](QWidget* parent, const QString& message) {
     QMessageBox::critical(parent, "Nodwright", message);

@@ -5,7 +5,10 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "Progress.h"
 
 class QWidget;
 
@@ -37,6 +40,9 @@ struct Dialogs {
   std::function<bool(QWidget* parent, const QString& question)> Confirm;
   // Asks the question (Save changes to "net.csv"?) with Save, Discard and Cancel.
   std::function<SaveChoice(QWidget* parent, const QString& question)> AskToSave;
+  // The progress of a long operation on the window's thread, shown in a modal
+  // dialog with Cancel once it has run for half a second (ProgressDialog).
+  std::function<std::unique_ptr<Progress>(QWidget* parent, const QString& label)> ShowProgress;
   // Shows a file in the desktop's viewer for it, without waiting; false when
   // no viewer could be started.
   std::function<bool(const QString& fileName)> OpenDocument;

@@ -13,6 +13,8 @@
 #include "FieldMark.h"
 #include "Fonts.h"
 #include "LocaleNumber.h"
+#include "LongRun.h"
+#include "Outcome.h"
 #include "SpinEdit.h"
 #include "WindowHost.h"
 
@@ -202,7 +204,10 @@ void GeneratorPanel::onGenerate(size_t page)
 {
   host.Guard([this, page] {
     const Site site = doc.FamilySite();
-    GenerateFamily(doc.graph(), site, Request(page));
+    const FamilyRequest request = Request(page);
+    const GraphChange change = WithProgress(host.Asking(), this, FamilyWork(request), "Generating\u2026",
+                                            [&](Progress* p) { return GenerateFamily(doc.graph(), site, request, p); });
+    host.ShowResult(GenerateOutcome(Pages()[page].caption, change));
     host.SwitchToSelect();
   });
 }

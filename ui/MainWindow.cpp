@@ -260,6 +260,11 @@ void MainWindow::SwitchToSelect()
   modeSwitch->SetItemIndex(static_cast<int>(Mode::Select));
 }
 
+void MainWindow::ShowResult(const std::string& line)
+{
+  keeper->status.ShowResult(QString::fromStdString(line));
+}
+
 void MainWindow::onModeChanged()
 {
   const auto mode = static_cast<Mode>(modeSwitch->ItemIndex());

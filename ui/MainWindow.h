@@ -11,6 +11,7 @@
 
 #include "Dialogs.h"
 #include "Document.h"
+#include "Outcome.h"
 #include "Shift.h"
 #include "WindowHost.h"
 
@@ -46,6 +47,7 @@ public:
 
   void Guard(const std::function<void()>& handler, const char* name = nullptr) override;
   void SwitchToSelect() override;
+  void ShowResult(const std::string& line) override;
   Dialogs& Asking() override { return dialogs; }
   QWidget& Owner() override { return *this; }
 
@@ -100,6 +102,9 @@ private:
   void GuardUnrecorded(const std::function<void()>& handler);
   // Runs an event of the drawing area as the given part of a gesture.
   void GuardGesture(const std::function<void()>& handler, Gesture part);
+  // A transform of the selection or the group delete, with a progress dialog
+  // when it is long; its result goes to the status line.
+  void RunOperation(Operation operation, const std::function<GraphChange(Progress*)>& run);
   // The tool of the mode switch's item, null for none.
   Tool* CurrentTool();
   // What the current tool makes of the event in the undo history.

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "LongWork.h"
 #include "Progress.h"
 
 class QProgressDialog;
@@ -16,7 +17,7 @@ class QWidget;
 
 class ProgressDialog final : public Progress {
 public:
-  static constexpr std::chrono::milliseconds DefaultDelay{500};
+  static constexpr std::chrono::milliseconds DefaultDelay{kProgressDelayMs};
 
   ProgressDialog(QWidget* parent, QString label, std::chrono::milliseconds delay = DefaultDelay);
   ~ProgressDialog() override;
