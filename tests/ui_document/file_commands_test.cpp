@@ -11,6 +11,7 @@
 #include "Document.h"
 #include "FileCommands.h"
 #include "GraphFile.h"
+#include "GraphFiles.h"
 #include "TempSettings.h"
 
 namespace {
@@ -83,22 +84,9 @@ protected:
     }
   }
   void Edit() { doc.Step([this] { doc.graph().AddVertex(10, 10); }); }
-  // A graph file of n vertices.
-  QString Write(const QString& name, int n)
-  {
-    Graph g;
-    for (int i = 0; i < n; ++i)
-      g.AddVertex(10 + 60 * i, 10);
-    WriteGraphFile(g, QFile::encodeName(dir.filePath(name)).toStdString());
-    return dir.filePath(name);
-  }
+  QString Write(const QString& name, int n) { return WriteRow(dir.path(), name, n); }
   std::string Local(const QString& name) { return QFile::encodeName(name).toStdString(); }
-  int Vertices(const QString& file)
-  {
-    Graph g;
-    ReadGraphFile(g, Local(file));
-    return g.vertices.size();
-  }
+  static int Vertices(const QString& file) { return VerticesIn(file); }
 };
 
 TEST_F(Files, SaveAsksForANameOnceThenWritesInPlace)

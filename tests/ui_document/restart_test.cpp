@@ -14,7 +14,7 @@
 #include "AppearanceDialog.h"
 #include "Document.h"
 #include "GeneratorPanel.h"
-#include "GraphFile.h"
+#include "GraphFiles.h"
 #include "MainWindow.h"
 #include "TempSettings.h"
 #include "Widgets.h"
@@ -60,14 +60,7 @@ protected:
   TempSettings settings;
   QTemporaryDir dir;
 
-  QString Write(const QString& name, int n)
-  {
-    Graph file;
-    for (int i = 0; i < n; ++i)
-      file.AddVertex(100 + 150 * i, 100);
-    WriteGraphFile(file, QFile::encodeName(dir.filePath(name)).toStdString());
-    return dir.filePath(name);
-  }
+  QString Write(const QString& name, int n) { return WriteRow(dir.path(), name, n); }
 };
 
 TEST_F(Restart, RecentFilesLastAcrossStartsAndThoseGoneAreDropped)

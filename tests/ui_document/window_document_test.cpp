@@ -12,7 +12,7 @@
 #include <QWindow>
 #include <functional>
 
-#include "GraphFile.h"
+#include "GraphFiles.h"
 #include "RecentFiles.h"
 #include "UiFixture.h"
 
@@ -23,21 +23,8 @@ protected:
   // The title as the platform shows it, "[*]" turned into the marker or removed.
   QString Title() const { return w.windowHandle() ? w.windowHandle()->title() : QString(); }
 
-  // A graph file of n vertices in the test's folder.
-  QString Write(const QString& name, int n)
-  {
-    Graph file;
-    for (int i = 0; i < n; ++i)
-      file.AddVertex(100 + 150 * i, 100);
-    WriteGraphFile(file, QFile::encodeName(Path(name)).toStdString());
-    return Path(name);
-  }
-  static int Vertices(const QString& file)
-  {
-    Graph g;
-    ReadGraphFile(g, QFile::encodeName(file).toStdString());
-    return g.vertices.size();
-  }
+  QString Write(const QString& name, int n) { return WriteRow(dir.path(), name, n); }
+  static int Vertices(const QString& file) { return VerticesIn(file); }
   void Key(int key, Qt::KeyboardModifiers m = {}) { QTest::keyClick(&w, static_cast<Qt::Key>(key), m); }
 
   // Drags the files over the window and drops them; true when the window took the drag.
