@@ -67,7 +67,8 @@ std::string ChangeText(const GraphChange& change)
     s = Joined(added, true) + " added";
   if (!removed.empty()) {
     // "1,234 edges added, 567 removed": one kind on both sides is named once.
-    const bool sameKind = added.size() == 1 && removed.size() == 1 && std::string_view(added[0].many) == removed[0].many;
+    const bool sameKind =
+        added.size() == 1 && removed.size() == 1 && std::string_view(added[0].many) == removed[0].many;
     s += (s.empty() ? "" : ", ") + Joined(removed, !sameKind) + " removed";
   }
   return s;

@@ -301,7 +301,8 @@ GraphChange BarabasiAlbertFamily(Graph& g, const Site& site, int32_t n, int32_t 
   return Make(g, site, size, progress, [&] { return Forced(site, graph, progress); });
 }
 
-GraphChange WattsStrogatzFamily(Graph& g, const Site& site, int32_t n, int32_t k, double p, double size, Progress* progress)
+GraphChange WattsStrogatzFamily(Graph& g, const Site& site, int32_t n, int32_t k, double p, double size,
+                                Progress* progress)
 {
   CheckCount(n);
   CheckCount(k);

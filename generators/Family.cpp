@@ -23,7 +23,7 @@ void Grow(std::vector<T>& v, size_t extra)
 
 Family::Family(Graph& graph, const Site& where, int64_t newVertices, int64_t newEdges, uint64_t extraBytes,
                Progress* progress)
-    : cx(where.cx), cy(where.cy), g(graph), site(where), frame(graph), progressOf(progress),
+    : cx(where.cx), cy(where.cy), g(graph), site(where), frame(graph),
       counter(progress, std::max<int64_t>(newVertices, 0) + std::max<int64_t>(newEdges, 0))
 {
   if (newVertices < 0)

@@ -75,8 +75,6 @@ public:
 
   // Added to the net growth that Build returns, for a body that also removes.
   void Changed(const GraphChange& c) { changed += c; }
-  // The progress that a body's own step reports to, for the share given.
-  Progress* progress() const { return progressOf; }
 
 private:
   Graph& g;
@@ -87,7 +85,6 @@ private:
   GraphFrame frame;
   bool keepEdges = false;
   bool drawing = false;  // the picture may have changed
-  Progress* progressOf;
   ProgressCounter counter;
   GraphChange changed;
 

@@ -8,7 +8,8 @@
 
 namespace generators {
 
-GraphChange CompleteBipartite(Graph& g, const Site& site, int32_t n, int32_t m, double height, double width, Progress* progress)
+GraphChange CompleteBipartite(Graph& g, const Site& site, int32_t n, int32_t m, double height, double width,
+                              Progress* progress)
 {
   // One count negative would make the selection disagree with the vertices added.
   if (n < 0 || m < 0)
@@ -27,7 +28,8 @@ GraphChange CompleteBipartite(Graph& g, const Site& site, int32_t n, int32_t m, 
   });
 }
 
-GraphChange Grid(Graph& g, const Site& site, int32_t m, int32_t n, double width, double height, bool h, bool v, bool d1, bool d2, Progress* progress)
+GraphChange Grid(Graph& g, const Site& site, int32_t m, int32_t n, double width, double height, bool h, bool v, bool d1, bool d2,
+                 Progress* progress)
 {
   // A negative count with the other one not zero gives no sound lattice.
   if ((m < 0 || n < 0) && m != 0 && n != 0)
@@ -69,7 +71,8 @@ GraphChange Grid(Graph& g, const Site& site, int32_t m, int32_t n, double width,
   });
 }
 
-GraphChange SpiderWeb(Graph& g, const Site& site, int32_t m, int32_t n, double radius, bool s, bool c, bool d1, bool d2, Progress* progress)
+GraphChange SpiderWeb(Graph& g, const Site& site, int32_t m, int32_t n, double radius, bool s, bool c, bool d1, bool d2,
+                      Progress* progress)
 {
   if (m == 0)
     throw EZeroDivide();  // no angle step between spikes

@@ -24,8 +24,6 @@ public:
   // Vertices and edges appended since the frame began (for a change that
   // only appends).
   GraphChange Appended() const;
-  size_t FirstVertex() const { return oldVertices; }
-  size_t FirstEdge() const { return oldEdges; }
 
 private:
   Graph& g;

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+
+#include <stdlib.h>
 
 #include "Cancelling.h"
 #include "GraphFile.h"
@@ -12,11 +15,19 @@
 
 namespace {
 
-// A scratch folder removed at the end of the test.
+// A fresh scratch folder of the test's own (tests run side by side), removed at its end.
 struct Scratch {
-  std::filesystem::path dir = std::filesystem::path(NODWRIGHT_BINARY_DIR) / "cancel-test";
-  Scratch() { std::filesystem::create_directories(dir); }
+  std::filesystem::path dir;
+  Scratch()
+  {
+    std::string pattern = std::string(NODWRIGHT_BINARY_DIR) + "/cancel-test-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr)
+      throw std::runtime_error("mkdtemp failed");
+    dir = pattern;
+  }
   ~Scratch() { std::filesystem::remove_all(dir); }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
   std::string Write(const std::string& name, const std::string& text) const
   {
     const std::string path = (dir / name).string();
