@@ -1,7 +1,5 @@
 #include "Tools.h"
 
-#include <vector>
-
 Gesture Tool::Usual(PointerEvent event)
 {
   switch (event) {
