@@ -40,6 +40,22 @@ Dialogs::Dialogs()
   SaveFile = [](QWidget* parent, QString& fileName, const QString& filter) {
     return RunFileDialog(parent, fileName, true, filter);
   };
+  ShowError = [](QWidget* parent, const QString& message) {
+    QMessageBox::critical(parent, "Nodwright", message);
+  };
+  ShowWarning = [](QWidget* parent, const QString& message) {
+    QMessageBox::warning(parent, "Nodwright", message);
+  };
+  ChooseColor = [](QWidget* parent, int32_t& color) {
+    const QColor c = QColorDialog::getColor(FromBGR(color), parent);
+    if (!c.isValid())
+      return false;
+    color = ToBGR(c);
+    return true;
+  };
+  OpenDocument = [](const QString& fileName) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+  };
   OpenGraphFile = [](QWidget* parent, QString& fileName, const QString& filters) {
     return RunFileDialog(parent, fileName, false, filters);
   };
@@ -67,22 +83,6 @@ Dialogs::Dialogs()
   ShowProgress = [](QWidget* parent, const QString& label) -> std::unique_ptr<Progress> {
     return std::make_unique<ProgressDialog>(parent, label);
   };
-  ShowError = [](QWidget* parent, const QString& message) {
-    QMessageBox::critical(parent, "Nodwright", message);
-  };
-  ShowWarning = [](QWidget* parent, const QString& message) {
-    QMessageBox::warning(parent, "Nodwright", message);
-  };
-  ChooseColor = [](QWidget* parent, int32_t& color) {
-    const QColor c = QColorDialog::getColor(FromBGR(color), parent);
-    if (!c.isValid())
-      return false;
-    color = ToBGR(c);
-    return true;
-  };
-  OpenDocument = [](const QString& fileName) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
-  };
 }
 
 FileDialog::FileDialog(Dialogs& dialogs, QWidget* owner, Kind kind, QString filter,
@@ -94,37 +94,15 @@ FileDialog::FileDialog(Dialogs& dialogs, QWidget* owner, Kind kind, QString filt
 
 bool FileDialog::Execute()
 {
-  for (;;) {
-    QString name = FileName;
-    bool ok = false;
-    switch (kind) {
-    case Open:
-      ok = dialogs.OpenFile(owner, name);
-      break;
-    case Save:
-      ok = dialogs.SaveFile(owner, name, Filter);
-      break;
-    case OpenGraph:
-      ok = dialogs.OpenGraphFile(owner, name, Filter);
-      break;
-    case SaveGraph:
-      ok = dialogs.SaveGraphFile(owner, name, Filter);
-      break;
-    }
-    if (!ok)
-      return false;
-    if (!DefaultExt.isEmpty() && !QFileInfo(name).fileName().contains('.'))
-      name += "." + DefaultExt;
-    // Asked about the name with its extension, the one that is written; No
-    // goes back to the dialog.
-    if (kind == SaveGraph && QFileInfo::exists(name) &&
-        !dialogs.Confirm(owner, QString("\"%1\" already exists. Replace it?").arg(QFileInfo(name).fileName()))) {
-      FileName = name;
-      continue;
-    }
-    FileName = name;
-    return true;
-  }
+  QString name = FileName;
+  const bool ok = kind == Open ? dialogs.OpenFile(owner, name)
+                               : dialogs.SaveFile(owner, name, Filter);
+  if (!ok)
+    return false;
+  if (!DefaultExt.isEmpty() && !QFileInfo(name).fileName().contains('.'))
+    name += "." + DefaultExt;
+  FileName = name;
+  return true;
 }
 
 std::string FileDialog::LocalFileName() const

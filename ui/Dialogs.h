@@ -30,6 +30,9 @@ struct Dialogs {
   std::function<void(QWidget* parent, const QString& message)> ShowWarning;
   // Asks for a colour (0x00BBGGRR); color is proposed and, on confirmation, replaced.
   std::function<bool(QWidget* parent, int32_t& color)> ChooseColor;
+  // Shows a file in the desktop's viewer for it, without waiting; false when
+  // no viewer could be started.
+  std::function<bool(const QString& fileName)> OpenDocument;
   // Asks for a graph file to open; filters in Qt's form, separated by ";;",
   // the first one chosen. fileName is proposed and, on confirmation, replaced.
   std::function<bool(QWidget* parent, QString& fileName, const QString& filters)> OpenGraphFile;
@@ -43,9 +46,6 @@ struct Dialogs {
   // The progress of a long operation on the window's thread, shown in a modal
   // dialog with Cancel once it has run for half a second (ProgressDialog).
   std::function<std::unique_ptr<Progress>(QWidget* parent, const QString& label)> ShowProgress;
-  // Shows a file in the desktop's viewer for it, without waiting; false when
-  // no viewer could be started.
-  std::function<bool(const QString& fileName)> OpenDocument;
 
   // The platform's dialogs.
   Dialogs();
@@ -54,9 +54,7 @@ struct Dialogs {
 // A file dialog kept as an object, so that it proposes the last name chosen.
 class FileDialog {
 public:
-  // The graph kinds go through OpenGraphFile and SaveGraphFile with the
-  // filters; Save asks nothing before replacing a file, SaveGraph does.
-  enum Kind { Open, Save, OpenGraph, SaveGraph };
+  enum Kind { Open, Save };
 
   // defaultExt without the dot ("jpg"); empty for none.
   FileDialog(Dialogs& dialogs, QWidget* owner, Kind kind, QString filter = {},

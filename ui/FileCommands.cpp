@@ -23,8 +23,8 @@ std::string Local(const QString& fileName)
 
 FileCommands::FileCommands(Document& doc, Dialogs& dialogs, QWidget* owner,
                            std::function<void(const std::string&)> load)
-    : openDialog(dialogs, owner, FileDialog::OpenGraph, GraphFileFilters),
-      saveDialog(dialogs, owner, FileDialog::SaveGraph, GraphFileFilters, "csv"), doc(doc), dialogs(dialogs),
+    : openDialog(dialogs, owner, GraphFileDialog::Kind::Open), saveDialog(dialogs, owner, GraphFileDialog::Kind::Save),
+      doc(doc), dialogs(dialogs),
       owner(owner), load(std::move(load))
 {
 }

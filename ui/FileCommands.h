@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Dialogs.h"
+#include "GraphFileDialog.h"
 #include "RecentFiles.h"
 
 class Document;
@@ -34,8 +35,8 @@ public:
   bool SaveAs();
 
   RecentFiles recent;
-  FileDialog openDialog;
-  FileDialog saveDialog;
+  GraphFileDialog openDialog;
+  GraphFileDialog saveDialog;
 
 private:
   Document& doc;

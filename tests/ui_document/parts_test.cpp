@@ -16,6 +16,7 @@
 
 #include "Dialogs.h"
 #include "FieldMark.h"
+#include "GraphFileDialog.h"
 #include "Graph.h"
 #include "ProgressDialog.h"
 #include "SavePrompt.h"
@@ -166,7 +167,7 @@ TEST_F(GraphDialogs, SavingAsksBeforeReplacingTheFileWithItsExtension)
   QFile existing(dir.filePath("net.csv"));
   ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
   existing.close();
-  FileDialog save(dialogs, nullptr, FileDialog::SaveGraph, GraphFileFilters, "csv");
+  GraphFileDialog save(dialogs, nullptr, GraphFileDialog::Kind::Save);
   save.FileName = dir.filePath("old.csv");
 
   // "net" is net.csv, which exists: No goes back to the dialog, which proposes it.
@@ -189,7 +190,7 @@ TEST_F(GraphDialogs, SavingAsksBeforeReplacingTheFileWithItsExtension)
 
 TEST_F(GraphDialogs, OpeningListsGraphFilesFirstAndAsksNothing)
 {
-  FileDialog open(dialogs, nullptr, FileDialog::OpenGraph, GraphFileFilters);
+  GraphFileDialog open(dialogs, nullptr, GraphFileDialog::Kind::Open);
   QFile existing(dir.filePath("net.csv"));
   ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
   names = {existing.fileName()};
