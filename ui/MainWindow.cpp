@@ -224,8 +224,8 @@ void MainWindow::Guard(const std::function<void()>& handler, const char* name)
   RunGuarded(dialogs, this, [&] {
     doc.Step([&] { RunGuarded(dialogs, this, handler); }, name);
     ShowUndoState();
-    drawingArea->ShowChanges();
     keeper->Refresh();
+    drawingArea->ShowChanges();
   });
 }
 
@@ -234,8 +234,8 @@ void MainWindow::GuardUnrecorded(const std::function<void()>& handler)
   RunGuarded(dialogs, this, [&] {
     doc.Unrecorded([&] { RunGuarded(dialogs, this, handler); });
     ShowUndoState();
-    drawingArea->ShowChanges();
     keeper->Refresh();
+    drawingArea->ShowChanges();
   });
 }
 
@@ -244,8 +244,8 @@ void MainWindow::GuardGesture(const std::function<void()>& handler, Gesture part
   RunGuarded(dialogs, this, [&] {
     doc.Gesture(part, [&] { RunGuarded(dialogs, this, handler); }, CurrentTool());
     ShowUndoState();
-    drawingArea->ShowChanges();
     keeper->Refresh();
+    drawingArea->ShowChanges();
   });
 }
 
