@@ -9,9 +9,9 @@
 StatusLine::StatusLine(QStatusBar& bar)
     : counts(new QLabel(&bar)), hint(new QLabel(&bar)), result(new QLabel(&bar))
 {
-  counts->setObjectName("StatusCounts");
-  hint->setObjectName("StatusHint");
-  result->setObjectName("StatusResult");
+  counts->setObjectName("statusCounts");
+  hint->setObjectName("statusHint");
+  result->setObjectName("statusResult");
   // The hint takes what room is left; the counts and the result keep theirs.
   bar.addWidget(counts);
   bar.addWidget(hint, 1);

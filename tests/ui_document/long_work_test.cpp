@@ -44,7 +44,7 @@ protected:
     };
   }
 
-  QString Result() { return Child<QLabel>(w, "StatusResult")->text(); }
+  QString Result() { return Child<QLabel>(w, "statusResult")->text(); }
   void Generate(const char* button) { QTest::mouseClick(Child<QPushButton>(algo, button), Qt::LeftButton); }
 };
 

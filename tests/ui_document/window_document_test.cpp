@@ -252,8 +252,8 @@ TEST_F(Keeping, CtrlClickInSelectModeTakesAVertexOut)
 
 TEST_F(Keeping, TheStatusLineCountsAndHintsAsTheUserWorks)
 {
-  QLabel* counts = Child<QLabel>(w, "StatusCounts");
-  QLabel* hint = Child<QLabel>(w, "StatusHint");
+  QLabel* counts = Child<QLabel>(w, "statusCounts");
+  QLabel* hint = Child<QLabel>(w, "statusHint");
   EXPECT_EQ(counts->text(), "0 vertices, 0 edges, 0 selected");
   EXPECT_EQ(hint->text(), "Click to add a vertex; right-click deletes");
   Place({{100, 100}, {400, 100}});
