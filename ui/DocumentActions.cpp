@@ -29,10 +29,10 @@ QString DroppedFile(const QMimeData* data)
 
 }  // namespace
 
-DocumentActions::DocumentActions(MainWindow& main)
-    : QObject(&main),
-      files(main.doc, main.dialogs, &main, [&main](const std::string& f) { main.OpenFile(f); }),
-      status(*main.statusBar()), places(main, *main.drawingArea), main(main)
+DocumentActions::DocumentActions(MainWindow& window)
+    : QObject(&window),
+      files(window.doc, window.dialogs, &window, [&window](const std::string& f) { window.OpenFile(f); }),
+      status(*window.statusBar()), places(window, *window.drawingArea), main(window)
 {
   main.openAction->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence::Open});
   main.saveAction->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence::Save});
@@ -41,33 +41,33 @@ DocumentActions::DocumentActions(MainWindow& main)
   const QList<QAction*> project = main.projectMenu->actions();
   const qsizetype save = project.indexOf(main.saveAction);
   QAction* after = save >= 0 && save + 1 < project.size() ? project[save + 1] : nullptr;
-  SaveAs = new QAction("Save As\u2026", &main);
-  SaveAs->setObjectName("saveAsAction");
-  SaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  connect(SaveAs, &QAction::triggered, this,
-          [this] { this->main.Guard([this] { files.SaveAs(); }, "Save As"); });
-  main.projectMenu->insertAction(after, SaveAs);
-  Recent = new QMenu("Recent files", &main);
-  Recent->setObjectName("recentMenu");
-  main.projectMenu->insertMenu(after, Recent);
-  recentMenu = new RecentFilesMenu(Recent, [this](const QString& f) {
-    this->main.Guard([&] { files.OpenFile(f); }, "Open");
+  saveAsAction = new QAction("Save As\u2026", &main);
+  saveAsAction->setObjectName("saveAsAction");
+  saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  connect(saveAsAction, &QAction::triggered, this,
+          [this] { main.Guard([this] { files.SaveAs(); }, "Save As"); });
+  main.projectMenu->insertAction(after, saveAsAction);
+  recentMenu = new QMenu("Recent files", &main);
+  recentMenu->setObjectName("recentMenu");
+  main.projectMenu->insertMenu(after, recentMenu);
+  recentList = new RecentFilesMenu(recentMenu, [this](const QString& f) {
+    main.Guard([&] { files.OpenFile(f); }, "Open");
   });
 
   // Keys of the drawing area, in the window only: the tool windows' fields keep theirs.
   const auto key = [this](const char* objectName, const char* name, const QKeySequence& k,
                           const std::function<void()>& handler) {
-    auto* a = new QAction(name, &this->main);
+    auto* a = new QAction(name, &main);
     a->setObjectName(objectName);
     a->setShortcut(k);
     a->setShortcutContext(Qt::WindowShortcut);
-    connect(a, &QAction::triggered, this, [this, name, handler] { this->main.Guard(handler, name); });
-    this->main.addAction(a);
+    connect(a, &QAction::triggered, this, [this, name, handler] { main.Guard(handler, name); });
+    main.addAction(a);
     return a;
   };
-  Delete = key("deleteKeyAction", "Delete Selected", QKeySequence::Delete, [this] { this->main.onDelete(); });
-  Escape = key("escapeKeyAction", "Clear Selection", Qt::Key_Escape, [this] { GiveUp(); });
-  SelectAll = key("selectAllKeyAction", "Select All", QKeySequence::SelectAll, [this] { this->main.onSelectAll(); });
+  deleteKey = key("deleteKeyAction", "Delete Selected", QKeySequence::Delete, [this] { main.onDelete(); });
+  escapeKey = key("escapeKeyAction", "Clear Selection", Qt::Key_Escape, [this] { GiveUp(); });
+  selectAllKey = key("selectAllKeyAction", "Select All", QKeySequence::SelectAll, [this] { main.onSelectAll(); });
 
   main.setAcceptDrops(true);
   main.installEventFilter(this);

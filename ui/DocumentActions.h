@@ -22,18 +22,18 @@ class DocumentActions : public QObject {
 public:
   // Adds its items to the main window's menus and its status line, and
   // watches the window's close and drop events.
-  explicit DocumentActions(MainWindow& main);
+  explicit DocumentActions(MainWindow& window);
 
   FileCommands files;
   StatusLine status;
   WindowPlaces places;
 
-  QAction* SaveAs = nullptr;
-  QMenu* Recent = nullptr;
-  RecentFilesMenu* recentMenu = nullptr;
-  QAction* Delete = nullptr;
-  QAction* Escape = nullptr;
-  QAction* SelectAll = nullptr;
+  QAction* saveAsAction = nullptr;
+  QMenu* recentMenu = nullptr;
+  RecentFilesMenu* recentList = nullptr;  // fills recentMenu
+  QAction* deleteKey = nullptr;
+  QAction* escapeKey = nullptr;
+  QAction* selectAllKey = nullptr;
 
   // After every handler: the title and the status line as the document is now.
   void Refresh();
