@@ -172,6 +172,7 @@ TEST_F(Keeping, TheCommandLinesFileIsOpenedNamedAndRemembered)
   EXPECT_EQ(Title(), "start.csv \u2014 Nodwright");
   EXPECT_FALSE(doc.IsModified());
   EXPECT_EQ(RecentFiles().Files(), QStringList{net});
+  EXPECT_EQ(Child<QLabel>(w, "statusResult")->text(), "Opened 2 vertices, 0 edges");
 
   // A bad one shows why and changes nothing.
   w.OpenAtStart(QFile::encodeName(Path("nothere.csv")).toStdString());
