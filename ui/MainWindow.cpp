@@ -84,7 +84,13 @@ MainWindow::MainWindow(Document& document, QWidget* parent)
   // A picture painted at another size would show stale or blank areas; paint it
   // anew at the new size (an overlay comes back with the next mouse move).
   drawingArea->OnResize = [this] {
-    if (drawingArea->picture.HasPicture())
+    if (!drawingArea->picture.HasPicture())
+      return;
+    // Not while a step is open: a long operation letting events through may
+    // have its graph half made. Tried again once the events come back.
+    if (doc.history().IsOpen())
+      QMetaObject::invokeMethod(this, [this] { drawingArea->OnResize(); }, Qt::QueuedConnection);
+    else
       Guard([this] { doc.scene().Draw(); });
   };
 

@@ -1,6 +1,7 @@
 // Long work in the window: a progress dialog that can be cancelled, leaving
 // graph, selection, picture and history as they were; short work shows no
 // dialog; every operation's result in the status line.
+#include <QApplication>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -75,6 +76,35 @@ TEST_F(LongWork, CancellingAMillionVertexGenerationLeavesEverythingAsItWas)
   EXPECT_EQ(w.windowTitle(), title);
   EXPECT_TRUE(errors.empty());               // a cancel is no error
   EXPECT_FALSE(Result().startsWith("Generate"));
+}
+
+TEST_F(LongWork, AResizeWhileTheGraphIsHalfMadePaintsNothingOfIt)
+{
+  Place({{100, 100}, {400, 100}});
+  const Graph before = CopyGraph(g());
+  const std::vector<unsigned char> picture = Pixels(AreaOf(w)->picture);
+  // The window is resized (as a window manager may do) while the events of
+  // the work are let through; then the user cancels.
+  w.dialogs.ShowProgress = [this](QWidget* parent, const QString& label) -> std::unique_ptr<Progress> {
+    auto p = std::make_unique<ProgressDialog>(parent, label, std::chrono::milliseconds(0));
+    ProgressDialog* shown = p.get();
+    QTimer::singleShot(0, [this, shown] {
+      w.resize(w.width() - 120, w.height() - 80);
+      QApplication::processEvents();
+      if (QProgressDialog* d = shown->Dialog())
+        d->findChild<QPushButton*>()->click();
+    });
+    return p;
+  };
+  Child<SpinEdit>(algo, "randomVertices")->SetValue(1000000);
+  Child<SpinEdit>(algo, "randomEdges")->SetValue(2000000);
+  Generate("randomGenerate");
+  EXPECT_TRUE(SameState(g(), before));
+  EXPECT_EQ(Pixels(AreaOf(w)->picture), picture);
+  // Once the work is over, the picture is painted at the new size.
+  QApplication::processEvents();
+  EXPECT_EQ(AreaOf(w)->picture.PictureWidth(), AreaOf(w)->width());
+  EXPECT_TRUE(SameState(g(), before));
 }
 
 TEST_F(LongWork, ACancelledLongTransformChangesNothing)
