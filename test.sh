@@ -33,6 +33,7 @@ if [[ -x scripts/fuzz ]] && command -v clang++ >/dev/null 2>&1; then
 fi
 if [[ -x scripts/smoke-x11 ]] && command -v Xvfb >/dev/null 2>&1; then
   scripts/smoke-x11
+  scripts/smoke-x11-toolwindows
 fi
 if [[ -x scripts/check-install ]]; then
   scripts/check-install build

@@ -19,6 +19,9 @@ int main(int argc, char** argv)
     return RunCommandLine(args, std::cout, std::cerr);
 
   QApplication app(argc, argv);
+  // Where the platform keeps the settings: the recent files, the windows' places.
+  QCoreApplication::setOrganizationName("Nodwright");
+  QCoreApplication::setApplicationName("Nodwright");
   // Qt has taken out its own options; what is left is at most the file to open.
   const QStringList rest = QApplication::arguments().mid(1);
   if (rest.size() > 1 || (rest.size() == 1 && rest[0].startsWith("--"))) {
@@ -31,7 +34,7 @@ int main(int argc, char** argv)
   AppearanceDialog appearance(document, window);
   GeneratorPanel generators(document, window);
   window.SetToolWindows(&appearance, &generators);
-  window.showMaximized();
+  window.ShowAsBefore();
   if (!rest.isEmpty())
     window.OpenAtStart(QFile::encodeName(rest[0]).toStdString());
   return app.exec();

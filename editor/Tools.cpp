@@ -117,7 +117,12 @@ void SelectTool::Press(Graph& g, Scene& scene, MouseButton, ShiftState shift, in
 {
   const int32_t n = WithinReach(g, scene, x, y);
   did = "Select";
-  if (n >= 0) {
+  if (n >= 0 && (shift & ssCtrl) && std::erase(g.selection, n) > 0) {
+    // Ctrl takes a selected vertex out; nothing is grabbed, so nothing drags.
+    did = "Deselect";
+    scene.startVertex = nullptr;
+    Cancel();
+  } else if (n >= 0) {
     scene.startVertex = g.vertices.Get(n);
     g.Select(n);
     Cancel();

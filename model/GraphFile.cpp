@@ -546,7 +546,7 @@ GraphChange LoadLines(Graph& g, const std::vector<std::string_view>& lines, Prog
   return {g.vertices.size() - vertices, 0, g.edges.size() - edges, 0};
 }
 
-void WriteGraphFile(const Graph& g, const std::string& filename)
+std::string GraphFileName(const std::string& filename)
 {
   // Without a "." in the last path component the name gets ".csv"; a name
   // ending in "." counts as having an extension.
@@ -554,7 +554,12 @@ void WriteGraphFile(const Graph& g, const std::string& filename)
   const size_t slash = name.rfind('/');
   if (name.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
     name += ".csv";
-  SafeFile file(name);
+  return name;
+}
+
+void WriteGraphFile(const Graph& g, const std::string& filename)
+{
+  SafeFile file(GraphFileName(filename));
   PutGraphText(g, [&](std::string_view part) { file.Write(part); });
   file.Commit();
 }

@@ -34,6 +34,8 @@ bool IsGraphText(const std::vector<std::string_view>& lines);
 // Does not repaint.
 GraphChange LoadLines(Graph& g, const std::vector<std::string_view>& lines, Progress* progress = nullptr);
 
+// The name WriteGraphFile writes to: ".csv" added to a name without an extension.
+std::string GraphFileName(const std::string& filename);
 // Writes g to the file; ".csv" is added to a name without an extension.
 void WriteGraphFile(const Graph& g, const std::string& filename);
 // Reads the file and adds its graph to g, all or nothing (a cancel included);

@@ -38,14 +38,15 @@ public:
 
   // Deletes the selected vertices; when any went, the start and hover vertex
   // are let go too (they may be among them).
-  void DeleteSelected()
+  GraphChange DeleteSelected(Progress* progress = nullptr)
   {
     const bool any = !graph.selection.empty();
-    graph.DeleteSelected();
+    const GraphChange change = graph.DeleteSelected(progress);
     if (any) {
       startVertex.reset();
       hoverVertex.reset();
     }
+    return change;
   }
   // Clears the marks, as after undo, redo or anything that replaces the graph's lists.
   void ClearMarks()

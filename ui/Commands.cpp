@@ -1,9 +1,13 @@
 // The selection tool buttons and the Open, Save, Copy, Paste, Undo and Redo commands.
 
 #include <QFile>
+#include <filesystem>
+#include <system_error>
 
+#include "DocumentActions.h"
 #include "GraphFile.h"
 #include "FormatActions.h"
+#include "LongRun.h"
 #include "MainWindow.h"
 #include "WindowFeatures.h"
 
@@ -19,34 +23,37 @@ void MainWindow::onInvertSelection()
   doc.scene().Draw();
 }
 
+void MainWindow::RunOperation(Operation operation, const std::function<GraphChange(Progress*)>& run)
+{
+  const GraphChange change =
+      WithProgress(dialogs, this, OperationWork(doc.graph(), operation), "Working\u2026", run);
+  ShowResult(OutcomeLine(operation, change));
+  doc.scene().Draw();
+}
+
 void MainWindow::onClique()
 {
-  doc.graph().MakeClique();
-  doc.scene().Draw();
+  RunOperation(Operation::Clique, [this](Progress* p) { return doc.graph().MakeClique(p); });
 }
 
 void MainWindow::onStable()
 {
-  doc.graph().MakeStable();
-  doc.scene().Draw();
+  RunOperation(Operation::Stable, [this](Progress* p) { return doc.graph().MakeStable(p); });
 }
 
 void MainWindow::onComplement()
 {
-  doc.graph().Complement();
-  doc.scene().Draw();
+  RunOperation(Operation::Complement, [this](Progress* p) { return doc.graph().Complement(p); });
 }
 
 void MainWindow::onDelete()
 {
-  doc.scene().DeleteSelected();
-  doc.scene().Draw();
+  RunOperation(Operation::DeleteSelected, [this](Progress* p) { return doc.scene().DeleteSelected(p); });
 }
 
 void MainWindow::onOpen()
 {
-  if (openDialog.Execute())
-    OpenFile(openDialog.LocalFileName());
+  keeper->files.Open();
 }
 
 void MainWindow::OpenFile(const std::string& filename)
@@ -59,16 +66,14 @@ void MainWindow::OpenFile(const std::string& filename)
 
 void MainWindow::OpenAtStart(const std::string& filename)
 {
-  openDialog.FileName = QFile::decodeName(QByteArray::fromStdString(filename));
-  Guard([&] { OpenFile(filename); });
+  const QString name = QFile::decodeName(QByteArray::fromStdString(filename));
+  keeper->files.openDialog.FileName = name;
+  Guard([&] { keeper->files.OpenFile(name); }, "Open");
 }
 
 void MainWindow::onSave()
 {
-  if (!saveDialog.Execute())
-    return;
-  WriteGraphFile(doc.graph(), saveDialog.LocalFileName());
-  doc.MarkSaved(saveDialog.LocalFileName());
+  keeper->files.Save();
 }
 
 void MainWindow::onCopy()
@@ -78,7 +83,7 @@ void MainWindow::onCopy()
 
 void MainWindow::onPaste()
 {
-  doc.graph().Paste();
+  ShowResult(OutcomeLine(Operation::Paste, doc.graph().Paste()));
   doc.scene().Draw();
 }
 

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "Colors.h"
+#include "ProgressDialog.h"
 
 namespace {
 
@@ -65,6 +66,33 @@ Dialogs::Dialogs()
   };
   OpenDocument = [](const QString& fileName) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+  };
+  OpenGraphFile = [](QWidget* parent, QString& fileName, const QString& filters) {
+    return RunFileDialog(parent, fileName, false, filters);
+  };
+  SaveGraphFile = [](QWidget* parent, QString& fileName, const QString& filters) {
+    return RunFileDialog(parent, fileName, true, filters);
+  };
+  Confirm = [](QWidget* parent, const QString& question) {
+    return QMessageBox::question(parent, "Nodwright", question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+  };
+  AskToSave = [](QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, "Nodwright", question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveChoice::Save;
+    case QMessageBox::Discard:
+      return SaveChoice::Discard;
+    default:
+      return SaveChoice::Cancel;
+    }
+  };
+  ShowProgress = [](QWidget* parent, const QString& label) -> std::unique_ptr<Progress> {
+    return std::make_unique<ProgressDialog>(parent, label);
   };
 }
 

@@ -5,9 +5,18 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "Progress.h"
+
 class QWidget;
+
+// The answers to the question before changes would be lost.
+enum class SaveChoice { Save, Discard, Cancel };
+
+// The graph file's filters, in Qt's form: graph files first, all files second.
+inline const QString GraphFileFilters = QStringLiteral("Graph files (*.csv);;All files (*)");
 
 struct Dialogs {
   // Asks for an existing file; fileName is proposed and, on confirmation, replaced.
@@ -29,6 +38,19 @@ struct Dialogs {
   // Shows a file in the desktop's viewer for it, without waiting; false when
   // no viewer could be started.
   std::function<bool(const QString& fileName)> OpenDocument;
+  // Asks for a graph file to open; filters in Qt's form, separated by ";;",
+  // the first one chosen. fileName is proposed and, on confirmation, replaced.
+  std::function<bool(QWidget* parent, QString& fileName, const QString& filters)> OpenGraphFile;
+  // Asks for a graph file to write, starting in the proposed name's folder
+  // with its name; asks nothing before replacing a file (Confirm does that).
+  std::function<bool(QWidget* parent, QString& fileName, const QString& filters)> SaveGraphFile;
+  // Asks a question to be answered Yes or No; No is the default.
+  std::function<bool(QWidget* parent, const QString& question)> Confirm;
+  // Asks the question (Save changes to "net.csv"?) with Save, Discard and Cancel.
+  std::function<SaveChoice(QWidget* parent, const QString& question)> AskToSave;
+  // The progress of a long operation on the window's thread, shown in a modal
+  // dialog with Cancel once it has run for half a second (ProgressDialog).
+  std::function<std::unique_ptr<Progress>(QWidget* parent, const QString& label)> ShowProgress;
 
   // The platform's dialogs.
   Dialogs();

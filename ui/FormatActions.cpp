@@ -2,8 +2,12 @@
 
 #include <QAction>
 #include <QMenu>
+#include <filesystem>
+#include <system_error>
 
 #include "Graph.h"
+#include "LongRun.h"
+#include "Outcome.h"
 #include "Scene.h"
 
 namespace {
@@ -108,7 +112,7 @@ bool FormatActions::Open(const std::string& filename)
   // has no picture, so nothing is painted until the file has been taken over.
   Graph loaded;
   loaded.config = g.config;
-  const Opened opened = OpenGraphFile(loaded, filename, Placement::AsInFile, Area());
+  const Opened opened = Read(loaded, filename, "Opening\u2026");
 
   g.SelectAll();
   scene.DeleteSelected();
@@ -125,7 +129,7 @@ void FormatActions::Import(const std::string& filename)
   // Read whole first, in any format the Open dialog offers, the graph file
   // included; the appearance stays the window's.
   Graph loaded;
-  const Opened opened = OpenGraphFile(loaded, filename, Placement::AsInFile, Area());
+  const Opened opened = Read(loaded, filename, "Importing\u2026");
   Graph& g = seam.graph();
   AddImported(g, ImportedOf(loaded), Placement::AtCentre, Area());
   const Rect r = seam.visibleArea();
@@ -136,17 +140,25 @@ void FormatActions::Import(const std::string& filename)
   Report(opened);
 }
 
+Opened FormatActions::Read(Graph& into, const std::string& filename, const QString& label)
+{
+  std::error_code unknown;
+  const uintmax_t bytes = std::filesystem::file_size(filename, unknown);
+  // Our own graph file (or a name no format claims) reads fastest.
+  const bool own = FormatByExtension(filename) == nullptr;
+  return WithProgress(*seam.dialogs, seam.parent, OpenWork(unknown ? 0 : bytes, own), label, [&](Progress* p) {
+    return OpenGraphFile(into, filename, Placement::AsInFile, Area(), p);
+  });
+}
+
 void FormatActions::Report(const Opened& opened)
 {
-  // The program's own file says nothing; another format says what it read, and
-  // warns when the graph is not all that the file held.
-  if (opened.line.empty())
-    return;
-  const QString line = QString::fromStdString(opened.line);
+  // What was read goes to the status line; a graph that is not all that the
+  // file held is worth a warning.
+  if (seam.showResult)
+    seam.showResult(OpenOutcome(opened));
   if (opened.changed)
-    seam.dialogs->ShowWarning(seam.parent, line);
-  else
-    seam.dialogs->ShowInformation(seam.parent, line);
+    seam.dialogs->ShowWarning(seam.parent, QString::fromStdString(opened.line));
 }
 
 void FormatActions::ExportClick(Export& e)

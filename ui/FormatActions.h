@@ -48,6 +48,8 @@ private:
   std::vector<Export> exports;  // in menu order, after "Export GraphML"
 
   ImportArea Area() const;
+  // Reads the file into a scratch graph, with a progress dialog for a big one.
+  Opened Read(Graph& into, const std::string& filename, const QString& label);
   void Report(const Opened& opened);
   void ExportClick(Export& e);
 };

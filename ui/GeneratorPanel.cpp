@@ -12,9 +12,13 @@
 
 #include "Document.h"
 #include "Families.h"
+#include "Errors.h"
+#include "FieldMark.h"
 #include "Fonts.h"
 #include "Image.h"
 #include "LocaleNumber.h"
+#include "LongRun.h"
+#include "Outcome.h"
 #include "SpinEdit.h"
 #include "WindowHost.h"
 
@@ -256,7 +260,10 @@ void GeneratorPanel::onGenerate(size_t page)
 {
   host.Guard([this, page] {
     const Site site = doc.FamilySite();
-    GenerateFamily(doc.graph(), site, Request(page));
+    const FamilyRequest request = Request(page);
+    const GraphChange change = WithProgress(host.Asking(), this, FamilyWork(request), "Generating\u2026",
+                                            [&](Progress* p) { return GenerateFamily(doc.graph(), site, request, p); });
+    host.ShowResult(GenerateOutcome(Pages()[page].caption, change));
     host.SwitchToSelect();
   });
 }
@@ -264,7 +271,16 @@ void GeneratorPanel::onGenerate(size_t page)
 void GeneratorPanel::onDensityEdited()
 {
   const int64_t n = randomVertices->Value();
-  double d = EditToFloat(randomDensity->text()) / 100;
+  // While the user types ("-", an emptied field) the field shows what is wrong
+  // and the edge count stays; no message box interrupts the typing.
+  double d = 0;
+  try {
+    d = EditToFloat(randomDensity->text()) / 100;
+  } catch (const EConvertError& e) {
+    MarkField(*randomDensity, QString::fromUtf8(e.what()));
+    return;
+  }
+  MarkField(*randomDensity, {});
   if (d > 1) {
     d = 1;
     randomDensity->setText("100");  // runs this handler once more, with "100"

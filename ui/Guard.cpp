@@ -13,6 +13,9 @@ void RunGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& 
   try {
     handler();
     return;
+  } catch (const ECancelled&) {
+    // The user stopped it; the operation changed nothing and there is nothing to tell.
+    return;
   } catch (const Exception& e) {
     message = QString::fromUtf8(e.what());
   } catch (const std::bad_alloc&) {

@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -8,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "DocumentActions.h"
 #include "DrawingArea.h"
 #include "Errors.h"
 #include "ExportActions.h"
@@ -32,9 +32,7 @@ constexpr int SelectionBarRightGap = 831 - (338 + 487);
 
 MainWindow::MainWindow(Document& document, QWidget* parent)
     : QMainWindow(parent),
-      doc(document),
-      openDialog(dialogs, this, FileDialog::Open, OpenFilter()),
-      saveDialog(dialogs, this, FileDialog::Save)
+      doc(document)
 {
   setObjectName("mainWindow");
   setWindowTitle("Nodwright");
@@ -88,11 +86,18 @@ MainWindow::MainWindow(Document& document, QWidget* parent)
   // A picture painted at another size would show stale or blank areas; paint it
   // anew at the new size (an overlay comes back with the next mouse move).
   drawingArea->OnResize = [this] {
-    if (drawingArea->picture.HasPicture())
+    if (!drawingArea->picture.HasPicture())
+      return;
+    // Not while a step is open: a long operation letting events through may
+    // have its graph half made. Tried again once the events come back.
+    if (doc.history().IsOpen())
+      QMetaObject::invokeMethod(this, [this] { drawingArea->OnResize(); }, Qt::QueuedConnection);
+    else
       Guard([this] { doc.scene().Draw(); });
   };
 
   drawingArea->OnPaintFailed = [this] { RunGuarded(dialogs, this, [] { throw EOutOfMemory(); }); };
+  keeper = std::make_unique<DocumentActions>(*this);
 
   resize(831, 560);
 }
@@ -103,6 +108,13 @@ void MainWindow::SetToolWindows(QWidget* appearanceWindow, QWidget* generatorWin
 {
   appearance = appearanceWindow;
   generators = generatorWindow;
+  keeper->places.Add(*appearance, "appearance");
+  keeper->places.Add(*generators, "generators");
+}
+
+void MainWindow::ShowAsBefore()
+{
+  keeper->places.ShowAll();
 }
 
 void MainWindow::BuildTopBar()
@@ -221,6 +233,7 @@ void MainWindow::Guard(const std::function<void()>& handler, const char* name)
   RunGuarded(dialogs, this, [&] {
     doc.Step([&] { RunGuarded(dialogs, this, handler); }, name);
     ShowUndoState();
+    keeper->Refresh();
     drawingArea->ShowChanges();
     if (features)
       features->Changed();
@@ -232,6 +245,7 @@ void MainWindow::GuardUnrecorded(const std::function<void()>& handler)
   RunGuarded(dialogs, this, [&] {
     doc.Unrecorded([&] { RunGuarded(dialogs, this, handler); });
     ShowUndoState();
+    keeper->Refresh();
     drawingArea->ShowChanges();
     if (features)
       features->Changed();
@@ -243,6 +257,7 @@ void MainWindow::GuardGesture(const std::function<void()>& handler, Gesture part
   RunGuarded(dialogs, this, [&] {
     doc.Gesture(part, [&] { RunGuarded(dialogs, this, handler); }, CurrentTool());
     ShowUndoState();
+    keeper->Refresh();
     drawingArea->ShowChanges();
     if (features)
       features->Changed();
@@ -260,6 +275,11 @@ void MainWindow::SwitchToSelect()
   modeSwitch->SetItemIndex(static_cast<int>(Mode::Select));
 }
 
+void MainWindow::ShowResult(const std::string& line)
+{
+  keeper->status.ShowResult(QString::fromStdString(line));
+}
+
 void MainWindow::onModeChanged()
 {
   const auto mode = static_cast<Mode>(modeSwitch->ItemIndex());
@@ -275,5 +295,6 @@ void MainWindow::onToggle(QWidget* window)
 
 void MainWindow::onExit()
 {
-  QApplication::quit();
+  // As the close button: the question first, and the windows' places kept.
+  close();
 }

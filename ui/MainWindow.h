@@ -11,6 +11,7 @@
 
 #include "Dialogs.h"
 #include "Document.h"
+#include "Outcome.h"
 #include "Shift.h"
 #include "WindowHost.h"
 
@@ -18,6 +19,7 @@ class QAction;
 class QMenu;
 class QTabWidget;
 class QToolButton;
+class DocumentActions;
 class DrawingArea;
 class ExportActions;
 class WindowFeatures;
@@ -35,6 +37,9 @@ public:
 
   // The windows that "Config" (F4) and "Algos" (F5) show and hide.
   void SetToolWindows(QWidget* appearance, QWidget* generators);
+  // Shows the window, and the tool windows that were shown, where they were
+  // when the program last ended (maximised the first time).
+  void ShowAsBefore();
 
   // The file named when the program starts, opened as Open opens it: a bad file
   // shows its message and the window keeps its empty graph. The Open dialog
@@ -43,6 +48,7 @@ public:
 
   void Guard(const std::function<void()>& handler, const char* name = nullptr) override;
   void SwitchToSelect() override;
+  void ShowResult(const std::string& line) override;
   Dialogs& Asking() override { return dialogs; }
   QWidget& Owner() override { return *this; }
 
@@ -75,11 +81,12 @@ private:
   QAction* appearanceAction = nullptr;
   QAction* generatorAction = nullptr;
 
-  FileDialog openDialog;
-  FileDialog saveDialog;
   std::unique_ptr<ExportActions> exports;
   // Other tools' formats, the Arrange and Select menus, the properties (a child).
   WindowFeatures* features = nullptr;
+  // Open, Save, the recent files, the title, the status line, the keys and the windows' places.
+  std::unique_ptr<DocumentActions> keeper;
+  friend class DocumentActions;
 
   QWidget* appearance = nullptr;
   QWidget* generators = nullptr;
@@ -98,6 +105,9 @@ private:
   void GuardUnrecorded(const std::function<void()>& handler);
   // Runs an event of the drawing area as the given part of a gesture.
   void GuardGesture(const std::function<void()>& handler, Gesture part);
+  // A transform of the selection or the group delete, with a progress dialog
+  // when it is long; its result goes to the status line.
+  void RunOperation(Operation operation, const std::function<GraphChange(Progress*)>& run);
   // The tool of the mode switch's item, null for none.
   Tool* CurrentTool();
   // What the current tool makes of the event in the undo history.

@@ -50,11 +50,12 @@ WindowSeam SeamOf(Document& doc, WindowHost& host)
   s.graph = [&doc]() -> Graph& { return doc.graph(); };
   s.scene = [&doc]() -> Scene& { return doc.scene(); };
   s.visibleArea = [&doc] {
-    const Picture* p = doc.scene().picture;
-    return p ? Rect{0, 0, static_cast<double>(p->Width), static_cast<double>(p->Height)} : Rect{};
+    const GraphRect r = doc.scene().VisibleArea();
+    return Rect{r.left, r.top, r.right, r.bottom};
   };
   s.step = [&host](const std::function<void()>& handler, const char* name) { host.Guard(handler, name); };
   s.selectMode = [&host] { host.SwitchToSelect(); };
   s.random = [&doc] { return doc.FamilySite().random; };
+  s.showResult = [&host](const std::string& line) { host.ShowResult(line); };
   return s;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class QWidget;
 struct Dialogs;
@@ -14,6 +15,9 @@ public:
   virtual void Guard(const std::function<void()>& handler, const char* name = nullptr) = 0;
   // Checks the mode switch's Select item, as the user does.
   virtual void SwitchToSelect() = 0;
+  // Shows what the last operation did in the status line
+  // ("Generate Cycle: 10 vertices, 10 edges added").
+  virtual void ShowResult(const std::string& line) = 0;
   // The dialogs to ask with; tests answer them.
   virtual Dialogs& Asking() = 0;
   // The window the secondary windows stay above.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "Fit.h"
 
@@ -19,7 +20,7 @@ struct WindowSeam {
   Dialogs* dialogs = nullptr;   // every question and message goes through them
   std::function<Graph&()> graph;  // the window's graph
   std::function<Scene&()> scene;  // what shows it
-  // The part of the picture the user sees, in picture pixels.
+  // The part of the graph the user sees, in graph units.
   std::function<Rect()> visibleArea;
   // Runs a handler inside the error guard as one undo step of that name (a
   // string literal), then shows the picture.
@@ -28,6 +29,8 @@ struct WindowSeam {
   std::function<void()> selectMode;
   // The source the force layouts start from; null: the program's.
   std::function<Random*()> random;
+  // Shows what the last operation did in the status line.
+  std::function<void(const std::string& line)> showResult;
 };
 
 // Appends an item named name (its object name) to menu that runs handler as

@@ -107,3 +107,27 @@ TEST_F(Tools3, VertexAndEdgeToolsNameWhatTheyDid)
 }
 
 }  // namespace
+
+TEST_F(Tools3, CtrlClickTakesASelectedVertexOutAndAPlainClickKeepsIt)
+{
+  s.mode = Mode::Select;
+  s.Press(MouseButton::mbLeft, ssLeft, 100, 100);
+  s.Press(MouseButton::mbLeft, ssLeft | ssCtrl, 300, 100);  // not selected: Ctrl adds it
+  EXPECT_THAT(s.g.selection, ElementsAre(0, 1));
+  s.Press(MouseButton::mbLeft, ssLeft, 300, 100);  // a plain click keeps it
+  EXPECT_THAT(s.g.selection, ElementsAre(0, 1));
+
+  s.Press(MouseButton::mbLeft, ssLeft | ssCtrl, 100, 100);
+  EXPECT_THAT(s.g.selection, ElementsAre(1));
+  EXPECT_STREQ(s.tools.select.StepName(), "Deselect");
+  EXPECT_EQ(s.scene.startVertex, nullptr);
+  // Nothing is grabbed: the drag after it moves neither vertex, nor draws a rectangle.
+  s.Move(ssLeft, 150, 180);
+  s.Release();
+  EXPECT_EQ(s.g.vertices.Get(0)->x, 100);
+  EXPECT_EQ(s.g.vertices.Get(1)->x, 300);
+  EXPECT_THAT(s.g.selection, ElementsAre(1));
+
+  s.Press(MouseButton::mbLeft, ssLeft | ssCtrl, 300, 100);  // the last one too
+  EXPECT_THAT(s.g.selection, IsEmpty());
+}

@@ -27,6 +27,20 @@ UiTest::UiTest()
   };
   w.dialogs.OpenFile = [file](QWidget*, QString& name, const QString&) { return file(name); };
   w.dialogs.SaveFile = [file](QWidget*, QString& name, const QString&) { return file(name); };
+  w.dialogs.OpenGraphFile = [file](QWidget*, QString& name, const QString&) { return file(name); };
+  w.dialogs.SaveGraphFile = [file](QWidget*, QString& name, const QString&) { return file(name); };
+  w.dialogs.AskToSave = [this](QWidget*, const QString& question) {
+    questions.push_back(question);
+    if (choices.empty())
+      return SaveChoice::Discard;
+    const SaveChoice c = choices.front();
+    choices.pop_front();
+    return c;
+  };
+  w.dialogs.Confirm = [this](QWidget*, const QString& question) {
+    questions.push_back(question);
+    return true;
+  };
   w.resize(1200, 800);
   w.show();
   QApplication::processEvents();

@@ -21,12 +21,14 @@
 #include "GeneratorPanel.h"
 #include "MainWindow.h"
 #include "Panels.h"
+#include "TempSettings.h"
 #include "Widgets.h"
 
 class UiTest : public ::testing::Test {
 protected:
   UiTest();
 
+  TempSettings settings;  // before the windows, which read them
   Document doc;
   MainWindow w{doc};
   AppearanceDialog config{doc, w};
@@ -38,6 +40,11 @@ protected:
   std::deque<std::optional<QString>> answers;
   // The names the file dialogs proposed, in order.
   std::vector<QString> proposals;
+  // Answers to the coming "Save changes" questions; Discard when none is left.
+  std::deque<SaveChoice> choices;
+  // The questions asked ("Save changes to "net.csv"?", the replacing of a file,
+  // which is answered Yes), in order.
+  std::vector<QString> questions;
   QTemporaryDir dir;
 
   Graph& g() { return doc.graph(); }

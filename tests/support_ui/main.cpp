@@ -7,6 +7,9 @@ int main(int argc, char** argv)
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // Settings of their own: each test moves them into a folder that it removes (TempSettings).
+  QCoreApplication::setOrganizationName("NodwrightTests");
+  QCoreApplication::setApplicationName("NodwrightTests");
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

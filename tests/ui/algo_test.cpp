@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "FieldMark.h"
 #include "SpinEdit.h"
 #include "UiFixture.h"
 
@@ -297,11 +298,32 @@ TEST_F(Algo, TypingTheDensityKeyByKey)
   Child<QLineEdit>(algo, "randomDensity")->setText("50");
   ASSERT_EQ(Edges(), 22);
   Type(Child<QLineEdit>(algo, "randomDensity"), "10");
-  // The emptied field is refused and keeps the count; then "1" and "10".
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "'' is not a valid floating point value");
+  // The emptied field keeps the count, without a message box; then "1" and "10".
+  EXPECT_TRUE(errors.empty());
   EXPECT_EQ(Edges(), 4);
   EXPECT_EQ(Child<QLineEdit>(algo, "randomDensity")->text(), "10");
+  EXPECT_FALSE(IsMarked(*Child<QLineEdit>(algo, "randomDensity")));
+}
+
+TEST_F(Algo, ABadDensityIsMarkedInTheFieldAndKeepsTheEdgeCount)
+{
+  QLineEdit* density = Child<QLineEdit>(algo, "randomDensity");
+  Child<SpinEdit>(algo, "randomVertices")->SetValue(10);
+  density->setText("50");
+  ASSERT_EQ(Edges(), 22);
+  for (const char* bad : {"", "-", "1e", "abc", "5,,0"}) {
+    SCOPED_TRACE(bad);
+    density->setText(bad);
+    EXPECT_TRUE(IsMarked(*density));
+    EXPECT_EQ(density->toolTip(), QString("'%1' is not a valid floating point value").arg(bad));
+    EXPECT_EQ(Edges(), 22);
+  }
+  EXPECT_TRUE(errors.empty());
+  EXPECT_FALSE(doc.IsModified());
+  density->setText("20");
+  EXPECT_FALSE(IsMarked(*density));
+  EXPECT_TRUE(density->toolTip().isEmpty());
+  EXPECT_EQ(Edges(), 9);
 }
 
 TEST_F(Algo, GenerateBuildsOnTheDocumentShownInTheDrawingArea)

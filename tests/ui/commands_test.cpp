@@ -86,7 +86,7 @@ TEST_F(Commands, EmptyGraphButtonDeletesTheSelection)
   EXPECT_EQ(Pixel(450, 300), Rgb(0x00FFFFFF));
 }
 
-TEST_F(Commands, SaveAppendsCsvOnlyWithoutAnExtension)
+TEST_F(Commands, SaveAsAppendsCsvOnlyWithoutAnExtension)
 {
   Place({{120, 80}, {300, 200}});
   struct Row {
@@ -95,28 +95,30 @@ TEST_F(Commands, SaveAppendsCsvOnlyWithoutAnExtension)
   };
   for (const Row r : {Row{"net", "net.csv"}, Row{"net.txt", "net.txt"}}) {
     answers.push_back(Path(r.typed));
-    QTest::keyClick(&w, Qt::Key_F2);
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(doc.fileName(), Path(r.written).toStdString());
     const QByteArray text = ReadFile(Path(r.written));
     EXPECT_TRUE(text.startsWith("vertexpencolor=7798844\r\n")) << r.written;
     EXPECT_TRUE(text.contains("V:V1,300,200\r\n")) << r.written;
   }
   EXPECT_FALSE(QFile::exists(Path("net.txt.csv")));
-  // The dialog proposes the name chosen last time; Cancel writes nothing.
+  // The dialog proposes the document's file; Cancel writes nothing.
   answers.push_back(std::nullopt);
-  ActionOf(w, "saveAction")->trigger();
+  ActionOf(w, "saveAsAction")->trigger();
   EXPECT_EQ(proposals.back(), Path("net.txt"));
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(Commands, SaveReplacesWithoutAskingAndReportsAnUnwritableName)
+TEST_F(Commands, SaveAsksBeforeReplacingAndReportsAnUnwritableName)
 {
   WriteFile(Path("old.csv"), "garbage");
   Place({{120, 80}});
   answers.push_back(Path("old.csv"));
   ActionOf(w, "saveAction")->trigger();
+  EXPECT_EQ(questions, std::vector<QString>({"\"old.csv\" already exists. Replace it?"}));
   EXPECT_TRUE(ReadFile(Path("old.csv")).contains("V:V0,120,80"));
   answers.push_back(Path("missing/dir/x.csv"));
-  ActionOf(w, "saveAction")->trigger();
+  ActionOf(w, "saveAsAction")->trigger();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_TRUE(errors[0].startsWith("Cannot create file")) << errors[0].toStdString();
   EXPECT_EQ(g().vertices.size(), 1);
@@ -234,7 +236,7 @@ TEST_F(Commands, OpenAndSaveNameTheDocumentAndMarkItSaved)
   Place({{300, 80}});
   // A failed save or open keeps the name and the changes.
   answers.push_back(Path("missing/dir/x.csv"));
-  ActionOf(w, "saveAction")->trigger();
+  ActionOf(w, "saveAsAction")->trigger();
   answers.push_back(Path("nothere.csv"));
   ActionOf(w, "openAction")->trigger();
   EXPECT_EQ(errors.size(), 2u);

@@ -129,8 +129,12 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
     return r;
   };
   EXPECT_EQ(listing(Child<QMenu>(w, "projectMenu")),
-            QStringList({"Open|F3", "Import…|", "Save|F2", "-", "Save as Image|", "Save as PDF|", "Save as SVG|",
-                         "Export|", "Exit|"}));
+            QStringList({"Open|F3", "Import…|", "Save|F2", "Save As…|Ctrl+Shift+S", "Recent files|", "-",
+                         "Save as Image|", "Save as PDF|", "Save as SVG|", "Export|", "Exit|"}));
+  EXPECT_EQ(ActionOf(w, "openAction")->shortcuts(),
+            QList<QKeySequence>({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_O)}));
+  EXPECT_EQ(ActionOf(w, "saveAction")->shortcuts(),
+            QList<QKeySequence>({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_S)}));
   EXPECT_EQ(listing(Child<QMenu>(w, "exportMenu")),
             QStringList({"Export GraphML|", "Export TikZ|", "Export TikZ Document|", "Export DOT|", "Export GML|",
                          "Export Edge List|"}));

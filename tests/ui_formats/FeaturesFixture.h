@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "Fit.h"
+#include <QLabel>
+
 #include "Formats.h"
 #include "GraphFile.h"
 #include "GraphFixtures.h"
@@ -30,6 +32,11 @@ protected:
     w.dialogs.OpenFile = [this, open](QWidget* p, QString& name, const QString& filter) {
       filters.push_back(filter);
       return open(p, name, filter);
+    };
+    auto openGraph = w.dialogs.OpenGraphFile;
+    w.dialogs.OpenGraphFile = [this, openGraph](QWidget* p, QString& name, const QString& filter) {
+      filters.push_back(filter);
+      return openGraph(p, name, filter);
     };
     auto save = w.dialogs.SaveFile;
     w.dialogs.SaveFile = [this, save](QWidget* p, QString& name, const QString& filter) {
@@ -53,6 +60,9 @@ protected:
 
   std::vector<QString> warnings;
   std::vector<QString> news;     // ShowInformation's messages
+
+  // The status line's report of the last operation.
+  QString StatusResult() const { return Child<QLabel>(w, "statusResult")->text(); }
   std::vector<QString> filters;  // of the file dialogs, in order
   std::deque<std::optional<double>> numbers;  // answers to AskNumber; nullopt cancels
   std::vector<double> asked;                  // the values it proposed

@@ -82,9 +82,11 @@ TEST_P(OpenEveryFormat, ByExtensionAndByContentAsOneStep)
     const Graph expected = OpenedDirectly(LocalPath(name), g(), Area());
     EXPECT_EQ(State(g()), State(expected));
     EXPECT_TRUE(Inside(g(), Area()));
-    const std::vector<QString> want{QString(c.line)};
-    EXPECT_EQ(c.partial ? warnings : news, want);
-    EXPECT_TRUE((c.partial ? news : warnings).empty());
+    // What was read shows in the status line; a graph that is not all the
+    // file held is also worth a warning.
+    EXPECT_EQ(StatusResult(), QString(c.line));
+    EXPECT_EQ(warnings, c.partial ? std::vector<QString>{QString(c.line)} : std::vector<QString>{});
+    EXPECT_TRUE(news.empty());
     EXPECT_EQ(UndoText(), "Undo Open");
     Undo();
     EXPECT_EQ(State(g()), before);

@@ -1,0 +1,20 @@
+#include "Title.h"
+
+std::string ShownName(std::string_view fileName)
+{
+  const size_t slash = fileName.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+  return name.empty() ? "Untitled" : std::string(name);
+}
+
+std::string WindowTitle(std::string_view fileName, bool modified)
+{
+  if (fileName.empty() && !modified)
+    return "Nodwright";
+  return ShownName(fileName) + "[*] \u2014 Nodwright";
+}
+
+std::string SaveQuestion(std::string_view fileName)
+{
+  return "Save changes to \"" + ShownName(fileName) + "\"?";
+}

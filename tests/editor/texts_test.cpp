@@ -1,0 +1,49 @@
+// The title, the question before losing changes and the status line's texts.
+#include <gtest/gtest.h>
+
+#include "StatusText.h"
+#include "Title.h"
+
+namespace {
+
+TEST(Title, NamesTheFileAndMarksWhereTheChangeShows)
+{
+  struct Case {
+    const char* file;
+    bool modified;
+    const char* title;
+    const char* question;
+  };
+  const Case cases[] = {
+      {"", false, "Nodwright", "Save changes to \"Untitled\"?"},
+      {"", true, "Untitled[*] \u2014 Nodwright", "Save changes to \"Untitled\"?"},
+      {"/home/ann/net.csv", false, "net.csv[*] \u2014 Nodwright", "Save changes to \"net.csv\"?"},
+      {"/home/ann/net.csv", true, "net.csv[*] \u2014 Nodwright", "Save changes to \"net.csv\"?"},
+      {"net", false, "net[*] \u2014 Nodwright", "Save changes to \"net\"?"},
+      // A backslash is part of a name here, not a folder.
+      {"/tmp/a\\b.csv", true, "a\\b.csv[*] \u2014 Nodwright", "Save changes to \"a\\b.csv\"?"},
+      {"/tmp/dir/", true, "Untitled[*] \u2014 Nodwright", "Save changes to \"Untitled\"?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(WindowTitle(c.file, c.modified), c.title);
+    EXPECT_EQ(SaveQuestion(c.file), c.question);
+  }
+}
+
+TEST(StatusText, CountsAreGroupedAndSingularForOne)
+{
+  EXPECT_EQ(CountsText(0, 0, 0), "0 vertices, 0 edges, 0 selected");
+  EXPECT_EQ(CountsText(1, 1, 1), "1 vertex, 1 edge, 1 selected");
+  EXPECT_EQ(CountsText(1234567, 2000, 999), "1,234,567 vertices, 2,000 edges, 999 selected");
+}
+
+TEST(StatusText, EveryModeHasItsOwnHint)
+{
+  EXPECT_STREQ(ModeHint(Mode::Vertices), "Click to add a vertex; right-click deletes");
+  EXPECT_STRNE(ModeHint(Mode::Edges), ModeHint(Mode::Select));
+  EXPECT_STRNE(ModeHint(Mode::Edges), ModeHint(Mode::Vertices));
+  EXPECT_NE(std::string(ModeHint(Mode::Select)).find("Ctrl+click"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+// The main window keeps the user's work: the title, the question before
+// changes are lost (Exit, the close button, Open, a dropped file), saving in
+// place, the command line's file, and the keys and status line.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTest>
+#include <QUrl>
+#include <QWindow>
+#include <functional>
+
+#include "GraphFiles.h"
+#include "RecentFiles.h"
+#include "UiFixture.h"
+
+namespace {
+
+class Keeping : public UiTest {
+protected:
+  // The title as the platform shows it, "[*]" turned into the marker or removed.
+  QString Title() const { return w.windowHandle() ? w.windowHandle()->title() : QString(); }
+
+  QString Write(const QString& name, int n) { return WriteRow(dir.path(), name, n); }
+  static int Vertices(const QString& file) { return VerticesIn(file); }
+  void Key(int key, Qt::KeyboardModifiers m = {}) { QTest::keyClick(&w, static_cast<Qt::Key>(key), m); }
+
+  // Drags the files over the window and drops them; true when the window took the drag.
+  bool Drop(const QList<QUrl>& urls)
+  {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = w.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    if (!enter.isAccepted())
+      return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &drop);
+    QApplication::processEvents();  // the file is opened once the drop has ended
+    return true;
+  }
+};
+
+TEST_F(Keeping, TheTitleNamesTheFileAndMarksChangesThroughUndoAndRedo)
+{
+  EXPECT_EQ(Title(), "Nodwright");
+  Place({{100, 100}});
+  EXPECT_EQ(Title(), "Untitled* \u2014 Nodwright");
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Title(), "Nodwright");
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Title(), "Untitled* \u2014 Nodwright");
+
+  answers.push_back(Path("net"));
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(Title(), "net.csv \u2014 Nodwright");
+  EXPECT_FALSE(w.isWindowModified());
+  Place({{300, 100}});
+  EXPECT_EQ(Title(), "net.csv* \u2014 Nodwright");
+  EXPECT_TRUE(w.isWindowModified());
+  Key(Qt::Key_Z, Qt::ControlModifier);  // back to the saved state
+  EXPECT_EQ(Title(), "net.csv \u2014 Nodwright");
+  Key(Qt::Key_Z, Qt::ControlModifier);  // before it
+  EXPECT_EQ(Title(), "net.csv* \u2014 Nodwright");
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Title(), "net.csv \u2014 Nodwright");
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Title(), "net.csv* \u2014 Nodwright");
+}
+
+enum class Trigger { Exit, CloseButton, Open };
+
+TEST_F(Keeping, EachWayOfLosingChangesAsksAndEachAnswerDoesWhatItSays)
+{
+  struct Case {
+    Trigger trigger;
+    SaveChoice choice;
+  };
+  const Case cases[] = {
+      {Trigger::Exit, SaveChoice::Save},        {Trigger::Exit, SaveChoice::Discard},
+      {Trigger::Exit, SaveChoice::Cancel},      {Trigger::CloseButton, SaveChoice::Save},
+      {Trigger::CloseButton, SaveChoice::Discard}, {Trigger::CloseButton, SaveChoice::Cancel},
+      {Trigger::Open, SaveChoice::Save},        {Trigger::Open, SaveChoice::Discard},
+      {Trigger::Open, SaveChoice::Cancel},
+  };
+  const QString other = Write("other.csv", 5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.trigger) * 10 + static_cast<int>(c.choice));
+    const QString net = Write("net.csv", 3);
+    w.show();
+    w.OpenAtStart(QFile::encodeName(net).toStdString());
+    Place({{600, 400}});
+    questions.clear();
+    choices = {c.choice};
+    bool closed = false;
+    switch (c.trigger) {
+    case Trigger::Exit:
+      ActionOf(w, "exitAction")->trigger();
+      closed = !w.isVisible();
+      break;
+    case Trigger::CloseButton:
+      closed = w.close();
+      EXPECT_EQ(closed, !w.isVisible());
+      break;
+    case Trigger::Open:
+      if (c.choice != SaveChoice::Cancel)
+        answers.push_back(other);  // Save writes in place: the one dialog is Open's
+      ActionOf(w, "openAction")->trigger();
+      break;
+    }
+    EXPECT_EQ(questions, std::vector<QString>({"Save changes to \"net.csv\"?"}));
+    const bool goesOn = c.choice != SaveChoice::Cancel;
+    EXPECT_EQ(Vertices(net), c.choice == SaveChoice::Save ? 4 : 3);
+    if (c.trigger == Trigger::Open) {
+      EXPECT_EQ(g().vertices.size(), goesOn ? 5 : 4);
+      EXPECT_EQ(doc.fileName(), QFile::encodeName(goesOn ? other : net).toStdString());
+      EXPECT_EQ(doc.IsModified(), !goesOn);
+    } else {
+      EXPECT_EQ(closed, goesOn);
+      EXPECT_EQ(g().vertices.size(), 4);  // the graph is there as long as the program
+    }
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(errors.empty());
+    answers.clear();
+  }
+}
+
+TEST_F(Keeping, ASaveThatFailsOrIsCancelledKeepsTheProgramOpen)
+{
+  Place({{100, 100}, {300, 100}});
+  for (const std::optional<QString>& name : {std::optional(Path("missing/dir/x.csv")), std::optional<QString>()}) {
+    choices = {SaveChoice::Save};
+    answers = {name};  // the graph has no file: Save asks for a name
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(g().vertices.size(), 2);
+    EXPECT_TRUE(doc.IsModified());
+  }
+  ASSERT_EQ(errors.size(), 1u);  // the failed one says why; the cancelled one nothing
+  EXPECT_TRUE(errors[0].startsWith("Cannot create file")) << errors[0].toStdString();
+}
+
+TEST_F(Keeping, SaveWritesInPlaceWithoutADialogAndSaveAsAlwaysAsks)
+{
+  const QString net = Write("net.csv", 3);
+  w.OpenAtStart(QFile::encodeName(net).toStdString());
+  Place({{600, 400}});
+  Key(Qt::Key_S, Qt::ControlModifier);  // no answer is queued: a dialog would fail the test
+  EXPECT_EQ(Vertices(net), 4);
+  EXPECT_FALSE(doc.IsModified());
+  Place({{700, 400}});
+  Key(Qt::Key_F2);
+  EXPECT_EQ(Vertices(net), 5);
+  EXPECT_TRUE(proposals.empty());
+
+  answers.push_back(Path("copy.csv"));
+  Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(proposals.size(), 1u);
+  EXPECT_EQ(proposals[0], net);  // starts in the file's folder, with its name
+  EXPECT_EQ(Vertices(Path("copy.csv")), 5);
+  EXPECT_EQ(Title(), "copy.csv \u2014 Nodwright");
+}
+
+TEST_F(Keeping, TheCommandLinesFileIsOpenedNamedAndRemembered)
+{
+  const QString net = Write("start.csv", 2);
+  w.OpenAtStart(QFile::encodeName(net).toStdString());
+  EXPECT_EQ(g().vertices.size(), 2);
+  EXPECT_EQ(Title(), "start.csv \u2014 Nodwright");
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(RecentFiles().Files(), QStringList{net});
+  EXPECT_EQ(Child<QLabel>(w, "statusResult")->text(), "Opened 2 vertices, 0 edges");
+
+  // A bad one shows why and changes nothing.
+  w.OpenAtStart(QFile::encodeName(Path("nothere.csv")).toStdString());
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(Title(), "start.csv \u2014 Nodwright");
+  EXPECT_EQ(RecentFiles().Files(), QStringList{net});
+}
+
+TEST_F(Keeping, ADroppedFileOpensThroughTheQuestion)
+{
+  const QString net = Write("net.csv", 3);
+  EXPECT_FALSE(Drop({QUrl::fromLocalFile(net), QUrl::fromLocalFile(net)}));  // one file at a time
+  EXPECT_FALSE(Drop({QUrl("https://example.org/net.csv")}));
+  EXPECT_FALSE(Drop({}));
+
+  Place({{100, 100}});
+  choices = {SaveChoice::Cancel};
+  EXPECT_TRUE(Drop({QUrl::fromLocalFile(net)}));
+  EXPECT_EQ(questions, std::vector<QString>({"Save changes to \"Untitled\"?"}));
+  EXPECT_EQ(g().vertices.size(), 1);
+
+  choices = {SaveChoice::Discard};
+  EXPECT_TRUE(Drop({QUrl::fromLocalFile(net)}));
+  EXPECT_EQ(g().vertices.size(), 3);
+  EXPECT_EQ(Title(), "net.csv \u2014 Nodwright");
+
+  // Unchanged: no question.
+  questions.clear();
+  EXPECT_TRUE(Drop({QUrl::fromLocalFile(Write("other.csv", 4))}));
+  EXPECT_TRUE(questions.empty());
+  EXPECT_EQ(g().vertices.size(), 4);
+}
+
+TEST_F(Keeping, DeleteEscapeAndCtrlA)
+{
+  Place({{100, 100}, {400, 100}, {250, 350}});
+  Key(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(g().selection, IndexList({0, 1, 2}));
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(g().selection.empty());
+
+  // Escape gives up a pending edge first, then clears the selection.
+  g().selection = {2};
+  SetMode(1);
+  Click(Qt::LeftButton, {100, 100});
+  ASSERT_NE(scene().startVertex, nullptr);
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(scene().startVertex, nullptr);
+  EXPECT_EQ(g().selection, IndexList({2}));
+  Click(Qt::LeftButton, {400, 100});  // a new start, no edge from the one given up
+  EXPECT_EQ(g().edges.size(), 0);
+  Key(Qt::Key_Escape);
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(g().selection.empty());
+
+  g().selection = {0, 2};
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(g().vertices.size(), 1);
+  EXPECT_EQ(g().vertices.Get(0)->x, 400);
+  Key(Qt::Key_Z, Qt::ControlModifier);  // one step, as the "E" button
+  EXPECT_EQ(g().vertices.size(), 3);
+}
+
+TEST_F(Keeping, CtrlClickInSelectModeTakesAVertexOut)
+{
+  Place({{100, 100}, {400, 100}});
+  SetMode(2);
+  Click(Qt::LeftButton, {100, 100});
+  Click(Qt::LeftButton, {400, 100}, Qt::ControlModifier);
+  EXPECT_EQ(g().selection, IndexList({0, 1}));
+  Click(Qt::LeftButton, {100, 100});  // a plain click keeps it
+  EXPECT_EQ(g().selection, IndexList({0, 1}));
+  Click(Qt::LeftButton, {100, 100}, Qt::ControlModifier);
+  EXPECT_EQ(g().selection, IndexList({1}));
+  ASSERT_TRUE(doc.UndoName());
+  EXPECT_STREQ(doc.UndoName(), "Deselect");
+}
+
+TEST_F(Keeping, TheStatusLineCountsAndHintsAsTheUserWorks)
+{
+  QLabel* counts = Child<QLabel>(w, "statusCounts");
+  QLabel* hint = Child<QLabel>(w, "statusHint");
+  EXPECT_EQ(counts->text(), "0 vertices, 0 edges, 0 selected");
+  EXPECT_EQ(hint->text(), "Click to add a vertex; right-click deletes");
+  Place({{100, 100}, {400, 100}});
+  SetMode(1);
+  Click(Qt::LeftButton, {100, 100});
+  Click(Qt::LeftButton, {400, 100});
+  EXPECT_EQ(counts->text(), "2 vertices, 1 edge, 0 selected");
+  const QString edgesHint = hint->text();
+  SetMode(2);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(counts->text(), "2 vertices, 1 edge, 2 selected");
+  EXPECT_NE(hint->text(), edgesHint);
+  EXPECT_TRUE(w.statusBar()->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "DocumentActions.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QUrl>
+
+#include "DrawingArea.h"
+#include "MainWindow.h"
+#include "Panels.h"
+#include "Title.h"
+
+namespace {
+
+// The one local file a drag carries; empty for anything else.
+QString DroppedFile(const QMimeData* data)
+{
+  if (!data || !data->hasUrls())
+    return {};
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile())
+    return {};
+  return urls.front().toLocalFile();
+}
+
+}  // namespace
+
+DocumentActions::DocumentActions(MainWindow& window)
+    : QObject(&window),
+      files(window.doc, window.dialogs, &window, [&window](const std::string& f) { window.OpenFile(f); }),
+      status(*window.statusBar()), places(window, *window.drawingArea), main(window)
+{
+  main.openAction->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence::Open});
+  main.saveAction->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence::Save});
+
+  // "Save As…" and "Recent files" right after "Save".
+  const QList<QAction*> project = main.projectMenu->actions();
+  const qsizetype save = project.indexOf(main.saveAction);
+  QAction* after = save >= 0 && save + 1 < project.size() ? project[save + 1] : nullptr;
+  saveAsAction = new QAction("Save As\u2026", &main);
+  saveAsAction->setObjectName("saveAsAction");
+  saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  connect(saveAsAction, &QAction::triggered, this,
+          [this] { main.Guard([this] { files.SaveAs(); }, "Save As"); });
+  main.projectMenu->insertAction(after, saveAsAction);
+  recentMenu = new QMenu("Recent files", &main);
+  recentMenu->setObjectName("recentMenu");
+  main.projectMenu->insertMenu(after, recentMenu);
+  recentList = new RecentFilesMenu(recentMenu, [this](const QString& f) {
+    main.Guard([&] { files.OpenFile(f); }, "Open");
+  });
+
+  // Keys of the drawing area, in the window only: the tool windows' fields keep theirs.
+  const auto key = [this](const char* objectName, const char* name, const QKeySequence& k,
+                          const std::function<void()>& handler) {
+    auto* a = new QAction(name, &main);
+    a->setObjectName(objectName);
+    a->setShortcut(k);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [this, name, handler] { main.Guard(handler, name); });
+    main.addAction(a);
+    return a;
+  };
+  deleteKey = key("deleteKeyAction", "Delete Selected", QKeySequence::Delete, [this] { main.onDelete(); });
+  escapeKey = key("escapeKeyAction", "Clear Selection", Qt::Key_Escape, [this] { GiveUp(); });
+  selectAllKey = key("selectAllKeyAction", "Select All", QKeySequence::SelectAll, [this] { main.onSelectAll(); });
+
+  main.setAcceptDrops(true);
+  main.installEventFilter(this);
+  Refresh();
+}
+
+void DocumentActions::Refresh()
+{
+  Document& doc = main.doc;
+  main.setWindowTitle(QFile::decodeName(QByteArray::fromStdString(WindowTitle(doc.fileName(), doc.IsModified()))));
+  main.setWindowModified(doc.IsModified());
+  status.Show(doc.graph(), static_cast<Mode>(main.modeSwitch->ItemIndex()));
+}
+
+void DocumentActions::GiveUp()
+{
+  Scene& scene = main.doc.scene();
+  if (scene.startVertex)
+    scene.startVertex = nullptr;
+  else
+    main.doc.graph().selection.clear();
+  // A rectangle being drawn selects nothing when the button comes up.
+  main.doc.tools().select.Cancel();
+  scene.Draw();
+}
+
+bool DocumentActions::eventFilter(QObject* watched, QEvent* event)
+{
+  if (watched != &main)
+    return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+  case QEvent::Close: {
+    bool close = false;
+    main.Guard([&] { close = files.MayLoseChanges(); }, "Save");
+    if (!close) {
+      event->ignore();
+      return true;
+    }
+    places.Save();
+    break;
+  }
+  case QEvent::DragEnter: {
+    auto* e = static_cast<QDragEnterEvent*>(event);
+    if (!DroppedFile(e->mimeData()).isEmpty())
+      e->acceptProposedAction();
+    return true;
+  }
+  case QEvent::Drop: {
+    auto* e = static_cast<QDropEvent*>(event);
+    const QString f = DroppedFile(e->mimeData());
+    if (f.isEmpty())
+      return true;
+    e->acceptProposedAction();
+    // After the drop has ended: the question may need a dialog of its own,
+    // which must not run while the dragging program waits for an answer.
+    QMetaObject::invokeMethod(
+        this, [this, f] { main.Guard([&] { files.OpenFile(f); }, "Open"); },
+        Qt::QueuedConnection);
+    return true;
+  }
+  default:
+    break;
+  }
+  return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,50 @@
+// What keeps the user's work and tells about it, around the main window: Open,
+// Save, Save As and the recent files, the question before changes are lost
+// (Exit, the close button, Open, a dropped file), the title with the file's
+// name and the modified marker, the status line, the keys Delete, Escape and
+// Ctrl+A, and the places of the windows.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "FileCommands.h"
+#include "StatusLine.h"
+#include "WindowPlaces.h"
+
+class MainWindow;
+class QAction;
+class QMenu;
+class RecentFilesMenu;
+
+class DocumentActions : public QObject {
+  Q_OBJECT
+public:
+  // Adds its items to the main window's menus and its status line, and
+  // watches the window's close and drop events.
+  explicit DocumentActions(MainWindow& window);
+
+  FileCommands files;
+  StatusLine status;
+  WindowPlaces places;
+
+  QAction* saveAsAction = nullptr;
+  QMenu* recentMenu = nullptr;
+  RecentFilesMenu* recentList = nullptr;  // fills recentMenu
+  QAction* deleteKey = nullptr;
+  QAction* escapeKey = nullptr;
+  QAction* selectAllKey = nullptr;
+
+  // After every handler: the title and the status line as the document is now.
+  void Refresh();
+
+  // Escape: gives up a pending edge, else empties the selection; a rectangle
+  // being drawn is given up either way.
+  void GiveUp();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  MainWindow& main;
+};

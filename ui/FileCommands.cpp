@@ -1,0 +1,86 @@
+#include "FileCommands.h"
+
+#include <QFile>
+
+#include "Document.h"
+#include "GraphFile.h"
+#include "Guard.h"
+#include "SavePrompt.h"
+
+namespace {
+
+QString Shown(const std::string& fileName)
+{
+  return QFile::decodeName(QByteArray::fromStdString(fileName));
+}
+
+std::string Local(const QString& fileName)
+{
+  return QFile::encodeName(fileName).toStdString();
+}
+
+}  // namespace
+
+FileCommands::FileCommands(Document& doc, Dialogs& dialogs, QWidget* owner,
+                           std::function<void(const std::string&)> load)
+    : openDialog(dialogs, owner, GraphFileDialog::Kind::Open), saveDialog(dialogs, owner, GraphFileDialog::Kind::Save),
+      doc(doc), dialogs(dialogs),
+      owner(owner), load(std::move(load))
+{
+}
+
+bool FileCommands::MayLoseChanges()
+{
+  return ::MayLoseChanges(dialogs, owner, doc.IsModified(), doc.fileName(), [this] {
+    // A save that fails shows why and keeps everything as it was.
+    bool saved = false;
+    RunGuarded(dialogs, owner, [&] { saved = Save(); });
+    return saved;
+  });
+}
+
+void FileCommands::Open()
+{
+  if (!MayLoseChanges())
+    return;
+  if (!doc.fileName().empty())
+    openDialog.FileName = Shown(doc.fileName());
+  if (openDialog.Execute())
+    Load(openDialog.FileName);
+}
+
+void FileCommands::OpenFile(const QString& fileName)
+{
+  if (MayLoseChanges())
+    Load(fileName);
+}
+
+void FileCommands::Load(const QString& fileName)
+{
+  load(Local(fileName));
+  doc.MarkSaved(Local(fileName));
+  openDialog.FileName = fileName;
+  recent.Add(fileName);
+}
+
+bool FileCommands::Save()
+{
+  if (doc.fileName().empty())
+    return SaveAs();
+  return WriteTo(Shown(doc.fileName()));
+}
+
+bool FileCommands::SaveAs()
+{
+  saveDialog.FileName = doc.fileName().empty() ? openDialog.FileName : Shown(doc.fileName());
+  return saveDialog.Execute() && WriteTo(saveDialog.FileName);
+}
+
+bool FileCommands::WriteTo(const QString& fileName)
+{
+  const std::string written = GraphFileName(Local(fileName));
+  WriteGraphFile(doc.graph(), written);
+  doc.MarkSaved(written);
+  recent.Add(Shown(written));
+  return true;
+}

@@ -1,0 +1,49 @@
+// Open, Save and Save As of the document, the question before its changes are
+// lost, and the recent files they keep up to date.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "Dialogs.h"
+#include "GraphFileDialog.h"
+#include "RecentFiles.h"
+
+class Document;
+class QWidget;
+
+class FileCommands {
+public:
+  // load replaces the document's graph with a file's, all or nothing, and
+  // throws with the message when the file cannot be read.
+  FileCommands(Document& doc, Dialogs& dialogs, QWidget* owner, std::function<void(const std::string&)> load);
+
+  // Before the graph is replaced or the program ends: asks about changes.
+  // True to go on (nothing changed, Discard, or a Save that saved).
+  bool MayLoseChanges();
+
+  // The question, then the dialog listing graph files first, then the file.
+  void Open();
+  // The question, then the file: a file dropped, chosen from the recent
+  // files or named on the command line.
+  void OpenFile(const QString& fileName);
+  // Writes to the document's file at once; asks for a name when it has none.
+  // True when saved. A file that cannot be written throws.
+  bool Save();
+  // Always asks for a name, starting from the document's file.
+  bool SaveAs();
+
+  RecentFiles recent;
+  GraphFileDialog openDialog;
+  GraphFileDialog saveDialog;
+
+private:
+  Document& doc;
+  Dialogs& dialogs;
+  QWidget* owner;
+  std::function<void(const std::string&)> load;
+
+  void Load(const QString& fileName);
+  bool WriteTo(const QString& fileName);
+};
