@@ -1,7 +1,8 @@
 // Interactive painting on a 1920 x 1080 drawing area, with the cached Draw:
 // an Edges-mode mouse move, a drag step of a 20-vertex selection, a move of the
-// selection rectangle, and a whole Draw beside the same cairo calls made
-// directly. Each runs at 2,000 vertices / 20,000 edges and 200 / 2,000, labels
+// selection rectangle, a whole Draw beside the same cairo calls made directly,
+// and the view: a drag of the whole graph, a pan step, a wheel zoom's preview
+// and its exact picture. Each runs at 2,000 vertices / 20,000 edges and 200 / 2,000, labels
 // off and on. The graph is what the random generator makes: vertices uniform
 // over the whole area, distinct random pairs, default appearance (vertex size
 // 50, edge width 10), so the picture is covered by vertices many times over.
@@ -21,6 +22,7 @@
 #include "Image.h"
 #include "Painter.h"
 #include "Scene.h"
+#include "Tools.h"
 
 namespace {
 
@@ -92,8 +94,8 @@ void BM_EdgesMove(benchmark::State& state)
       const int32_t n = g.vertices.VertexWithin(X, Y, g.config.vertexSize);
       scene.hoverVertex = n >= 0 ? g.vertices.Get(n) : nullptr;
     }
+    scene.SetRubberBand(scene.startVertex.get(), X, Y);
     scene.Draw();
-    scene.DrawEdge(scene.startVertex.get(), X, Y);
     benchmark::DoNotOptimize(s.img.Data());
   });
 }
@@ -126,8 +128,8 @@ void BM_SelectorMove(benchmark::State& state)
   Path p;
   Time(state, [&] {
     auto [X, Y] = p.Next();
+    scene.SetSelector(100, 80, X, Y);
     scene.Draw();
-    scene.DrawSelector(100, 80, X, Y);
     benchmark::DoNotOptimize(s.img.Data());
   });
 }
@@ -158,6 +160,80 @@ void BM_WholeDraw(benchmark::State& state)
   state.counters["threads"] = scene.paint.Get().Threads();
 }
 
+// A drag of the whole graph (all selected) through the Select tool, by a few
+// whole pixels per move, back and forth. The graph fills the picture to its
+// sides, or (Fitted) lies within it as after Fit with a margin wider than the drag.
+void WholeGraphDrag(benchmark::State& state, bool fitted)
+{
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  if (fitted)
+    s.scene.Fit(250);
+  s.g.SelectAll();
+  s.scene.Draw();
+  SelectTool tool;
+  const Vertex& grab = *s.g.vertices.vertices[0];
+  const auto [gx, gy] = s.scene.view.ToScreen(grab.x, grab.y);
+  int32_t x = TruncToPixel(gx), y = TruncToPixel(gy);
+  tool.Press(s.g, s.scene, MouseButton::mbLeft, ssLeft, x, y);
+  int i = 0;
+  Time(state, [&] {
+    const int dir = (i++ / 40) % 2 ? -1 : 1;
+    x += 5 * dir;
+    y += 2 * dir;
+    tool.Move(s.g, s.scene, ssLeft, x, y);
+    benchmark::DoNotOptimize(s.img.Data());
+  });
+  state.counters["shifted"] = s.scene.paint.Get().LastWork == 3;
+}
+
+void BM_WholeGraphDrag(benchmark::State& state) { WholeGraphDrag(state, false); }
+void BM_WholeGraphDragFitted(benchmark::State& state) { WholeGraphDrag(state, true); }
+
+// A pan step of a few view pixels (the scrollbars, a drag with Space held).
+void PanStep(benchmark::State& state, bool fitted)
+{
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  if (fitted) {
+    s.scene.Fit(250);
+    s.scene.Draw();
+  }
+  int i = 0;
+  Time(state, [&] {
+    const int dir = (i++ / 40) % 2 ? -1 : 1;
+    s.scene.view.PanBy(6 * dir, -3 * dir);
+    s.scene.Draw();
+    benchmark::DoNotOptimize(s.img.Data());
+  });
+  state.counters["shifted"] = s.scene.paint.Get().LastWork == 3;
+}
+
+void BM_PanStep(benchmark::State& state) { PanStep(state, false); }
+void BM_PanStepFitted(benchmark::State& state) { PanStep(state, true); }
+
+// One wheel step: the scaled preview of the last exact picture.
+void BM_ZoomPreview(benchmark::State& state)
+{
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  int i = 0;
+  Time(state, [&] {
+    const double z = s.scene.view.Zoom() * ((i++ / 5) % 2 ? 1 / 1.1 : 1.1);
+    s.scene.PreviewZoom(z, 900, 500);
+    benchmark::DoNotOptimize(s.img.Data());
+  });
+}
+
+// The exact picture once the wheel stops: a whole threaded repaint at the new zoom.
+void BM_ZoomExact(benchmark::State& state)
+{
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  int i = 0;
+  Time(state, [&] {
+    s.scene.view.ZoomAbout(s.scene.view.Zoom() * (i++ % 2 ? 1 / 1.1 : 1.1), 900, 500);
+    s.scene.Draw();
+    benchmark::DoNotOptimize(s.img.Data());
+  });
+}
+
 void Sizes(benchmark::internal::Benchmark* b)
 {
   b->ArgNames({"vertices", "labels"});
@@ -181,5 +257,11 @@ BENCHMARK(BM_EdgesMove)->Apply(Sizes);
 BENCHMARK(BM_DragStep)->Apply(Sizes);
 BENCHMARK(BM_SelectorMove)->Apply(Sizes);
 BENCHMARK(BM_WholeDraw)->Apply(WholeSizes);
+BENCHMARK(BM_WholeGraphDrag)->Name("WholeGraphDrag")->Apply(Sizes);
+BENCHMARK(BM_PanStep)->Name("PanStep")->Apply(Sizes);
+BENCHMARK(BM_WholeGraphDragFitted)->Name("WholeGraphDragFitted")->Apply(Sizes);
+BENCHMARK(BM_PanStepFitted)->Name("PanStepFitted")->Apply(Sizes);
+BENCHMARK(BM_ZoomPreview)->Name("ZoomPreview")->Apply(Sizes);
+BENCHMARK(BM_ZoomExact)->Name("ZoomExact")->Apply(Sizes);
 
 }  // namespace

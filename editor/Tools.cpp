@@ -1,5 +1,9 @@
 #include "Tools.h"
 
+#include <cmath>
+
+#include "Geometry.h"
+
 Gesture Tool::Usual(PointerEvent event)
 {
   switch (event) {
@@ -13,20 +17,38 @@ Gesture Tool::Usual(PointerEvent event)
   return Gesture::Closes;
 }
 
-int32_t Tool::WithinReach(const Graph& g, int32_t x, int32_t y)
+namespace {
+// The model's hit tests take whole graph units: the nearest one.
+int32_t Whole(double v) { return TruncToPixel(std::round(v)); }
+}  // namespace
+
+int32_t Tool::WithinReach(const Graph& g, const Scene& scene, int32_t x, int32_t y)
 {
-  return g.vertices.VertexWithin(x, y, g.config.vertexSize);
+  const auto [gx, gy] = scene.ToGraph(x, y);
+  return g.vertices.VertexWithin(Whole(gx), Whole(gy), g.config.vertexSize);
+}
+
+int32_t Tool::NearestEdge(const Graph& g, const Scene& scene, int32_t x, int32_t y)
+{
+  const auto [gx, gy] = scene.ToGraph(x, y);
+  return g.NearestEdge(gx, gy);
+}
+
+void Tool::AddVertexAt(Graph& g, const Scene& scene, int32_t x, int32_t y)
+{
+  const auto [gx, gy] = scene.ToGraph(x, y);
+  g.AddVertex(gx, gy);
 }
 
 void VertexTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState, int32_t x, int32_t y)
 {
-  const int32_t n = button == MouseButton::mbLeft ? -1 : WithinReach(g, x, y);
+  const int32_t n = button == MouseButton::mbLeft ? -1 : WithinReach(g, scene, x, y);
   did = n >= 0 ? "Delete Vertex" : "Add Vertex";
   if (n >= 0) {
     g.DeleteVertex(n);
     scene.Draw();
   } else {
-    g.AddVertex(x, y);
+    AddVertexAt(g, scene, x, y);
     scene.Draw();
     scene.startVertex = nullptr;
     scene.hoverVertex = nullptr;
@@ -39,34 +61,40 @@ void EdgeTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState, int
   if (button == MouseButton::mbRight) {
     if (!scene.startVertex) {
       did = "Delete Edge";
-      const int32_t k = g.NearestEdge(x, y);
+      const int32_t k = NearestEdge(g, scene, x, y);
       scene.highlightedEdge = k;
       g.DeleteEdge(k);
+      scene.overlays.ClearBand();
       scene.Draw();
     } else {
-      scene.startVertex = nullptr;  // cancels; the picture keeps it until the next repaint
+      // Cancels; the picture keeps it until the next repaint.
+      scene.startVertex = nullptr;
+      scene.overlays.ClearBand();
     }
     return;
   }
-  const int32_t n = WithinReach(g, x, y);
+  const int32_t n = WithinReach(g, scene, x, y);
   if (!scene.startVertex) {
     if (n >= 0) {
       scene.startVertex = g.vertices.Get(n);
+      scene.SetRubberBand(scene.startVertex.get(), x, y);
       scene.Draw();
-      scene.DrawEdge(scene.startVertex.get(), x, y);
     }
   } else if (n >= 0) {
     did = "Add Edge";
     scene.hoverVertex = g.vertices.Get(n);
     g.AddEdge(*scene.startVertex, *scene.hoverVertex);
+    scene.SetRubberBand(scene.startVertex.get(), x, y);
     scene.Draw();
-    scene.DrawEdge(scene.startVertex.get(), x, y);
+    // The picture keeps the band until the next repaint.
+    scene.overlays.ClearBand();
     scene.startVertex = nullptr;
     scene.hoverVertex = nullptr;
   } else {
     did = "Add Edge";
-    g.AddVertex(x, y);
+    AddVertexAt(g, scene, x, y);
     g.AddEdge(*scene.startVertex, *g.vertices.Get(g.vertices.size() - 1));
+    scene.overlays.ClearBand();
     scene.Draw();
     scene.startVertex = nullptr;
     scene.hoverVertex = nullptr;
@@ -75,29 +103,31 @@ void EdgeTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState, int
 
 void EdgeTool::Move(Graph& g, Scene& scene, ShiftState, int32_t x, int32_t y)
 {
-  const int32_t k = g.NearestEdge(x, y);
+  const int32_t k = NearestEdge(g, scene, x, y);
   scene.highlightedEdge = k;
   if (k >= 0) {
-    const int32_t n = WithinReach(g, x, y);
+    const int32_t n = WithinReach(g, scene, x, y);
     scene.hoverVertex = n >= 0 ? g.vertices.Get(n) : nullptr;
   }
+  scene.SetRubberBand(scene.startVertex.get(), x, y);
   scene.Draw();
-  scene.DrawEdge(scene.startVertex.get(), x, y);
 }
 
 void SelectTool::Press(Graph& g, Scene& scene, MouseButton, ShiftState shift, int32_t x, int32_t y)
 {
-  const int32_t n = WithinReach(g, x, y);
+  const int32_t n = WithinReach(g, scene, x, y);
   did = "Select";
   if (n >= 0) {
     scene.startVertex = g.vertices.Get(n);
     g.Select(n);
     Cancel();
+    scene.overlays.ClearSelector();
   } else {
     selectorX1 = x;
     selectorY1 = y;
     selectorX2 = -1;
     selectorY2 = -1;
+    scene.overlays.ClearSelector();
     if (!(shift & ssCtrl))
       g.selection.clear();
     scene.startVertex = nullptr;
@@ -111,13 +141,14 @@ void SelectTool::Move(Graph& g, Scene& scene, ShiftState shift, int32_t x, int32
     if ((shift & ssLeft) && selectorX1 >= 0) {
       selectorX2 = x;
       selectorY2 = y;
+      scene.SetSelector(selectorX1, selectorY1, selectorX2, selectorY2);
       scene.Draw();
-      scene.DrawSelector(selectorX1, selectorY1, selectorX2, selectorY2);
     }
   } else if (!g.selection.empty() && shift == ssLeft) {
     // Only the left button, no key: a drag with Shift held moves nothing.
     did = "Move";
-    g.MoveSelection(x - scene.startVertex->x, y - scene.startVertex->y);
+    const auto [gx, gy] = scene.ToGraph(x, y);
+    g.MoveSelection(gx - scene.startVertex->x, gy - scene.startVertex->y);
     scene.Draw();
   }
 }
@@ -125,7 +156,10 @@ void SelectTool::Move(Graph& g, Scene& scene, ShiftState shift, int32_t x, int32
 void SelectTool::Release(Graph& g, Scene& scene)
 {
   if (!scene.startVertex && selectorX1 >= 0 && selectorX2 >= 0) {
-    g.SelectInRectangle(selectorX1, selectorY1, selectorX2, selectorY2);
+    scene.overlays.ClearSelector();
+    const auto [ax, ay] = scene.ToGraph(selectorX1, selectorY1);
+    const auto [bx, by] = scene.ToGraph(selectorX2, selectorY2);
+    g.SelectInRectangle(Whole(ax), Whole(ay), Whole(bx), Whole(by));
     scene.Draw();
   }
 }
@@ -150,6 +184,8 @@ Tool* Tools::For(Mode mode)
 
 void Tools::ModeChanged(Mode mode, Scene& scene)
 {
+  // The overlays belong to the gestures of the mode that was.
+  scene.overlays.Clear();
   if (mode != Mode::Edges) {
     scene.highlightedEdge = -1;
     scene.Draw();

@@ -38,7 +38,10 @@ public:
 protected:
   const char* did = nullptr;
 
-  static int32_t WithinReach(const Graph& g, int32_t x, int32_t y);
+  // Hit tests and new vertices at the graph point under the view point (x, y).
+  static int32_t WithinReach(const Graph& g, const Scene& scene, int32_t x, int32_t y);
+  static int32_t NearestEdge(const Graph& g, const Scene& scene, int32_t x, int32_t y);
+  static void AddVertexAt(Graph& g, const Scene& scene, int32_t x, int32_t y);
 };
 
 // Left adds a vertex; right or middle deletes the one within reach, else adds.

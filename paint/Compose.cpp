@@ -2,7 +2,6 @@
 // composition of the picture from the layers, vertices, marks and selection.
 #include <algorithm>
 
-#include "CairoPtr.h"
 #include "GraphLib.h"
 #include "Image.h"
 #include "PaintParts.h"
@@ -15,21 +14,15 @@ using namespace painting;
 void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic,
                           const std::vector<int32_t>* only)
 {
-  const Appearance& c = g.config;
+  const Appearance& c = look;
   const auto& vs = g.vertices.vertices;
   const int32_t n = g.vertices.size(), m = g.edges.size();
   const int64_t reach = Reach(c.edgeWidth);
   ForBands(*pool, layer, *scratch, where, [&](Band& band, int b, const Area& box) {
-    cairo_t* cr = band.cr.get();
-    if (fromStatic) {
-      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-      cairo_set_source_surface(cr, edgesStatic->bands[static_cast<size_t>(b)]->source.get(), 0, 0);
-      box.Fill(cr);
-      cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    } else {
-      cairo_set_source_rgb(cr, 1, 1, 1);
-      box.Fill(cr);
-    }
+    if (fromStatic)
+      band.Copy(*edgesStatic->bands[static_cast<size_t>(b)], box.boxes);
+    else
+      band.Fill(box.boxes, White);
     Canvas& cv = band.canvas;
     auto one = [&](int32_t k) {
       const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
@@ -40,7 +33,7 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
         return;
       const Vertex& u = *vs[static_cast<size_t>(s)];
       const Vertex& w = *vs[static_cast<size_t>(t)];
-      const Pos a = At(u), z = At(w);
+      const Pos a = At(view, u), z = At(view, w);
       if (box.HitsLine(a.first, a.second, z.first, z.second, reach + 1)) {
         cv.PenColor(c.edgeColor);
         cv.PenWidth(c.edgeWidth);
@@ -48,7 +41,7 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
         cv.LineTo(z.first, z.second);
       }
       if (c.showEdgeLabels && elabel[static_cast<size_t>(k)].first > 0) {  // an empty label paints nothing
-        const int32_t x = TruncToPixel((u.x + w.x) / 2), y = TruncToPixel((u.y + w.y) / 2);
+        const auto [x, y] = view.Pixel((u.x + w.x) / 2, (u.y + w.y) / 2);
         if (LabelHere(box, x, y, elabel[static_cast<size_t>(k)])) {
           cv.BrushColor(White);
           cv.FontSize(c.fontSize);
@@ -65,12 +58,12 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
   });
 }
 
-void Painter::MarkVertex(Tiles& t, const Graph& g, int32_t i, Pos p, int32_t level) const
+void Painter::MarkVertex(Tiles& t, const Graph&, int32_t i, Pos p, int32_t level) const
 {
-  const int32_t r = g.config.vertexSize;
+  const int32_t r = look.vertexSize;
   const int64_t reach = int64_t{r} + Reach(r);
   t.Box(p.first - reach, p.second - reach, p.first + reach + 1, p.second + reach + 1, level);
-  if (g.config.showVertexLabels && i >= 0 && static_cast<size_t>(i) < vlabel.size()) {
+  if (look.showVertexLabels && i >= 0 && static_cast<size_t>(i) < vlabel.size()) {
     const auto size = vlabel[static_cast<size_t>(i)];
     const int64_t m = size.second / 2 + 2, x = Clamp32(int64_t{p.first} + r), y = Clamp32(int64_t{p.second} - r);
     t.Box(x - m, y - m, x + size.first + m, y + size.second + m, level);
@@ -80,10 +73,9 @@ void Painter::MarkVertex(Tiles& t, const Graph& g, int32_t i, Pos p, int32_t lev
 // Vertices with their labels in list order, then (after what between paints)
 // the selected vertices in selection order, as far as they touch the box.
 template <class F>
-void DrawTop(Canvas& cv, const Graph& g, const Area& box, const std::vector<std::pair<int32_t, int32_t>>& vlabel,
-             F&& between)
+void DrawTop(Canvas& cv, const Graph& g, const Appearance& c, const View& view, const Area& box,
+             const std::vector<std::pair<int32_t, int32_t>>& vlabel, F&& between)
 {
-  const Appearance& c = g.config;
   const int32_t r = c.vertexSize;
   const int64_t reach = int64_t{r} + int64_t{StrokeWidth(r)} / 2 + 3;
   auto hits = [&](Pos p, int32_t level) {
@@ -95,7 +87,7 @@ void DrawTop(Canvas& cv, const Graph& g, const Area& box, const std::vector<std:
   cv.PenWidth(r);
   const auto& vs = g.vertices.vertices;
   for (size_t i = 0; i < vs.size(); ++i) {
-    const Pos p = At(*vs[i]);
+    const Pos p = At(view, *vs[i]);
     const int64_t lx = Clamp32(int64_t{p.first} + r), ly = Clamp32(int64_t{p.second} - r);
     const auto level = static_cast<int32_t>(i) + 1;
     const bool label = c.showVertexLabels && LabelHere(box, lx, ly, vlabel[i], level);
@@ -116,7 +108,7 @@ void DrawTop(Canvas& cv, const Graph& g, const Area& box, const std::vector<std:
     ++level;
     if (k < 0 || k >= n)
       continue;
-    const Pos p = At(*vs[static_cast<size_t>(k)]);
+    const Pos p = At(view, *vs[static_cast<size_t>(k)]);
     if (hits(p, level - 1))
       Circle(cv, p.first, p.second, r);
   }
@@ -125,7 +117,7 @@ void DrawTop(Canvas& cv, const Graph& g, const Area& box, const std::vector<std:
 void Painter::Compose(const Scene& sc, const Tiles& where)
 {
   const Graph& g = sc.graph;
-  const Appearance& c = g.config;
+  const Appearance& c = look;
   const int32_t r = c.vertexSize;
   const int32_t n = g.vertices.size(), m = g.edges.size();
   bool hasH = false;
@@ -135,19 +127,12 @@ void Painter::Compose(const Scene& sc, const Tiles& where)
     const int32_t t = g.edges.targets[static_cast<size_t>(sc.highlightedEdge)];
     if (s >= 0 && s < n && t >= 0 && t < n) {
       hasH = true;
-      hu = At(*g.vertices.vertices[static_cast<size_t>(s)]);
-      hw = At(*g.vertices.vertices[static_cast<size_t>(t)]);
+      hu = At(view, *g.vertices.vertices[static_cast<size_t>(s)]);
+      hw = At(view, *g.vertices.vertices[static_cast<size_t>(t)]);
     }
   }
   ForBands(*pool, *picture, *scratch, where, [&](Band& band, int b, const Area& box) {
-    cairo_t* cr = band.cr.get();
-    auto layer = [&](Layer& l) {
-      cairo_set_source_surface(cr, l.bands[static_cast<size_t>(b)]->source.get(), 0, 0);
-      box.Fill(cr);
-    };
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    layer(*edgesAll);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    band.Copy(*edgesAll->bands[static_cast<size_t>(b)], box.boxes);
     Canvas& cv = band.canvas;
     if (hasH) {
       cv.PenColor(Red);
@@ -157,27 +142,27 @@ void Painter::Compose(const Scene& sc, const Tiles& where)
     }
     auto ends = [&](auto&& hits) {
       cv.PenWidth(r);
-      if (sc.startVertex && hits(At(*sc.startVertex), n + 1)) {
+      if (sc.startVertex && hits(At(view, *sc.startVertex), n + 1)) {
         cv.PenColor(c.startOutlineColor);
         cv.BrushColor(c.startFillColor);
-        VertexCircle(cv, *sc.startVertex, r);
+        VertexCircle(cv, view, *sc.startVertex, r);
       }
-      if (sc.hoverVertex && hits(At(*sc.hoverVertex), n + 2)) {
+      if (sc.hoverVertex && hits(At(view, *sc.hoverVertex), n + 2)) {
         cv.PenColor(c.endOutlineColor);
         cv.BrushColor(c.endFillColor);
-        VertexCircle(cv, *sc.hoverVertex, r);
+        VertexCircle(cv, view, *sc.hoverVertex, r);
       }
     };
     // Drawn, not laid over as a layer: blending a layer rounds otherwise than
     // drawing each element onto the picture.
-    DrawTop(cv, g, box, vlabel, ends);
+    DrawTop(cv, g, c, view, box, vlabel, ends);
   });
 }
 
 void Painter::Covers(const Scene& sc, Tiles& dirty) const
 {
   const Graph& g = sc.graph;
-  const int32_t r = g.config.vertexSize;
+  const int32_t r = look.vertexSize;
   // A circle is opaque out to its outline's outer edge but for the antialiased
   // rim, when the outline is wide enough to hide the fill's rim under it.
   if (r < 8)
@@ -186,17 +171,21 @@ void Painter::Covers(const Scene& sc, Tiles& dirty) const
   const auto& vs = g.vertices.vertices;
   const auto n = static_cast<int32_t>(vs.size());
   for (int32_t i = 0; i < n; ++i) {
-    const Pos p = At(*vs[static_cast<size_t>(i)]);
+    const Pos p = At(view, *vs[static_cast<size_t>(i)]);
     dirty.Cover(p.first, p.second, radius, i + 1);
   }
-  if (sc.startVertex)
-    dirty.Cover(TruncToPixel(sc.startVertex->x), TruncToPixel(sc.startVertex->y), radius, n + 1);
-  if (sc.hoverVertex)
-    dirty.Cover(TruncToPixel(sc.hoverVertex->x), TruncToPixel(sc.hoverVertex->y), radius, n + 2);
+  if (sc.startVertex) {
+    const Pos p = At(view, *sc.startVertex);
+    dirty.Cover(p.first, p.second, radius, n + 1);
+  }
+  if (sc.hoverVertex) {
+    const Pos p = At(view, *sc.hoverVertex);
+    dirty.Cover(p.first, p.second, radius, n + 2);
+  }
   int32_t level = n + 3;
   for (int32_t k : g.selection) {
     if (k >= 0 && k < n) {
-      const Pos p = At(*vs[static_cast<size_t>(k)]);
+      const Pos p = At(view, *vs[static_cast<size_t>(k)]);
       dirty.Cover(p.first, p.second, radius, level);
     }
     ++level;

@@ -28,9 +28,3 @@ void PaintCache::Forget()
   if (painter)
     painter->Forget();
 }
-
-void PaintCache::Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t painted)
-{
-  if (painter)
-    painter->Overlay(x1, y1, x2, y2, width, painted);
-}

@@ -22,9 +22,6 @@ public:
   void Use(int threads);
   // Drops what the cache knows of the picture: the next Draw paints it whole.
   void Forget();
-  // An overlay line painted onto the picture outside Draw, erased by the next
-  // one; painted is the picture canvas's count after it.
-  void Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t painted);
 
 private:
   std::unique_ptr<Painter> painter;

@@ -28,7 +28,6 @@ inline int64_t Reach(int32_t w) { return int64_t{StrokeWidth(w)} / 2 + 3; }
 
 using Pos = std::pair<int32_t, int32_t>;
 
-inline Pos At(const Vertex& v) { return {TruncToPixel(v.x), TruncToPixel(v.y)}; }
 
 inline bool SameLook(const Appearance& a, const Appearance& b)
 {
@@ -41,10 +40,10 @@ inline bool SameLook(const Appearance& a, const Appearance& b)
   return key(a) == key(b);
 }
 
-// Font height in pixels as the canvas takes it (96 dots per inch).
-inline int32_t FontPixels(int32_t size)
+// Font height in pixels as the canvas takes it at the dots per inch.
+inline int32_t FontPixels(int32_t size, double dpi)
 {
-  const double px = std::round(std::abs(static_cast<double>(size)) * 96.0 / 72.0);
+  const double px = std::round(std::abs(static_cast<double>(size)) * dpi / 72.0);
   return static_cast<int32_t>(std::clamp(px, 1.0, 10000.0));
 }
 
@@ -77,14 +76,6 @@ struct Area {
     }
     return false;
   }
-  // Fills the changed boxes with the context's source (whole pixels: exact).
-  void Fill(cairo_t* cr) const
-  {
-    cairo_new_path(cr);
-    for (size_t i = 0; i < boxes.size(); i += 4)
-      cairo_rectangle(cr, boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]);
-    cairo_fill(cr);
-  }
 };
 
 // Runs paint(band, b, area) for every band of the layer that holds changed boxes.
@@ -95,8 +86,7 @@ struct Area {
 template <class F>
 void ForBands(BandPool& pool, Layer& layer, Layer& scratch, const Tiles& where, F&& paint)
 {
-  cairo_surface_flush(layer.surface);
-  const int32_t width = cairo_image_surface_get_width(layer.surface);
+  layer.Flush();
   pool.Run(static_cast<int>(layer.bands.size()), [&](int b) {
     Band& band = *layer.bands[static_cast<size_t>(b)];
     Band& work = *scratch.bands[static_cast<size_t>(b)];
@@ -109,22 +99,12 @@ void ForBands(BandPool& pool, Layer& layer, Layer& scratch, const Tiles& where, 
       y0 = std::min(y0, boxes[i + 1]);
       y1 = std::max(y1, boxes[i + 1] + boxes[i + 3]);
     }
-    cairo_t* wc = work.cr.get();
-    cairo_save(wc);
-    cairo_new_path(wc);
-    cairo_rectangle(wc, 0, y0, width, y1 - y0);
-    cairo_clip(wc);
-    cairo_new_path(wc);
+    work.ClipRows(y0, y1);
     paint(work, b, Area{where, boxes, y0, y1});
-    cairo_restore(wc);
-    cairo_t* cr = band.cr.get();
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, work.source.get(), 0, 0);
-    Area{where, boxes, y0, y1}.Fill(cr);
-    cairo_restore(cr);
+    work.Unclip();
+    band.Copy(work, boxes);
   });
-  cairo_surface_mark_dirty(layer.surface);
+  layer.MarkDirty();
 }
 
 // Whether a label at (x, y) of the given size may touch the box.

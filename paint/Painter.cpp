@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -31,35 +32,16 @@ Painter::Painter(int threads)
   bands = threads == 1 ? 1 : threads * 2;
 }
 
-Painter::~Painter()
-{
-  edgesAll.reset();
-  edgesStatic.reset();
-  scratch.reset();
-  picture.reset();
-  if (measure)
-    g_object_unref(measure);
-}
+Painter::~Painter() = default;
 
 int Painter::Threads() const { return pool->Threads(); }
 
 void Painter::Forget()
 {
   last.valid = false;
-  overlays.clear();
-  overlaysLost = false;
+  last.overlays.clear();
   hasStatic = false;
-}
-
-void Painter::Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t count)
-{
-  if (!last.valid)
-    return;
-  painted = count;
-  if (overlays.size() >= 1024)
-    overlaysLost = true;
-  else
-    overlays.push_back({x1, y1, x2, y2, width});
+  snapped = false;
 }
 
 void Painter::Layers(int32_t w, int32_t h, cairo_surface_t* pic)
@@ -84,37 +66,21 @@ std::pair<int32_t, int32_t> Painter::LabelSize(const std::string& s)
   auto it = sizes.find(s);
   if (it != sizes.end())
     return it->second;
-  SetLayoutText(measure, s);
-  int w = 0, h = 0;
-  pango_layout_get_pixel_size(measure, &w, &h);
-  return sizes[s] = {w, h};
+  return sizes[s] = edgesAll->bands[0]->canvas.TextSize(s);
 }
 
 void Painter::MeasureLabels(const Graph& g)
 {
-  const Appearance& c = g.config;
+  const Appearance& c = look;
   vlabel.clear();
   elabel.clear();
   edgeLabelsShow = false;
   if (!c.showVertexLabels && !c.showEdgeLabels)
     return;
-  if (!measure) {
-    // Set up as the canvas sets up its labels.
-    measure = pango_cairo_create_layout(edgesAll->bands[0]->cr.get());
-    pango_layout_set_single_paragraph_mode(measure, TRUE);
-    cairo_font_options_t* opts = cairo_font_options_create();
-    cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_SLIGHT);
-    cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_ON);
-    pango_cairo_context_set_font_options(pango_layout_get_context(measure), opts);
-    cairo_font_options_destroy(opts);
-  }
-  const int32_t px = FontPixels(c.fontSize);
+  // Measured as band 0 (painted in this thread) lays its labels out.
+  const int32_t px = FontPixels(c.fontSize, view.Dpi());
+  edgesAll->bands[0]->canvas.FontSize(c.fontSize);
   if (px != measurePixels) {
-    FontDescPtr font(pango_font_description_new());
-    pango_font_description_set_family_static(font.get(), "DejaVu Sans");
-    pango_font_description_set_absolute_size(font.get(), static_cast<double>(px) * PANGO_SCALE);
-    pango_layout_set_font_description(measure, font.get());
     measurePixels = px;
     sizes.clear();
   }
@@ -132,7 +98,7 @@ void Painter::MeasureLabels(const Graph& g)
 bool Painter::MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& moved, Tiles& edgesDirty)
 {
   hasStatic = false;  // the layer of still edges serves only without edge labels
-  const Appearance& c = g.config;
+  const Appearance& c = look;
   const size_t n = g.vertices.vertices.size();
   const int32_t m = g.edges.size();
   std::vector<uint8_t> now(n, 0);
@@ -148,17 +114,20 @@ bool Painter::MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& mo
   if (touched.size() * 4 > static_cast<size_t>(m) + 4)
     return false;
   auto label = [&](int32_t k, std::pair<double, double> u, std::pair<double, double> w) {
+    if (static_cast<size_t>(k) >= elabel.size())
+      return;  // edge labels off
     const auto size = elabel[static_cast<size_t>(k)];
     if (size.first <= 0)
       return;
-    const int64_t x = TruncToPixel((u.first + w.first) / 2), y = TruncToPixel((u.second + w.second) / 2), e = size.second / 2 + 2;
+    const auto [x, y] = view.Pixel((u.first + w.first) / 2, (u.second + w.second) / 2);
+    const int64_t e = size.second / 2 + 2;
     edgesDirty.Box(x - e, y - e, x + size.first + e, y + size.second + e, 0);
   };
   for (int32_t k : touched) {
     const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
     const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
     const Vertex &u = *g.vertices.vertices[s], &w = *g.vertices.vertices[t];
-    const Pos a = At(u), z = At(w);
+    const Pos a = At(view, u), z = At(view, w);
     edgesDirty.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, c.edgeWidth, 0);
     edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgeWidth, 0);
     label(k, last.exact[s], last.exact[t]);
@@ -183,11 +152,12 @@ void Painter::Record(const Scene& sc)
 {
   const Graph& g = sc.graph;
   last.valid = true;
-  last.cfg = g.config;
+  last.cfg = look;
+  last.view = view;
   last.pos.resize(g.vertices.vertices.size());
   last.exact.resize(g.vertices.vertices.size());
   for (size_t i = 0; i < g.vertices.vertices.size(); ++i) {
-    last.pos[i] = At(*g.vertices.vertices[i]);
+    last.pos[i] = At(view, *g.vertices.vertices[i]);
     last.exact[i] = {g.vertices.vertices[i]->x, g.vertices.vertices[i]->y};
   }
   if (last.sel != g.selection)
@@ -200,17 +170,15 @@ void Painter::Record(const Scene& sc)
     if (s >= 0 && s < n && t >= 0 && t < n) {
       const Pos a = last.pos[static_cast<size_t>(s)], z = last.pos[static_cast<size_t>(t)];
       last.hasH = true;
-      last.hl = {a.first, a.second, z.first, z.second, Clamp32(int64_t{2} * g.config.edgeWidth)};
+      last.hl = {a.first, a.second, z.first, z.second, Clamp32(int64_t{2} * look.edgeWidth)};
     }
   }
   last.hasI = sc.startVertex != nullptr;
   if (last.hasI)
-    last.ip = At(*sc.startVertex);
+    last.ip = At(view, *sc.startVertex);
   last.hasF = sc.hoverVertex != nullptr;
   if (last.hasF)
-    last.fp = At(*sc.hoverVertex);
-  overlays.clear();
-  overlaysLost = false;
+    last.fp = At(view, *sc.hoverVertex);
 }
 
 void Painter::DrawWhole(const Scene& sc)
@@ -238,9 +206,10 @@ void Painter::DrawWhole(const Scene& sc)
 void Painter::SyncCanvas(const Scene& sc) const
 {
   const Graph& g = sc.graph;
-  // The canvas is left as the full repaint leaves it, for the overlays painted next.
-  const Appearance& c = g.config;
+  // The canvas is left as the full repaint leaves it.
+  const Appearance& c = look;
   Canvas& cv = sc.picture->canvas();
+  cv.Dpi(view.Dpi());
   if ((c.showVertexLabels && g.vertices.size() > 0) || (c.showEdgeLabels && g.edges.size() > 0))
     cv.FontSize(c.fontSize);
   cv.PenColor(c.selectedOutlineColor);
@@ -260,6 +229,7 @@ bool Painter::Draw(const Scene& sc)
     edgesStatic.reset();
     scratch.reset();
     picture.reset();
+    snapshot.reset();
     lw = lh = 0;
     return false;
   }
@@ -268,7 +238,10 @@ bool Painter::Draw(const Scene& sc)
 bool Painter::DrawCached(const Scene& sc)
 {
   const Graph& g = sc.graph;
-  const Appearance& c = g.config;
+  view = sc.view;
+  look = ScreenLook(g.config, view);
+  snapped = false;
+  const Appearance& c = look;
   // A negative width is ignored by the canvas, so the picture would depend on
   // what was drawn before: only the full repaint keeps that.
   if (c.edgeWidth < 0 || c.vertexSize < 0) {
@@ -285,22 +258,38 @@ bool Painter::DrawCached(const Scene& sc)
     return false;
   }
   Layers(W, H, pic);
+  for (Layer* l : {edgesAll.get(), edgesStatic.get(), scratch.get(), picture.get()})
+    l->Dpi(view.Dpi());
   const size_t n = g.vertices.vertices.size();
 
   // Drawing on the picture that went neither through Draw nor the overlays.
   const bool foreign = img.canvas().Painted() != painted;
   bool whole = foreign || !last.valid || pic != last.surface || W != last.w || H != last.h || !SameLook(c, last.cfg) ||
-               n != last.pos.size() || g.edges.sources != last.src || g.edges.targets != last.tgt ||
-               g.edges.ids != last.eids;
+               view.Zoom() != last.view.Zoom() || view.Ratio() != last.view.Ratio() || n != last.pos.size() ||
+               g.edges.sources != last.src || g.edges.targets != last.tgt || g.edges.ids != last.eids;
   for (size_t i = 0; i < n && !whole; ++i)
     whole = g.vertices.vertices[i]->id != last.vids[i];
 
+  // Everything moved by one step (a pan, a drag of the whole graph): the
+  // picture moves along, and only what comes into view is painted.
+  Tiles strips;
+  const bool panned = view.PanX() != last.view.PanX() || view.PanY() != last.view.PanY();
+  bool shifted = false;
+  if (!whole && (panned || (n > 0 && At(view, *g.vertices.vertices[0]) != last.pos[0]))) {
+    strips.Reset(W, H);
+    shifted = Shift(sc, strips);
+    whole = panned && !shifted;
+  }
+
   Tiles dirty, edgesDirty, vertsDirty, selDirty;
   std::vector<int32_t> moved;
+  // The overlays now, and whether they are to be stroked over the picture.
+  std::vector<OverlayLine> now = OverlayLines(sc.overlays, view, g.config, c.vertexSize);
+  bool overlays = whole;
   if (!whole) {
     for (size_t i = 0; i < n; ++i) {
       const Vertex& v = *g.vertices.vertices[i];
-      if (At(v) != last.pos[i] || (edgeLabelsShow && std::make_pair(v.x, v.y) != last.exact[i]))
+      if (At(view, v) != last.pos[i] || (edgeLabelsShow && std::make_pair(v.x, v.y) != last.exact[i]))
         moved.push_back(static_cast<int32_t>(i));
     }
   }
@@ -311,7 +300,9 @@ bool Painter::DrawCached(const Scene& sc)
     const bool inside = hasStatic && std::all_of(moved.begin(), moved.end(), [&](int32_t i) {
                           return detached[static_cast<size_t>(i)] != 0;
                         });
-    if (edgeLabelsShow) {
+    if (edgeLabelsShow || shifted) {
+      // After a shift the few vertices that stepped otherwise are painted in
+      // stacking order too: the layer of still edges is gone with the shift.
       whole = !MarkMovedWithLabels(g, moved, edgesDirty);
     } else if (!inside) {
       // A new group starts to move: the moved vertices, with the whole selection
@@ -352,12 +343,12 @@ bool Painter::DrawCached(const Scene& sc)
         const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
         if (!now[s] && !now[t])
           continue;
-        const Pos a = At(*g.vertices.vertices[s]), z = At(*g.vertices.vertices[t]);
+        const Pos a = At(view, *g.vertices.vertices[s]), z = At(view, *g.vertices.vertices[t]);
         edgesDirty.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, c.edgeWidth, 0);
         edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgeWidth, 0);
       }
     }
-    if (!whole && !edgeLabelsShow)
+    if (!whole && !edgeLabelsShow && !shifted)
       PaintEdges(g, *edgesAll, edgesDirty, true, &moving);
     if (!whole) {
       // A moved vertex changes at its place in the list and, when selected, at
@@ -372,12 +363,13 @@ bool Painter::DrawCached(const Scene& sc)
       }
       for (int32_t i : moved) {
         MarkVertex(vertsDirty, g, i, last.pos[static_cast<size_t>(i)], level[static_cast<size_t>(i)]);
-        MarkVertex(vertsDirty, g, i, At(*g.vertices.vertices[static_cast<size_t>(i)]), level[static_cast<size_t>(i)]);
+        MarkVertex(vertsDirty, g, i, At(view, *g.vertices.vertices[static_cast<size_t>(i)]), level[static_cast<size_t>(i)]);
       }
     }
   }
   if (whole) {
     DrawWhole(sc);
+    overlays = true;
   } else {
     if (moved.empty())
       for (Tiles* t : {&dirty, &edgesDirty, &vertsDirty, &selDirty})
@@ -388,20 +380,18 @@ bool Painter::DrawCached(const Scene& sc)
           MarkVertex(selDirty, g, -1, last.pos[static_cast<size_t>(k)], Tiles::Top);
       for (int32_t k : g.selection)
         if (k >= 0 && static_cast<size_t>(k) < n)
-          MarkVertex(selDirty, g, -1, At(*g.vertices.vertices[static_cast<size_t>(k)]), Tiles::Top);
+          MarkVertex(selDirty, g, -1, At(view, *g.vertices.vertices[static_cast<size_t>(k)]), Tiles::Top);
     }
     dirty.Add(edgesDirty, 0);
     dirty.Add(vertsDirty);
     dirty.Add(selDirty);
-    // The highlighted edge, the start and end vertices and the overlays painted since.
+    if (shifted)
+      dirty.Add(strips);
+    // The highlighted edge and the start and end vertices.
     const bool hadH = last.hasH;
     const Line oldH = last.hl;
     const bool hadI = last.hasI, hadF = last.hasF;
     const Pos oldI = last.ip, oldF = last.fp;
-    if (overlaysLost)
-      dirty.All();
-    for (const Line& l : overlays)
-      dirty.Line(l.x1, l.y1, l.x2, l.y2, l.w);
     Record(sc);
     if (hadH != last.hasH || (hadH && (oldH.x1 != last.hl.x1 || oldH.y1 != last.hl.y1 || oldH.x2 != last.hl.x2 ||
                                        oldH.y2 != last.hl.y2 || oldH.w != last.hl.w))) {
@@ -422,16 +412,21 @@ bool Painter::DrawCached(const Scene& sc)
       if (last.hasF)
         MarkVertex(dirty, g, -1, last.fp, static_cast<int32_t>(n) + 2);
     }
+    overlays = MarkOverlays(sc, dirty, now);
     if (!dirty.Empty()) {
       Covers(sc, dirty);
       Refresh(g, dirty);
       Compose(sc, dirty);
     }
-    LastWork = dirty.Empty() ? 0 : 1;
-    std::vector<int32_t> boxes;
-    dirty.Boxes(0, H, boxes);
-    for (size_t i = 0; i + 3 < boxes.size(); i += 4)
-      img.Changed(boxes[i], boxes[i + 1], int64_t{boxes[i]} + boxes[i + 2], int64_t{boxes[i + 1]} + boxes[i + 3]);
+    LastWork = shifted ? 3 : dirty.Empty() ? 0 : 1;
+    if (shifted) {
+      img.Changed(0, 0, W, H);
+    } else {
+      std::vector<int32_t> boxes;
+      dirty.Boxes(0, H, boxes);
+      for (size_t i = 0; i + 3 < boxes.size(); i += 4)
+        img.Changed(boxes[i], boxes[i + 1], int64_t{boxes[i]} + boxes[i + 2], int64_t{boxes[i + 1]} + boxes[i + 3]);
+    }
   }
   if (whole) {
     Record(sc);
@@ -441,6 +436,206 @@ bool Painter::DrawCached(const Scene& sc)
   last.w = W;
   last.h = H;
   SyncCanvas(sc);
-  painted = img.canvas().Painted();
+  // The overlays over the finished picture, where it was painted under them.
+  Canvas& cv = img.canvas();
+  const uint64_t before = cv.Painted();
+  if (overlays)
+    StrokeOverlays(cv, now);
+  img.Accounted(before);
+  last.overlays = std::move(now);
+  last.shapes = sc.overlays.Shapes();
+  painted = cv.Painted();
+  return true;
+}
+
+bool Painter::MarkOverlays(const Scene& sc, Tiles& dirty, const std::vector<OverlayLine>& now) const
+{
+  if (now.empty() && last.overlays.empty())
+    return false;
+  const bool changed = sc.overlays.Shapes() != last.shapes || now != last.overlays;
+  if (!changed && dirty.Empty())
+    return false;
+  Tiles under;
+  under.Reset(lw, lh);
+  for (const auto* lines : {&last.overlays, &now})
+    for (const OverlayLine& l : *lines)
+      under.Line(l.x1, l.y1, l.x2, l.y2, l.width);
+  // Where the picture is painted under an overlay it is painted under all of
+  // them, so that no stroke lands twice on a pixel.
+  if (!changed && !dirty.Meets(under))
+    return false;
+  dirty.Add(under);
+  return true;
+}
+
+bool Painter::Shift(const Scene& sc, Tiles& strips)
+{
+  const Graph& g = sc.graph;
+  const auto& vs = g.vertices.vertices;
+  const size_t n = vs.size();
+  // Shapes too large for cairo are cut to the picture, so they do not move with it.
+  if (n == 0 || look.vertexSize > 400 || look.edgeWidth > 400)
+    return false;
+  // The step most vertices took, from a few spread over the list (the grabbed
+  // one may land a pixel off, on the pointer).
+  auto stepOf = [&](size_t i) {
+    const Pos p = At(view, *vs[i]);
+    return std::pair<int64_t, int64_t>{int64_t{p.first} - last.pos[i].first, int64_t{p.second} - last.pos[i].second};
+  };
+  std::vector<std::pair<int64_t, int64_t>> samples;
+  for (size_t k = 0; k < 7; ++k)
+    samples.push_back(stepOf(k * (n - 1) / 6));
+  std::sort(samples.begin(), samples.end());
+  auto mode = samples[0];
+  size_t best = 0;
+  for (size_t a = 0; a < samples.size();) {
+    size_t b = a;
+    while (b < samples.size() && samples[b] == samples[a])
+      ++b;
+    if (b - a > best) {
+      best = b - a;
+      mode = samples[a];
+    }
+    a = b;
+  }
+  if (std::abs(mode.first) >= lw || std::abs(mode.second) >= lh)
+    return false;
+  const auto dx = static_cast<int32_t>(mode.first), dy = static_cast<int32_t>(mode.second);
+  const Pos p0 = At(view, *vs[0]);
+  if ((dx == 0 && dy == 0) || std::abs(int64_t{dx}) >= lw || std::abs(int64_t{dy}) >= lh)
+    return false;
+  if (std::abs(int64_t{p0.first}) > INT32_MAX / 2 || std::abs(int64_t{p0.second}) > INT32_MAX / 2)
+    return false;
+  auto step = [dx, dy](Pos p) { return Pos{p.first + dx, p.second + dy}; };
+  // Truncation toward zero and rounding let a few vertices take a pixel more or
+  // less (those crossing the picture's top or left side): they count as moved.
+  size_t odd = 0;
+  for (size_t i = 0; i < n; ++i)
+    odd += At(view, *vs[i]) != step(last.pos[i]);
+  if (odd * 8 > n)
+    return false;
+  // An edge label whose midpoint took another step: its ends count as moved
+  // (a recorded place a hair off the new one, within the label's margin of the old).
+  std::vector<uint8_t> oddLabel;
+  if (edgeLabelsShow) {
+    oddLabel.assign(n, 0);
+    const int32_t m = g.edges.size();
+    for (int32_t k = 0; k < m; ++k) {
+      if (elabel[static_cast<size_t>(k)].first <= 0)
+        continue;
+      const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
+      const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
+      if (s >= n || t >= n)
+        continue;
+      const Pos now = view.Pixel((vs[s]->x + vs[t]->x) / 2, (vs[s]->y + vs[t]->y) / 2);
+      const Pos then = last.view.Pixel((last.exact[s].first + last.exact[t].first) / 2,
+                                       (last.exact[s].second + last.exact[t].second) / 2);
+      if (now != step(then))
+        oddLabel[s] = oddLabel[t] = 1;
+    }
+  }
+  picture->Shift(dx, dy);
+  edgesAll->Shift(dx, dy);
+  stale.Move(dx, dy);
+  hasStatic = false;
+  // What the last frame showed, moved along.
+  for (size_t i = 0; i < n; ++i) {
+    last.pos[i] = step(last.pos[i]);
+    last.exact[i] = {vs[i]->x, vs[i]->y};
+    if (!oddLabel.empty() && oddLabel[i])
+      last.exact[i].first = std::nextafter(vs[i]->x, vs[i]->x < 0 ? 0.0 : -1.0);
+  }
+  last.ip = step(last.ip);
+  last.fp = step(last.fp);
+  last.hl = {last.hl.x1 + dx, last.hl.y1 + dy, last.hl.x2 + dx, last.hl.y2 + dy, last.hl.w};
+  for (OverlayLine& l : last.overlays)
+    l = {l.x1 + dx, l.y1 + dy, l.x2 + dx, l.y2 + dy, l.width, l.color};
+  last.view = view;
+  // The strips that come into view.
+  if (dx > 0)
+    strips.Box(0, 0, dx, lh);
+  if (dx < 0)
+    strips.Box(int64_t{lw} + dx, 0, lw, lh);
+  if (dy > 0)
+    strips.Box(0, 0, lw, dy);
+  if (dy < 0)
+    strips.Box(0, int64_t{lh} + dy, lw, lh);
+  // Shapes cut by the left or right side are drawn with other pixels than
+  // whole ones, all along them: those cut before or after the step are painted anew.
+  const int64_t r = look.vertexSize, vreach = r + Reach(look.vertexSize);
+  auto cut = [this](int64_t l, int64_t rr) { return (l < 0 && rr > 0) || (l < lw && rr > lw); };
+  for (size_t i = 0; i < n; ++i) {
+    const Pos p = last.pos[i];
+    if (cut(p.first - vreach, p.first + vreach + 1) || cut(p.first - dx - vreach, p.first - dx + vreach + 1))
+      strips.Box(p.first - vreach, p.second - vreach, p.first + vreach + 1, p.second + vreach + 1);
+  }
+  // A cut line differs only in the rows where it nears the side: those rows'
+  // part of it is painted anew.
+  const int32_t w = Clamp32(int64_t{2} * look.edgeWidth);  // the highlighted edge's too
+  const int64_t ereach = Reach(w);
+  const double near = static_cast<double>(ereach + 2 * int64_t{StrokeWidth(w)});
+  const double huge = 1e18;
+  auto nearSide = [&](Pos a, Pos z, double side) {
+    double x1 = a.first, y1 = a.second, x2 = z.first, y2 = z.second;
+    if (!ClipSegment(x1, y1, x2, y2, side - near, -huge, side + near, huge))
+      return;
+    const double top = std::min(y1, y2) - near, bottom = std::max(y1, y2) + near;
+    x1 = a.first, y1 = a.second, x2 = z.first, y2 = z.second;
+    if (!ClipSegment(x1, y1, x2, y2, -huge, top, huge, bottom))
+      return;
+    strips.Line(Clamp32(static_cast<int64_t>(std::floor(x1))), Clamp32(static_cast<int64_t>(std::floor(y1))),
+                Clamp32(static_cast<int64_t>(std::ceil(x2))), Clamp32(static_cast<int64_t>(std::ceil(y2))), w);
+  };
+  const int32_t m = g.edges.size();
+  for (int32_t k = 0; k < m; ++k) {
+    const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
+    const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
+    if (s >= n || t >= n)
+      continue;
+    const Pos a = last.pos[s], z = last.pos[t];
+    const int64_t l = std::min(a.first, z.first) - ereach, rr = int64_t{std::max(a.first, z.first)} + ereach + 1;
+    // The sides of both frames, in the new frame's pixels.
+    if (cut(l, rr) || cut(l - dx, rr - dx))
+      for (double side : {0.0, static_cast<double>(lw), static_cast<double>(dx), static_cast<double>(int64_t{lw} + dx)})
+        nearSide(a, z, side);
+  }
+  PaintEdges(g, *edgesAll, strips, false, nullptr);
+  return true;
+}
+
+bool Painter::Preview(const Scene& sc)
+{
+  Picture& img = *sc.picture;
+  img.FollowControl();
+  if (!picture || img.Surface() != last.surface || img.PictureWidth() != lw || img.PictureHeight() != lh ||
+      img.canvas().Painted() != painted || sc.view.Ratio() != last.view.Ratio())
+    return false;
+  if (!snapped) {
+    if (!last.valid)
+      return false;
+    // The exact picture, before the first preview covers it.
+    if (!snapshot || snapshot->Width() != lw || snapshot->Height() != lh) {
+      snapshot = std::make_unique<Layer>();
+      snapshot->MakeOwn(lw, lh, bands);
+    }
+    snapshot->CopyFrom(*picture);
+    snapView = last.view;
+    snapped = true;
+  }
+  // A graph point at device pixel d of the snapshot lies at d * k + t now.
+  const View& now = sc.view;
+  const double k = now.Scale() / snapView.Scale();
+  const double tx = (snapView.PanX() - now.PanX()) * now.Scale(), ty = (snapView.PanY() - now.PanY()) * now.Scale();
+  picture->Flush();
+  pool->Run(static_cast<int>(picture->bands.size()), [&](int b) {
+    picture->bands[static_cast<size_t>(b)]->DrawScaled(*snapshot->bands[static_cast<size_t>(b)], k, tx, ty);
+  });
+  picture->MarkDirty();
+  img.Changed(0, 0, lw, lh);
+  // The picture no longer shows the frame; the snapshot stays for the next preview.
+  last.valid = false;
+  last.overlays.clear();
+  hasStatic = false;
+  LastWork = 2;
   return true;
 }

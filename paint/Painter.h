@@ -26,7 +26,9 @@
 
 #include "Config.h"
 #include "Geometry.h"
+#include "Overlays.h"
 #include "Tiles.h"
+#include "View.h"
 
 class Graph;
 class Scene;
@@ -34,7 +36,6 @@ class Picture;
 class BandPool;
 struct Layer;
 typedef struct _cairo_surface cairo_surface_t;
-typedef struct _PangoLayout PangoLayout;
 
 class Painter {
 public:
@@ -47,10 +48,13 @@ public:
   // thread), and the caller then paints in full.
   bool Draw(const Scene& sc);
   void Forget();
-  void Overlay(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint64_t painted);
+  // The last exact picture scaled to the scene's view (a zoom preview); false
+  // when there is none to scale. The next Draw paints the picture whole.
+  bool Preview(const Scene& sc);
 
   int Threads() const;
-  // What the last Draw did, for tests and benchmarks: 0 nothing, 1 parts, 2 whole.
+  // What the last Draw did, for tests and benchmarks: 0 nothing, 1 parts, 2 whole,
+  // 3 the picture shifted and parts painted.
   int LastWork = 0;
 
 private:
@@ -73,14 +77,23 @@ private:
     Line hl{};
     bool hasI = false, hasF = false;
     std::pair<int32_t, int32_t> ip{}, fp{};
+    View view;
+    // The overlays composited over it.
+    std::vector<OverlayLine> overlays;
+    uint64_t shapes = 0;
   };
 
   std::unique_ptr<BandPool> pool;
   int bands = 1;
   Frame last;
-  std::vector<Line> overlays;
-  bool overlaysLost = false;
   uint64_t painted = 0;  // the picture canvas's count when the cache last knew the picture
+  // This Draw's view and the sizes it draws with.
+  View view;
+  Appearance look;
+  // The last exact picture, kept while zoom previews scale it.
+  std::unique_ptr<Layer> snapshot;
+  bool snapped = false;
+  View snapView;
 
   // The layers: all edges; the edges that stay while vertices move; vertices; selection.
   std::unique_ptr<Layer> edgesAll, edgesStatic, scratch, picture;
@@ -94,7 +107,6 @@ private:
   Tiles stale;
 
   // Label sizes by text at the current font size.
-  PangoLayout* measure = nullptr;
   int32_t measurePixels = -1;
   std::unordered_map<std::string, std::pair<int32_t, int32_t>> sizes;
   std::vector<std::pair<int32_t, int32_t>> vlabel, elabel;  // sizes per vertex / edge
@@ -107,6 +119,12 @@ private:
   void Record(const Scene& sc);
   void DrawWhole(const Scene& sc);
   void SyncCanvas(const Scene& sc) const;
+  // Moves the picture and the edges layer by the step that every element took,
+  // and marks the strips that come into view; false when not every element
+  // took the same whole-pixel step.
+  bool Shift(const Scene& sc, Tiles& dirty);
+  // Marks the old and new overlays when either changed or the picture under them does.
+  bool MarkOverlays(const Scene& sc, Tiles& dirty, const std::vector<OverlayLine>& now) const;
 
   // Painting of layers within tiles, band by band.
   void PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic, const std::vector<int32_t>* only);

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "Canvas.h"
+#include "Config.h"
 #include "Geometry.h"
 #include "Vertex.h"
+#include "View.h"
 
 namespace painting {
 
@@ -22,6 +25,24 @@ inline void Circle(Canvas& c, int64_t cx, int64_t cy, int32_t r)
   c.Ellipse(Clamp32(cx - r), Clamp32(cy - r), Clamp32(cx + r), Clamp32(cy + r));
 }
 
-inline void VertexCircle(Canvas& c, const Vertex& v, int32_t r) { Circle(c, TruncToPixel(v.x), TruncToPixel(v.y), r); }
+// A vertex's centre in the picture's pixels.
+inline std::pair<int32_t, int32_t> At(const View& view, const Vertex& v) { return view.Pixel(v.x, v.y); }
+
+inline void VertexCircle(Canvas& c, const View& view, const Vertex& v, int32_t r)
+{
+  const auto [x, y] = At(view, v);
+  Circle(c, x, y, r);
+}
+
+// The sizes as the view draws them; font points become pixels by the view's dpi.
+inline Appearance ScreenLook(const Appearance& c, const View& view)
+{
+  if (view.Scale() == 1.0)
+    return c;
+  Appearance a = c;
+  a.vertexSize = view.Width(c.vertexSize);
+  a.edgeWidth = view.Width(c.edgeWidth);
+  return a;
+}
 
 }  // namespace painting

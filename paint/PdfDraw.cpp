@@ -1,6 +1,7 @@
 // The graph drawn a second time, onto a PDF page: a title line, the vertices,
 // then the edges over them; none of the interaction colours.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "GraphLib.h"
@@ -9,6 +10,7 @@
 #include "PdfDocument.h"
 #include "PdfExport.h"
 #include "Scene.h"
+#include "SvgDraw.h"
 
 namespace {
 
@@ -38,7 +40,13 @@ void Scene::SaveToPdf(PdfDocument& pdf, const std::string& name) const
     pdf.DefaultPageWidth = static_cast<uint32_t>(std::max(picture->Width, 0));
     pdf.DefaultPageHeight = static_cast<uint32_t>(std::max(picture->Height, 0));
   }
-  const Graph& g = graph;
+  DrawPdfPage(graph, pdf, name, View());
+}
+
+void DrawPdfPage(const Graph& g, PdfDocument& pdf, const std::string& name, const View& view)
+{
+  // Graph units as they are, moved by the view's pan (which is all it may have).
+  auto Px = [](double v, double pan) { return ::Px(v - pan); };
   const Appearance& config = g.config;
   const VertexList& vertices = g.vertices;
   const EdgeList& edges = g.edges;
@@ -54,8 +62,8 @@ void Scene::SaveToPdf(PdfDocument& pdf, const std::string& name) const
   c.PenColor(config.vertexOutlineColor);
   c.BrushColor(config.vertexFillColor);
   for (const VertexPtr& v : vertices.vertices) {
-    const int32_t cx = Px(v->x);
-    const int32_t cy = Px(v->y);
+    const int32_t cx = Px(v->x, view.PanX());
+    const int32_t cy = Px(v->y, view.PanY());
     c.Ellipse(Offset(cx, -r), Offset(cy, -r), Offset(cx, r), Offset(cy, r));
     if (config.showVertexLabels) {
       c.FontSize(config.fontSize);
@@ -73,12 +81,12 @@ void Scene::SaveToPdf(PdfDocument& pdf, const std::string& name) const
     const Vertex& t = *vertices.Get(edges.targets[static_cast<size_t>(k)]);
     c.PenColor(config.edgeColor);
     c.PenWidth(config.edgeWidth);
-    c.MoveTo(Px(t.x), Px(t.y));
-    c.LineTo(Px(u.x), Px(u.y));
+    c.MoveTo(Px(t.x, view.PanX()), Px(t.y, view.PanY()));
+    c.LineTo(Px(u.x, view.PanX()), Px(u.y, view.PanY()));
     if (config.showEdgeLabels) {
       c.BrushColor(0x00FFFFFF);
       c.FontSize(config.fontSize);
-      c.TextOut(Px((u.x + t.x) / 2), Px((u.y + t.y) / 2), edges.ids[static_cast<size_t>(k)]);
+      c.TextOut(Px((u.x + t.x) / 2, view.PanX()), Px((u.y + t.y) / 2, view.PanY()), edges.ids[static_cast<size_t>(k)]);
     }
   }
 }
@@ -97,4 +105,43 @@ void ExportPdf(const Scene& scene, const std::string& filename, double dpi)
   // A file that cannot be written is reported, not passed over in silence.
   if (!pdf.SaveToFile(filename))
     throw EFCreateError(pdf.ErrorMessage());
+}
+
+GraphRect FittedPage(const Graph& g, double margin)
+{
+  const auto box = Bounds(g);
+  if (!box)
+    return {0, 0, 2 * margin, 2 * margin};
+  // The vertices' discs and the margin around their centres' box.
+  const double m = std::max(margin, 0.0) + std::max(g.config.vertexSize, 0);
+  return {std::floor(box->left - m), std::floor(box->top - m), std::ceil(box->right + m), std::ceil(box->bottom + m)};
+}
+
+namespace {
+// A page side in whole points, within what the documents take.
+uint32_t Side(double v) { return static_cast<uint32_t>(std::clamp(v, 1.0, 200000.0)); }
+}  // namespace
+
+void ExportPdfFitted(const Graph& g, const std::string& filename, double dpi, double margin)
+{
+  const GraphRect page = FittedPage(g, margin);
+  PdfDocument pdf(dpi);
+  pdf.Info.Author = "Nodwright";
+  pdf.Info.Creator = "Nodwright";
+  pdf.Info.CreationDate = std::chrono::system_clock::now();
+  pdf.DefaultPageWidth = Side(page.Width());
+  pdf.DefaultPageHeight = Side(page.Height());
+  View at;
+  at.SetPan(page.left, page.top);
+  DrawPdfPage(g, pdf, filename, at);
+  if (!pdf.SaveToFile(filename))
+    throw EFCreateError(pdf.ErrorMessage());
+}
+
+void ExportSvgFitted(const Graph& g, const std::string& filename, double margin)
+{
+  const GraphRect page = FittedPage(g, margin);
+  View at;
+  at.SetPan(page.left, page.top);
+  SaveToSvg(g, filename, static_cast<int32_t>(Side(page.Width())), static_cast<int32_t>(Side(page.Height())), at);
 }

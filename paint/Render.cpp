@@ -1,6 +1,6 @@
-// Painting the graph into the drawing area's picture: background, g.edges with
-// their labels, the highlighted edge, g.vertices with their labels, the start and
-// end g.vertices, then the g.selection on top.
+// Painting the graph into the drawing area's picture: background, edges with
+// their labels, the highlighted edge, vertices with their labels, the start and
+// end vertices, the selection on top, then the overlays over all of it.
 #include <algorithm>
 #include <cmath>
 
@@ -13,9 +13,9 @@
 
 using namespace painting;
 
-void PaintEdges(const Graph& g, Canvas& c)
+void PaintEdges(const Graph& g, Canvas& c, const View& view)
 {
-  const Appearance& config = g.config;
+  const Appearance config = ScreenLook(g.config, view);
   c.PenColor(config.edgeColor);
   c.BrushColor(config.edgeColor);
   c.PenWidth(config.edgeWidth);
@@ -28,33 +28,42 @@ void PaintEdges(const Graph& g, Canvas& c)
       continue;  // an end that names no vertex cannot be drawn
     const Vertex& u = *vs[static_cast<size_t>(s)];
     const Vertex& w = *vs[static_cast<size_t>(t)];
-    // As DrawEdge(&u, trunc(w.x), trunc(w.y)).
+    const auto a = At(view, u), z = At(view, w);
     c.PenColor(config.edgeColor);
     c.PenWidth(config.edgeWidth);
-    c.MoveTo(TruncToPixel(u.x), TruncToPixel(u.y));
-    c.LineTo(TruncToPixel(w.x), TruncToPixel(w.y));
+    c.MoveTo(a.first, a.second);
+    c.LineTo(z.first, z.second);
     if (config.showEdgeLabels) {
+      const auto mid = view.Pixel((u.x + w.x) / 2, (u.y + w.y) / 2);
       c.BrushColor(White);
       c.FontSize(config.fontSize);
-      c.TextOut(TruncToPixel((u.x + w.x) / 2), TruncToPixel((u.y + w.y) / 2), g.edges.ids[static_cast<size_t>(k)]);
+      c.TextOut(mid.first, mid.second, g.edges.ids[static_cast<size_t>(k)]);
     }
   }
 }
 
-void PaintVertices(const Graph& g, Canvas& c)
+void PaintVertices(const Graph& g, Canvas& c, const View& view)
 {
-  const Appearance& config = g.config;
+  const Appearance config = ScreenLook(g.config, view);
   const int32_t r = config.vertexSize;
   c.PenColor(config.vertexOutlineColor);
   c.BrushColor(config.vertexFillColor);
   c.PenWidth(r);
   for (const VertexPtr& v : g.vertices.vertices) {
-    VertexCircle(c, *v, r);
+    const auto p = At(view, *v);
+    Circle(c, p.first, p.second, r);
     if (config.showVertexLabels) {
       c.FontSize(config.fontSize);
-      c.TextOut(Clamp32(int64_t{TruncToPixel(v->x)} + r), Clamp32(int64_t{TruncToPixel(v->y)} - r), v->id);
+      c.TextOut(Clamp32(int64_t{p.first} + r), Clamp32(int64_t{p.second} - r), v->id);
     }
   }
+}
+
+Canvas& Scene::Pen()
+{
+  Canvas& c = picture->canvas();
+  c.Dpi(view.Dpi());
+  return c;
 }
 
 void Scene::ClearImage()
@@ -63,26 +72,15 @@ void Scene::ClearImage()
   if (!picture)
     return;
   // A picture that kept an old size would leave part of a larger window unpainted.
+  picture->Ratio = view.Ratio();
   picture->FollowControl();
-  Canvas& c = picture->canvas();
+  Canvas& c = Pen();
   c.BrushColor(White);
   c.PenColor(White);
-  c.Rectangle(0, 0, picture->Width, picture->Height);
-}
-
-void Scene::DrawEdge(const Vertex* v, int32_t x, int32_t y)
-{
-  if (!v || !picture)
-    return;
-  Canvas& c = picture->canvas();
-  const uint64_t before = c.Painted();
-  c.PenColor(graph.config.edgeColor);
-  c.PenWidth(graph.config.edgeWidth);
-  c.MoveTo(TruncToPixel(v->x), TruncToPixel(v->y));
-  c.LineTo(x, y);
-  picture->ChangedLine(TruncToPixel(v->x), TruncToPixel(v->y), x, y, c.PenWidth());
-  picture->Accounted(before);
-  paint.Overlay(TruncToPixel(v->x), TruncToPixel(v->y), x, y, c.PenWidth(), c.Painted());
+  if (view.Ratio() == 1.0)
+    c.Rectangle(0, 0, picture->Width, picture->Height);
+  else
+    c.Rectangle(0, 0, picture->PictureWidth(), picture->PictureHeight());
 }
 
 void Scene::DrawEdges()
@@ -90,8 +88,8 @@ void Scene::DrawEdges()
   paint.Forget();
   if (!picture)
     return;
-  Canvas& c = picture->canvas();
-  PaintEdges(graph, c);
+  Canvas& c = Pen();
+  PaintEdges(graph, c, view);
   const auto& vs = graph.vertices.vertices;
   const int32_t n = graph.vertices.size();
   const int32_t m = graph.edges.size();
@@ -99,12 +97,11 @@ void Scene::DrawEdges()
     const int32_t s = graph.edges.sources[static_cast<size_t>(highlightedEdge)];
     const int32_t t = graph.edges.targets[static_cast<size_t>(highlightedEdge)];
     if (s >= 0 && s < n && t >= 0 && t < n) {
-      const Vertex& u = *vs[static_cast<size_t>(s)];
-      const Vertex& w = *vs[static_cast<size_t>(t)];
+      const auto a = At(view, *vs[static_cast<size_t>(s)]), z = At(view, *vs[static_cast<size_t>(t)]);
       c.PenColor(Red);
-      c.PenWidth(Clamp32(int64_t{2} * graph.config.edgeWidth));
-      c.MoveTo(TruncToPixel(u.x), TruncToPixel(u.y));
-      c.LineTo(TruncToPixel(w.x), TruncToPixel(w.y));
+      c.PenWidth(Clamp32(int64_t{2} * view.Width(graph.config.edgeWidth)));
+      c.MoveTo(a.first, a.second);
+      c.LineTo(z.first, z.second);
     }
   }
 }
@@ -114,18 +111,18 @@ void Scene::DrawVertices()
   paint.Forget();
   if (!picture)
     return;
-  Canvas& c = picture->canvas();
-  const int32_t r = graph.config.vertexSize;
-  PaintVertices(graph, c);
+  Canvas& c = Pen();
+  const int32_t r = view.Width(graph.config.vertexSize);
+  PaintVertices(graph, c, view);
   if (startVertex) {
     c.PenColor(graph.config.startOutlineColor);
     c.BrushColor(graph.config.startFillColor);
-    VertexCircle(c, *startVertex, r);
+    VertexCircle(c, view, *startVertex, r);
   }
   if (hoverVertex) {
     c.PenColor(graph.config.endOutlineColor);
     c.BrushColor(graph.config.endFillColor);
-    VertexCircle(c, *hoverVertex, r);
+    VertexCircle(c, view, *hoverVertex, r);
   }
 }
 
@@ -134,54 +131,40 @@ void Scene::DrawSelection()
   paint.Forget();
   if (!picture)
     return;
-  Canvas& c = picture->canvas();
-  const int32_t r = graph.config.vertexSize;
+  Canvas& c = Pen();
+  const int32_t r = view.Width(graph.config.vertexSize);
   c.PenColor(graph.config.selectedOutlineColor);
   c.BrushColor(graph.config.selectedFillColor);
   c.PenWidth(r);
   const int32_t n = graph.vertices.size();
   for (int32_t k : graph.selection)
     if (k >= 0 && k < n)
-      VertexCircle(c, *graph.vertices.vertices[static_cast<size_t>(k)], r);
+      VertexCircle(c, view, *graph.vertices.vertices[static_cast<size_t>(k)], r);
 }
 
-void Scene::DrawSelector(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
+void Scene::SetRubberBand(const Vertex* v, int32_t x, int32_t y)
 {
-  if (!picture)
-    return;
-  Canvas& c = picture->canvas();
-  const int32_t left = std::min(X1, X2), right = std::max(X1, X2);
-  const int32_t top = std::min(Y1, Y2), bottom = std::max(Y1, Y2);
-  const uint64_t before = c.Painted();
-  c.PenColor(graph.config.selectorColor);
-  c.PenWidth(graph.config.selectorWidth);
-  c.MoveTo(left, top);
-  c.LineTo(left, bottom);
-  c.LineTo(right, bottom);
-  c.LineTo(right, top);
-  c.LineTo(left, top);
-  const int32_t w = c.PenWidth();
-  picture->ChangedLine(left, top, left, bottom, w);
-  picture->ChangedLine(left, bottom, right, bottom, w);
-  picture->ChangedLine(right, bottom, right, top, w);
-  picture->ChangedLine(right, top, left, top, w);
-  picture->Accounted(before);
-  paint.Overlay(left, top, left, bottom, w, c.Painted());
-  paint.Overlay(left, bottom, right, bottom, w, c.Painted());
-  paint.Overlay(right, bottom, right, top, w, c.Painted());
-  paint.Overlay(right, top, left, top, w, c.Painted());
+  if (v)
+    overlays.SetBand({v->x, v->y, x, y});
+  else
+    overlays.ClearBand();
 }
+
+void Scene::SetSelector(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { overlays.SetSelector({x1, y1, x2, y2}); }
 
 void Scene::Draw()
 {
   if (!picture)
     return;
+  picture->Ratio = view.Ratio();
   if (!fullRepaint && paint.Get().Draw(*this))
     return;
   ClearImage();
   DrawEdges();
   DrawVertices();
   DrawSelection();
+  Canvas& c = Pen();
+  StrokeOverlays(c, OverlayLines(overlays, view, graph.config, c.PenWidth()));
 }
 
 void Scene::Repaint() noexcept
@@ -192,16 +175,4 @@ void Scene::Repaint() noexcept
   } catch (...) {
     paint.Forget();  // the next paint starts afresh
   }
-}
-
-Site Scene::FamilySite()
-{
-  Site site;
-  if (picture) {
-    site.cx = static_cast<double>(picture->Width) / 2;
-    site.cy = static_cast<double>(picture->Height) / 2;
-  }
-  site.show = [this] { Draw(); };
-  site.showAgain = [this] { Repaint(); };
-  return site;
 }

@@ -1,14 +1,18 @@
-// What the drawing area shows: the graph, the picture it is painted into,
-// and the marks of the gesture under way (start or grabbed vertex, hover
-// vertex, highlighted edge). The graph itself knows nothing of them.
+// What the drawing area shows: the graph, the picture it is painted into, the
+// view over the graph, and the marks of the gesture under way (start or grabbed
+// vertex, hover vertex, highlighted edge, and the overlays: the rubber band and
+// the selection rectangle). The graph itself knows nothing of them.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Graph.h"
+#include "Overlays.h"
 #include "PaintCache.h"
 #include "Site.h"
+#include "View.h"
 
 class Picture;
 class PdfDocument;
@@ -24,6 +28,9 @@ public:
   VertexPtr startVertex;       // pending start vertex, or the grabbed vertex
   VertexPtr hoverVertex;       // vertex under the pointer, or the end vertex just clicked
   int32_t highlightedEdge = -1;
+  // Composited over the finished picture by every Draw while they are set.
+  Overlays overlays;
+  View view;
   // Draw paints every element anew instead of only what changed (the reference
   // that the cached painting must match).
   bool fullRepaint = false;
@@ -46,24 +53,47 @@ public:
     startVertex.reset();
     hoverVertex.reset();
     highlightedEdge = -1;
+    overlays.Clear();
   }
 
   void ClearImage();
   void DrawVertices();
   void DrawEdges();
   void DrawSelection();
-  // Overlays painted over the picture after Draw, gone with the next Draw.
-  void DrawSelector(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
-  void DrawEdge(const Vertex* v, int32_t x, int32_t y);
+  // The rubber band from v to the view point (x, y), or none without a vertex.
+  void SetRubberBand(const Vertex* v, int32_t x, int32_t y);
+  // The selection rectangle with these corners, in view pixels.
+  void SetSelector(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   void Draw();
   // After a failure midway through painting: the whole picture anew, from the
   // graph as it is now; a second failure leaves the cache empty.
   void Repaint() noexcept;
 
-  // Where the generators build: around the picture's centre, shown by Draw
-  // and, after a rollback, by Repaint.
+  // Where the generators build: around the centre of the visible area, shown
+  // by Draw and, after a rollback, by Repaint.
   Site FamilySite();
 
+  // The graph area the picture shows (the view's size without a picture: none).
+  GraphRect VisibleArea() const;
+  // The view point to the graph point under it.
+  std::pair<double, double> ToGraph(int32_t x, int32_t y) const { return view.ToGraph(x, y); }
+
+  // While the wheel turns: the last exact picture scaled about the view point
+  // (x, y) to the new zoom, at once and without painting the graph; the view
+  // takes the new zoom, and the next Draw paints it exactly.
+  void PreviewZoom(double zoom, int32_t x, int32_t y);
+  // The view fitted to the whole graph with margin view pixels around it
+  // (nothing happens without vertices).
+  void Fit(double margin);
+
+private:
+  // The picture's canvas at the view's dpi.
+  Canvas& Pen();
+
+public:
   // PDF drawing: a page of the picture's size, when there is a picture.
   void SaveToPdf(PdfDocument& pdf, const std::string& name) const;
 };
+
+// The box of the vertices' centres (those with finite coordinates); none without any.
+std::optional<GraphRect> Bounds(const Graph& g);

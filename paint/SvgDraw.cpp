@@ -5,15 +5,20 @@
 #include "Paint.h"
 #include "SvgDocument.h"
 
-void DrawSvg(const Graph& g, Canvas& c)
+void DrawSvg(const Graph& g, Canvas& c, const View& view)
 {
-  PaintEdges(g, c);
-  PaintVertices(g, c);
+  PaintEdges(g, c, view);
+  PaintVertices(g, c, view);
 }
 
 void SaveToSvg(const Graph& g, const std::string& filename, int32_t width, int32_t height)
 {
+  SaveToSvg(g, filename, width, height, View());
+}
+
+void SaveToSvg(const Graph& g, const std::string& filename, int32_t width, int32_t height, const View& view)
+{
   SvgDocument doc(filename, width, height);
-  DrawSvg(g, doc.canvas());
+  DrawSvg(g, doc.canvas(), view);
   doc.Save();
 }

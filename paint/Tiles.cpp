@@ -173,3 +173,29 @@ void Tiles::TakeUncovered(const Tiles& dirty, Tiles& into)
       into.mark[i] = Top;
     }
 }
+
+bool Tiles::Meets(const Tiles& o) const
+{
+  if (count == 0 || o.count == 0 || mark.size() != o.mark.size())
+    return false;
+  for (size_t i = 0; i < mark.size(); ++i)
+    if (mark[i] >= 0 && o.mark[i] >= 0)
+      return true;
+  return false;
+}
+
+void Tiles::Move(int32_t dx, int32_t dy)
+{
+  if (count == 0)
+    return;
+  Tiles moved;
+  moved.Reset(width, height);
+  for (int32_t ty = 0; ty < rows; ++ty)
+    for (int32_t tx = 0; tx < cols; ++tx) {
+      const int32_t m = mark[static_cast<size_t>(ty * cols + tx)];
+      if (m >= 0)
+        moved.Box(int64_t{tx} * Size + dx, int64_t{ty} * Size + dy, int64_t{tx + 1} * Size + dx,
+                  int64_t{ty + 1} * Size + dy, m);
+    }
+  *this = std::move(moved);
+}

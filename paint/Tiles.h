@@ -30,6 +30,10 @@ public:
   bool Visible(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level) const;
   // The changed parts of rows [top, bottom) as boxes (x, y, w, h).
   void Boxes(int32_t top, int32_t bottom, std::vector<int32_t>& out) const;
+  // Whether a changed tile of this set is changed in o too.
+  bool Meets(const Tiles& o) const;
+  // The changes moved by (dx, dy) pixels, each to every tile its box lands on.
+  void Move(int32_t dx, int32_t dy);
   // Moves the tiles of this set that are changed and uncovered in dirty over to into.
   void TakeUncovered(const Tiles& dirty, Tiles& into);
 

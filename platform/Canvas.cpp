@@ -257,9 +257,8 @@ void Canvas::LineTo(int32_t x, int32_t y)
   Stroke();
 }
 
-void Canvas::TextOut(int32_t x, int32_t y, const std::string& s)
+PangoLayout* Canvas::Layout()
 {
-  ++painted;
   if (!text) {
     text = std::make_unique<Text>();
     text->layout.reset(pango_cairo_create_layout(cr));
@@ -285,7 +284,22 @@ void Canvas::TextOut(int32_t x, int32_t y, const std::string& s)
     pango_layout_set_font_description(text->layout.get(), text->font.get());
     text->pixels = pixels;
   }
-  PangoLayout* layout = text->layout.get();
+  return text->layout.get();
+}
+
+std::pair<int32_t, int32_t> Canvas::TextSize(const std::string& s)
+{
+  PangoLayout* layout = Layout();
+  SetLayoutText(layout, s);
+  int w = 0, h = 0;
+  pango_layout_get_pixel_size(layout, &w, &h);
+  return {w, h};
+}
+
+void Canvas::TextOut(int32_t x, int32_t y, const std::string& s)
+{
+  ++painted;
+  PangoLayout* layout = Layout();
   SetLayoutText(layout, s);
   int w = 0, h = 0;
   pango_layout_get_pixel_size(layout, &w, &h);

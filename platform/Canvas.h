@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 typedef struct _cairo cairo_t;
+typedef struct _PangoLayout PangoLayout;
 
 class Canvas {
 public:
@@ -24,6 +26,8 @@ public:
   void PenWidth(int32_t width);  // 0 draws one pixel; negative is ignored
   void BrushColor(int32_t color);
   void FontSize(int32_t size);
+  // Dots per inch from now on (a zoomed or high-density picture has more).
+  void Dpi(double d) { dpi = d; }
 
   int32_t PenColor() const { return penColor; }
   int32_t PenWidth() const { return penWidth; }
@@ -38,6 +42,8 @@ public:
   void MoveTo(int32_t x, int32_t y);
   void LineTo(int32_t x, int32_t y);
   void TextOut(int32_t x, int32_t y, const std::string& text);
+  // The size in pixels that TextOut gives the text at the current font size.
+  std::pair<int32_t, int32_t> TextSize(const std::string& text);
 
   cairo_t* Context() const { return cr; }
   // How many shapes and texts have been drawn so far: lets a cache of the
@@ -61,6 +67,8 @@ private:
   std::unique_ptr<Text> text;
 
   // Pen width in pixels as stroked: 0 draws one pixel.
+  // The label layout at the current font size.
+  PangoLayout* Layout();
   double StrokeWidth() const { return penWidth == 0 ? 1.0 : static_cast<double>(penWidth); }
   void Stroke();
 };

@@ -12,6 +12,15 @@ namespace {
 constexpr int32_t MaxSide = 32767;
 // Side of the squares in which changes are noted.
 constexpr int32_t kCell = 32;
+
+// The picture's pixels for a control side at the ratio.
+int32_t DeviceSide(int32_t side, double ratio)
+{
+  if (ratio == 1.0 || !(ratio > 0))
+    return std::clamp(side, 0, MaxSide);
+  return static_cast<int32_t>(std::clamp(std::round(side * ratio), 0.0, double{MaxSide}));
+}
+
 }  // namespace
 
 struct Picture::Impl {
@@ -28,8 +37,6 @@ struct Picture::Impl {
 
   void Make(int32_t w, int32_t h)
   {
-    w = std::clamp(w, 0, MaxSide);
-    h = std::clamp(h, 0, MaxSide);
     SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
     if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS)
       throw EOutOfMemory();
@@ -57,14 +64,15 @@ Picture::~Picture() = default;
 Canvas& Picture::canvas()
 {
   if (!impl->surface)
-    impl->Make(Width, Height);
+    impl->Make(DeviceSide(Width, Ratio), DeviceSide(Height, Ratio));
   return impl->canvas;
 }
 
 void Picture::FollowControl()
 {
-  if (impl->surface && (std::clamp(Width, 0, MaxSide) != impl->width || std::clamp(Height, 0, MaxSide) != impl->height))
-    impl->Make(Width, Height);
+  const int32_t w = DeviceSide(Width, Ratio), h = DeviceSide(Height, Ratio);
+  if (impl->surface && (w != impl->width || h != impl->height))
+    impl->Make(w, h);
 }
 
 bool Picture::HasPicture() const { return impl->surface != nullptr; }

@@ -15,6 +15,9 @@ public:
   // Size of the control that shows the picture, set by its owner.
   int32_t Width = 0;
   int32_t Height = 0;
+  // Device pixels per control pixel: the picture has Width x Ratio by Height x
+  // Ratio pixels (rounded), so that a high-density screen shows it crisp.
+  double Ratio = 1.0;
 
   Picture();
   ~Picture();

@@ -1,5 +1,9 @@
 #include "Layer.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
 #include "Errors.h"
 
 void Layer::Make(cairo_surface_t* s, int count)
@@ -31,4 +35,105 @@ void Layer::MakeOwn(int32_t w, int32_t h, int count)
   if (cairo_surface_status(own.get()) != CAIRO_STATUS_SUCCESS)
     throw EOutOfMemory();
   Make(own.get(), count);
+}
+
+int32_t Layer::Width() const { return cairo_image_surface_get_width(surface); }
+int32_t Layer::Height() const { return cairo_image_surface_get_height(surface); }
+void Layer::Flush() { cairo_surface_flush(surface); }
+void Layer::MarkDirty() { cairo_surface_mark_dirty(surface); }
+
+void Layer::Shift(int32_t dx, int32_t dy)
+{
+  const int32_t w = Width(), h = Height();
+  if (std::abs(dx) >= w || std::abs(dy) >= h || (dx == 0 && dy == 0))
+    return;
+  Flush();
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const ptrdiff_t stride = cairo_image_surface_get_stride(surface);
+  const size_t bytes = static_cast<size_t>(w - std::abs(dx)) * 4;
+  const int32_t from = std::max(0, -dx), to = std::max(0, dx);
+  auto row = [&](int32_t y) {
+    std::memmove(data + (y + dy) * stride + to * 4, data + y * stride + from * 4, bytes);
+  };
+  // Rows in the order that reads each before it is overwritten.
+  if (dy > 0)
+    for (int32_t y = h - 1 - dy; y >= 0; --y)
+      row(y);
+  else
+    for (int32_t y = -dy; y < h; ++y)
+      row(y);
+  MarkDirty();
+}
+
+void Layer::CopyFrom(const Layer& other)
+{
+  Flush();
+  cairo_surface_flush(other.surface);
+  const int32_t h = std::min(Height(), other.Height());
+  const int stride = cairo_image_surface_get_stride(surface);
+  if (stride == cairo_image_surface_get_stride(other.surface))
+    std::memcpy(cairo_image_surface_get_data(surface), cairo_image_surface_get_data(other.surface),
+                static_cast<size_t>(stride) * static_cast<size_t>(h));
+  MarkDirty();
+}
+
+void Layer::Dpi(double dpi)
+{
+  for (auto& b : bands)
+    b->canvas.Dpi(dpi);
+}
+
+void Band::ClipRows(int32_t y0, int32_t y1)
+{
+  cairo_t* c = cr.get();
+  cairo_save(c);
+  cairo_new_path(c);
+  cairo_rectangle(c, 0, y0, cairo_image_surface_get_width(target.get()), y1 - y0);
+  cairo_clip(c);
+  cairo_new_path(c);
+}
+
+void Band::Unclip() { cairo_restore(cr.get()); }
+
+namespace {
+void FillBoxes(cairo_t* c, const std::vector<int32_t>& boxes)
+{
+  cairo_new_path(c);
+  for (size_t i = 0; i + 3 < boxes.size(); i += 4)
+    cairo_rectangle(c, boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]);
+  cairo_fill(c);
+}
+}  // namespace
+
+void Band::Fill(const std::vector<int32_t>& boxes, int32_t color)
+{
+  const auto u = static_cast<uint32_t>(color);
+  cairo_set_source_rgb(cr.get(), (u & 0xFF) / 255.0, ((u >> 8) & 0xFF) / 255.0, ((u >> 16) & 0xFF) / 255.0);
+  FillBoxes(cr.get(), boxes);
+}
+
+void Band::Copy(const Band& from, const std::vector<int32_t>& boxes)
+{
+  cairo_t* c = cr.get();
+  cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(c, from.source.get(), 0, 0);
+  FillBoxes(c, boxes);
+  cairo_set_operator(c, CAIRO_OPERATOR_OVER);
+}
+
+void Band::DrawScaled(const Band& from, double k, double tx, double ty)
+{
+  cairo_t* c = cr.get();
+  cairo_save(c);
+  cairo_new_path(c);
+  cairo_rectangle(c, 0, top, cairo_image_surface_get_width(target.get()), bottom - top);
+  cairo_clip(c);
+  cairo_set_source_rgb(c, 1, 1, 1);
+  cairo_paint(c);
+  cairo_translate(c, tx, ty);
+  cairo_scale(c, k, k);
+  cairo_set_source_surface(c, from.source.get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(c), k < 1 ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_FAST);
+  cairo_paint(c);
+  cairo_restore(c);
 }

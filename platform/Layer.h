@@ -18,6 +18,17 @@ struct Band {
   CairoPtr cr;
   Canvas canvas{nullptr};
   int32_t top = 0, bottom = 0;
+
+  // Limits drawing to rows [y0, y1) until Unclip.
+  void ClipRows(int32_t y0, int32_t y1);
+  void Unclip();
+  // Fills the boxes (x, y, w, h each) with the colour (0x00BBGGRR).
+  void Fill(const std::vector<int32_t>& boxes, int32_t color);
+  // Copies the boxes over from another band's pixels.
+  void Copy(const Band& from, const std::vector<int32_t>& boxes);
+  // The rows of this band: white, then from's pixels scaled by k and moved by
+  // (tx, ty) device pixels over it (a quick, smoothed preview).
+  void DrawScaled(const Band& from, double k, double tx, double ty);
 };
 
 struct Layer {
@@ -29,4 +40,16 @@ struct Layer {
   void Make(cairo_surface_t* s, int count);
   // count bands over a new surface of w x h pixels that the layer owns.
   void MakeOwn(int32_t w, int32_t h, int count);
+
+  int32_t Width() const;
+  int32_t Height() const;
+  // Before and after the bands paint: cairo's own caches of the pixels.
+  void Flush();
+  void MarkDirty();
+  // Moves every pixel by (dx, dy); what comes into view keeps old pixels, to be painted.
+  void Shift(int32_t dx, int32_t dy);
+  // The pixels of another layer of the same size.
+  void CopyFrom(const Layer& other);
+  // The dots per inch of every band's canvas.
+  void Dpi(double dpi);
 };

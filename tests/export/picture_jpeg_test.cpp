@@ -38,7 +38,8 @@ TEST(PictureJpeg, ThePictureAsLastPaintedAtItsOwnSize)
   scene.hoverVertex = g.vertices.Get(2);
   scene.highlightedEdge = 1;
   scene.Draw();
-  scene.DrawSelector(20, 20, 600, 380);
+  scene.SetSelector(20, 20, 600, 380);
+  scene.Draw();
   // The control has since grown; the picture keeps the size it was painted at.
   image.Width = 900;
   image.Height = 700;

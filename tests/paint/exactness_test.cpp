@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include <cairo.h>
 
@@ -68,11 +69,20 @@ struct Pair {
       s.scene.Draw();
     });
   }
+  // The same change of the view on both, then a Draw.
+  void ViewStep(const std::string& what, const std::function<void(View&)>& change)
+  {
+    Do(what, [&](Screen& s) {
+      change(s.scene.view);
+      s.scene.Draw();
+    });
+  }
   // The centre of vertex i, as the pointer would find it.
   std::pair<int32_t, int32_t> At(int32_t i) const
   {
     const Vertex& v = *full.g.vertices.vertices[static_cast<size_t>(i)];
-    return {static_cast<int32_t>(v.x), static_cast<int32_t>(v.y)};
+    const auto [x, y] = full.scene.view.ToScreen(v.x, v.y);
+    return {static_cast<int32_t>(x), static_cast<int32_t>(y)};
   }
 };
 
@@ -357,6 +367,98 @@ TEST(LabelledDrags, SmallAndLargeSelectionsWholeAndFractionalSteps)
   }
 }
 
+// Sessions under other views: zoomed in and out, panned, on a screen of twice
+// and one and a half the density; the picture scales and the tools map the pointer.
+struct ViewCase {
+  const char* name;
+  double zoom, panX, panY, ratio;
+};
+
+class ViewedExactness : public ::testing::TestWithParam<std::tuple<ViewCase, bool>> {};
+
+TEST_P(ViewedExactness, EditsDragsPansAndZooms)
+{
+  const auto& [vc, labels] = GetParam();
+  Pair p;
+  for (Screen* s : {&p.full, &p.cached}) {
+    s->scene.view.SetRatio(vc.ratio);
+    s->scene.view.SetZoom(vc.zoom);
+    s->scene.view.SetPan(vc.panX, vc.panY);
+  }
+  Build(p, 77, 50, 130, labels);
+  if (labels)
+    p.Do("names", [](Screen& s) {
+      for (size_t k = 0; k < s.g.edges.ids.size(); ++k)
+        s.g.edges.ids[k] = k % 4 ? "e" + std::to_string(k) : "";
+      s.scene.Draw();
+    });
+  // Edges mode: the highlight, the rubber band, an edge and a new vertex.
+  p.Mode(1);
+  for (int i = 0; i < 8; ++i)
+    p.Move(40 + 67 * i, 30 + 51 * i);
+  auto [ax, ay] = p.At(2);
+  p.Down(MouseButton::mbLeft, ax, ay);
+  p.Move(ax + 90, ay + 40);
+  auto [bx, by] = p.At(11);
+  p.Down(MouseButton::mbLeft, bx, by);
+  p.Down(MouseButton::mbLeft, ax, ay);
+  p.Move(300, 200);
+  p.Down(MouseButton::mbLeft, 310, 210);
+  // Select mode: a rectangle, a small drag, then the whole graph dragged.
+  p.Mode(2);
+  p.Down(MouseButton::mbLeft, 5, 5);
+  p.Move(200, 150, true);
+  p.Move(330, 260, true);
+  p.Up();
+  auto [gx, gy] = p.At(p.full.g.selection.empty() ? 0 : p.full.g.selection[0]);
+  p.Down(MouseButton::mbLeft, gx, gy);
+  for (int i = 1; i <= 5; ++i)
+    p.Move(gx + 9 * i, gy - 4 * i, true);
+  p.Up();
+  p.Do("select all", [](Screen& s) {
+    s.g.SelectAll();
+    s.scene.Draw();
+  });
+  auto [hx, hy] = p.At(0);
+  p.Down(MouseButton::mbLeft, hx, hy);
+  for (int i = 1; i <= 6; ++i)
+    p.Move(hx + 7 * i, hy + (i % 2 ? 3 : -5) * i, true);
+  p.Move(hx - 500, hy + 300, true);  // most of it out of the picture and back
+  p.Move(hx, hy, true);
+  p.Up();
+  // Pans in whole and fractional steps, with a rectangle shown.
+  p.Down(MouseButton::mbLeft, 600, 20);
+  p.Move(400, 300, true);
+  for (int i = 0; i < 4; ++i)
+    p.ViewStep("pan", [i](View& v) { v.PanBy(i % 2 ? -13 : 21, i < 2 ? 8 : -17); });
+  p.ViewStep("pan a fraction", [](View& v) { v.PanBy(0.4, -2.7); });
+  p.Up();
+  // A zoom preview on the cached side, then the exact picture on both.
+  p.Do("zoom", [](Screen& s) {
+    if (!s.scene.fullRepaint)
+      s.scene.PreviewZoom(s.scene.view.Zoom() * 1.25, 320, 240);
+    else
+      s.scene.view.ZoomAbout(s.scene.view.Zoom() * 1.25, 320, 240);
+    s.scene.Draw();
+  });
+  p.Mode(1);
+  p.Move(100, 100);
+  p.Mode(0);
+  p.Down(MouseButton::mbLeft, 222, 111);
+  p.Down(MouseButton::mbRight, 222, 111);
+}
+
+const ViewCase Views[] = {
+    {"ZoomedIn", 2.5, 40, 30, 1},        {"ZoomedOut", 0.45, -300, -200, 1}, {"OddZoomAndPan", 1.37, -33.3, 12.7, 1},
+    {"DoubleDensity", 1, 0, 0, 2},       {"DensityAndZoom", 0.8, 10.5, -4.25, 1.5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Views, ViewedExactness, ::testing::Combine(::testing::ValuesIn(Views), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "LabelsOn" : "LabelsOff");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Labels, Exactness, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "LabelsOn" : "LabelsOff"; });
 
@@ -409,6 +511,30 @@ TEST(Painter, LabelledDragOfAFewVerticesPaintsParts)
       s.g.vertices.vertices[static_cast<size_t>(k)]->move(6, 4);
     s.scene.Draw();
     EXPECT_EQ(painter.LastWork, 1) << "step " << i;
+  }
+}
+
+TEST(Painter, WholeGraphDragsAndPansShiftThePicture)
+{
+  // Everything moves by one whole-pixel step: the picture moves along and only
+  // the strips that come into view are painted; a fractional pan cannot.
+  for (bool labels : {false, true}) {
+    SCOPED_TRACE(labels);
+    Screen s(W, H, false);
+    Populate(s.g, 9, 80, 160, 40, 40, W - 80, H - 80);  // no vertex crosses a side
+    s.g.config.showVertexLabels = s.g.config.showEdgeLabels = labels;
+    s.g.SelectAll();
+    s.scene.Draw();
+    Painter& painter = s.scene.paint.Get();
+    s.g.MoveSelection(12, -7);
+    s.scene.Draw();
+    EXPECT_EQ(painter.LastWork, 3);
+    s.scene.view.PanBy(-30, 4);
+    s.scene.Draw();
+    EXPECT_EQ(painter.LastWork, 3);
+    s.scene.view.PanBy(0.5, 0);
+    s.scene.Draw();
+    EXPECT_EQ(painter.LastWork, 2);
   }
 }
 

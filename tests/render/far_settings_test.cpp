@@ -88,7 +88,8 @@ TEST(FarSettings, HugeSelectorPenCoversThePicture)
   s.g.config.selectorColor = 0x00123456;
   s.g.config.selectorWidth = 2147483647;
   s.scene.Draw();
-  s.scene.DrawSelector(150, 100, 250, 200);
+  s.scene.SetSelector(150, 100, 250, 200);
+  s.scene.Draw();
   EXPECT_EQ(CountColor(s.img, s.g.config.selectorColor), 400 * 300);
 }
 

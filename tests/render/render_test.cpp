@@ -242,8 +242,10 @@ TEST(Render, SelectorIsAnOutlineWhateverTheCornerOrder)
   Sheet a, b;
   for (Sheet* s : {&a, &b})
     s->scene.Draw();
-  a.scene.DrawSelector(300, 40, 100, 200);
-  b.scene.DrawSelector(100, 200, 300, 40);
+  a.scene.SetSelector(300, 40, 100, 200);
+  a.scene.Draw();
+  b.scene.SetSelector(100, 200, 300, 40);
+  b.scene.Draw();
   EXPECT_TRUE(SamePixels(a.img, b.img));
   // One pixel wide and black by default, not filled.
   for (auto [x, y] : {std::pair{100, 40}, {100, 120}, {100, 200}, {200, 200}, {300, 200}, {300, 120}, {300, 40},
@@ -260,7 +262,8 @@ TEST(Render, SelectorPenWidthFollowsTheCanvasRules)
   s.g.config.selectorColor = Red;
   s.g.config.selectorWidth = 4;
   s.scene.Draw();
-  s.scene.DrawSelector(100, 40, 300, 200);
+  s.scene.SetSelector(100, 40, 300, 200);
+  s.scene.Draw();
   EXPECT_EQ(s.At(98, 120), Red);
   EXPECT_EQ(s.At(101, 120), Red);
   EXPECT_EQ(s.At(97, 120), White);
@@ -269,7 +272,8 @@ TEST(Render, SelectorPenWidthFollowsTheCanvasRules)
   s.g.config.selectorWidth = -1;
   s.g.config.vertexSize = 6;
   s.scene.Draw();
-  s.scene.DrawSelector(100, 40, 300, 200);
+  s.scene.SetSelector(100, 40, 300, 200);
+  s.scene.Draw();
   EXPECT_EQ(s.At(97, 120), Red);
   EXPECT_EQ(s.At(102, 120), Red);
   EXPECT_EQ(s.At(96, 120), White);
@@ -280,10 +284,12 @@ TEST(Render, RubberBandFromAVertexAndNothingWithoutOne)
   Sheet s({{100.9, 150.9}});
   s.g.config.vertexSize = 5;
   s.scene.Draw();
-  s.scene.DrawEdge(nullptr, 300, 150);
+  s.scene.SetRubberBand(nullptr, 300, 150);
+  s.scene.Draw();
   EXPECT_EQ(CountColor(s.img, s.g.config.edgeColor), 0);
   EXPECT_EQ(s.img.canvas().PenColor(), s.g.config.selectedOutlineColor);
-  s.scene.DrawEdge(s.g.vertices.Get(0).get(), 300, 150);
+  s.scene.SetRubberBand(s.g.vertices.Get(0).get(), 300, 150);
+  s.scene.Draw();
   EXPECT_EQ(s.At(200, 145), s.g.config.edgeColor);
   EXPECT_EQ(s.At(200, 154), s.g.config.edgeColor);
   EXPECT_EQ(s.At(200, 155), White);
@@ -297,8 +303,10 @@ TEST(Render, WithoutAPictureNothingIsPainted)
   scene.highlightedEdge = 0;
   g.selection = {0};
   scene.Draw();
-  scene.DrawSelector(0, 0, 10, 10);
-  scene.DrawEdge(g.vertices.Get(0).get(), 5, 5);
+  scene.SetSelector(0, 0, 10, 10);
+  scene.Draw();
+  scene.SetRubberBand(g.vertices.Get(0).get(), 5, 5);
+  scene.Draw();
   EXPECT_EQ(scene.picture, nullptr);
 }
 

@@ -27,7 +27,8 @@ TEST(PictureClipboard, HoldsACopyOfThePictureAsLastPainted)
   g.selection = {1};
   scene.highlightedEdge = 0;
   scene.Draw();
-  scene.DrawSelector(5, 5, 300, 190);
+  scene.SetSelector(5, 5, 300, 190);
+  scene.Draw();
 
   CopyPictureToClipboard(image);
   // Painting afterwards does not reach the clipboard's copy.

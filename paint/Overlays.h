@@ -1,0 +1,59 @@
+// The marks of a gesture that lie over the finished picture: the edge being
+// drawn (the rubber band) and the selection rectangle. They are scene state
+// set by the tools and composited last, never into the cached layers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Config.h"
+
+// From a graph point (the start vertex) to the pointer, in view pixels.
+struct RubberBand {
+  double fromX = 0, fromY = 0;
+  int32_t toX = 0, toY = 0;
+  bool operator==(const RubberBand&) const = default;
+};
+
+// Two corners as dragged, in view pixels.
+struct Selector {
+  int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool operator==(const Selector&) const = default;
+};
+
+class Overlays {
+public:
+  const std::optional<RubberBand>& Band() const { return band; }
+  const std::optional<Selector>& Rectangle() const { return selector; }
+  // Counts every change of the shapes, so that a painter sees at once
+  // whether what it composited last is still what is asked for.
+  uint64_t Shapes() const { return shapes; }
+
+  void SetBand(const RubberBand& b);
+  void SetSelector(const Selector& s);
+  void ClearBand();
+  void ClearSelector();
+  void Clear();
+
+private:
+  std::optional<RubberBand> band;
+  std::optional<Selector> selector;
+  uint64_t shapes = 0;
+};
+
+// One stroked segment of an overlay, in picture pixels.
+struct OverlayLine {
+  int32_t x1, y1, x2, y2, width, color;
+  bool operator==(const OverlayLine&) const = default;
+};
+
+class Canvas;
+class View;
+
+// The overlays' segments as the canvas strokes them: penBefore is the canvas's
+// pen width before them (a negative width setting keeps it).
+std::vector<OverlayLine> OverlayLines(const Overlays& o, const View& view, const Appearance& c, int32_t penBefore);
+
+// Strokes the segments onto the canvas, leaving its pen as the last one set.
+void StrokeOverlays(Canvas& c, const std::vector<OverlayLine>& lines);

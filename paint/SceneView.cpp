@@ -1,0 +1,64 @@
+// The scene's view: where the generators build, fitting, and the zoom preview.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "GraphLib.h"
+#include "Image.h"
+#include "Painter.h"
+#include "Scene.h"
+
+GraphRect Scene::VisibleArea() const
+{
+  if (!picture)
+    return view.Visible(0, 0);
+  return view.Visible(picture->Width, picture->Height);
+}
+
+Site Scene::FamilySite()
+{
+  Site site;
+  if (picture) {
+    const GraphRect r = VisibleArea();
+    site.cx = (r.left + r.right) / 2;
+    site.cy = (r.top + r.bottom) / 2;
+  }
+  site.show = [this] { Draw(); };
+  site.showAgain = [this] { Repaint(); };
+  return site;
+}
+
+std::optional<GraphRect> Bounds(const Graph& g)
+{
+  std::optional<GraphRect> box;
+  for (const VertexPtr& v : g.vertices.vertices) {
+    if (!std::isfinite(v->x) || !std::isfinite(v->y))
+      continue;  // a vertex beyond any view cannot be fitted
+    if (!box)
+      box = GraphRect{v->x, v->y, v->x, v->y};
+    box->left = std::min(box->left, v->x);
+    box->top = std::min(box->top, v->y);
+    box->right = std::max(box->right, v->x);
+    box->bottom = std::max(box->bottom, v->y);
+  }
+  return box;
+}
+
+void Scene::Fit(double margin)
+{
+  const auto& vs = graph.vertices.vertices;
+  if (vs.empty() || !picture)
+    return;
+  if (const auto box = Bounds(graph))
+    view.Fit(*box, margin, picture->Width, picture->Height);
+}
+
+void Scene::PreviewZoom(double zoom, int32_t x, int32_t y)
+{
+  view.ZoomAbout(zoom, x, y);
+  if (!picture)
+    return;
+  picture->Ratio = view.Ratio();
+  if (fullRepaint || !paint.Get().Preview(*this))
+    Draw();
+}

@@ -1,0 +1,104 @@
+// The tools under a zoomed and panned view: the pointer is mapped to graph
+// units for every hit test, new vertices land under it, a drag moves by its
+// movement in graph units, the rectangle selects what it shows.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Screen.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+
+// Zoom 2 with the graph point (50, 20) at the picture's top left corner:
+// graph (x, y) shows at ((x - 50) * 2, (y - 20) * 2).
+struct Zoomed : ::testing::Test {
+  Screen s{400, 300, false};
+  void SetUp() override
+  {
+    s.scene.view.SetZoom(2);
+    s.scene.view.SetPan(50, 20);
+    s.g.AddVertex(100, 100);  // shows at (100, 160)
+    s.g.AddVertex(150, 60);   // shows at (200, 80)
+    s.g.config.vertexSize = 10;
+  }
+};
+
+TEST_F(Zoomed, NewVerticesLandAtTheGraphPointUnderThePointer)
+{
+  s.mode = Mode::Vertices;
+  s.Press(MouseButton::mbLeft, ssLeft, 300, 250);
+  ASSERT_EQ(s.g.vertices.size(), 3);
+  EXPECT_DOUBLE_EQ(s.g.vertices.Get(2)->x, 200);
+  EXPECT_DOUBLE_EQ(s.g.vertices.Get(2)->y, 145);
+}
+
+TEST_F(Zoomed, TheReachOfAClickIsInGraphUnits)
+{
+  // The reach is 20 graph units: 40 pixels at this zoom.
+  s.mode = Mode::Edges;
+  s.Press(MouseButton::mbLeft, ssLeft, 100 + 45, 160);  // 22.5 units away: no start vertex
+  EXPECT_EQ(s.scene.startVertex, nullptr);
+  s.Press(MouseButton::mbLeft, ssLeft, 100 + 35, 160);  // 17.5 units away: vertex 0
+  EXPECT_EQ(s.scene.startVertex, s.g.vertices.Get(0));
+  s.mode = Mode::Vertices;
+  s.Press(MouseButton::mbRight, ssRight, 100, 160 - 35);
+  EXPECT_EQ(s.g.vertices.size(), 1);
+  EXPECT_DOUBLE_EQ(s.g.vertices.Get(0)->x, 150);
+}
+
+TEST_F(Zoomed, EdgesJoinTheVerticesUnderThePointer)
+{
+  s.mode = Mode::Edges;
+  s.Press(MouseButton::mbLeft, ssLeft, 102, 158);
+  ASSERT_NE(s.scene.startVertex, nullptr);
+  ASSERT_TRUE(s.scene.overlays.Band());
+  s.Move(0, 190, 90);
+  EXPECT_EQ(s.scene.overlays.Band()->toX, 190);
+  EXPECT_DOUBLE_EQ(s.scene.overlays.Band()->fromX, 100);
+  s.Press(MouseButton::mbLeft, ssLeft, 198, 82);
+  ASSERT_EQ(s.g.edges.size(), 1);
+  EXPECT_FALSE(s.scene.overlays.Band());
+  // The nearest edge to the pointer, measured in graph units, goes on a right press.
+  s.Press(MouseButton::mbRight, ssRight, 150, 120);
+  EXPECT_EQ(s.g.edges.size(), 0);
+}
+
+TEST_F(Zoomed, ADragMovesByThePointersMovementInGraphUnits)
+{
+  s.mode = Mode::Select;
+  s.Press(MouseButton::mbLeft, ssLeft, 100, 160);
+  s.Move(ssLeft, 140, 130);  // 40, -30 pixels: 20, -15 units
+  EXPECT_DOUBLE_EQ(s.g.vertices.Get(0)->x, 120);
+  EXPECT_DOUBLE_EQ(s.g.vertices.Get(0)->y, 85);
+  EXPECT_DOUBLE_EQ(s.g.vertices.Get(1)->x, 150);
+}
+
+TEST_F(Zoomed, TheRectangleSelectsWhatItShowsAndLeavesNoOverlay)
+{
+  s.mode = Mode::Select;
+  s.Press(MouseButton::mbLeft, ssLeft, 150, 40);
+  s.Move(ssLeft, 250, 120);  // graph (125, 40) to (175, 80): vertex 1 only
+  ASSERT_TRUE(s.scene.overlays.Rectangle());
+  s.Release();
+  EXPECT_THAT(s.g.selection, ElementsAre(1));
+  EXPECT_FALSE(s.scene.overlays.Rectangle());
+}
+
+TEST_F(Zoomed, OverlaysGoWithTheModeAndTheMarks)
+{
+  s.mode = Mode::Edges;
+  s.Press(MouseButton::mbLeft, ssLeft, 100, 160);
+  ASSERT_TRUE(s.scene.overlays.Band());
+  const uint64_t shapes = s.scene.overlays.Shapes();
+  s.Move(0, 100, 160);  // the same band again is no new shape
+  EXPECT_EQ(s.scene.overlays.Shapes(), shapes);
+  s.SwitchMode(Mode::Select);
+  EXPECT_FALSE(s.scene.overlays.Band());
+  EXPECT_GT(s.scene.overlays.Shapes(), shapes);
+  s.scene.SetSelector(1, 2, 3, 4);
+  s.scene.ClearMarks();
+  EXPECT_FALSE(s.scene.overlays.Rectangle());
+}
+
+}  // namespace
