@@ -22,6 +22,7 @@ class DrawingArea;
 class ExportActions;
 class Panel;
 class RadioGroup;
+class ViewControls;
 
 class MainWindow : public QMainWindow, public WindowHost {
   Q_OBJECT
@@ -61,6 +62,8 @@ private:
   Panel* rightMargin = nullptr;
   QTabWidget* tabs = nullptr;
   DrawingArea* drawingArea = nullptr;
+  // Zoom, pan, scrollbars, the View menu and the zoom in the status bar.
+  std::unique_ptr<ViewControls> viewControls;
 
   QMenu* projectMenu = nullptr;
   QMenu* editMenu = nullptr;

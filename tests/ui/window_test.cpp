@@ -105,11 +105,12 @@ TEST_F(UiTest, ToolButtonsCaptionsFontsAndHints)
 TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
 {
   const QList<QAction*> top = Child<QMenuBar>(w, "mainMenu")->actions();
-  ASSERT_EQ(top.size(), 4);
+  ASSERT_EQ(top.size(), 5);
   EXPECT_EQ(top[0]->text(), "Project");
   EXPECT_EQ(top[1]->text(), "Edit");
-  EXPECT_EQ(top[2], ActionOf(w, "appearanceAction"));
-  EXPECT_EQ(top[3], ActionOf(w, "generatorAction"));
+  EXPECT_EQ(top[2]->text(), "View");
+  EXPECT_EQ(top[3], ActionOf(w, "appearanceAction"));
+  EXPECT_EQ(top[4], ActionOf(w, "generatorAction"));
   EXPECT_EQ(ActionOf(w, "appearanceAction")->text(), "Config");
   EXPECT_EQ(ActionOf(w, "appearanceAction")->shortcut(), QKeySequence(Qt::Key_F4));
   EXPECT_EQ(ActionOf(w, "generatorAction")->text(), "Algos");
@@ -122,9 +123,14 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
     return r;
   };
   EXPECT_EQ(listing(Child<QMenu>(w, "projectMenu")), QStringList({"Open|F3", "Save|F2", "-", "Save as Image|", "Save as PDF|",
-                                               "Save as SVG|", "Export GraphML|", "Exit|"}));
+                                               "Save as SVG|", "Save Fitted PDF|", "Save Fitted SVG|",
+                                               "Export GraphML|", "Exit|"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "editMenu")), QStringList({"Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z", "-", "Copy|Ctrl+C",
                                            "Paste|Ctrl+V", "-", "Copy as Image|"}));
+  EXPECT_EQ(listing(Child<QMenu>(w, "viewMenu")),
+            QStringList({"Zoom In|Ctrl+=", "Zoom Out|Ctrl+-", "Actual Size|Ctrl+0", "Fit|Ctrl+9"}));
+  EXPECT_EQ(ActionOf(w, "zoomInAction")->shortcuts(),
+            QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}));
   EXPECT_EQ(ActionOf(w, "redoAction")->shortcuts(),
             QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
 }
