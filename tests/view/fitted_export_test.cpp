@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
+#include <cctype>
 #include <sstream>
 
 #include "GraphFixtures.h"
@@ -23,7 +23,16 @@ std::string Slurp(const std::string& name)
   std::ifstream in(name, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
-  return std::regex_replace(s.str(), std::regex("id=\"surface[0-9]+\""), "id=\"surface\"");
+  std::string text = s.str();
+  const std::string key = "id=\"surface";
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+    const size_t digits = at + key.size();
+    size_t end = digits;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+      ++end;
+    text.erase(digits, end - digits);
+  }
+  return text;
 }
 
 Graph Sample(double dx, double dy)

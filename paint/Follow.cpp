@@ -1,0 +1,206 @@
+// The cached painter's answers to the view and the overlays: the picture moved
+// along with a step of everything, the zoom preview, and the overlays' marks.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "GraphLib.h"
+#include "Image.h"
+#include "PaintParts.h"
+#include "Painter.h"
+#include "Painting.h"
+#include "Scene.h"
+
+using namespace painting;
+
+bool Painter::MarkOverlays(const Scene& sc, Tiles& dirty, const std::vector<OverlayLine>& now) const
+{
+  if (now.empty() && last.overlays.empty())
+    return false;
+  const bool changed = sc.overlays.Shapes() != last.shapes || now != last.overlays;
+  if (!changed && dirty.Empty())
+    return false;
+  Tiles under;
+  under.Reset(lw, lh);
+  for (const auto* lines : {&last.overlays, &now})
+    for (const OverlayLine& l : *lines)
+      under.Line(l.x1, l.y1, l.x2, l.y2, l.width);
+  // Where the picture is painted under an overlay it is painted under all of
+  // them, so that no stroke lands twice on a pixel.
+  if (!changed && !dirty.Meets(under))
+    return false;
+  dirty.Add(under);
+  return true;
+}
+
+bool Painter::Shift(const Scene& sc, Tiles& strips)
+{
+  const Graph& g = sc.graph;
+  const auto& vs = g.vertices.vertices;
+  const size_t n = vs.size();
+  // Shapes too large for cairo are cut to the picture, so they do not move with it.
+  if (n == 0 || look.vertexSize > 400 || look.edgeWidth > 400)
+    return false;
+  // The step most vertices took, from a few spread over the list (the grabbed
+  // one may land a pixel off, on the pointer).
+  auto stepOf = [&](size_t i) {
+    const Pos p = At(view, *vs[i]);
+    return std::pair<int64_t, int64_t>{int64_t{p.first} - last.pos[i].first, int64_t{p.second} - last.pos[i].second};
+  };
+  std::vector<std::pair<int64_t, int64_t>> samples;
+  for (size_t k = 0; k < 7; ++k)
+    samples.push_back(stepOf(k * (n - 1) / 6));
+  std::sort(samples.begin(), samples.end());
+  auto mode = samples[0];
+  size_t best = 0;
+  for (size_t a = 0; a < samples.size();) {
+    size_t b = a;
+    while (b < samples.size() && samples[b] == samples[a])
+      ++b;
+    if (b - a > best) {
+      best = b - a;
+      mode = samples[a];
+    }
+    a = b;
+  }
+  if (std::abs(mode.first) >= lw || std::abs(mode.second) >= lh)
+    return false;
+  const auto dx = static_cast<int32_t>(mode.first), dy = static_cast<int32_t>(mode.second);
+  const Pos p0 = At(view, *vs[0]);
+  if ((dx == 0 && dy == 0) || std::abs(int64_t{dx}) >= lw || std::abs(int64_t{dy}) >= lh)
+    return false;
+  if (std::abs(int64_t{p0.first}) > INT32_MAX / 2 || std::abs(int64_t{p0.second}) > INT32_MAX / 2)
+    return false;
+  auto step = [dx, dy](Pos p) { return Pos{p.first + dx, p.second + dy}; };
+  // Truncation toward zero and rounding let a few vertices take a pixel more or
+  // less (those crossing the picture's top or left side): they count as moved.
+  size_t odd = 0;
+  for (size_t i = 0; i < n; ++i)
+    odd += At(view, *vs[i]) != step(last.pos[i]);
+  if (odd * 8 > n)
+    return false;
+  // An edge label whose midpoint took another step: its ends count as moved
+  // (a recorded place a hair off the new one, within the label's margin of the old).
+  std::vector<uint8_t> oddLabel;
+  if (edgeLabelsShow) {
+    oddLabel.assign(n, 0);
+    const int32_t m = g.edges.size();
+    for (int32_t k = 0; k < m; ++k) {
+      if (elabel[static_cast<size_t>(k)].first <= 0)
+        continue;
+      const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
+      const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
+      if (s >= n || t >= n)
+        continue;
+      const Pos now = view.Pixel((vs[s]->x + vs[t]->x) / 2, (vs[s]->y + vs[t]->y) / 2);
+      const Pos then = last.view.Pixel((last.exact[s].first + last.exact[t].first) / 2,
+                                       (last.exact[s].second + last.exact[t].second) / 2);
+      if (now != step(then))
+        oddLabel[s] = oddLabel[t] = 1;
+    }
+  }
+  picture->Shift(dx, dy);
+  edgesAll->Shift(dx, dy);
+  stale.Move(dx, dy);
+  hasStatic = false;
+  // What the last frame showed, moved along.
+  for (size_t i = 0; i < n; ++i) {
+    last.pos[i] = step(last.pos[i]);
+    last.exact[i] = {vs[i]->x, vs[i]->y};
+    if (!oddLabel.empty() && oddLabel[i])
+      last.exact[i].first = std::nextafter(vs[i]->x, vs[i]->x < 0 ? 0.0 : -1.0);
+  }
+  last.ip = step(last.ip);
+  last.fp = step(last.fp);
+  last.hl = {last.hl.x1 + dx, last.hl.y1 + dy, last.hl.x2 + dx, last.hl.y2 + dy, last.hl.w};
+  for (OverlayLine& l : last.overlays)
+    l = {l.x1 + dx, l.y1 + dy, l.x2 + dx, l.y2 + dy, l.width, l.color};
+  last.view = view;
+  // The strips that come into view.
+  if (dx > 0)
+    strips.Box(0, 0, dx, lh);
+  if (dx < 0)
+    strips.Box(int64_t{lw} + dx, 0, lw, lh);
+  if (dy > 0)
+    strips.Box(0, 0, lw, dy);
+  if (dy < 0)
+    strips.Box(0, int64_t{lh} + dy, lw, lh);
+  // Shapes cut by the left or right side are drawn with other pixels than
+  // whole ones, all along them: those cut before or after the step are painted anew.
+  const int64_t r = look.vertexSize, vreach = r + Reach(look.vertexSize);
+  auto cut = [this](int64_t l, int64_t rr) { return (l < 0 && rr > 0) || (l < lw && rr > lw); };
+  for (size_t i = 0; i < n; ++i) {
+    const Pos p = last.pos[i];
+    if (cut(p.first - vreach, p.first + vreach + 1) || cut(p.first - dx - vreach, p.first - dx + vreach + 1))
+      strips.Box(p.first - vreach, p.second - vreach, p.first + vreach + 1, p.second + vreach + 1);
+  }
+  // A cut line differs only in the rows where it nears the side: those rows'
+  // part of it is painted anew.
+  const int32_t w = Clamp32(int64_t{2} * look.edgeWidth);  // the highlighted edge's too
+  const int64_t ereach = Reach(w);
+  const double near = static_cast<double>(ereach + 2 * int64_t{StrokeWidth(w)});
+  const double huge = 1e18;
+  auto nearSide = [&](Pos a, Pos z, double side) {
+    double x1 = a.first, y1 = a.second, x2 = z.first, y2 = z.second;
+    if (!ClipSegment(x1, y1, x2, y2, side - near, -huge, side + near, huge))
+      return;
+    const double top = std::min(y1, y2) - near, bottom = std::max(y1, y2) + near;
+    x1 = a.first, y1 = a.second, x2 = z.first, y2 = z.second;
+    if (!ClipSegment(x1, y1, x2, y2, -huge, top, huge, bottom))
+      return;
+    strips.Line(Clamp32(static_cast<int64_t>(std::floor(x1))), Clamp32(static_cast<int64_t>(std::floor(y1))),
+                Clamp32(static_cast<int64_t>(std::ceil(x2))), Clamp32(static_cast<int64_t>(std::ceil(y2))), w);
+  };
+  const int32_t m = g.edges.size();
+  for (int32_t k = 0; k < m; ++k) {
+    const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
+    const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
+    if (s >= n || t >= n)
+      continue;
+    const Pos a = last.pos[s], z = last.pos[t];
+    const int64_t l = std::min(a.first, z.first) - ereach, rr = int64_t{std::max(a.first, z.first)} + ereach + 1;
+    // The sides of both frames, in the new frame's pixels.
+    if (cut(l, rr) || cut(l - dx, rr - dx))
+      for (double side : {0.0, static_cast<double>(lw), static_cast<double>(dx), static_cast<double>(int64_t{lw} + dx)})
+        nearSide(a, z, side);
+  }
+  PaintEdges(g, *edgesAll, strips, false, nullptr);
+  return true;
+}
+
+bool Painter::Preview(const Scene& sc)
+{
+  Picture& img = *sc.picture;
+  img.FollowControl();
+  if (!picture || img.Surface() != last.surface || img.PictureWidth() != lw || img.PictureHeight() != lh ||
+      img.canvas().Painted() != painted || sc.view.Ratio() != last.view.Ratio())
+    return false;
+  if (!snapped) {
+    if (!last.valid)
+      return false;
+    // The exact picture, before the first preview covers it.
+    if (!snapshot || snapshot->Width() != lw || snapshot->Height() != lh) {
+      snapshot = std::make_unique<Layer>();
+      snapshot->MakeOwn(lw, lh, bands);
+    }
+    snapshot->CopyFrom(*picture);
+    snapView = last.view;
+    snapped = true;
+  }
+  // A graph point at device pixel d of the snapshot lies at d * k + t now.
+  const View& now = sc.view;
+  const double k = now.Scale() / snapView.Scale();
+  const double tx = (snapView.PanX() - now.PanX()) * now.Scale(), ty = (snapView.PanY() - now.PanY()) * now.Scale();
+  picture->Flush();
+  pool->Run(static_cast<int>(picture->bands.size()), [&](int b) {
+    picture->bands[static_cast<size_t>(b)]->DrawScaled(*snapshot->bands[static_cast<size_t>(b)], k, tx, ty);
+  });
+  picture->MarkDirty();
+  img.Changed(0, 0, lw, lh);
+  // The picture no longer shows the frame; the snapshot stays for the next preview.
+  last.valid = false;
+  last.overlays.clear();
+  hasStatic = false;
+  LastWork = 2;
+  return true;
+}
