@@ -72,9 +72,11 @@ ViewControls::ViewControls(Scene& s, DrawingArea& a, Dialogs& d, QGridLayout& fr
     connect(bar, &QScrollBar::sliderReleased, this, [this] { Follow(); });
   }
 
-  settle.setSingleShot(true);
-  settle.setInterval(SettleMs);
-  connect(&settle, &QTimer::timeout, this, [this] { Run([this] { scene.Draw(); }); });
+  settle = new QTimer(&area);
+  settle->setObjectName("zoomSettle");
+  settle->setSingleShot(true);
+  settle->setInterval(SettleMs);
+  connect(settle, &QTimer::timeout, this, [this] { Run([this] { scene.Draw(); }); });
 
   area.installEventFilter(this);
   // Space is held wherever the focus is in the window: the application sees it first.
@@ -174,7 +176,7 @@ void ViewControls::Wheel(QWheelEvent& e)
     return;
   const QPoint at = PixelOf(e.position());
   Run([&] { scene.PreviewZoom(scene.view.Zoom() * std::pow(Step, a.y() / 120.0), at.x(), at.y()); });
-  settle.start();
+  settle->start();
 }
 
 bool ViewControls::Key(QEvent& event)

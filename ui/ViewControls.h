@@ -52,8 +52,9 @@ private:
   QScrollBar* horizontal = nullptr;
   QScrollBar* vertical = nullptr;
   QLabel* zoomLabel = nullptr;
-  // Fires when the wheel has rested: the exact picture after the previews.
-  QTimer settle;
+  // Fires when the wheel has rested: the exact picture after the previews
+  // (a child of the area named "zoomSettle").
+  QTimer* settle = nullptr;
   bool spaceHeld = false;
   bool panning = false;
   QPoint panFrom;
