@@ -183,6 +183,21 @@ TEST_F(ViewControlsTest, ScrollbarsSpanTheGraphAndTheVisibleAreaAndPan)
   EXPECT_EQ(v->minimum(), -310);
   EXPECT_EQ(v->maximum(), 0);
   EXPECT_EQ(h->value(), 0);
+  // Undo and redo: the range follows the graph.
+  ActionOf(w, "undoAction")->trigger();
+  EXPECT_EQ(h->maximum(), 0);
+  EXPECT_EQ(v->minimum(), 0);
+  ActionOf(w, "redoAction")->trigger();
+  EXPECT_EQ(h->maximum(), 2010 - width);
+  // A narrower window: the page is the area's new width.
+  w.resize(w.width() - 200, w.height());
+  QApplication::processEvents();
+  ASSERT_LT(AreaOf(w)->width(), width);
+  EXPECT_EQ(h->pageStep(), AreaOf(w)->width());
+  EXPECT_EQ(h->maximum(), 2010 - AreaOf(w)->width());
+  w.resize(w.width() + 200, w.height());
+  QApplication::processEvents();
+  ASSERT_EQ(AreaOf(w)->width(), width);
   // Zoom: the range in view pixels at the new zoom, the value the pan.
   Shortcut(w, Qt::Key_Minus);
   EXPECT_EQ(h->maximum(), static_cast<int>(std::ceil(2010 * 0.8)) - width);
