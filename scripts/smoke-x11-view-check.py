@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measurements on a screenshot for scripts/smoke-x11-view (window at the screen's top-left).
 
-  centres PNG Y X0 X1   the centres of the vertex fills crossed by row Y between X0 and X1
+  pair PNG              the centres "x1 x2 y" of the two vertex fills that share a row
   scrollbar PNG X Y0    the middle row of the horizontal scrollbar below the white
                         drawing area, looking down column X from row Y0
 """
@@ -11,6 +11,7 @@ import sys
 CYAN = (128, 255, 255)    # vertex fill
 PURPLE = (128, 0, 128)    # end vertex fill
 YELLOW = (255, 255, 0)    # start vertex fill
+FILLS = (CYAN, PURPLE, YELLOW)
 WHITE = (255, 255, 255)
 
 
@@ -35,18 +36,27 @@ def load(path):
     return pixel, width, height
 
 
-def centres(pixel, y, x0, x1):
-    """Middles of the runs of fill colour along the row, longer than a few pixels."""
-    runs, start = [], None
-    for x in range(x0, x1 + 1):
-        inside = x < x1 and pixel(x, y) in (CYAN, PURPLE, YELLOW)
-        if inside and start is None:
-            start = x
-        elif not inside and start is not None:
-            if x - start > 4:
-                runs.append((start + x - 1) / 2)
-            start = None
-    return runs
+def fills(pixel, width, height):
+    """Centres (x, y) of the connected vertex fills, larger than a few pixels."""
+    seen = set()
+    found = []
+    for y0 in range(0, height, 2):
+        for x0 in range(0, width, 2):
+            if (x0, y0) in seen or pixel(x0, y0) not in FILLS:
+                continue
+            stack, xs, ys = [(x0, y0)], [], []
+            seen.add((x0, y0))
+            while stack:
+                x, y = stack.pop()
+                xs.append(x)
+                ys.append(y)
+                for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                    if 0 <= n[0] < width and 0 <= n[1] < height and n not in seen and pixel(*n) in FILLS:
+                        seen.add(n)
+                        stack.append(n)
+            if len(xs) > 20:
+                found.append(((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2))
+    return found
 
 
 def scrollbar(pixel, height, x, y0):
@@ -63,11 +73,15 @@ def scrollbar(pixel, height, x, y0):
 def main():
     what, path = sys.argv[1], sys.argv[2]
     pixel, width, height = load(path)
-    if what == "centres":
-        y, x0, x1 = (int(v) for v in sys.argv[3:6])
-        found = centres(pixel, y, max(x0, 0), min(x1, width))
-        print(" ".join(f"{c:.1f}" for c in found))
-        return 0 if found else 1
+    if what == "pair":
+        found = fills(pixel, width, height)
+        rows = [(a, b) for a in found for b in found if a[0] < b[0] and abs(a[1] - b[1]) <= 1]
+        if len(rows) != 1:
+            print(f"expected two vertices on one row, found {found}", file=sys.stderr)
+            return 1
+        (x1, y), (x2, _) = rows[0]
+        print(f"{x1:.1f} {x2:.1f} {y:.1f}")
+        return 0
     if what == "scrollbar":
         x, y0 = int(sys.argv[3]), int(sys.argv[4])
         row = scrollbar(pixel, height, x, y0)
