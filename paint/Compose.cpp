@@ -15,7 +15,6 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
                           const std::vector<int32_t>* only)
 {
   const Appearance& c = look;
-  const auto& vs = g.vertices.vertices;
   const int32_t n = g.vertices.size(), m = g.edges.size();
   const int64_t reach = Reach(c.edgeWidth);
   ForBands(*pool, layer, *scratch, where, [&](Band& band, int b, const Area& box) {
@@ -31,9 +30,7 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
       if (!fromStatic && hasStatic && (detached[static_cast<size_t>(s)] || detached[static_cast<size_t>(t)]) &&
           &layer == edgesStatic.get())
         return;
-      const Vertex& u = *vs[static_cast<size_t>(s)];
-      const Vertex& w = *vs[static_cast<size_t>(t)];
-      const Pos a = At(view, u), z = At(view, w);
+      const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
       if (box.HitsLine(a.first, a.second, z.first, z.second, reach + 1)) {
         cv.PenColor(c.edgeColor);
         cv.PenWidth(c.edgeWidth);
@@ -41,7 +38,7 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
         cv.LineTo(z.first, z.second);
       }
       if (c.showEdgeLabels && elabel[static_cast<size_t>(k)].first > 0) {  // an empty label paints nothing
-        const auto [x, y] = view.Pixel((u.x + w.x) / 2, (u.y + w.y) / 2);
+        const auto [x, y] = mid[static_cast<size_t>(k)];
         if (LabelHere(box, x, y, elabel[static_cast<size_t>(k)])) {
           cv.BrushColor(White);
           cv.FontSize(c.fontSize);

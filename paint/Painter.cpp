@@ -148,6 +148,26 @@ void Painter::Refresh(const Graph& g, const Tiles& dirty)
     PaintEdges(g, *edgesAll, now, false, nullptr);
 }
 
+void Painter::Place(const Graph& g)
+{
+  const auto& vs = g.vertices.vertices;
+  px.resize(vs.size());
+  for (size_t i = 0; i < vs.size(); ++i)
+    px[i] = At(view, *vs[i]);
+  mid.clear();
+  if (!look.showEdgeLabels)
+    return;
+  const int32_t n = g.vertices.size(), m = g.edges.size();
+  mid.resize(static_cast<size_t>(m));
+  for (int32_t k = 0; k < m; ++k) {
+    const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
+    if (s < 0 || s >= n || t < 0 || t >= n)
+      continue;
+    const Vertex &u = *vs[static_cast<size_t>(s)], &w = *vs[static_cast<size_t>(t)];
+    mid[static_cast<size_t>(k)] = view.Pixel((u.x + w.x) / 2, (u.y + w.y) / 2);
+  }
+}
+
 void Painter::Record(const Scene& sc)
 {
   const Graph& g = sc.graph;
@@ -258,6 +278,7 @@ bool Painter::DrawCached(const Scene& sc)
     return false;
   }
   Layers(W, H, pic);
+  Place(g);
   for (Layer* l : {edgesAll.get(), edgesStatic.get(), scratch.get(), picture.get()})
     l->Dpi(view.Dpi());
   const size_t n = g.vertices.vertices.size();

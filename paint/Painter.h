@@ -90,6 +90,9 @@ private:
   // This Draw's view and the sizes it draws with.
   View view;
   Appearance look;
+  // This Draw's vertex centres and, with edge labels on, edge midpoints in pixels.
+  std::vector<std::pair<int32_t, int32_t>> px, mid;
+  void Place(const Graph& g);
   // The last exact picture, kept while zoom previews scale it.
   std::unique_ptr<Layer> snapshot;
   bool snapped = false;

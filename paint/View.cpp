@@ -43,8 +43,13 @@ std::pair<double, double> View::ToScreen(double x, double y) const { return {(x 
 
 std::pair<int32_t, int32_t> View::Pixel(double x, double y) const
 {
+  if (Identity())
+    return {TruncToPixel(x), TruncToPixel(y)};
+  // A vertex dropped under the pointer maps back onto a whole pixel give or
+  // take a rounding error: the nudge keeps it on that pixel, not the one before.
+  constexpr double Nudge = 1e-6;
   const double s = Scale();
-  return {TruncToPixel((x - panX) * s), TruncToPixel((y - panY) * s)};
+  return {TruncToPixel((x - panX) * s + Nudge), TruncToPixel((y - panY) * s + Nudge)};
 }
 
 std::pair<int32_t, int32_t> View::Device(int32_t x, int32_t y) const
