@@ -79,7 +79,7 @@ ViewControls::ViewControls(Scene& s, DrawingArea& a, Dialogs& d, QGridLayout& fr
   connect(settle, &QTimer::timeout, this, [this] { Run([this] { scene.Draw(); }); });
 
   area.installEventFilter(this);
-  // Space is held wherever the focus is in the window: the application sees it first.
+  // Space goes to whichever control has the focus: the application's filter sees it first.
   qApp->installEventFilter(this);
   area.OnShown = [this] { Follow(); };
   FollowRatio();
