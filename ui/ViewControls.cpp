@@ -1,6 +1,7 @@
 #include "ViewControls.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,7 +77,10 @@ ViewControls::ViewControls(Scene& s, DrawingArea& a, Dialogs& d, QGridLayout& fr
   settle->setObjectName("zoomSettle");
   settle->setSingleShot(true);
   settle->setInterval(SettleMs);
-  connect(settle, &QTimer::timeout, this, [this] { Run([this] { scene.Draw(); }); });
+  connect(settle, &QTimer::timeout, this, [this] {
+    Run([this] { scene.Draw(); });
+    Repoint();
+  });
 
   area.installEventFilter(this);
   // Space goes to whichever control has the focus: the application's filter sees it first.
@@ -128,6 +132,17 @@ void ViewControls::ZoomBy(double factor, double x, double y)
     scene.view.ZoomAbout(scene.view.Zoom() * factor, x, y);
     scene.Draw();
   });
+  Repoint();
+}
+
+void ViewControls::Repoint()
+{
+  if (!area.underMouse() || panning)
+    return;
+  const QPointF at = area.mapFromGlobal(QCursor::pos());
+  QMouseEvent move(QEvent::MouseMove, at, QCursor::pos(), Qt::NoButton, QApplication::mouseButtons(),
+                   QApplication::keyboardModifiers());
+  QApplication::sendEvent(&area, &move);
 }
 
 void ViewControls::ZoomIn() { ZoomBy(Step, area.width() / 2.0, area.height() / 2.0); }
@@ -140,6 +155,7 @@ void ViewControls::ActualSize()
     scene.view.Reset();
     scene.Draw();
   });
+  Repoint();
 }
 
 void ViewControls::Fit()
@@ -154,6 +170,7 @@ void ViewControls::Fit()
       scene.view.Fit(Extent(*box, scene.graph), FitMargin, area.width(), area.height());
     scene.Draw();
   });
+  Repoint();
 }
 
 void ViewControls::Wheel(QWheelEvent& e)

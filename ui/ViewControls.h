@@ -65,6 +65,9 @@ private:
   void Run(const std::function<void()>& change);
   // The zoom multiplied by factor about the view point (x, y), painted exactly.
   void ZoomBy(double factor, double x, double y);
+  // The pointer's place over the area after a zoom: the tool sees a move to
+  // it, as the graph under it has changed (the nearest edge, a dragged vertex).
+  void Repoint();
   void Wheel(QWheelEvent& event);
   bool Key(QEvent& event);
   bool Mouse(QEvent& event);

@@ -293,3 +293,33 @@ TEST_F(ViewControlsTest, GeneratorsBuildAroundTheVisibleCentre)
 }
 
 }  // namespace
+
+namespace {
+
+// After a zoom by the keys the tool sees the pointer over its new graph point:
+// the nearest edge changes without a move of the mouse.
+TEST_F(UiTest, AZoomByTheKeysUpdatesWhatIsUnderThePointer)
+{
+  g().config.vertexSize = 10;
+  Place({{100, 100}, {400, 100}, {100, 400}, {400, 400}});
+  w.Guard([this] {
+    g().edges.Add("", 0, 1);
+    g().edges.Add("", 2, 3);
+  });
+  SetMode(1);
+  const QPoint c(AreaOf(w)->width() / 2, AreaOf(w)->height() / 2);
+  // Nearer the upper edge than the lower at 100 %, farther once zoomed in about the centre.
+  ASSERT_GT(c.y(), 300);
+  const QPoint p(c.x() - 30, 250 - (c.y() - 250) / 8);
+  QTest::mouseMove(AreaOf(w), p);
+  ASSERT_TRUE(AreaOf(w)->underMouse());
+  ASSERT_EQ(scene().highlightedEdge, 0);
+  Shortcut(w, Qt::Key_Equal);
+  const auto [gx, gy] = scene().ToGraph(p.x(), p.y());
+  ASSERT_GT(gy, 250);  // nearer the lower edge now
+  EXPECT_EQ(scene().highlightedEdge, 1);
+  Shortcut(w, Qt::Key_0);
+  EXPECT_EQ(scene().highlightedEdge, 0);
+}
+
+}  // namespace
