@@ -35,6 +35,9 @@ if [[ -x scripts/smoke-x11 ]] && command -v Xvfb >/dev/null 2>&1; then
   scripts/smoke-x11
   scripts/smoke-x11-toolwindows
 fi
+if [[ -x scripts/smoke-x11-view ]] && command -v Xvfb >/dev/null 2>&1; then
+  scripts/smoke-x11-view
+fi
 if [[ -x scripts/check-install ]]; then
   scripts/check-install build
 fi

@@ -11,12 +11,22 @@
 
 namespace {
 
-QRegion RegionOf(const std::vector<int32_t>& boxes)
+// The picture's changed boxes, in device pixels, as the area's region.
+QRegion RegionOf(const std::vector<int32_t>& boxes, double ratio)
 {
   std::vector<QRect> rects;
   rects.reserve(boxes.size() / 4);
-  for (size_t i = 0; i + 3 < boxes.size(); i += 4)
-    rects.emplace_back(boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]);
+  for (size_t i = 0; i + 3 < boxes.size(); i += 4) {
+    if (ratio == 1.0) {
+      rects.emplace_back(boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]);
+      continue;
+    }
+    const int l = static_cast<int>(std::floor(boxes[i] / ratio));
+    const int t = static_cast<int>(std::floor(boxes[i + 1] / ratio));
+    const int r = static_cast<int>(std::ceil((boxes[i] + boxes[i + 2]) / ratio));
+    const int b = static_cast<int>(std::ceil((boxes[i + 1] + boxes[i + 3]) / ratio));
+    rects.emplace_back(l, t, r - l, b - t);
+  }
   QRegion r;
   r.setRects(rects.data(), static_cast<int>(rects.size()));
   return r;
@@ -63,16 +73,20 @@ DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent)
 
 void DrawingArea::ShowChanges()
 {
-  const QRegion r = RegionOf(picture.TakeChanged());
+  const QRegion r = RegionOf(picture.TakeChanged(), picture.Ratio);
   if (!r.isEmpty())
     update(r);
+  if (OnShown)
+    OnShown();
 }
 
 void DrawingArea::ShowChangesNow()
 {
-  const QRegion r = RegionOf(picture.TakeChanged());
+  const QRegion r = RegionOf(picture.TakeChanged(), picture.Ratio);
   if (!r.isEmpty())
     repaint(r);
+  if (OnShown)
+    OnShown();
 }
 
 void DrawingArea::paintEvent(QPaintEvent* event)
@@ -104,12 +118,20 @@ void DrawingArea::Show(QPaintEvent* event)
   if (data == nullptr)
     return;
   // Wraps the picture's pixels; nothing is copied.
-  const QImage img(data, picture.PictureWidth(), picture.PictureHeight(), picture.Stride(),
-                   QImage::Format_ARGB32_Premultiplied);
+  QImage img(data, picture.PictureWidth(), picture.PictureHeight(), picture.Stride(),
+             QImage::Format_ARGB32_Premultiplied);
   QPainter p(this);
   // Only the asked-for part: most repaints follow a small change.
+  const double ratio = picture.Ratio;
+  if (ratio == 1.0) {
+    for (const QRect& r : event->region())
+      p.drawImage(r.topLeft(), img, r);
+    return;
+  }
+  // One picture pixel per device pixel, so that the screen shows it crisp.
+  img.setDevicePixelRatio(ratio);
   for (const QRect& r : event->region())
-    p.drawImage(r.topLeft(), img, r);
+    p.drawImage(QRectF(r), img, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
 void DrawingArea::resizeEvent(QResizeEvent* event)

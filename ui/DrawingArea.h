@@ -1,5 +1,6 @@
-// The drawing area: shows the graph's picture unscaled at its top-left and
-// reports mouse presses, moves and releases in its own pixels.
+// The drawing area: shows the graph's picture at its top-left, one picture
+// pixel per device pixel, and reports mouse presses, moves and releases in its
+// own (logical) pixels.
 #pragma once
 
 #include <QWidget>
@@ -24,6 +25,8 @@ public:
   std::function<void()> OnResize;
   // Runs from the event loop after the picture could not be shown (memory ran out).
   std::function<void()> OnPaintFailed;
+  // Runs after the picture's changes were asked to be shown, as after every handler.
+  std::function<void()> OnShown;
 
   // Asks for the part of the picture changed since last shown to be shown
   // (later, from the event loop; or now).

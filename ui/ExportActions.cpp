@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 
 #include "Document.h"
 #include "DrawingArea.h"
@@ -11,6 +12,7 @@
 #include "JpegWriter.h"
 #include "PdfExport.h"
 #include "SvgDraw.h"
+#include "WindowHost.h"
 
 ExportActions::ExportActions(Document& document, Dialogs& answers, QWidget& owner, DrawingArea& area)
     : doc(document),
@@ -37,6 +39,19 @@ void ExportActions::onSavePdf()
     return;
   // A file that was not written raises, so no viewer is started for it.
   ExportPdf(doc.scene(), pdfDialog.LocalFileName(), drawingArea.logicalDpiX());
+  ShowPdf();
+}
+
+void ExportActions::onSaveFittedPdf()
+{
+  if (!pdfDialog.Execute())
+    return;
+  ExportPdfFitted(doc.graph(), pdfDialog.LocalFileName(), drawingArea.logicalDpiX(), FittedMargin);
+  ShowPdf();
+}
+
+void ExportActions::ShowPdf()
+{
   // The file is there even when nothing can show it: say where it is.
   if (!dialogs.OpenDocument(pdfDialog.FileName))
     dialogs.ShowWarning(&window, "Saved \"" + QFileInfo(pdfDialog.FileName).absoluteFilePath() +
@@ -48,6 +63,33 @@ void ExportActions::onSaveSvg()
   if (!svgDialog.Execute())
     return;
   SaveToSvg(doc.graph(), svgDialog.LocalFileName(), drawingArea.width(), drawingArea.height());
+}
+
+void ExportActions::onSaveFittedSvg()
+{
+  if (!svgDialog.Execute())
+    return;
+  ExportSvgFitted(doc.graph(), svgDialog.LocalFileName(), FittedMargin);
+}
+
+void ExportActions::AddFittedItems(QMenu& menu, WindowHost& host)
+{
+  // Right after "Save as SVG", or at the end of a menu without it.
+  const QList<QAction*> items = menu.actions();
+  QAction* before = nullptr;
+  for (qsizetype i = 0; i + 1 < items.size(); ++i)
+    if (items[i]->objectName() == "saveSvgAction")
+      before = items[i + 1];
+  const auto item = [&](const char* name, const char* caption, void (ExportActions::*handler)()) {
+    auto* a = new QAction(caption, &menu);
+    a->setObjectName(name);
+    menu.insertAction(before, a);
+    QObject::connect(a, &QAction::triggered, &menu, [this, &host, handler, caption] {
+      host.Guard([this, handler] { (this->*handler)(); }, caption);
+    });
+  };
+  item("saveFittedPdfAction", "Save Fitted PDF", &ExportActions::onSaveFittedPdf);
+  item("saveFittedSvgAction", "Save Fitted SVG", &ExportActions::onSaveFittedSvg);
 }
 
 void ExportActions::onExportGraphML()

@@ -1,5 +1,7 @@
 // The exports of the menu: the picture as JPEG or on the clipboard ("Save as
-// Image", "Copy as Image"), the drawing as PDF or SVG, the graph as GraphML.
+// Image", "Copy as Image": they show the view), the drawing as PDF or SVG in
+// graph units (the drawing area's size, or the whole graph fitted), the graph
+// as GraphML.
 #pragma once
 
 #include <QImage>
@@ -9,7 +11,9 @@
 class Document;
 class DrawingArea;
 class Picture;
+class QMenu;
 class QWidget;
+class WindowHost;
 
 class ExportActions {
 public:
@@ -19,8 +23,18 @@ public:
   void onSaveImage();
   void onSavePdf();
   void onSaveSvg();
+  // The whole graph on a page of its own size, whatever the view.
+  void onSaveFittedPdf();
+  void onSaveFittedSvg();
   void onExportGraphML();
   void onCopyImage();
+
+  // "Save Fitted PDF" and "Save Fitted SVG" after the menu's "Save as SVG",
+  // each run as a step of the host named by its caption.
+  void AddFittedItems(QMenu& menu, WindowHost& host);
+
+  // Graph units around the vertices' discs in a fitted export.
+  static constexpr double FittedMargin = 20.0;
 
 private:
   Document& doc;
@@ -31,6 +45,9 @@ private:
   FileDialog pdfDialog;
   FileDialog svgDialog;
   FileDialog graphMLDialog;
+
+  // Shows a PDF just written; says where it is when no viewer starts.
+  void ShowPdf();
 };
 
 // An independent copy of the picture as last painted; a picture not yet made

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -16,6 +17,7 @@
 #include "FormatActions.h"
 #include "Panels.h"
 #include "WindowFeatures.h"
+#include "ViewControls.h"
 
 namespace {
 
@@ -58,10 +60,11 @@ MainWindow::MainWindow(Document& document, QWidget* parent)
   tabs = new QTabWidget(client);
   tabs->setObjectName("tabs");
   auto* tab = new QWidget;
-  auto* tabLayout = new QVBoxLayout(tab);
+  auto* tabLayout = new QGridLayout(tab);
   tabLayout->setContentsMargins(0, 0, 0, 0);
+  tabLayout->setSpacing(0);
   drawingArea = new DrawingArea(tab);
-  tabLayout->addWidget(drawingArea);
+  tabLayout->addWidget(drawingArea, 0, 0);
   tabs->addTab(tab, "G1");
   row->addWidget(leftMargin);
   row->addWidget(tabs, 1);
@@ -69,6 +72,8 @@ MainWindow::MainWindow(Document& document, QWidget* parent)
   column->addLayout(row, 1);
   setCentralWidget(client);
   doc.ShowIn(drawingArea->picture);
+  viewControls = std::make_unique<ViewControls>(doc.scene(), *drawingArea, dialogs, *tabLayout);
+  viewControls->AddZoomLabel(*statusBar());
 
   exports = std::make_unique<ExportActions>(doc, dialogs, *this, *drawingArea);
   BuildMenu();
@@ -198,6 +203,8 @@ void MainWindow::BuildMenu()
   pasteAction = Item(editMenu, "pasteAction", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), [this] { onPaste(); });
   editMenu->addSeparator();
   Item(editMenu, "copyImageAction", "Copy as Image", {}, [&e] { e.onCopyImage(); });
+  e.AddFittedItems(*projectMenu, *this);
+  viewControls->AddMenu(*bar);
 
   // The secondary windows are toggled from wherever the focus is, also from themselves.
   appearanceAction = bar->addAction("Config");

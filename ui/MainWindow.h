@@ -25,6 +25,7 @@ class ExportActions;
 class WindowFeatures;
 class Panel;
 class RadioGroup;
+class ViewControls;
 
 class MainWindow : public QMainWindow, public WindowHost {
   Q_OBJECT
@@ -68,6 +69,8 @@ private:
   Panel* rightMargin = nullptr;
   QTabWidget* tabs = nullptr;
   DrawingArea* drawingArea = nullptr;
+  // Zoom, pan, scrollbars, the View menu and the zoom in the status bar.
+  std::unique_ptr<ViewControls> viewControls;
 
   QMenu* projectMenu = nullptr;
   QMenu* editMenu = nullptr;

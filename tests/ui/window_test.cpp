@@ -105,16 +105,17 @@ TEST_F(UiTest, ToolButtonsCaptionsFontsAndHints)
 TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
 {
   const QList<QAction*> top = Child<QMenuBar>(w, "mainMenu")->actions();
-  ASSERT_EQ(top.size(), 7);
+  ASSERT_EQ(top.size(), 8);
   EXPECT_EQ(top[0]->text(), "Project");
   EXPECT_EQ(top[1]->text(), "Edit");
-  EXPECT_EQ(top[2]->menu(), Child<QMenu>(w, "arrangeMenu"));
-  EXPECT_EQ(top[2]->text(), "Arrange");
-  EXPECT_EQ(top[3]->menu(), Child<QMenu>(w, "selectMenu"));
-  EXPECT_EQ(top[3]->text(), "Select");
-  EXPECT_EQ(top[4], ActionOf(w, "appearanceAction"));
-  EXPECT_EQ(top[5], ActionOf(w, "generatorAction"));
-  EXPECT_EQ(top[6], ActionOf(w, "propertiesAction"));
+  EXPECT_EQ(top[2]->text(), "View");
+  EXPECT_EQ(top[3]->menu(), Child<QMenu>(w, "arrangeMenu"));
+  EXPECT_EQ(top[3]->text(), "Arrange");
+  EXPECT_EQ(top[4]->menu(), Child<QMenu>(w, "selectMenu"));
+  EXPECT_EQ(top[4]->text(), "Select");
+  EXPECT_EQ(top[5], ActionOf(w, "appearanceAction"));
+  EXPECT_EQ(top[6], ActionOf(w, "generatorAction"));
+  EXPECT_EQ(top[7], ActionOf(w, "propertiesAction"));
   EXPECT_EQ(ActionOf(w, "propertiesAction")->text(), "Properties");
   EXPECT_EQ(ActionOf(w, "propertiesAction")->shortcut(), QKeySequence(Qt::Key_F6));
   EXPECT_EQ(ActionOf(w, "appearanceAction")->text(), "Config");
@@ -130,7 +131,8 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
   };
   EXPECT_EQ(listing(Child<QMenu>(w, "projectMenu")),
             QStringList({"Open|F3", "Import…|", "Save|F2", "Save As…|Ctrl+Shift+S", "Recent files|", "-",
-                         "Save as Image|", "Save as PDF|", "Save as SVG|", "Export|", "Exit|"}));
+                         "Save as Image|", "Save as PDF|", "Save as SVG|", "Save Fitted PDF|", "Save Fitted SVG|", "Export|",
+                         "Exit|"}));
   EXPECT_EQ(ActionOf(w, "openAction")->shortcuts(),
             QList<QKeySequence>({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_O)}));
   EXPECT_EQ(ActionOf(w, "saveAction")->shortcuts(),
@@ -145,6 +147,10 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
                          "Bipartite Sides|"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "editMenu")), QStringList({"Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z", "-", "Copy|Ctrl+C",
                                            "Paste|Ctrl+V", "-", "Copy as Image|"}));
+  EXPECT_EQ(listing(Child<QMenu>(w, "viewMenu")),
+            QStringList({"Zoom In|Ctrl+=", "Zoom Out|Ctrl+-", "Actual Size|Ctrl+0", "Fit|Ctrl+9"}));
+  EXPECT_EQ(ActionOf(w, "zoomInAction")->shortcuts(),
+            QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}));
   EXPECT_EQ(ActionOf(w, "redoAction")->shortcuts(),
             QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
 }

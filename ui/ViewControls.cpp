@@ -1,0 +1,348 @@
+#include "ViewControls.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "Dialogs.h"
+#include "DrawingArea.h"
+#include "Guard.h"
+#include "Scene.h"
+
+namespace {
+
+// How long the wheel rests before the exact picture replaces the preview.
+constexpr int SettleMs = 150;
+// View pixels per wheel notch (120 eighths of a degree) of a pan.
+constexpr double PanPerNotch = 60.0;
+
+// A graph coordinate in view pixels at the zoom, within what a scrollbar holds.
+double Px(double g, double zoom) { return std::clamp(g * zoom, -1e9, 1e9); }
+
+// A scrollbar over [lo, hi] graph units, page view pixels of it visible from pan.
+int Span(QScrollBar& bar, double lo, double hi, double pan, int page, double zoom)
+{
+  const int min = static_cast<int>(std::floor(Px(lo, zoom)));
+  const int max = std::max(min, static_cast<int>(std::ceil(Px(hi, zoom))) - page);
+  const int value = std::clamp(static_cast<int>(std::lround(Px(pan, zoom))), min, max);
+  const QSignalBlocker quiet(&bar);
+  bar.setRange(min, max);
+  bar.setPageStep(std::max(page, 1));
+  bar.setSingleStep(20);
+  bar.setValue(value);
+  return value;
+}
+
+// The pixel under the pointer, as the drawing area reports it.
+QPoint PixelOf(const QPointF& p) { return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))}; }
+
+// The box of the vertices' centres grown by their discs.
+GraphRect Extent(const GraphRect& centres, const Graph& g)
+{
+  const double r = std::max(g.config.vertexSize, 0);
+  return {centres.left - r, centres.top - r, centres.right + r, centres.bottom + r};
+}
+
+}  // namespace
+
+ViewControls::ViewControls(Scene& s, DrawingArea& a, Dialogs& d, QGridLayout& frame)
+    : scene(s), area(a), dialogs(d)
+{
+  QWidget* parent = frame.parentWidget();
+  horizontal = new QScrollBar(Qt::Horizontal, parent);
+  horizontal->setObjectName("horizontalScroll");
+  vertical = new QScrollBar(Qt::Vertical, parent);
+  vertical->setObjectName("verticalScroll");
+  frame.addWidget(vertical, 0, 1);
+  frame.addWidget(horizontal, 1, 0);
+  for (QScrollBar* bar : {horizontal, vertical}) {
+    bar->setFocusPolicy(Qt::NoFocus);
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { Scrolled(bar, value); });
+    // While the slider is held its range stays; it follows the view once let go.
+    connect(bar, &QScrollBar::sliderReleased, this, [this] { Follow(); });
+  }
+
+  settle = new QTimer(&area);
+  settle->setObjectName("zoomSettle");
+  settle->setSingleShot(true);
+  settle->setInterval(SettleMs);
+  connect(settle, &QTimer::timeout, this, [this] {
+    Run([this] { scene.Draw(); });
+    Repoint();
+  });
+
+  area.installEventFilter(this);
+  // Space goes to whichever control has the focus: the application's filter sees it first.
+  qApp->installEventFilter(this);
+  area.OnShown = [this] { Follow(); };
+  FollowRatio();
+  Follow();
+}
+
+ViewControls::~ViewControls()
+{
+  area.OnShown = nullptr;
+}
+
+void ViewControls::AddMenu(QMenuBar& bar)
+{
+  QMenu* menu = bar.addMenu("View");
+  menu->setObjectName("viewMenu");
+  const auto item = [this, menu](const char* name, const char* caption, QList<QKeySequence> keys, void (ViewControls::*f)()) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    a->setShortcuts(keys);
+    connect(a, &QAction::triggered, this, [this, f] { (this->*f)(); });
+  };
+  item("zoomInAction", "Zoom In", {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+       &ViewControls::ZoomIn);
+  item("zoomOutAction", "Zoom Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &ViewControls::ZoomOut);
+  item("actualSizeAction", "Actual Size", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &ViewControls::ActualSize);
+  item("fitAction", "Fit", {QKeySequence(Qt::CTRL | Qt::Key_9)}, &ViewControls::Fit);
+}
+
+void ViewControls::AddZoomLabel(QStatusBar& status)
+{
+  zoomLabel = new QLabel(&status);
+  zoomLabel->setObjectName("zoomLabel");
+  status.addPermanentWidget(zoomLabel);
+  Follow();
+}
+
+void ViewControls::Run(const std::function<void()>& change)
+{
+  RunGuarded(dialogs, &area, change);
+  area.ShowChanges();  // the controls follow from there
+}
+
+void ViewControls::ZoomBy(double factor, double x, double y)
+{
+  Run([&] {
+    scene.view.ZoomAbout(scene.view.Zoom() * factor, x, y);
+    scene.Draw();
+  });
+  Repoint();
+}
+
+void ViewControls::Repoint()
+{
+  if (!area.underMouse() || panning)
+    return;
+  const QPointF at = area.mapFromGlobal(QCursor::pos());
+  QMouseEvent move(QEvent::MouseMove, at, QCursor::pos(), Qt::NoButton, QApplication::mouseButtons(),
+                   QApplication::keyboardModifiers());
+  QApplication::sendEvent(&area, &move);
+}
+
+void ViewControls::ZoomIn() { ZoomBy(Step, area.width() / 2.0, area.height() / 2.0); }
+
+void ViewControls::ZoomOut() { ZoomBy(1 / Step, area.width() / 2.0, area.height() / 2.0); }
+
+void ViewControls::ActualSize()
+{
+  Run([this] {
+    scene.view.Reset();
+    scene.Draw();
+  });
+  Repoint();
+}
+
+void ViewControls::Fit()
+{
+  Run([this] {
+    const auto box = Bounds(scene.graph);
+    if (!box)
+      return;
+    if (box->Width() == 0 && box->Height() == 0)
+      scene.Fit(FitMargin);  // one spot: centred, the zoom kept
+    else
+      scene.view.Fit(Extent(*box, scene.graph), FitMargin, area.width(), area.height());
+    scene.Draw();
+  });
+  Repoint();
+}
+
+void ViewControls::Wheel(QWheelEvent& e)
+{
+  const QPoint a = e.angleDelta();
+  const QPoint pixels = e.pixelDelta();
+  const bool shift = e.modifiers() & Qt::ShiftModifier;
+  if (shift || (a.x() != 0 && a.y() == 0)) {
+    // Some platforms turn a Shift+wheel horizontal themselves.
+    const int notch = a.x() != 0 ? a.x() : a.y();
+    const int fine = pixels.x() != 0 ? pixels.x() : pixels.y();
+    const double dx = fine != 0 ? fine : notch * PanPerNotch / 120.0;
+    Run([&] {
+      scene.view.PanBy(std::round(dx), 0);
+      scene.Draw();
+    });
+    return;
+  }
+  if (a.y() == 0)
+    return;
+  const QPoint at = PixelOf(e.position());
+  Run([&] { scene.PreviewZoom(scene.view.Zoom() * std::pow(Step, a.y() / 120.0), at.x(), at.y()); });
+  settle->start();
+}
+
+bool ViewControls::Key(QEvent& event)
+{
+  const auto& k = static_cast<QKeyEvent&>(event);
+  if (k.key() != Qt::Key_Space)
+    return false;
+  if (k.isAutoRepeat())
+    return spaceHeld;
+  if (event.type() == QEvent::KeyPress) {
+    if (!area.underMouse() && !area.hasFocus() && !panning)
+      return false;
+    spaceHeld = true;
+  } else {
+    if (!spaceHeld)
+      return false;
+    spaceHeld = false;
+  }
+  ShowCursor();
+  return true;
+}
+
+bool ViewControls::Mouse(QEvent& event)
+{
+  const auto& m = static_cast<QMouseEvent&>(event);
+  const QPoint at = PixelOf(m.position());
+  switch (event.type()) {
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonDblClick:
+    // Only a press with no other button held starts a pan: a tool's drag goes on.
+    if (!panning && spaceHeld && m.buttons() == m.button()) {
+      panning = true;
+      panFrom = at;
+      ShowCursor();
+    }
+    return panning;
+  case QEvent::MouseMove:
+    if (panning) {
+      const QPoint d = at - panFrom;
+      panFrom = at;
+      if (!d.isNull())
+        Run([&] {
+          scene.view.PanBy(d.x(), d.y());
+          scene.Draw();
+        });
+    }
+    return panning;
+  case QEvent::MouseButtonRelease:
+    if (panning && m.buttons() == Qt::NoButton) {
+      panning = false;
+      ShowCursor();
+      return true;
+    }
+    return panning;
+  default:
+    return false;
+  }
+}
+
+bool ViewControls::eventFilter(QObject* watched, QEvent* event)
+{
+  switch (event->type()) {
+  case QEvent::KeyPress:
+  case QEvent::KeyRelease: {
+    const auto* w = qobject_cast<QWidget*>(watched);
+    return w && w->window() == area.window() && Key(*event);
+  }
+  case QEvent::WindowDeactivate:
+    if (watched == area.window() && spaceHeld) {
+      spaceHeld = false;  // its release goes elsewhere
+      ShowCursor();
+    }
+    return false;
+  default:
+    break;
+  }
+  if (watched != &area)
+    return false;
+  switch (event->type()) {
+  case QEvent::Wheel:
+    Wheel(static_cast<QWheelEvent&>(*event));
+    return true;
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonDblClick:
+  case QEvent::MouseMove:
+  case QEvent::MouseButtonRelease:
+    return Mouse(*event);
+  case QEvent::Resize:
+    FollowRatio();  // before the area paints at its new size
+    return false;
+  case QEvent::Paint:
+    // Moved to a screen of another pixel ratio: painted anew at that ratio.
+    if (FollowRatio())
+      QTimer::singleShot(0, this, [this] { Run([this] { scene.Draw(); }); });
+    return false;
+  default:
+    return false;
+  }
+}
+
+bool ViewControls::FollowRatio()
+{
+  const double r = area.devicePixelRatioF();
+  if (r == scene.view.Ratio())
+    return false;
+  scene.view.SetRatio(r);
+  return true;
+}
+
+void ViewControls::Scrolled(QScrollBar* bar, int value)
+{
+  int& last = bar == horizontal ? lastX : lastY;
+  const int d = value - last;
+  last = value;
+  if (d == 0)
+    return;
+  Run([&] {
+    if (bar == horizontal)
+      scene.view.PanBy(-d, 0);
+    else
+      scene.view.PanBy(0, -d);
+    scene.Draw();
+  });
+}
+
+void ViewControls::Follow()
+{
+  const View& v = scene.view;
+  const int w = area.width(), h = area.height();
+  GraphRect span = v.Visible(w, h);
+  if (const auto centres = Bounds(scene.graph)) {
+    const GraphRect box = Extent(*centres, scene.graph);
+    span = {std::min(span.left, box.left), std::min(span.top, box.top), std::max(span.right, box.right),
+            std::max(span.bottom, box.bottom)};
+  }
+  if (!horizontal->isSliderDown())
+    lastX = Span(*horizontal, span.left, span.right, v.PanX(), w, v.Zoom());
+  if (!vertical->isSliderDown())
+    lastY = Span(*vertical, span.top, span.bottom, v.PanY(), h, v.Zoom());
+  if (zoomLabel)
+    zoomLabel->setText(QString::number(std::lround(v.Zoom() * 100)) + " %");
+}
+
+void ViewControls::ShowCursor()
+{
+  if (panning)
+    area.setCursor(Qt::ClosedHandCursor);
+  else if (spaceHeld)
+    area.setCursor(Qt::OpenHandCursor);
+  else
+    area.unsetCursor();
+}

@@ -1,0 +1,80 @@
+// The view's controls around the drawing area: the wheel zooms about the
+// pointer (a scaled preview at once, the exact picture when the wheel rests),
+// Shift+wheel and the horizontal wheel pan, a drag with Space held pans, the
+// scrollbars span the graph and the visible area, the "View" menu, the zoom
+// in the status bar and the screen's pixel ratio. None of it is an undo step.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QTimer>
+#include <functional>
+
+class DrawingArea;
+class QGridLayout;
+class QLabel;
+class QMenuBar;
+class QScrollBar;
+class QStatusBar;
+class QWheelEvent;
+class Scene;
+struct Dialogs;
+
+class ViewControls : public QObject {
+  Q_OBJECT
+public:
+  // Each wheel notch and each Zoom In or Zoom Out.
+  static constexpr double Step = 1.25;
+  // View pixels around the graph after "Fit".
+  static constexpr double FitMargin = 20.0;
+
+  // The area sits in the frame's top left cell; the scrollbars go right of and below it.
+  ViewControls(Scene& scene, DrawingArea& area, Dialogs& dialogs, QGridLayout& frame);
+  ~ViewControls() override;
+
+  // "Zoom In", "Zoom Out", "Actual Size", "Fit" and their keys.
+  void AddMenu(QMenuBar& bar);
+  // The zoom ("100 %") as a permanent part of the status bar.
+  void AddZoomLabel(QStatusBar& status);
+
+  void ZoomIn();
+  void ZoomOut();
+  void ActualSize();
+  void Fit();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  Scene& scene;
+  DrawingArea& area;
+  Dialogs& dialogs;
+  QScrollBar* horizontal = nullptr;
+  QScrollBar* vertical = nullptr;
+  QLabel* zoomLabel = nullptr;
+  // Fires when the wheel has rested: the exact picture after the previews
+  // (a child of the area named "zoomSettle").
+  QTimer* settle = nullptr;
+  bool spaceHeld = false;
+  bool panning = false;
+  QPoint panFrom;
+  // The scrollbars' values as last set, so that a move pans by whole pixels.
+  int lastX = 0, lastY = 0;
+
+  // Runs a change of the view guarded, then shows the picture and the controls.
+  void Run(const std::function<void()>& change);
+  // The zoom multiplied by factor about the view point (x, y), painted exactly.
+  void ZoomBy(double factor, double x, double y);
+  // The pointer's place over the area after a zoom: the tool sees a move to
+  // it, as the graph under it has changed (the nearest edge, a dragged vertex).
+  void Repoint();
+  void Wheel(QWheelEvent& event);
+  bool Key(QEvent& event);
+  bool Mouse(QEvent& event);
+  void Scrolled(QScrollBar* bar, int value);
+  // The scrollbars, the zoom shown and the pixel ratio follow the view and the graph.
+  void Follow();
+  // The view takes the area's device pixel ratio; true when it changed.
+  bool FollowRatio();
+  void ShowCursor();
+};
