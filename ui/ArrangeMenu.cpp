@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "Dialogs.h"
+#include "LongRun.h"
 #include "Scene.h"
 
 namespace {
@@ -56,7 +57,9 @@ ArrangeMenu::ArrangeMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam.par
 
 void ArrangeMenu::ArrangeClick(Arrangement kind)
 {
-  Arrange(seam.graph(), kind, seam.visibleArea(), nullptr, seam.random());
+  Graph& g = seam.graph();
+  WithProgress(*seam.dialogs, seam.parent, ArrangeWork(g, kind), "Arranging\u2026",
+               [&](Progress* p) { Arrange(g, kind, seam.visibleArea(), p, seam.random()); });
   seam.scene().Draw();
 }
 

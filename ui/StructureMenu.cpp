@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QMenu>
+#include <memory>
 
+#include "Dialogs.h"
+#include "Progress.h"
 #include "Scene.h"
 
 namespace {
@@ -11,17 +14,22 @@ struct StructureItem {
   const char* name;  // the action's object name
   const char* caption;
   const char* step;  // the undo step's name
-  SelectionChange (*find)(const Graph& g);
+  SelectionChange (*find)(const Graph& g, Progress* progress);
+  bool searches;  // may run long: watched by a progress dialog
 };
 
 const StructureItem kItems[] = {
-    {"selectComponentsAction", "Components", "Select Components", ComponentsOfSelection},
-    {"selectNeighboursAction", "Neighbours", "Select Neighbours", NeighboursOfSelection},
-    {"selectShortestPathAction", "Shortest Path", "Select Shortest Path", ShortestPathOfSelection},
-    {"selectMaximumCliqueAction", "Maximum Clique", "Select Maximum Clique", [](const Graph& g) { return MaximumClique(g); }},
+    {"selectComponentsAction", "Components", "Select Components",
+     [](const Graph& g, Progress*) { return ComponentsOfSelection(g); }, false},
+    {"selectNeighboursAction", "Neighbours", "Select Neighbours",
+     [](const Graph& g, Progress*) { return NeighboursOfSelection(g); }, false},
+    {"selectShortestPathAction", "Shortest Path", "Select Shortest Path",
+     [](const Graph& g, Progress*) { return ShortestPathOfSelection(g); }, false},
+    {"selectMaximumCliqueAction", "Maximum Clique", "Select Maximum Clique", MaximumClique, true},
     {"selectMaximumIndependentSetAction", "Maximum Independent Set", "Select Maximum Independent Set",
-     [](const Graph& g) { return MaximumIndependentSet(g); }},
-    {"selectBipartiteSidesAction", "Bipartite Sides", "Select Bipartite Sides", [](const Graph& g) { return SidesOfSelection(g).change; }},
+     MaximumIndependentSet, true},
+    {"selectBipartiteSidesAction", "Bipartite Sides", "Select Bipartite Sides",
+     [](const Graph& g, Progress*) { return SidesOfSelection(g).change; }, false},
 };
 
 }  // namespace
@@ -29,16 +37,22 @@ const StructureItem kItems[] = {
 StructureMenu::StructureMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam.parent), seam(seam)
 {
   for (const StructureItem& item : kItems) {
-    const auto find = item.find;
-    AddStepItem(menu, seam, item.name, item.caption, item.step, [this, find] { SelectClick(find); });
+    AddStepItem(menu, seam, item.name, item.caption, item.step, [this, &item] { SelectClick(item.find, item.searches); });
   }
 }
 
-void StructureMenu::SelectClick(SelectionChange (*find)(const Graph& g))
+void StructureMenu::SelectClick(SelectionChange (*find)(const Graph& g, Progress* progress), bool searches)
 {
   Graph& g = seam.graph();
-  // Found first: a refusal throws before the selection changes.
-  SelectionChange change = find(g);
+  // Found first: a refusal or a cancel throws before the selection changes. A
+  // search has no cheap estimate, so its dialog waits to see if it lasts.
+  SelectionChange change;
+  if (searches) {
+    const std::unique_ptr<Progress> progress = seam.dialogs->ShowProgress(seam.parent, "Searching\u2026");
+    change = find(g, progress.get());
+  } else {
+    change = find(g, nullptr);
+  }
   Apply(g, std::move(change));
   seam.scene().Draw();
   seam.selectMode();

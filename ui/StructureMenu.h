@@ -8,6 +8,7 @@
 #include "WindowSeam.h"
 
 class QAction;
+class Progress;
 class QMenu;
 
 class StructureMenu : public QObject {
@@ -19,5 +20,5 @@ public:
 private:
   WindowSeam seam;
 
-  void SelectClick(SelectionChange (*find)(const Graph& g));
+  void SelectClick(SelectionChange (*find)(const Graph& g, Progress* progress), bool searches);
 };

@@ -14,6 +14,7 @@
 #include "SpinEdit.h"
 #include "State.h"
 #include "UiFixture.h"
+#include "Widgets.h"
 
 namespace {
 
@@ -121,6 +122,29 @@ TEST_F(LongWork, ACancelledLongTransformChangesNothing)
   EXPECT_TRUE(SameState(g(), before));
   EXPECT_EQ(doc.history().Steps(), steps);
   EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(LongWork, ACancelledLongLayoutChangesNothing)
+{
+  Child<SpinEdit>(algo, "randomVertices")->SetValue(1500);
+  Child<SpinEdit>(algo, "randomEdges")->SetValue(12000);
+  Generate("randomGenerate");
+  ASSERT_EQ(g().vertices.size(), 1500);
+  const Graph before = CopyGraph(g());
+  const std::vector<unsigned char> picture = Pixels(AreaOf(w)->picture);
+  const size_t steps = doc.history().Steps();
+
+  CancelAtOnce();
+  for (const char* item : {"arrangeForceAction", "arrangeKamadaKawaiAction"}) {
+    SCOPED_TRACE(item);
+    progressShown = 0;
+    ActionOf(w, item)->trigger();
+    EXPECT_EQ(progressShown, 1);
+    EXPECT_TRUE(SameState(g(), before));
+    EXPECT_EQ(Pixels(AreaOf(w)->picture), picture);
+    EXPECT_EQ(doc.history().Steps(), steps);
+    EXPECT_TRUE(errors.empty());
+  }
 }
 
 TEST_F(LongWork, ShortWorkShowsNoDialogAndItsResult)
