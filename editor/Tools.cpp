@@ -17,15 +17,10 @@ Gesture Tool::Usual(PointerEvent event)
   return Gesture::Closes;
 }
 
-namespace {
-// The model's hit tests take whole graph units: the nearest one.
-int32_t Whole(double v) { return TruncToPixel(std::round(v)); }
-}  // namespace
-
 int32_t Tool::WithinReach(const Graph& g, const Scene& scene, int32_t x, int32_t y)
 {
   const auto [gx, gy] = scene.ToGraph(x, y);
-  return g.vertices.VertexWithin(Whole(gx), Whole(gy), g.config.vertexSize);
+  return g.vertices.VertexWithin(gx, gy, g.config.vertexSize);
 }
 
 int32_t Tool::NearestEdge(const Graph& g, const Scene& scene, int32_t x, int32_t y)
@@ -164,7 +159,7 @@ void SelectTool::Release(Graph& g, Scene& scene)
     scene.overlays.ClearSelector();
     const auto [ax, ay] = scene.ToGraph(selectorX1, selectorY1);
     const auto [bx, by] = scene.ToGraph(selectorX2, selectorY2);
-    g.SelectInRectangle(Whole(ax), Whole(ay), Whole(bx), Whole(by));
+    g.SelectInRectangle(ax, ay, bx, by);
     scene.Draw();
   }
 }

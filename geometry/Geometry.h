@@ -12,10 +12,10 @@
 using IndexList = std::vector<int32_t>;
 
 // Distance from the point (x, y) to the point (px, py).
-inline double Distance(int32_t x, int32_t y, double px, double py)
+inline double Distance(double x, double y, double px, double py)
 {
-  const double dx = static_cast<double>(x) - px;
-  const double dy = static_cast<double>(y) - py;
+  const double dx = x - px;
+  const double dy = y - py;
   return std::sqrt(dx * dx + dy * dy);
 }
 

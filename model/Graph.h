@@ -36,7 +36,7 @@ public:
   void SelectAll();
   void InvertSelection();
   void MoveSelection(double dx, double dy);
-  void SelectInRectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+  void SelectInRectangle(double X1, double Y1, double X2, double Y2);
   GraphChange DeleteSelected(Progress* progress = nullptr);
 
   // Selection transforms. Each returns what it did; a cancel through progress

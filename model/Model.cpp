@@ -16,7 +16,7 @@ VertexPtr VertexList::Get(int32_t i) const
   return vertices[static_cast<size_t>(i)];
 }
 
-int32_t VertexList::NearestVertex(int32_t x, int32_t y) const
+int32_t VertexList::NearestVertex(double x, double y) const
 {
   const int32_t n = size();
   if (n == 0)
@@ -33,7 +33,7 @@ int32_t VertexList::NearestVertex(int32_t x, int32_t y) const
   return best;
 }
 
-int32_t VertexList::VertexWithin(int32_t x, int32_t y, int32_t r) const
+int32_t VertexList::VertexWithin(double x, double y, int32_t r) const
 {
   const double reach = r < 20 ? 20.0 : static_cast<double>(r);
   const int32_t k = NearestVertex(x, y);

@@ -62,7 +62,7 @@ void Graph::MoveSelection(double dx, double dy)
     vertices.vertices[static_cast<size_t>(k)]->move(dx, dy);
 }
 
-void Graph::SelectInRectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
+void Graph::SelectInRectangle(double X1, double Y1, double X2, double Y2)
 try {
   const double left = std::min(X1, X2), right = std::max(X1, X2);
   const double top = std::min(Y1, Y2), bottom = std::max(Y1, Y2);

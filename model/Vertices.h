@@ -22,9 +22,9 @@ public:
   VertexPtr Get(int32_t i) const;
 
   // Index of the nearest vertex, lowest index on ties; -1 for an empty list.
-  int32_t NearestVertex(int32_t x, int32_t y) const;
+  int32_t NearestVertex(double x, double y) const;
   // As NearestVertex, but -1 unless the distance is below max(r, 20).
-  int32_t VertexWithin(int32_t x, int32_t y, int32_t r) const;
+  int32_t VertexWithin(double x, double y, int32_t r) const;
 
   std::vector<std::string> ToText() const;
   void FromText(const std::vector<std::string>& list);

@@ -102,3 +102,26 @@ TEST_F(Zoomed, OverlaysGoWithTheModeAndTheMarks)
 }
 
 }  // namespace
+
+// At the largest zoom a graph unit is 32 pixels: the pointer's graph point is
+// used as it is, not rounded to whole units.
+TEST(MostZoomed, HitTestsAndTheRectangleUseThePointersExactGraphPoint)
+{
+  Screen s{2000, 1500, false};
+  s.scene.view.SetZoom(View::MaxZoom);
+  s.g.config.vertexSize = 10;
+  s.g.AddVertex(40.25, 30.0);  // shows at (1288, 960)
+  s.g.AddVertex(40.75, 30.0);  // shows at (1304, 960)
+  s.mode = Mode::Select;
+  // From graph (40, 5), out of every vertex's reach of 20 units, to (40.5, 31):
+  // the first vertex only; rounded to whole units it would have held both or none.
+  s.Press(MouseButton::mbLeft, ssLeft, 1280, 160);
+  s.Move(ssLeft, 1296, 992);
+  s.Release();
+  EXPECT_THAT(s.g.selection, ElementsAre(0));
+  // Within reach of both, the nearer one to the exact point goes.
+  s.mode = Mode::Vertices;
+  s.Press(MouseButton::mbRight, ssRight, 1306, 960);
+  ASSERT_EQ(s.g.vertices.size(), 1);
+  EXPECT_DOUBLE_EQ(s.g.vertices.Get(0)->x, 40.25);
+}
