@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Pixel checks on a screenshot for scripts/smoke-x11 (window at the screen's top-left)."""
-import subprocess
 import sys
+
+from screenshot import load
 
 # The program's colours as RGB.
 VIOLET = (60, 0, 119)        # top bar, vertex outline
@@ -13,28 +14,6 @@ BLUE = (0, 0, 255)           # edges
 PURPLE = (128, 0, 128)       # end vertex fill
 GREY = (128, 128, 128)       # selected vertex fill
 LIME = (0, 255, 0)           # selected vertex outline
-
-
-def load(path):
-    ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True,
-                         capture_output=True).stdout
-    # P6 header: magic, width, height, maxval, each followed by whitespace.
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while ppm[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not ppm[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(ppm[start:pos])
-    pos += 1
-    width, height = int(fields[1]), int(fields[2])
-    data = ppm[pos:]
-
-    def pixel(x, y):
-        i = 3 * (y * width + x)
-        return tuple(data[i:i + 3])
-    return pixel, width, height
 
 
 failures = []

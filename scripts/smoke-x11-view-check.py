@@ -5,35 +5,15 @@
   scrollbar PNG X Y0    the middle row of the horizontal scrollbar below the white
                         drawing area, looking down column X from row Y0
 """
-import subprocess
 import sys
+
+from screenshot import load
 
 CYAN = (128, 255, 255)    # vertex fill
 PURPLE = (128, 0, 128)    # end vertex fill
 YELLOW = (255, 255, 0)    # start vertex fill
 FILLS = (CYAN, PURPLE, YELLOW)
 WHITE = (255, 255, 255)
-
-
-def load(path):
-    ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True,
-                         capture_output=True).stdout
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while ppm[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not ppm[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(ppm[start:pos])
-    pos += 1
-    width, height = int(fields[1]), int(fields[2])
-    data = ppm[pos:]
-
-    def pixel(x, y):
-        i = 3 * (y * width + x)
-        return tuple(data[i:i + 3])
-    return pixel, width, height
 
 
 def fills(pixel, width, height):

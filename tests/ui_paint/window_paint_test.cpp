@@ -24,36 +24,13 @@
 #include "Panels.h"
 #include "Random.h"
 #include "Screen.h"  // Compare
+#include "TwinWindow.h"
 #include "Widgets.h"
 
 namespace {
 
-// One window with its appearance dialog, its dialogs answered and its own fixed draws.
-struct Window {
-  Document doc;
-  MainWindow w{doc};
-  AppearanceDialog config{doc, w};
-  Random rnd{20240611};
-  std::vector<QString> errors;
-  Qt::MouseButtons held;
-
-  Window(bool full, int left)
-  {
-    w.dialogs.ShowError = [this](QWidget*, const QString& m) { errors.push_back(m); };
-    w.resize(1100, 760);
-    w.move(left, 0);
-    w.show();
-    QApplication::processEvents();
-    doc.scene().fullRepaint = full;
-    doc.UseRandom(&rnd);
-  }
-
-  void Send(QEvent::Type type, Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m)
-  {
-    const QPointF local(p);
-    QMouseEvent e(type, local, AreaOf(w)->mapToGlobal(local), b, held, m);
-    QApplication::sendEvent(AreaOf(w), &e);
-  }
+struct Window : TwinWindow {
+  Window(bool full, int left) : TwinWindow(full, left, 20240611) {}
 };
 
 // What a step does; the point is absolute, or an offset from a vertex's centre.

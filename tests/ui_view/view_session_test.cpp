@@ -18,35 +18,15 @@
 #include "GraphFixtures.h"
 #include "Random.h"
 #include "Screen.h"  // Compare
+#include "TwinWindow.h"
 #include "ViewControls.h"
 #include "ViewDriving.h"
 
 namespace {
 
-struct Window {
-  Document doc;
-  MainWindow w{doc};
-  Random rnd{20251221};
-  std::vector<QString> errors;
-  Qt::MouseButtons held;
+struct Window : TwinWindow {
+  Window(bool full, int left) : TwinWindow(full, left, 20251221) {}
 
-  Window(bool full, int left)
-  {
-    w.dialogs.ShowError = [this](QWidget*, const QString& m) { errors.push_back(m); };
-    w.resize(1100, 760);
-    w.move(left, 0);
-    w.show();
-    QApplication::processEvents();
-    doc.scene().fullRepaint = full;
-    doc.UseRandom(&rnd);
-  }
-
-  void Send(QEvent::Type type, Qt::MouseButton b, QPoint p)
-  {
-    const QPointF local(p);
-    QMouseEvent e(type, local, AreaOf(w)->mapToGlobal(local), b, held, {});
-    QApplication::sendEvent(AreaOf(w), &e);
-  }
   void Press(QPoint p, Qt::MouseButton b = Qt::LeftButton)
   {
     held |= b;
