@@ -158,7 +158,7 @@ GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea ar
     if (!any) {
       const std::vector<Point> p = LayOut(static_cast<int32_t>(nv), r.edges, width, height, layout.get());
       for (size_t i = 0; i < r.vertices.size(); ++i)
-        r.vertices[i].position = p[i];
+        r.vertices[i].position = Point{area.left + p[i].first, area.top + p[i].second};
     } else if (!all) {
       // The few vertices a file left without a position are laid out on their own.
       int32_t missing = 0;
@@ -167,8 +167,10 @@ GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea ar
       const std::vector<Point> p = LayOut(missing, {}, width, height);
       size_t k = 0;
       for (ImportedVertex& v : r.vertices)
-        if (!v.position)
-          v.position = p[k++];
+        if (!v.position) {
+          v.position = Point{area.left + p[k].first, area.top + p[k].second};
+          ++k;
+        }
     }
     double dx = 0, dy = 0;
     if (placement == Placement::AtCentre && nv > 0) {
@@ -179,8 +181,8 @@ GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea ar
         y0 = std::min(y0, v.position->second);
         y1 = std::max(y1, v.position->second);
       }
-      dx = width / 2 - (x0 + x1) / 2;
-      dy = height / 2 - (y0 + y1) / 2;
+      dx = area.left + width / 2 - (x0 + x1) / 2;
+      dy = area.top + height / 2 - (y0 + y1) / 2;
     }
 
     // Everything is made first; then it is moved in, which cannot fail.

@@ -64,10 +64,13 @@ enum class Placement {
   AtCentre,   // the whole graph moved to the centre of the drawing area
 };
 
-// The drawing area that imported vertices are laid out in or centred on.
+// The drawing area that imported vertices are laid out in or centred on, in
+// graph units: its size, then its top left corner.
 struct ImportArea {
   double width = 1920;
   double height = 1080;
+  double left = 0;
+  double top = 0;
 };
 
 // Appends r to g, all or nothing: labels from the file, edges labelled as new

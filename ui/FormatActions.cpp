@@ -99,7 +99,7 @@ FormatActions::~FormatActions() = default;
 ImportArea FormatActions::Area() const
 {
   const Rect r = seam.visibleArea();
-  return {r.Width(), r.Height()};
+  return {r.Width(), r.Height(), r.left, r.top};
 }
 
 bool FormatActions::Open(const std::string& filename)
@@ -132,9 +132,6 @@ void FormatActions::Import(const std::string& filename)
   const Opened opened = Read(loaded, filename, "Importing\u2026");
   Graph& g = seam.graph();
   AddImported(g, ImportedOf(loaded), Placement::AtCentre, Area());
-  const Rect r = seam.visibleArea();
-  if (r.left != 0 || r.top != 0)
-    g.MoveSelection(r.left, r.top);
   seam.scene().Draw();
   seam.selectMode();
   Report(opened);

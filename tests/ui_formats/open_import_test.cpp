@@ -113,6 +113,31 @@ TEST_F(Features, FileWithoutPositionsIsLaidOutInTheVisibleArea)
   EXPECT_TRUE(Inside(g(), Area()));
 }
 
+TEST_F(Features, UnderAPannedViewAFileWithoutPositionsAndAnImportLandInTheVisibleArea)
+{
+  scene().view.SetZoom(0.5);
+  scene().view.SetPan(-3000, 2000);
+  scene().Draw();
+  const GraphRect seen = scene().VisibleArea();
+  const Rect visible{seen.left, seen.top, seen.right, seen.bottom};
+  Write("many.txt", [] {
+    std::string t;
+    for (int i = 0; i < 60; ++i)
+      t += std::to_string(i) + " " + std::to_string((i + 1) % 60) + "\n";
+    return t;
+  }());
+  answers.push_back(Path("many.txt"));
+  Item("openAction")->trigger();
+  ASSERT_TRUE(errors.empty());
+  ASSERT_EQ(g().vertices.size(), 60);
+  EXPECT_TRUE(Inside(g(), visible));
+  answers.push_back(Path("many.txt"));
+  Item("importAction")->trigger();
+  ASSERT_TRUE(errors.empty());
+  ASSERT_EQ(g().vertices.size(), 120);
+  EXPECT_TRUE(Inside(g(), visible));
+}
+
 TEST_F(Features, OpenDialogListsTheGraphFileFirstThenTheFormatsThenAllFiles)
 {
   answers.push_back(std::nullopt);
