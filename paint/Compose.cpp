@@ -1,6 +1,7 @@
 // The cached painter's painting jobs: edges into their layers, and the
 // composition of the picture from the layers, vertices, marks and selection.
 #include <algorithm>
+#include <cmath>
 
 #include "GraphLib.h"
 #include "Image.h"
@@ -17,6 +18,8 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
   const Appearance& c = look;
   const int32_t n = g.vertices.size(), m = g.edges.size();
   const int64_t reach = Reach(c.edgeWidth);
+  const double wide = StrokeWidth(c.edgeWidth);
+  const bool narrow = wide <= 400;  // wider lines are cut to the picture by the canvas itself
   ForBands(*pool, layer, *scratch, where, [&](Band& band, int b, const Area& box) {
     if (fromStatic)
       band.Copy(*edgesStatic->bands[static_cast<size_t>(b)], box.boxes);
@@ -31,11 +34,24 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
           &layer == edgesStatic.get())
         return;
       const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
-      if (box.HitsLine(a.first, a.second, z.first, z.second, reach + 1)) {
+      Span hit;
+      if (box.LineSpan(a.first, a.second, z.first, z.second, reach + 1, hit)) {
         cv.PenColor(c.edgeColor);
         cv.PenWidth(c.edgeWidth);
         cv.MoveTo(a.first, a.second);
+        // Only the part near the boxes it touches is stroked. Cutting rows off
+        // changes no pixel; a line cut by a left or right side gets other pixels
+        // than a whole one in the rows where it crosses that side, out to
+        // (w + 6) / slope + w + 6 pixels from it (measured over widths 1 to 60),
+        // so that cut is kept that far from the boxes.
+        const double dx = std::abs(static_cast<double>(a.first) - z.first);
+        const double dy = std::abs(static_cast<double>(a.second) - z.second);
+        const double margin = !narrow ? INFINITY : dy > 0 ? (wide + 6) * dx / dy + wide + 6 : INFINITY;
+        // (No cut at all but the guard columns' for lines too level to keep one away.)
+        const int64_t side = margin < static_cast<double>(lw) ? static_cast<int64_t>(margin) + 1 : int64_t{INT32_MAX};
+        band.ClipBox(hit.l - side, hit.t, hit.r + side, hit.b);
         cv.LineTo(z.first, z.second);
+        band.Unclip();
       }
       if (c.showEdgeLabels && elabel[static_cast<size_t>(k)].first > 0) {  // an empty label paints nothing
         const auto [x, y] = mid[static_cast<size_t>(k)];

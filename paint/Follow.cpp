@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 
 #include "GraphLib.h"
 #include "Image.h"
@@ -125,45 +126,55 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
     strips.Box(0, 0, lw, dy);
   if (dy < 0)
     strips.Box(0, int64_t{lh} + dy, lw, lh);
-  // Shapes cut by the left or right side are drawn with other pixels than
-  // whole ones, all along them: those cut before or after the step are painted anew.
-  const int64_t r = look.vertexSize, vreach = r + Reach(look.vertexSize);
-  auto cut = [this](int64_t l, int64_t rr) { return (l < 0 && rr > 0) || (l < lw && rr > lw); };
-  for (size_t i = 0; i < n; ++i) {
-    const Pos p = last.pos[i];
-    if (cut(p.first - vreach, p.first + vreach + 1) || cut(p.first - dx - vreach, p.first - dx + vreach + 1))
-      strips.Box(p.first - vreach, p.second - vreach, p.first + vreach + 1, p.second + vreach + 1);
-  }
-  // A cut line differs only in the rows where it nears the side: those rows'
-  // part of it is painted anew.
-  const int32_t w = Clamp32(int64_t{2} * look.edgeWidth);  // the highlighted edge's too
-  const int64_t ereach = Reach(w);
-  const double near = static_cast<double>(ereach + 2 * int64_t{StrokeWidth(w)});
-  const double huge = 1e18;
-  auto nearSide = [&](Pos a, Pos z, double side) {
-    double x1 = a.first, y1 = a.second, x2 = z.first, y2 = z.second;
-    if (!ClipSegment(x1, y1, x2, y2, side - near, -huge, side + near, huge))
-      return;
-    const double top = std::min(y1, y2) - near, bottom = std::max(y1, y2) + near;
-    x1 = a.first, y1 = a.second, x2 = z.first, y2 = z.second;
-    if (!ClipSegment(x1, y1, x2, y2, -huge, top, huge, bottom))
-      return;
-    strips.Line(Clamp32(static_cast<int64_t>(std::floor(x1))), Clamp32(static_cast<int64_t>(std::floor(y1))),
-                Clamp32(static_cast<int64_t>(std::ceil(x2))), Clamp32(static_cast<int64_t>(std::ceil(y2))), w);
+  // The layers are painted with guard columns beyond the left and right
+  // sides, where cairo cuts the shapes (see Picture::Guard): a shape cut there
+  // has other pixels near the cut than before the step, when the cut lay dx
+  // further. Those that reach into sight are painted anew.
+  const int64_t G = Picture::Guard;
+  const int64_t sides[] = {-G, int64_t{lw} + G, dx - G, int64_t{lw} + G + dx};
+  auto crosses = [&](int64_t l, int64_t r) {
+    return std::any_of(std::begin(sides), std::end(sides), [&](int64_t x) { return l < x && x < r; });
+  };
+  // A circle cut by a side differs all along it.
+  const int64_t vreach = int64_t{look.vertexSize} + Reach(look.vertexSize);
+  if (2 * vreach + 1 > G)
+    for (size_t i = 0; i < n; ++i) {
+      const Pos p = last.pos[i];
+      const int64_t l = p.first - vreach, r = p.first + vreach + 1;
+      if (crosses(l, r) && r > 0 && l < lw)
+        strips.Box(l, p.second - vreach, r, p.second + vreach + 1);
+    }
+  // A line, in the rows where it crosses the side: out to (w + 6) / slope + w + 6
+  // pixels from it (see PaintEdges), which reaches into sight only for shallow lines.
+  auto line = [&](Pos a, Pos z, int32_t width) {
+    const int64_t reach = Reach(width);
+    const int64_t l = std::min(a.first, z.first) - reach, r = int64_t{std::max(a.first, z.first)} + reach + 1;
+    const double dx = std::abs(static_cast<double>(a.first) - z.first);
+    const double dy = std::abs(static_cast<double>(a.second) - z.second);
+    const double w = StrokeWidth(width);
+    const double spread = dy > 0 ? (w + 6) * dx / dy + w + 6 : INFINITY;
+    for (int64_t x : sides) {
+      if (!(l < x && x < r))
+        continue;
+      const double from = std::max(static_cast<double>(x) - spread, 0.0) - static_cast<double>(reach);
+      const double to = std::min(static_cast<double>(x) + spread, static_cast<double>(lw)) + static_cast<double>(reach);
+      if (!(from < to) || to < 0 || from > lw)
+        continue;
+      double x1 = a.first, y1 = a.second, x2 = z.first, y2 = z.second;
+      if (ClipSegment(x1, y1, x2, y2, from, -1e18, to, 1e18))
+        strips.Line(Clamp32(static_cast<int64_t>(std::floor(x1))), Clamp32(static_cast<int64_t>(std::floor(y1))),
+                    Clamp32(static_cast<int64_t>(std::ceil(x2))), Clamp32(static_cast<int64_t>(std::ceil(y2))), width);
+    }
   };
   const int32_t m = g.edges.size();
   for (int32_t k = 0; k < m; ++k) {
     const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
     const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
-    if (s >= n || t >= n)
-      continue;
-    const Pos a = last.pos[s], z = last.pos[t];
-    const int64_t l = std::min(a.first, z.first) - ereach, rr = int64_t{std::max(a.first, z.first)} + ereach + 1;
-    // The sides of both frames, in the new frame's pixels.
-    if (cut(l, rr) || cut(l - dx, rr - dx))
-      for (double side : {0.0, static_cast<double>(lw), static_cast<double>(dx), static_cast<double>(int64_t{lw} + dx)})
-        nearSide(a, z, side);
+    if (s < n && t < n)
+      line(last.pos[s], last.pos[t], look.edgeWidth);
   }
+  if (last.hasH)
+    line({last.hl.x1, last.hl.y1}, {last.hl.x2, last.hl.y2}, last.hl.w);
   PaintEdges(g, *edgesAll, strips, false, nullptr);
   return true;
 }

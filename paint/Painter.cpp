@@ -50,7 +50,8 @@ void Painter::Layers(int32_t w, int32_t h, cairo_surface_t* pic)
     for (auto* l : {&edgesAll, &edgesStatic, &scratch}) {
       l->reset();
       *l = std::make_unique<Layer>();
-      (*l)->MakeOwn(w, h, bands);
+      // Every layer is painted on the scratch bands, wide like a whole painting.
+      (*l)->MakeOwn(w, h, bands, l == &scratch ? Picture::Guard : 0);
     }
     lw = w;
     lh = h;

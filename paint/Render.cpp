@@ -159,10 +159,13 @@ void Scene::Draw()
   picture->Ratio = view.Ratio();
   if (!fullRepaint && paint.Get().Draw(*this))
     return;
-  ClearImage();
-  DrawEdges();
-  DrawVertices();
-  DrawSelection();
+  picture->FollowControl();
+  picture->DrawWide([this] {
+    ClearImage();
+    DrawEdges();
+    DrawVertices();
+    DrawSelection();
+  });
   Canvas& c = Pen();
   StrokeOverlays(c, OverlayLines(overlays, view, graph.config, c.PenWidth()));
 }

@@ -34,6 +34,8 @@ struct Picture::Impl {
   std::vector<uint8_t> changed;
   bool fresh = true;
   uint64_t known = 0;  // the canvas's count that the changed cells account for
+  SurfacePtr wide;      // for DrawWide, kept while the size stays
+  CairoPtr wideCr;
 
   void Make(int32_t w, int32_t h)
   {
@@ -73,6 +75,44 @@ void Picture::FollowControl()
   const int32_t w = DeviceSide(Width, Ratio), h = DeviceSide(Height, Ratio);
   if (impl->surface && (w != impl->width || h != impl->height))
     impl->Make(w, h);
+}
+
+void Picture::DrawWide(const std::function<void()>& draw)
+{
+  Canvas& c = canvas();
+  Impl& m = *impl;
+  const int32_t w = m.width + 2 * Guard;
+  if (!m.wide || cairo_image_surface_get_width(m.wide.get()) != w ||
+      cairo_image_surface_get_height(m.wide.get()) != m.height) {
+    m.wideCr.reset();
+    m.wide.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, m.height));
+    if (cairo_surface_status(m.wide.get()) != CAIRO_STATUS_SUCCESS) {
+      m.wide.reset();
+      throw EOutOfMemory();
+    }
+    cairo_surface_set_device_offset(m.wide.get(), Guard, 0);
+    CairoPtr cr(cairo_create(m.wide.get()));
+    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
+      m.wide.reset();
+      throw EOutOfMemory();
+    }
+    m.wideCr = std::move(cr);
+  }
+  c.Retarget(m.wideCr.get());
+  try {
+    draw();
+  } catch (...) {
+    c.Retarget(m.cr.get());
+    throw;
+  }
+  c.Retarget(m.cr.get());
+  cairo_surface_flush(m.wide.get());
+  cairo_t* cr = m.cr.get();
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, m.wide.get(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
 }
 
 bool Picture::HasPicture() const { return impl->surface != nullptr; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,15 @@ public:
   Canvas& canvas();
   // Makes the picture anew at the control's size when that size has changed.
   void FollowControl();
+  // Columns beyond the left and right sides that whole paintings draw into.
+  // cairo gives a shape that a left or right side cuts other pixels near the
+  // cut than a whole one; drawn this much wider, the cut lies out of sight for
+  // all but shallow lines and large circles, and a picture moved sideways by a
+  // few pixels keeps its pixels.
+  static constexpr int32_t Guard = 256;
+  // Runs draw with the canvas on a surface wider by Guard columns on either
+  // side (x from -Guard), then takes the picture from its middle.
+  void DrawWide(const std::function<void()>& draw);
 
   bool HasPicture() const;
   int32_t PictureWidth() const;

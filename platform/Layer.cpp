@@ -6,9 +6,10 @@
 
 #include "Errors.h"
 
-void Layer::Make(cairo_surface_t* s, int count)
+void Layer::Make(cairo_surface_t* s, int count, int32_t g)
 {
   surface = s;
+  guard = g;
   bands.clear();
   cairo_surface_flush(s);
   unsigned char* data = cairo_image_surface_get_data(s);
@@ -18,6 +19,8 @@ void Layer::Make(cairo_surface_t* s, int count)
     auto band = std::make_unique<Band>();
     band->target.reset(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, stride));
     band->source.reset(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, stride));
+    for (cairo_surface_t* each : {band->target.get(), band->source.get()})
+      cairo_surface_set_device_offset(each, g, 0);
     band->cr.reset(cairo_create(band->target.get()));
     if (cairo_status(band->cr.get()) != CAIRO_STATUS_SUCCESS)
       throw EOutOfMemory();
@@ -28,23 +31,23 @@ void Layer::Make(cairo_surface_t* s, int count)
   }
 }
 
-void Layer::MakeOwn(int32_t w, int32_t h, int count)
+void Layer::MakeOwn(int32_t w, int32_t h, int count, int32_t g)
 {
   bands.clear();
-  own.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+  own.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w + 2 * g, h));
   if (cairo_surface_status(own.get()) != CAIRO_STATUS_SUCCESS)
     throw EOutOfMemory();
-  Make(own.get(), count);
+  Make(own.get(), count, g);
 }
 
-int32_t Layer::Width() const { return cairo_image_surface_get_width(surface); }
+int32_t Layer::Width() const { return cairo_image_surface_get_width(surface) - 2 * guard; }
 int32_t Layer::Height() const { return cairo_image_surface_get_height(surface); }
 void Layer::Flush() { cairo_surface_flush(surface); }
 void Layer::MarkDirty() { cairo_surface_mark_dirty(surface); }
 
 void Layer::Shift(int32_t dx, int32_t dy)
 {
-  const int32_t w = Width(), h = Height();
+  const int32_t w = cairo_image_surface_get_width(surface), h = Height();
   if (std::abs(dx) >= w || std::abs(dy) >= h || (dx == 0 && dy == 0))
     return;
   Flush();
@@ -88,7 +91,28 @@ void Band::ClipRows(int32_t y0, int32_t y1)
   cairo_t* c = cr.get();
   cairo_save(c);
   cairo_new_path(c);
-  cairo_rectangle(c, 0, y0, cairo_image_surface_get_width(target.get()), y1 - y0);
+  double gx = 0, gy = 0;
+  cairo_surface_get_device_offset(target.get(), &gx, &gy);
+  cairo_rectangle(c, -gx, y0, cairo_image_surface_get_width(target.get()), y1 - y0);
+  cairo_clip(c);
+  cairo_new_path(c);
+}
+
+void Band::ClipBox(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
+{
+  cairo_t* c = cr.get();
+  double gx = 0, gy = 0;
+  cairo_surface_get_device_offset(target.get(), &gx, &gy);
+  const auto g = static_cast<int64_t>(gx);
+  const int64_t w = cairo_image_surface_get_width(target.get()), h = cairo_image_surface_get_height(target.get());
+  x0 = std::clamp<int64_t>(x0, -g, w - g);
+  x1 = std::clamp<int64_t>(x1, x0, w - g);
+  y0 = std::clamp<int64_t>(y0, 0, h);
+  y1 = std::clamp<int64_t>(y1, y0, h);
+  cairo_save(c);
+  cairo_new_path(c);
+  cairo_rectangle(c, static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(x1 - x0),
+                  static_cast<double>(y1 - y0));
   cairo_clip(c);
   cairo_new_path(c);
 }

@@ -21,6 +21,8 @@ struct Band {
 
   // Limits drawing to rows [y0, y1) until Unclip.
   void ClipRows(int32_t y0, int32_t y1);
+  // Limits drawing further to the box [x0, x1) x [y0, y1) until the next Unclip.
+  void ClipBox(int64_t x0, int64_t y0, int64_t x1, int64_t y1);
   void Unclip();
   // Fills the boxes (x, y, w, h each) with the colour (0x00BBGGRR).
   void Fill(const std::vector<int32_t>& boxes, int32_t color);
@@ -35,12 +37,15 @@ struct Layer {
   SurfacePtr own;  // the layer's pixels; null for the picture, which the image owns
   cairo_surface_t* surface = nullptr;
   std::vector<std::unique_ptr<Band>> bands;
+  int32_t guard = 0;
 
-  // count bands over the pixels of s (not owned).
-  void Make(cairo_surface_t* s, int count);
-  // count bands over a new surface of w x h pixels that the layer owns.
-  void MakeOwn(int32_t w, int32_t h, int count);
+  // count bands over the pixels of s (not owned), guard columns of it lying left of x = 0.
+  void Make(cairo_surface_t* s, int count, int32_t guard = 0);
+  // count bands over a new surface of w x h pixels that the layer owns, with
+  // guard columns more on either side that the bands draw into at x < 0 and x >= w.
+  void MakeOwn(int32_t w, int32_t h, int count, int32_t guard = 0);
 
+  // Without the guard columns.
   int32_t Width() const;
   int32_t Height() const;
   // Before and after the bands paint: cairo's own caches of the pixels.

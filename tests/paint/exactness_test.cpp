@@ -462,6 +462,44 @@ INSTANTIATE_TEST_SUITE_P(Views, ViewedExactness, ::testing::Combine(::testing::V
 INSTANTIATE_TEST_SUITE_P(Labels, Exactness, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "LabelsOn" : "LabelsOff"; });
 
+TEST(ShiftExactness, WholeGraphStepsWithShapesCutAtTheSides)
+{
+  // A graph reaching well beyond the picture's sides, moved whole by small
+  // steps and panned: shapes cut beside the picture (shallow lines, wide pens,
+  // circles larger than the guard columns) keep the pixels of a full repaint.
+  struct Look {
+    int32_t vertexSize, edgeWidth;
+    bool labels;
+  };
+  for (const Look look : {Look{14, 1, false}, Look{14, 10, true}, Look{40, 33, false}, Look{220, 4, false}}) {
+    SCOPED_TRACE(look.vertexSize);
+    SCOPED_TRACE(look.edgeWidth);
+    Pair p;
+    for (Screen* s : {&p.full, &p.cached}) {
+      Populate(s->g, 31, 90, 360, -420, 10, W + 840, H - 20);
+      // Nearly level lines across a side cut long stretches of their rows.
+      for (int32_t i = 0; i < 12; ++i) {
+        const int32_t a = s->g.vertices.size();
+        s->g.AddVertex(-300 + 13 * i, 40 + 37 * i);
+        s->g.AddVertex(W + 200 - 11 * i, 40 + 37 * i + (i % 4) * 9 - 13);
+        s->g.AddEdge(*s->g.vertices.vertices[static_cast<size_t>(a)], *s->g.vertices.vertices[static_cast<size_t>(a) + 1]);
+      }
+      s->g.config.vertexSize = look.vertexSize;
+      s->g.config.edgeWidth = look.edgeWidth;
+      s->g.config.showVertexLabels = s->g.config.showEdgeLabels = look.labels;
+      s->g.SelectAll();
+    }
+    p.Draw();
+    for (int i = 0; i < 14; ++i)
+      p.Do("step " + std::to_string(i), [i](Screen& s) {
+        s.g.MoveSelection(i < 7 ? 7 : -9, i % 3 - 1);
+        s.scene.Draw();
+      });
+    for (int i = 0; i < 10; ++i)
+      p.ViewStep("pan " + std::to_string(i), [i](View& v) { v.PanBy(i < 5 ? -11 : 6, i % 2 ? 2 : -3); });
+  }
+}
+
 TEST(Painter, PaintsOnlyWhatChanged)
 {
   // The cache does real work only where needed: a repeated Draw paints nothing,
