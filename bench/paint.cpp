@@ -161,7 +161,7 @@ void BM_WholeDraw(benchmark::State& state)
 }
 
 // A drag of the whole graph (all selected) through the Select tool, by a few
-// whole pixels per move, back and forth. The graph fills the picture to its
+// whole pixels per move, back and forth, after its first move. The graph fills the picture to its
 // sides, or (Fitted) lies within it as after Fit with a margin wider than the drag.
 void WholeGraphDrag(benchmark::State& state, bool fitted)
 {
@@ -175,6 +175,9 @@ void WholeGraphDrag(benchmark::State& state, bool fitted)
   const auto [gx, gy] = s.scene.view.ToScreen(grab.x, grab.y);
   int32_t x = TruncToPixel(gx), y = TruncToPixel(gy);
   tool.Press(s.g, s.scene, MouseButton::mbLeft, ssLeft, x, y);
+  // The first move puts the grabbed vertex on the pointer: a step of a
+  // fraction of a unit, painted whole. The steps after it are whole pixels.
+  tool.Move(s.g, s.scene, ssLeft, x, y);
   int i = 0;
   Time(state, [&] {
     const int dir = (i++ / 40) % 2 ? -1 : 1;

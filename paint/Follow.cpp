@@ -80,11 +80,9 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
     odd += At(view, *vs[i]) != step(last.pos[i]);
   if (odd * 8 > n)
     return false;
-  // An edge label whose midpoint took another step: its ends count as moved
-  // (a recorded place a hair off the new one, within the label's margin of the old).
-  std::vector<uint8_t> oddLabel;
+  // An edge label whose midpoint took another step (one truncated on the other
+  // side of zero): its old and new places are painted anew.
   if (edgeLabelsShow) {
-    oddLabel.assign(n, 0);
     const int32_t m = g.edges.size();
     for (int32_t k = 0; k < m; ++k) {
       if (elabel[static_cast<size_t>(k)].first <= 0)
@@ -97,7 +95,11 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
       const Pos then = last.view.Pixel((last.exact[s].first + last.exact[t].first) / 2,
                                        (last.exact[s].second + last.exact[t].second) / 2);
       if (now != step(then))
-        oddLabel[s] = oddLabel[t] = 1;
+        for (const Pos& at : {step(then), now}) {
+          const auto size = elabel[static_cast<size_t>(k)];
+          const int64_t e = size.second / 2 + 2;
+          strips.Box(at.first - e, at.second - e, at.first + size.first + e, at.second + size.second + e);
+        }
     }
   }
   picture->Shift(dx, dy);
@@ -108,8 +110,6 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
   for (size_t i = 0; i < n; ++i) {
     last.pos[i] = step(last.pos[i]);
     last.exact[i] = {vs[i]->x, vs[i]->y};
-    if (!oddLabel.empty() && oddLabel[i])
-      last.exact[i].first = std::nextafter(vs[i]->x, vs[i]->x < 0 ? 0.0 : -1.0);
   }
   last.ip = step(last.ip);
   last.fp = step(last.fp);

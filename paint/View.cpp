@@ -47,9 +47,11 @@ std::pair<int32_t, int32_t> View::Pixel(double x, double y) const
     return {TruncToPixel(x), TruncToPixel(y)};
   // A vertex dropped under the pointer maps back onto a whole pixel give or
   // take a rounding error: the nudge keeps it on that pixel, not the one before.
+  // Down, not toward zero: a pan by whole pixels moves every vertex by the same
+  // step, those left of or above the picture too, so the picture moves along.
   constexpr double Nudge = 1e-6;
   const double s = Scale();
-  return {TruncToPixel((x - panX) * s + Nudge), TruncToPixel((y - panY) * s + Nudge)};
+  return {TruncToPixel(std::floor((x - panX) * s + Nudge)), TruncToPixel(std::floor((y - panY) * s + Nudge))};
 }
 
 std::pair<int32_t, int32_t> View::Device(int32_t x, int32_t y) const
