@@ -20,7 +20,7 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
   const int64_t reach = Reach(c.edgeWidth);
   const double wide = StrokeWidth(c.edgeWidth);
   const bool narrow = wide <= 400;  // wider lines are cut to the picture by the canvas itself
-  ForBands(*pool, layer, *scratch, where, [&](Band& band, int b, const Area& box) {
+  ForBands(*pool, layer, works, where, [&](Band& band, int b, const Area& box) {
     if (fromStatic)
       band.Copy(*edgesStatic->bands[static_cast<size_t>(b)], box.boxes);
     else
@@ -144,7 +144,7 @@ void Painter::Compose(const Scene& sc, const Tiles& where)
       hw = At(view, *g.vertices.vertices[static_cast<size_t>(t)]);
     }
   }
-  ForBands(*pool, *picture, *scratch, where, [&](Band& band, int b, const Area& box) {
+  ForBands(*pool, *picture, works, where, [&](Band& band, int b, const Area& box) {
     band.Copy(*edgesAll->bands[static_cast<size_t>(b)], box.boxes);
     Canvas& cv = band.canvas;
     if (hasH) {

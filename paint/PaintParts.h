@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <numeric>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -56,13 +58,15 @@ struct Span {
 struct Area {
   const Tiles& where;
   const std::vector<int32_t>& boxes;  // x, y, w, h each
-  int32_t top, bottom;                // the band's rows
+  int32_t top, bottom;                // the rows painted
+  int32_t left, right;                // and the columns
   // Whether the box [l, r) x [t, b) touches a changed box.
   // Whether an element at this level in the stack, within the box [l, r) x [t, b),
   // shows in a changed tile (one not covered by a higher element).
   bool Hits(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level = Tiles::Top) const
   {
-    return where.Visible(l, std::max<int64_t>(t, top), r, std::min<int64_t>(b, bottom), level);
+    return where.Visible(std::max<int64_t>(l, left), std::max<int64_t>(t, top), std::min<int64_t>(r, right),
+                         std::min<int64_t>(b, bottom), level);
   }
   // The part [l, r) x [t, b) of the changed boxes that the segment, widened by
   // reach, touches (a tighter test than its bounding box, for long edges);
@@ -101,29 +105,58 @@ struct Area {
   }
 };
 
-// Runs paint(band, b, area) for every band of the layer that holds changed boxes.
-// Lines and circles clipped at a left or right side get other pixels than
-// unclipped ones (even away from that side), those clipped at a top or bottom
-// side do not: so each band is painted on the scratch layer clipped to its rows
-// only, and then the changed boxes alone are copied over.
+// How many parts a band is cut into across: a few, so that a thin strip along
+// the picture's top is painted by several threads, and prime to the number of
+// threads, so that a strip along a side is too (part u goes to thread u % threads).
+inline int Parts(int threads, int32_t width)
+{
+  int parts = std::clamp(width / 256, 1, 3);
+  while (parts > 1 && std::gcd(parts, threads) != 1)
+    ++parts;
+  return parts;
+}
+
+// Runs paint(work, b, area) for every part of a band of the layer that holds
+// changed boxes. Lines and circles clipped at a left or right side get other
+// pixels than unclipped ones (even away from that side), those clipped at a
+// top or bottom side do not: so each part is painted on a work band of its
+// thread, as wide as a whole painting and clipped to the part's rows only, and
+// then its changed boxes alone are copied over.
 template <class F>
-void ForBands(BandPool& pool, Layer& layer, Layer& scratch, const Tiles& where, F&& paint)
+void ForBands(BandPool& pool, Layer& layer, std::vector<std::unique_ptr<Band>>& works, const Tiles& where, F&& paint)
 {
   layer.Flush();
-  pool.Run(static_cast<int>(layer.bands.size()), [&](int b) {
+  const int threads = pool.Threads();
+  const int32_t width = layer.Width();
+  const int parts = Parts(threads, width);
+  pool.Run(static_cast<int>(layer.bands.size()) * parts, [&](int u) {
+    const int b = u / parts, part = u % parts;
     Band& band = *layer.bands[static_cast<size_t>(b)];
-    Band& work = *scratch.bands[static_cast<size_t>(b)];
+    Band& work = *works[static_cast<size_t>(u % threads)];
+    const auto left = static_cast<int32_t>(int64_t{width} * part / parts);
+    const auto right = static_cast<int32_t>(int64_t{width} * (part + 1) / parts);
     thread_local std::vector<int32_t> boxes;
     where.Boxes(band.top, band.bottom, boxes);
-    if (boxes.empty())
-      return;
+    size_t kept = 0;
     int32_t y0 = band.bottom, y1 = band.top;
-    for (size_t i = 0; i < boxes.size(); i += 4) {
+    for (size_t i = 0; i + 3 < boxes.size(); i += 4) {
+      const int32_t l = std::max(boxes[i], left), r = std::min(boxes[i] + boxes[i + 2], right);
+      if (l >= r)
+        continue;
+      boxes[kept] = l;
+      boxes[kept + 1] = boxes[i + 1];
+      boxes[kept + 2] = r - l;
+      boxes[kept + 3] = boxes[i + 3];
       y0 = std::min(y0, boxes[i + 1]);
       y1 = std::max(y1, boxes[i + 1] + boxes[i + 3]);
+      kept += 4;
     }
+    boxes.resize(kept);
+    if (boxes.empty())
+      return;
+    work.Aim(band.top, band.bottom);
     work.ClipRows(y0, y1);
-    paint(work, b, Area{where, boxes, y0, y1});
+    paint(work, b, Area{where, boxes, y0, y1, left, right});
     work.Unclip();
     band.Copy(work, boxes);
   });

@@ -16,6 +16,7 @@
 #include "Errors.h"
 #include "GraphLib.h"
 #include "Image.h"
+#include "Layer.h"
 #include "PaintCache.h"
 #include "PaintParts.h"
 #include "Painting.h"
@@ -47,12 +48,16 @@ void Painter::Forget()
 void Painter::Layers(int32_t w, int32_t h, cairo_surface_t* pic)
 {
   if (w != lw || h != lh || !edgesAll) {
-    for (auto* l : {&edgesAll, &edgesStatic, &scratch}) {
+    for (auto* l : {&edgesAll, &edgesStatic}) {
       l->reset();
       *l = std::make_unique<Layer>();
-      // Every layer is painted on the scratch bands, wide like a whole painting.
-      (*l)->MakeOwn(w, h, bands, l == &scratch ? Picture::Guard : 0);
+      (*l)->MakeOwn(w, h, bands);
     }
+    // Every layer is painted on these, wide like a whole painting.
+    works.clear();
+    const int32_t rows = h / bands + 1;
+    for (int t = 0; t < pool->Threads(); ++t)
+      works.push_back(Band::Work(w, h, rows, Picture::Guard));
     lw = w;
     lh = h;
   }
@@ -248,7 +253,7 @@ bool Painter::Draw(const Scene& sc)
     Forget();
     edgesAll.reset();
     edgesStatic.reset();
-    scratch.reset();
+    works.clear();
     picture.reset();
     snapshot.reset();
     lw = lh = 0;
@@ -280,8 +285,10 @@ bool Painter::DrawCached(const Scene& sc)
   }
   Layers(W, H, pic);
   Place(g);
-  for (Layer* l : {edgesAll.get(), edgesStatic.get(), scratch.get(), picture.get()})
+  for (Layer* l : {edgesAll.get(), edgesStatic.get(), picture.get()})
     l->Dpi(view.Dpi());
+  for (auto& work : works)
+    work->canvas.Dpi(view.Dpi());
   const size_t n = g.vertices.vertices.size();
 
   // Drawing on the picture that went neither through Draw nor the overlays.

@@ -35,6 +35,7 @@ class Scene;
 class Picture;
 class BandPool;
 struct Layer;
+struct Band;
 typedef struct _cairo_surface cairo_surface_t;
 
 class Painter {
@@ -99,7 +100,9 @@ private:
   View snapView;
 
   // The layers: all edges; the edges that stay while vertices move; vertices; selection.
-  std::unique_ptr<Layer> edgesAll, edgesStatic, scratch, picture;
+  std::unique_ptr<Layer> edgesAll, edgesStatic, picture;
+  // Each painting thread's band to paint parts of the layers' bands on.
+  std::vector<std::unique_ptr<Band>> works;
   int32_t lw = 0, lh = 0;
   // Vertices left out of edgesStatic (empty when there is none).
   std::vector<uint8_t> detached;

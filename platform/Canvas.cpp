@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <tuple>
 
 #include "CairoPtr.h"
 #include "FarShapes.h"
@@ -49,13 +50,18 @@ struct Surface {
   double tolerance;  // cairo's, in user units
 };
 
-Surface Measure(cairo_t* cr)
+// picture: its extent, when the surface holds only a part of it.
+Surface Measure(cairo_t* cr, const std::optional<std::array<double, 4>>& picture)
 {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  cairo_save(cr);
-  cairo_reset_clip(cr);  // a clip only limits what changes, not how it is drawn
-  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_restore(cr);
+  if (picture) {
+    std::tie(x1, y1, x2, y2) = std::tuple{(*picture)[0], (*picture)[1], (*picture)[2], (*picture)[3]};
+  } else {
+    cairo_save(cr);
+    cairo_reset_clip(cr);  // a clip only limits what changes, not how it is drawn
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_restore(cr);
+  }
   // A margin, so that the cut edges and their antialiasing lie out of sight.
   constexpr double Margin = 4;
   const ClipBox box{std::max(x1, -FarLimit) - Margin, std::max(y1, -FarLimit) - Margin, std::min(x2, FarLimit) + Margin,
@@ -64,16 +70,16 @@ Surface Measure(cairo_t* cr)
   cairo_user_to_device_distance(cr, &ux, &uy);
   cairo_user_to_device_distance(cr, &vx, &vy);
   const double scale = std::max({std::hypot(ux, uy), std::hypot(vx, vy), 1e-9});
-  const double extent = std::max({box.right - box.left, box.bottom - box.top, 0.0});
-  return {box, std::max(PlainSize, 2 * extent), cairo_get_tolerance(cr) / scale};
+  const double side = std::max({box.right - box.left, box.bottom - box.top, 0.0});
+  return {box, std::max(PlainSize, 2 * side), cairo_get_tolerance(cr) / scale};
 }
 
 // The surface when size is too large for cairo, nothing otherwise.
-std::optional<Surface> TooLarge(cairo_t* cr, double size)
+std::optional<Surface> TooLarge(cairo_t* cr, double size, const std::optional<std::array<double, 4>>& extent)
 {
   if (!(size > PlainSize))
     return std::nullopt;
-  Surface s = Measure(cr);
+  Surface s = Measure(cr, extent);
   if (!(size > s.reach))
     return std::nullopt;
   return s;
@@ -156,7 +162,7 @@ void Canvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
   // An odd outline runs along the box's border pixels, an even one along its edge.
   const double w = StrokeWidth();
   const double in = std::fmod(w, 2.0) == 1.0 ? 0.5 : 0.0;
-  if (auto s = TooLarge(cr, std::max({w, r - l, b - t}))) {
+  if (auto s = TooLarge(cr, std::max({w, r - l, b - t}), extent)) {
     // The outline with mitred corners is the box grown by half the pen less
     // the box shrunk by it.
     const double h = w / 2;
@@ -188,7 +194,7 @@ void Canvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
   const double reach = std::max(rx, ry) + StrokeWidth();
   if (cx + reach < -FarLimit || cx - reach > FarLimit || cy + reach < -FarLimit || cy - reach > FarLimit)
     return;  // wholly beyond what any picture shows
-  if (auto s = TooLarge(cr, std::max({rx, ry, StrokeWidth()}))) {
+  if (auto s = TooLarge(cr, std::max({rx, ry, StrokeWidth()}), extent)) {
     // The pen's band around the edge, then the brush inside it.
     const double h = StrokeWidth() / 2;
     if (rx > 0 && ry > 0) {
@@ -238,7 +244,7 @@ void Canvas::LineTo(int32_t x, int32_t y)
   double ax = posX + off, ay = posY + off, bx = x + off, by = y + off;
   posX = x;
   posY = y;
-  if (auto s = TooLarge(cr, w)) {
+  if (auto s = TooLarge(cr, w, extent)) {
     FillPolygon(cr, CapsuleInBox({ax, ay}, {bx, by}, w / 2, s->box, s->tolerance), penColor);
     return;
   }

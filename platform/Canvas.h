@@ -2,8 +2,10 @@
 // persist between calls. Colours are 0x00BBGGRR.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -28,6 +30,9 @@ public:
   void FontSize(int32_t size);
   // Dots per inch from now on (a zoomed or high-density picture has more).
   void Dpi(double d) { dpi = d; }
+  // The picture's extent [l, r) x [t, b) in place of the surface's, for a canvas
+  // on a part of it: shapes too large for cairo are cut to the picture.
+  void Extent(double l, double t, double r, double b) { extent = std::array<double, 4>{l, t, r, b}; }
 
   int32_t PenColor() const { return penColor; }
   int32_t PenWidth() const { return penWidth; }
@@ -60,6 +65,7 @@ private:
   int32_t posX = 0;
   int32_t posY = 0;
   uint64_t painted = 0;
+  std::optional<std::array<double, 4>> extent;
 
   // The label layout and font, made at the first TextOut and kept, because
   // making them anew for each of thousands of labels is slow.

@@ -25,6 +25,7 @@ void Layer::Make(cairo_surface_t* s, int count, int32_t g)
     if (cairo_status(band->cr.get()) != CAIRO_STATUS_SUCCESS)
       throw EOutOfMemory();
     band->canvas.Retarget(band->cr.get());
+    band->guard = g;
     band->top = static_cast<int32_t>(int64_t{h} * b / count);
     band->bottom = static_cast<int32_t>(int64_t{h} * (b + 1) / count);
     bands.push_back(std::move(band));
@@ -91,9 +92,7 @@ void Band::ClipRows(int32_t y0, int32_t y1)
   cairo_t* c = cr.get();
   cairo_save(c);
   cairo_new_path(c);
-  double gx = 0, gy = 0;
-  cairo_surface_get_device_offset(target.get(), &gx, &gy);
-  cairo_rectangle(c, -gx, y0, cairo_image_surface_get_width(target.get()), y1 - y0);
+  cairo_rectangle(c, -guard, y0, cairo_image_surface_get_width(target.get()), y1 - y0);
   cairo_clip(c);
   cairo_new_path(c);
 }
@@ -101,14 +100,11 @@ void Band::ClipRows(int32_t y0, int32_t y1)
 void Band::ClipBox(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
 {
   cairo_t* c = cr.get();
-  double gx = 0, gy = 0;
-  cairo_surface_get_device_offset(target.get(), &gx, &gy);
-  const auto g = static_cast<int64_t>(gx);
   const int64_t w = cairo_image_surface_get_width(target.get()), h = cairo_image_surface_get_height(target.get());
-  x0 = std::clamp<int64_t>(x0, -g, w - g);
-  x1 = std::clamp<int64_t>(x1, x0, w - g);
-  y0 = std::clamp<int64_t>(y0, 0, h);
-  y1 = std::clamp<int64_t>(y1, y0, h);
+  x0 = std::clamp<int64_t>(x0, -guard, w - guard);
+  x1 = std::clamp<int64_t>(x1, x0, w - guard);
+  y0 = std::clamp<int64_t>(y0, firstRow, firstRow + h);
+  y1 = std::clamp<int64_t>(y1, y0, firstRow + h);
   cairo_save(c);
   cairo_new_path(c);
   cairo_rectangle(c, static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(x1 - x0),
@@ -138,11 +134,55 @@ void Band::Fill(const std::vector<int32_t>& boxes, int32_t color)
 
 void Band::Copy(const Band& from, const std::vector<int32_t>& boxes)
 {
-  cairo_t* c = cr.get();
-  cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(c, from.source.get(), 0, 0);
-  FillBoxes(c, boxes);
-  cairo_set_operator(c, CAIRO_OPERATOR_OVER);
+  cairo_surface_t* to = target.get();
+  cairo_surface_t* src = from.target.get();
+  unsigned char* out = cairo_image_surface_get_data(to);
+  const unsigned char* in = cairo_image_surface_get_data(src);
+  if (!out || !in)
+    return;
+  const int64_t outStride = cairo_image_surface_get_stride(to), inStride = cairo_image_surface_get_stride(src);
+  // The picture's columns and rows that both hold.
+  const int64_t l = std::max<int64_t>(-guard, -from.guard);
+  const int64_t r = std::min<int64_t>(int64_t{cairo_image_surface_get_width(to)} - guard,
+                                      int64_t{cairo_image_surface_get_width(src)} - from.guard);
+  const int64_t t = std::max(firstRow, from.firstRow);
+  const int64_t b = std::min<int64_t>(int64_t{firstRow} + cairo_image_surface_get_height(to),
+                                      int64_t{from.firstRow} + cairo_image_surface_get_height(src));
+  for (size_t i = 0; i + 3 < boxes.size(); i += 4) {
+    const int64_t x0 = std::max<int64_t>(boxes[i], l), x1 = std::min<int64_t>(int64_t{boxes[i]} + boxes[i + 2], r);
+    const int64_t y0 = std::max<int64_t>(boxes[i + 1], t), y1 = std::min<int64_t>(int64_t{boxes[i + 1]} + boxes[i + 3], b);
+    if (x0 >= x1)
+      continue;
+    for (int64_t y = y0; y < y1; ++y)
+      std::memcpy(out + (y - firstRow) * outStride + (x0 + guard) * 4, in + (y - from.firstRow) * inStride + (x0 + from.guard) * 4,
+                  static_cast<size_t>(x1 - x0) * 4);
+  }
+}
+
+std::unique_ptr<Band> Band::Work(int32_t width, int32_t height, int32_t rows, int32_t guard)
+{
+  auto band = std::make_unique<Band>();
+  band->target.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width + 2 * guard, std::max(rows, 1)));
+  if (cairo_surface_status(band->target.get()) != CAIRO_STATUS_SUCCESS)
+    throw EOutOfMemory();
+  cairo_surface_set_device_offset(band->target.get(), guard, 0);
+  band->cr.reset(cairo_create(band->target.get()));
+  if (cairo_status(band->cr.get()) != CAIRO_STATUS_SUCCESS)
+    throw EOutOfMemory();
+  band->canvas.Retarget(band->cr.get());
+  band->canvas.Extent(-guard, 0, int64_t{width} + guard, height);
+  band->guard = guard;
+  band->bottom = rows;
+  return band;
+}
+
+void Band::Aim(int32_t t, int32_t b)
+{
+  top = t;
+  bottom = b;
+  firstRow = t;
+  cairo_identity_matrix(cr.get());
+  cairo_translate(cr.get(), 0, -t);
 }
 
 void Band::DrawScaled(const Band& from, double k, double tx, double ty)

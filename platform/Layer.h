@@ -18,6 +18,15 @@ struct Band {
   CairoPtr cr;
   Canvas canvas{nullptr};
   int32_t top = 0, bottom = 0;
+  // Where a point of the picture lies in target: column x + guard, row y - firstRow.
+  int32_t guard = 0, firstRow = 0;
+
+  // A band of its own pixels, rows pixels high over the whole width of a
+  // picture of width x height with guard columns, to paint parts of bands on
+  // (see Aim) before their boxes are copied out.
+  static std::unique_ptr<Band> Work(int32_t width, int32_t height, int32_t rows, int32_t guard);
+  // Makes this work band stand for rows [top, bottom) of the picture.
+  void Aim(int32_t top, int32_t bottom);
 
   // Limits drawing to rows [y0, y1) until Unclip.
   void ClipRows(int32_t y0, int32_t y1);
@@ -26,7 +35,8 @@ struct Band {
   void Unclip();
   // Fills the boxes (x, y, w, h each) with the colour (0x00BBGGRR).
   void Fill(const std::vector<int32_t>& boxes, int32_t color);
-  // Copies the boxes over from another band's pixels.
+  // Copies the boxes over from another band's pixels. Touches nothing but the
+  // two bands' pixels, so that parts of one band can be copied by several threads.
   void Copy(const Band& from, const std::vector<int32_t>& boxes);
   // The rows of this band: white, then from's pixels scaled by k and moved by
   // (tx, ty) device pixels over it (a quick, smoothed preview).
