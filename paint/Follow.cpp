@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstdio>
 
 #include "GraphLib.h"
 #include "Image.h"
@@ -102,8 +101,8 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
         }
     }
   }
-  picture->Shift(dx, dy);
-  edgesAll->Shift(dx, dy);
+  // Two threads move the two layers (the picture, which the image owns, in this one).
+  pool->Run(2, [&](int i) { (i == 0 ? picture : edgesAll)->Shift(dx, dy); });
   stale.Move(dx, dy);
   hasStatic = false;
   // What the last frame showed, moved along.
