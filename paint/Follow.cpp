@@ -129,7 +129,7 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
   // sides, where cairo cuts the shapes (see Picture::Guard): a shape cut there
   // has other pixels near the cut than before the step, when the cut lay dx
   // further. Those that reach into sight are painted anew.
-  const int64_t G = Picture::Guard;
+  const int64_t G = Picture::GuardFor(lw);
   const int64_t sides[] = {-G, int64_t{lw} + G, dx - G, int64_t{lw} + G + dx};
   auto crosses = [&](int64_t l, int64_t r) {
     return std::any_of(std::begin(sides), std::end(sides), [&](int64_t x) { return l < x && x < r; });

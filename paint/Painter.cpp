@@ -57,7 +57,7 @@ void Painter::Layers(int32_t w, int32_t h, cairo_surface_t* pic)
     works.clear();
     const int32_t rows = h / bands + 1;
     for (int t = 0; t < pool->Threads(); ++t)
-      works.push_back(Band::Work(w, h, rows, Picture::Guard));
+      works.push_back(Band::Work(w, h, rows, Picture::GuardFor(w)));
     lw = w;
     lh = h;
   }

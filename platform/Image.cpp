@@ -77,11 +77,14 @@ void Picture::FollowControl()
     impl->Make(w, h);
 }
 
+int32_t Picture::GuardFor(int32_t width) { return std::clamp((MaxSide - width) / 2, 0, Guard); }
+
 void Picture::DrawWide(const std::function<void()>& draw)
 {
   Canvas& c = canvas();
   Impl& m = *impl;
-  const int32_t w = m.width + 2 * Guard;
+  const int32_t guard = GuardFor(m.width);
+  const int32_t w = m.width + 2 * guard;
   if (!m.wide || cairo_image_surface_get_width(m.wide.get()) != w ||
       cairo_image_surface_get_height(m.wide.get()) != m.height) {
     m.wideCr.reset();
@@ -90,7 +93,7 @@ void Picture::DrawWide(const std::function<void()>& draw)
       m.wide.reset();
       throw EOutOfMemory();
     }
-    cairo_surface_set_device_offset(m.wide.get(), Guard, 0);
+    cairo_surface_set_device_offset(m.wide.get(), guard, 0);
     CairoPtr cr(cairo_create(m.wide.get()));
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
       m.wide.reset();

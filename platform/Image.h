@@ -35,6 +35,9 @@ public:
   // all but shallow lines and large circles, and a picture moved sideways by a
   // few pixels keeps its pixels.
   static constexpr int32_t Guard = 256;
+  // The guard columns for a picture width: fewer where cairo's largest surface
+  // leaves no room for them.
+  static int32_t GuardFor(int32_t width);
   // Runs draw with the canvas on a surface wider by Guard columns on either
   // side (x from -Guard), then takes the picture from its middle.
   void DrawWide(const std::function<void()>& draw);
