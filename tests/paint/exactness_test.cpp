@@ -500,6 +500,25 @@ TEST(ShiftExactness, WholeGraphStepsWithShapesCutAtTheSides)
   }
 }
 
+TEST(ShiftExactness, PictureTooWideForTheGuardColumns)
+{
+  // Near cairo's largest surface there is no room beside the picture: both
+  // painters draw with fewer guard columns, and still agree.
+  Screen full(32700, 60, true), cached(32700, 60, false);
+  for (Screen* s : {&full, &cached}) {
+    Populate(s->g, 5, 40, 80, -200, 5, 33100, 50);
+    s->g.SelectAll();
+    s->scene.Draw();
+  }
+  for (int i = 0; i < 3; ++i)
+    for (Screen* s : {&full, &cached}) {
+      s->g.MoveSelection(9, 0);
+      s->scene.Draw();
+    }
+  ASSERT_TRUE(full.img.HasPicture() && cached.img.HasPicture());
+  EXPECT_LE(Compare(full.img, cached.img).max, 1);
+}
+
 TEST(Painter, PaintsOnlyWhatChanged)
 {
   // The cache does real work only where needed: a repeated Draw paints nothing,
