@@ -42,7 +42,7 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
         // Only the part near the boxes it touches is stroked. Cutting rows off
         // changes no pixel; a line cut by a left or right side gets other pixels
         // than a whole one in the rows where it crosses that side, out to
-        // (w + 6) / slope + w + 6 pixels from it (measured over widths 1 to 60),
+        // (w + 6) / slope + w + 6 pixels from it (measured over widths 1 to 300),
         // so that cut is kept that far from the boxes.
         const double dx = std::abs(static_cast<double>(a.first) - z.first);
         const double dy = std::abs(static_cast<double>(a.second) - z.second);
