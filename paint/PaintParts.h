@@ -90,19 +90,6 @@ struct Area {
     }
     return any;
   }
-  // The part of the changed boxes that the box [l, r) x [t, b) touches; false when none.
-  bool BoxSpan(int64_t l, int64_t t, int64_t r, int64_t b, Span& s) const
-  {
-    bool any = false;
-    for (size_t i = 0; i < boxes.size(); i += 4) {
-      const Span box{boxes[i], boxes[i + 1], int64_t{boxes[i]} + boxes[i + 2], int64_t{boxes[i + 1]} + boxes[i + 3]};
-      if (box.r <= l || box.l >= r || box.b <= t || box.t >= b)
-        continue;
-      s = any ? Span{std::min(s.l, box.l), std::min(s.t, box.t), std::max(s.r, box.r), std::max(s.b, box.b)} : box;
-      any = true;
-    }
-    return any;
-  }
 };
 
 // How many parts a band is cut into across: a few, so that a thin strip along

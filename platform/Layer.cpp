@@ -6,10 +6,9 @@
 
 #include "Errors.h"
 
-void Layer::Make(cairo_surface_t* s, int count, int32_t g)
+void Layer::Make(cairo_surface_t* s, int count)
 {
   surface = s;
-  guard = g;
   bands.clear();
   cairo_surface_flush(s);
   unsigned char* data = cairo_image_surface_get_data(s);
@@ -19,36 +18,33 @@ void Layer::Make(cairo_surface_t* s, int count, int32_t g)
     auto band = std::make_unique<Band>();
     band->target.reset(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, stride));
     band->source.reset(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, stride));
-    for (cairo_surface_t* each : {band->target.get(), band->source.get()})
-      cairo_surface_set_device_offset(each, g, 0);
     band->cr.reset(cairo_create(band->target.get()));
     if (cairo_status(band->cr.get()) != CAIRO_STATUS_SUCCESS)
       throw EOutOfMemory();
     band->canvas.Retarget(band->cr.get());
-    band->guard = g;
     band->top = static_cast<int32_t>(int64_t{h} * b / count);
     band->bottom = static_cast<int32_t>(int64_t{h} * (b + 1) / count);
     bands.push_back(std::move(band));
   }
 }
 
-void Layer::MakeOwn(int32_t w, int32_t h, int count, int32_t g)
+void Layer::MakeOwn(int32_t w, int32_t h, int count)
 {
   bands.clear();
-  own.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w + 2 * g, h));
+  own.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
   if (cairo_surface_status(own.get()) != CAIRO_STATUS_SUCCESS)
     throw EOutOfMemory();
-  Make(own.get(), count, g);
+  Make(own.get(), count);
 }
 
-int32_t Layer::Width() const { return cairo_image_surface_get_width(surface) - 2 * guard; }
+int32_t Layer::Width() const { return cairo_image_surface_get_width(surface); }
 int32_t Layer::Height() const { return cairo_image_surface_get_height(surface); }
 void Layer::Flush() { cairo_surface_flush(surface); }
 void Layer::MarkDirty() { cairo_surface_mark_dirty(surface); }
 
 void Layer::Shift(int32_t dx, int32_t dy)
 {
-  const int32_t w = cairo_image_surface_get_width(surface), h = Height();
+  const int32_t w = Width(), h = Height();
   if (std::abs(dx) >= w || std::abs(dy) >= h || (dx == 0 && dy == 0))
     return;
   Flush();

@@ -47,15 +47,12 @@ struct Layer {
   SurfacePtr own;  // the layer's pixels; null for the picture, which the image owns
   cairo_surface_t* surface = nullptr;
   std::vector<std::unique_ptr<Band>> bands;
-  int32_t guard = 0;
 
-  // count bands over the pixels of s (not owned), guard columns of it lying left of x = 0.
-  void Make(cairo_surface_t* s, int count, int32_t guard = 0);
-  // count bands over a new surface of w x h pixels that the layer owns, with
-  // guard columns more on either side that the bands draw into at x < 0 and x >= w.
-  void MakeOwn(int32_t w, int32_t h, int count, int32_t guard = 0);
+  // count bands over the pixels of s (not owned).
+  void Make(cairo_surface_t* s, int count);
+  // count bands over a new surface of w x h pixels that the layer owns.
+  void MakeOwn(int32_t w, int32_t h, int count);
 
-  // Without the guard columns.
   int32_t Width() const;
   int32_t Height() const;
   // Before and after the bands paint: cairo's own caches of the pixels.
