@@ -18,8 +18,7 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
   const Appearance& c = look;
   const int32_t n = g.vertices.size(), m = g.edges.size();
   const int64_t reach = Reach(c.edgeWidth);
-  const double wide = StrokeWidth(c.edgeWidth);
-  const bool narrow = wide <= 400;  // wider lines are cut to the picture by the canvas itself
+  const bool narrow = StrokeWidth(c.edgeWidth) <= 400;  // wider lines are cut to the picture by the canvas itself
   ForBands(*pool, layer, works, where, [&](Band& band, int b, const Area& box) {
     if (fromStatic)
       band.Copy(*edgesStatic->bands[static_cast<size_t>(b)], box.boxes);
@@ -40,13 +39,9 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
         cv.PenWidth(c.edgeWidth);
         cv.MoveTo(a.first, a.second);
         // Only the part near the boxes it touches is stroked. Cutting rows off
-        // changes no pixel; a line cut by a left or right side gets other pixels
-        // than a whole one in the rows where it crosses that side, out to
-        // (w + 6) / slope + w + 6 pixels from it (measured over widths 1 to 300),
-        // so that cut is kept that far from the boxes.
-        const double dx = std::abs(static_cast<double>(a.first) - z.first);
-        const double dy = std::abs(static_cast<double>(a.second) - z.second);
-        const double margin = !narrow ? INFINITY : dy > 0 ? (wide + 6) * dx / dy + wide + 6 : INFINITY;
+        // changes no pixel; a cut at a left or right side is kept far enough
+        // from the boxes for the line's pixels there to stay (see CutSpread).
+        const double margin = narrow ? CutSpread(a, z, c.edgeWidth) : INFINITY;
         // (No cut at all but the guard columns' for lines too level to keep one away.)
         const int64_t side = margin < static_cast<double>(lw) ? static_cast<int64_t>(margin) + 1 : int64_t{INT32_MAX};
         band.ClipBox(hit.l - side, hit.t, hit.r + side, hit.b);

@@ -143,15 +143,12 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
       if (crosses(l, r) && r > 0 && l < lw)
         strips.Box(l, p.second - vreach, r, p.second + vreach + 1);
     }
-  // A line, in the rows where it crosses the side: out to (w + 6) / slope + w + 6
-  // pixels from it (see PaintEdges), which reaches into sight only for shallow lines.
+  // A line, in the rows where it crosses the side and out to its CutSpread from
+  // it, which reaches into sight only for shallow lines.
   auto line = [&](Pos a, Pos z, int32_t width) {
     const int64_t reach = Reach(width);
     const int64_t l = std::min(a.first, z.first) - reach, r = int64_t{std::max(a.first, z.first)} + reach + 1;
-    const double dx = std::abs(static_cast<double>(a.first) - z.first);
-    const double dy = std::abs(static_cast<double>(a.second) - z.second);
-    const double w = StrokeWidth(width);
-    const double spread = dy > 0 ? (w + 6) * dx / dy + w + 6 : INFINITY;
+    const double spread = CutSpread(a, z, width);
     for (int64_t x : sides) {
       if (!(l < x && x < r))
         continue;

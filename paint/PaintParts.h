@@ -30,6 +30,18 @@ inline int64_t Reach(int32_t w) { return int64_t{StrokeWidth(w)} / 2 + 3; }
 
 using Pos = std::pair<int32_t, int32_t>;
 
+// How far from a left or right side that cuts it a line a -> z of pen width
+// gets other pixels than a whole one, in the rows where it crosses that side:
+// (w + 6) / slope + w + 6 (measured with cairo over widths 1 to 300); a level
+// line differs all along.
+inline double CutSpread(Pos a, Pos z, int32_t width)
+{
+  const double w = StrokeWidth(width);
+  const double dx = std::abs(static_cast<double>(a.first) - z.first);
+  const double dy = std::abs(static_cast<double>(a.second) - z.second);
+  return dy > 0 ? (w + 6) * dx / dy + w + 6 : INFINITY;
+}
+
 
 inline bool SameLook(const Appearance& a, const Appearance& b)
 {
