@@ -7,7 +7,8 @@
 // over the whole area, distinct random pairs, default appearance (vertex size
 // 50, edge width 10), so the picture is covered by vertices many times over.
 // Counter "ms" is the time of one event, what its handler does included
-// (hit tests, selection move, Draw and overlay).
+// (hit tests, selection move, Draw and overlay); "cpu_ms" the CPU time of all
+// threads for it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <random>
 #include <set>
+#include <time.h>
 
 #include "BenchGraphs.h"
 #include "DirectDraw.h"
@@ -58,14 +60,26 @@ struct Shown {
 int32_t Vertices(const benchmark::State& s) { return static_cast<int32_t>(s.range(0)); }
 bool Labels(const benchmark::State& s) { return s.range(1) != 0; }
 
+double ProcessSeconds()
+{
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Counters: "ms", the time of one event, and "cpu_ms", what all threads spent
+// on it (the work done, which a busy machine varies less).
 template <class F>
 void Time(benchmark::State& state, F&& event)
 {
   const auto start = std::chrono::steady_clock::now();
+  const double cpu = ProcessSeconds();
   for (auto _ : state)
     event();
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-  state.counters["ms"] = spent.count() * 1e3 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  const auto events = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["ms"] = spent.count() * 1e3 / events;
+  state.counters["cpu_ms"] = (ProcessSeconds() - cpu) * 1e3 / events;
 }
 
 // A pointer path of small steps back and forth over the area.
@@ -112,8 +126,8 @@ void BM_DragStep(benchmark::State& state)
     auto [X, Y] = p.Next();
     X = 500 + (X % 400);
     Y = 350 + (Y % 300);
-    for (int32_t k : g.selection)
-      g.vertices.vertices[static_cast<size_t>(k)]->move(X - scene.startVertex->x, Y - scene.startVertex->y);
+    // Every selected vertex by the grabbed one's step, as the Select tool does.
+    g.MoveSelection(X - scene.startVertex->x, Y - scene.startVertex->y);
     scene.Draw();
     benchmark::DoNotOptimize(s.img.Data());
   };

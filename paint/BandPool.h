@@ -1,6 +1,7 @@
 // A few threads that paint bands, for the cached painter.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -9,14 +10,16 @@
 #include <thread>
 #include <vector>
 
-// A few threads that paint bands; band b always goes to the same thread, because
-// each band's text layout belongs to the font map of the thread that made it.
+// A few threads that share out the units of a job: each takes the next unit
+// when it is free, so that uneven units balance out. A unit learns which
+// thread runs it (0 is the caller's), for the thread's own drawing surfaces:
+// a text layout belongs to the font map of the thread that made it.
 class BandPool {
 public:
   explicit BandPool(int threads)
   {
     for (int t = 1; t < threads; ++t)
-      workers.emplace_back([this, t, threads] { Work(t, threads); });
+      workers.emplace_back([this, t] { Work(t); });
   }
 
   ~BandPool()
@@ -32,34 +35,38 @@ public:
 
   int Threads() const { return static_cast<int>(workers.size()) + 1; }
 
-  void Run(int count, const std::function<void(int)>& f)
+  // Runs f(unit, thread) for every unit in [0, count). The caller takes units
+  // too, and does not wait for a worker that wakes after the last unit is
+  // taken: waking a thread can take longer than a small job.
+  void Run(int count, const std::function<void(int, int)>& f)
   {
-    const int threads = Threads();
-    if (threads == 1) {
-      for (int b = 0; b < count; ++b)
-        f(b);
+    if (workers.empty() || count <= 1) {
+      for (int u = 0; u < count; ++u)
+        f(u, 0);
       return;
     }
     {
       std::lock_guard<std::mutex> l(m);
       job = &f;
       total = count;
-      active = threads - 1;
+      next.store(0, std::memory_order_relaxed);
+      open = true;
       ++generation;
     }
     wake.notify_all();
     // The workers hold f until they are done, so a failure here waits for them too.
     std::exception_ptr mine;
     try {
-      for (int b = 0; b < count; b += threads)
-        f(b);
+      Take(f, count, 0);
     } catch (...) {
       mine = std::current_exception();
+      next.store(count, std::memory_order_relaxed);  // the rest is not started
     }
     std::exception_ptr theirs;
     {
       std::unique_lock<std::mutex> l(m);
-      done.wait(l, [&] { return active == 0; });
+      open = false;
+      done.wait(l, [&] { return inside == 0; });
       job = nullptr;
       theirs = std::exchange(failure, nullptr);
     }
@@ -73,14 +80,22 @@ private:
   std::vector<std::thread> workers;
   std::mutex m;
   std::condition_variable wake, done;
-  const std::function<void(int)>* job = nullptr;
+  const std::function<void(int, int)>* job = nullptr;
   int total = 0;
-  int active = 0;
+  std::atomic<int> next{0};
+  bool open = false;  // units may still be taken
+  int inside = 0;     // workers taking units
   uint64_t generation = 0;
   bool stop = false;
   std::exception_ptr failure;  // the first a worker met in this run, for the caller
 
-  void Work(int t, int threads)
+  void Take(const std::function<void(int, int)>& f, int count, int thread)
+  {
+    for (int u = next.fetch_add(1, std::memory_order_relaxed); u < count; u = next.fetch_add(1, std::memory_order_relaxed))
+      f(u, thread);
+  }
+
+  void Work(int t)
   {
     uint64_t seen = 0;
     std::unique_lock<std::mutex> l(m);
@@ -89,21 +104,24 @@ private:
       if (stop)
         return;
       seen = generation;
+      if (!open)
+        continue;  // woke too late: the caller has taken the rest
+      ++inside;
       const auto* f = job;
       const int count = total;
       l.unlock();
       // Nothing may leave a thread: a failure goes to the caller of Run.
       std::exception_ptr caught;
       try {
-        for (int b = t; b < count; b += threads)
-          (*f)(b);
+        Take(*f, count, t);
       } catch (...) {
         caught = std::current_exception();
+        next.store(count, std::memory_order_relaxed);
       }
       l.lock();
       if (caught && !failure)
         failure = caught;
-      if (--active == 0)
+      if (--inside == 0)
         done.notify_all();
     }
   }

@@ -102,7 +102,7 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
     }
   }
   // Two threads move the two layers (the picture, which the image owns, in this one).
-  pool->Run(2, [&](int i) { (i == 0 ? picture : edgesAll)->Shift(dx, dy); });
+  pool->Run(2, [&](int i, int) { (i == 0 ? picture : edgesAll)->Shift(dx, dy); });
   stale.Move(dx, dy);
   hasStatic = false;
   // What the last frame showed, moved along.
@@ -199,7 +199,7 @@ bool Painter::Preview(const Scene& sc)
   const double k = now.Scale() / snapView.Scale();
   const double tx = (snapView.PanX() - now.PanX()) * now.Scale(), ty = (snapView.PanY() - now.PanY()) * now.Scale();
   picture->Flush();
-  pool->Run(static_cast<int>(picture->bands.size()), [&](int b) {
+  pool->Run(static_cast<int>(picture->bands.size()), [&](int b, int) {
     picture->bands[static_cast<size_t>(b)]->DrawScaled(*snapshot->bands[static_cast<size_t>(b)], k, tx, ty);
   });
   picture->MarkDirty();

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <numeric>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -105,15 +104,8 @@ struct Area {
 };
 
 // How many parts a band is cut into across: a few, so that a thin strip along
-// the picture's top is painted by several threads, and prime to the number of
-// threads, so that a strip along a side is too (part u goes to thread u % threads).
-inline int Parts(int threads, int32_t width)
-{
-  int parts = std::clamp(width / 256, 1, 3);
-  while (parts > 1 && std::gcd(parts, threads) != 1)
-    ++parts;
-  return parts;
-}
+// the picture's top is painted by several threads.
+inline int Parts(int32_t width) { return std::clamp(width / 256, 1, 3); }
 
 // Runs paint(work, b, area) for every part of a band of the layer that holds
 // changed boxes. Lines and circles clipped at a left or right side get other
@@ -125,13 +117,12 @@ template <class F>
 void ForBands(BandPool& pool, Layer& layer, std::vector<std::unique_ptr<Band>>& works, const Tiles& where, F&& paint)
 {
   layer.Flush();
-  const int threads = pool.Threads();
   const int32_t width = layer.Width();
-  const int parts = Parts(threads, width);
-  pool.Run(static_cast<int>(layer.bands.size()) * parts, [&](int u) {
+  const int parts = Parts(width);
+  pool.Run(static_cast<int>(layer.bands.size()) * parts, [&](int u, int thread) {
     const int b = u / parts, part = u % parts;
     Band& band = *layer.bands[static_cast<size_t>(b)];
-    Band& work = *works[static_cast<size_t>(u % threads)];
+    Band& work = *works[static_cast<size_t>(thread)];
     const auto left = static_cast<int32_t>(int64_t{width} * part / parts);
     const auto right = static_cast<int32_t>(int64_t{width} * (part + 1) / parts);
     thread_local std::vector<int32_t> boxes;

@@ -150,7 +150,12 @@ void Painter::Refresh(const Graph& g, const Tiles& dirty)
   Tiles now;
   now.Reset(lw, lh);
   stale.TakeUncovered(dirty, now);
-  if (!now.Empty())
+  if (now.Empty())
+    return;
+  // With the layer of still edges at hand only the moving ones are stroked.
+  if (hasStatic)
+    PaintEdges(g, *edgesAll, now, true, &moving);
+  else
     PaintEdges(g, *edgesAll, now, false, nullptr);
 }
 
@@ -377,8 +382,9 @@ bool Painter::DrawCached(const Scene& sc)
         edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgeWidth, 0);
       }
     }
+    // The edges layer is painted where it shows, after the covers are known.
     if (!whole && !edgeLabelsShow && !shifted)
-      PaintEdges(g, *edgesAll, edgesDirty, true, &moving);
+      stale.Add(edgesDirty);
     if (!whole) {
       // A moved vertex changes at its place in the list and, when selected, at
       // its place in the selection.

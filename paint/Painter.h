@@ -9,9 +9,9 @@
 // kept on a layer of their own and only the touching ones are stroked again.
 // With edge labels on, a label stacks between the edges before and after it, so
 // moved edges cannot be laid over the others: the edges layer is then repainted
-// in full stacking order (every edge and label touching the tile) but only in
-// the changed tiles that no opaque vertex covers; the rest is noted as stale and
-// repainted when it comes to show.
+// in full stacking order (every edge and label touching the tile). Either way
+// the edges layer is painted only in the changed tiles that no opaque vertex
+// covers; the rest is noted as stale and repainted when it comes to show.
 // Layers are painted in horizontal bands by a few threads; a band clipped to its
 // rows gives the same pixels as the unclipped drawing.
 #pragma once
@@ -108,8 +108,8 @@ private:
   std::vector<uint8_t> detached;
   bool hasStatic = false;
   std::vector<int32_t> moving;  // edges with a detached end
-  // Tiles where edgesAll is out of date: with edge labels on, moved edges are
-  // painted into it only where no opaque vertex hides them.
+  // Tiles where edgesAll is out of date: moved edges are painted into it only
+  // where no opaque vertex hides them.
   Tiles stale;
 
   // Label sizes by text at the current font size.
@@ -137,7 +137,8 @@ private:
   void Compose(const Scene& sc, const Tiles& where);
   // Finds the opaque covers of the changed tiles and drops the hidden changes.
   void Covers(const Scene& sc, Tiles& dirty) const;
-  // Repaints edgesAll, in full stacking order, where it is out of date and shows.
+  // Repaints edgesAll where it is out of date and shows: from the still edges'
+  // layer while there is one, else in full stacking order.
   void Refresh(const Graph& g, const Tiles& dirty);
   // The dirty tiles of vertices that moved while edge labels show; false when
   // so many edges move that the whole repaint costs the same.
