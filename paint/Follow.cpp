@@ -171,7 +171,8 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
   }
   if (last.hasH)
     line({last.hl.x1, last.hl.y1}, {last.hl.x2, last.hl.y2}, last.hl.w);
-  PaintEdges(g, *edgesAll, strips, false, nullptr);
+  // The edges layer there is painted where no vertex covers it, with the rest.
+  stale.Add(strips);
   return true;
 }
 
