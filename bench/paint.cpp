@@ -175,8 +175,9 @@ void BM_WholeDraw(benchmark::State& state)
 }
 
 // A drag of the whole graph (all selected) through the Select tool, by a few
-// whole pixels per move, back and forth, after its first move. The graph fills the picture to its
-// sides, or (Fitted) lies within it as after Fit with a margin wider than the drag.
+// whole pixels per move, back and forth, after its first move. The graph fills
+// the picture to its sides, or (Fitted) lies within it as after Fit with a
+// margin wider than the drag.
 void WholeGraphDrag(benchmark::State& state, bool fitted)
 {
   Shown s(Vertices(state), Vertices(state) * 10, Labels(state));

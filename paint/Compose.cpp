@@ -72,9 +72,7 @@ void Painter::MarkVertex(Tiles& t, const Graph&, int32_t i, Pos p, int32_t level
   const int64_t reach = int64_t{r} + Reach(r);
   t.Box(p.first - reach, p.second - reach, p.first + reach + 1, p.second + reach + 1, level);
   if (look.showVertexLabels && i >= 0 && static_cast<size_t>(i) < vlabel.size()) {
-    const auto size = vlabel[static_cast<size_t>(i)];
-    const int64_t m = size.second / 2 + 2, x = Clamp32(int64_t{p.first} + r), y = Clamp32(int64_t{p.second} - r);
-    t.Box(x - m, y - m, x + size.first + m, y + size.second + m, level);
+    MarkLabel(t, Clamp32(int64_t{p.first} + r), Clamp32(int64_t{p.second} - r), vlabel[static_cast<size_t>(i)], level);
   }
 }
 

@@ -94,11 +94,8 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
       const Pos then = last.view.Pixel((last.exact[s].first + last.exact[t].first) / 2,
                                        (last.exact[s].second + last.exact[t].second) / 2);
       if (now != step(then))
-        for (const Pos& at : {step(then), now}) {
-          const auto size = elabel[static_cast<size_t>(k)];
-          const int64_t e = size.second / 2 + 2;
-          strips.Box(at.first - e, at.second - e, at.first + size.first + e, at.second + size.second + e);
-        }
+        for (const Pos& at : {step(then), now})
+          MarkLabel(strips, at.first, at.second, elabel[static_cast<size_t>(k)]);
     }
   }
   // Two threads move the two layers (the picture, which the image owns, in this one).

@@ -41,7 +41,6 @@ inline double CutSpread(Pos a, Pos z, int32_t width)
   return dy > 0 ? (w + 6) * dx / dy + w + 6 : INFINITY;
 }
 
-
 inline bool SameLook(const Appearance& a, const Appearance& b)
 {
   auto key = [](const Appearance& c) {
@@ -71,7 +70,6 @@ struct Area {
   const std::vector<int32_t>& boxes;  // x, y, w, h each
   int32_t top, bottom;                // the rows painted
   int32_t left, right;                // and the columns
-  // Whether the box [l, r) x [t, b) touches a changed box.
   // Whether an element at this level in the stack, within the box [l, r) x [t, b),
   // shows in a changed tile (one not covered by a higher element).
   bool Hits(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level = Tiles::Top) const
@@ -153,11 +151,26 @@ void ForBands(BandPool& pool, Layer& layer, std::vector<std::unique_ptr<Band>>& 
   layer.MarkDirty();
 }
 
+// The pixels that a label at (x, y) of the given size may touch: its text's
+// box and the margin its ink may stand out of it.
+inline Span LabelInk(int64_t x, int64_t y, std::pair<int32_t, int32_t> size)
+{
+  const int64_t m = size.second / 2 + 2;
+  return {x - m, y - m, x + size.first + m, y + size.second + m};
+}
+
 // Whether a label at (x, y) of the given size may touch the box.
 inline bool LabelHere(const Area& box, int64_t x, int64_t y, std::pair<int32_t, int32_t> size, int32_t level = Tiles::Top)
 {
-  const int64_t m = size.second / 2 + 2;  // ink may stand out of the text's box
-  return box.Hits(x - m, y - m, x + size.first + m, y + size.second + m, level);
+  const Span s = LabelInk(x, y, size);
+  return box.Hits(s.l, s.t, s.r, s.b, level);
+}
+
+// Marks the tiles that a label at (x, y) of the given size may touch.
+inline void MarkLabel(Tiles& tiles, int64_t x, int64_t y, std::pair<int32_t, int32_t> size, int32_t level = Tiles::Top)
+{
+  const Span s = LabelInk(x, y, size);
+  tiles.Box(s.l, s.t, s.r, s.b, level);
 }
 
 }  // namespace painting

@@ -126,8 +126,7 @@ bool Painter::MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& mo
     if (size.first <= 0)
       return;
     const auto [x, y] = view.Pixel((u.first + w.first) / 2, (u.second + w.second) / 2);
-    const int64_t e = size.second / 2 + 2;
-    edgesDirty.Box(x - e, y - e, x + size.first + e, y + size.second + e, 0);
+    MarkLabel(edgesDirty, x, y, size, 0);
   };
   for (int32_t k : touched) {
     const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
-#include <tuple>
 
 #include "CairoPtr.h"
 #include "FarShapes.h"
@@ -55,7 +54,10 @@ Surface Measure(cairo_t* cr, const std::optional<std::array<double, 4>>& picture
 {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   if (picture) {
-    std::tie(x1, y1, x2, y2) = std::tuple{(*picture)[0], (*picture)[1], (*picture)[2], (*picture)[3]};
+    x1 = (*picture)[0];
+    y1 = (*picture)[1];
+    x2 = (*picture)[2];
+    y2 = (*picture)[3];
   } else {
     cairo_save(cr);
     cairo_reset_clip(cr);  // a clip only limits what changes, not how it is drawn
