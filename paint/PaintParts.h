@@ -59,11 +59,6 @@ inline int32_t FontPixels(int32_t size, double dpi)
   return static_cast<int32_t>(std::clamp(px, 1.0, 10000.0));
 }
 
-// A box [l, r) x [t, b) of pixels.
-struct Span {
-  int64_t l = 0, t = 0, r = 0, b = 0;
-};
-
 // The changed boxes of one band.
 struct Area {
   const Tiles& where;
@@ -77,27 +72,13 @@ struct Area {
     return where.Visible(std::max<int64_t>(l, left), std::max<int64_t>(t, top), std::min<int64_t>(r, right),
                          std::min<int64_t>(b, bottom), level);
   }
-  // The part [l, r) x [t, b) of the changed boxes that the segment, widened by
-  // reach, touches (a tighter test than its bounding box, for long edges);
-  // false when it touches none.
+  // The part of the changed boxes that the segment, widened by reach, touches
+  // (a tighter test than its bounding box, for long edges); false when it
+  // touches none.
   bool LineSpan(int64_t ax, int64_t ay, int64_t zx, int64_t zy, int64_t reach, Span& s) const
   {
-    if (std::max(ay, zy) + reach < top || std::min(ay, zy) - reach >= bottom)
-      return false;
-    bool any = false;
-    for (size_t i = 0; i < boxes.size(); i += 4) {
-      const Span box{boxes[i], boxes[i + 1], int64_t{boxes[i]} + boxes[i + 2], int64_t{boxes[i + 1]} + boxes[i + 3]};
-      if (any && box.l >= s.l && box.r <= s.r && box.t >= s.t && box.b <= s.b)
-        continue;  // adds nothing
-      double x1 = static_cast<double>(ax), y1 = static_cast<double>(ay);
-      double x2 = static_cast<double>(zx), y2 = static_cast<double>(zy);
-      if (!ClipSegment(x1, y1, x2, y2, static_cast<double>(box.l - reach), static_cast<double>(box.t - reach),
-                       static_cast<double>(box.r + reach), static_cast<double>(box.b + reach)))
-        continue;
-      s = any ? Span{std::min(s.l, box.l), std::min(s.t, box.t), std::max(s.r, box.r), std::max(s.b, box.b)} : box;
-      any = true;
-    }
-    return any;
+    return where.LineSpan(static_cast<double>(ax), static_cast<double>(ay), static_cast<double>(zx),
+                          static_cast<double>(zy), reach, Span{left, top, right, bottom}, s);
   }
 };
 

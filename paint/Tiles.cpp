@@ -119,6 +119,50 @@ bool Tiles::Visible(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level) c
   return false;
 }
 
+bool Tiles::LineSpan(double ax, double ay, double zx, double zy, int64_t reach, const Span& within, Span& s) const
+{
+  const int64_t l = std::max<int64_t>(within.l, 0), t = std::max<int64_t>(within.t, 0);
+  const int64_t r = std::min<int64_t>(within.r, width), b = std::min<int64_t>(within.b, height);
+  if (count == 0 || l >= r || t >= b)
+    return false;
+  const auto m = static_cast<double>(reach);
+  if (!ClipSegment(ax, ay, zx, zy, static_cast<double>(l) - m, static_cast<double>(t) - m, static_cast<double>(r) + m,
+                   static_cast<double>(b) + m))
+    return false;
+  if (ay > zy) {
+    std::swap(ax, zx);
+    std::swap(ay, zy);
+  }
+  bool any = false;
+  const int64_t first = std::max<int64_t>(static_cast<int64_t>(std::floor(ay - m)), t) / Size;
+  const int64_t last = (std::min<int64_t>(static_cast<int64_t>(std::ceil(zy + m)) + 1, b) - 1) / Size;
+  for (int64_t ty = first; ty <= last; ++ty) {
+    const int64_t y0 = std::max<int64_t>(ty * Size, t), y1 = std::min<int64_t>((ty + 1) * Size, b);
+    // The segment's columns within the row's slab, widened by reach.
+    double x0 = ax, x1 = zx;
+    if (zy > ay) {
+      const double u0 = std::clamp((static_cast<double>(y0) - m - ay) / (zy - ay), 0.0, 1.0);
+      const double u1 = std::clamp((static_cast<double>(y1) + m - ay) / (zy - ay), 0.0, 1.0);
+      x0 = ax + u0 * (zx - ax);
+      x1 = ax + u1 * (zx - ax);
+    }
+    if (x0 > x1)
+      std::swap(x0, x1);
+    const int64_t cl = std::max<int64_t>(static_cast<int64_t>(std::floor(x0 - m)) - 1, l);
+    const int64_t cr = std::min<int64_t>(static_cast<int64_t>(std::ceil(x1 + m)) + 2, r);
+    if (cl >= cr)
+      continue;
+    for (int64_t tx = cl / Size; tx * Size < cr; ++tx) {
+      if (mark[static_cast<size_t>(ty * cols + tx)] < 0)
+        continue;
+      const Span tile{std::max<int64_t>(tx * Size, l), y0, std::min<int64_t>((tx + 1) * Size, r), y1};
+      s = any ? Span{std::min(s.l, tile.l), std::min(s.t, tile.t), std::max(s.r, tile.r), std::max(s.b, tile.b)} : tile;
+      any = true;
+    }
+  }
+  return any;
+}
+
 void Tiles::Boxes(int32_t top, int32_t bottom, std::vector<int32_t>& out) const
 {
   out.clear();

@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+// A box [l, r) x [t, b) of pixels.
+struct Span {
+  int64_t l = 0, t = 0, r = 0, b = 0;
+};
+
 // Changed parts of the picture, in square tiles. Each changed tile keeps the
 // highest stacking level that changed in it, and the highest level of an
 // element that covers the whole tile opaquely: a change under such a cover
@@ -28,6 +33,10 @@ public:
   bool Any(int64_t l, int64_t t, int64_t r, int64_t b) const { return Visible(l, t, r, b, Top); }
   // Whether a changed tile that an element at level would show in touches the box.
   bool Visible(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level) const;
+  // The changed tiles' part within the box that the segment, widened by reach,
+  // touches, as one box s; false when it touches none. Walks the segment's
+  // tiles, so long edges cost by their length within the box.
+  bool LineSpan(double ax, double ay, double zx, double zy, int64_t reach, const Span& within, Span& s) const;
   // The changed parts of rows [top, bottom) as boxes (x, y, w, h).
   void Boxes(int32_t top, int32_t bottom, std::vector<int32_t>& out) const;
   // Whether a changed tile of this set is changed in o too.
