@@ -5,6 +5,7 @@
 
 #include "GraphLib.h"
 #include "Image.h"
+#include "Inks.h"
 #include "PaintParts.h"
 #include "Painter.h"
 #include "Painting.h"
@@ -19,6 +20,7 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
   const int32_t n = g.vertices.size(), m = g.edges.size();
   const int64_t reach = Reach(c.edgeWidth);
   const bool narrow = StrokeWidth(c.edgeWidth) <= 400;  // wider lines are cut to the picture by the canvas itself
+  inks->Prepare(c.vertexSize, view.Dpi(), c.fontSize, !where.Full());
   ForBands(*pool, layer, works, where, [&](Band& band, int b, const Area& box) {
     if (fromStatic)
       band.Copy(*edgesStatic->bands[static_cast<size_t>(b)], box.boxes);
@@ -50,7 +52,8 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
       }
       if (c.showEdgeLabels && elabel[static_cast<size_t>(k)].first > 0) {  // an empty label paints nothing
         const auto [x, y] = mid[static_cast<size_t>(k)];
-        if (LabelHere(box, x, y, elabel[static_cast<size_t>(k)])) {
+        if (LabelHere(box, x, y, elabel[static_cast<size_t>(k)]) &&
+            !inks->Label(band, box, x, y, elabel[static_cast<size_t>(k)], g.edges.ids[static_cast<size_t>(k)], White)) {
           cv.BrushColor(White);
           cv.FontSize(c.fontSize);
           cv.TextOut(x, y, g.edges.ids[static_cast<size_t>(k)]);
@@ -64,6 +67,7 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
       for (int32_t k = 0; k < m; ++k)
         one(k);
   });
+  inks->Keep();
 }
 
 void Painter::MarkVertex(Tiles& t, const Graph&, int32_t i, Pos p, int32_t level) const
@@ -79,9 +83,14 @@ void Painter::MarkVertex(Tiles& t, const Graph&, int32_t i, Pos p, int32_t level
 // Vertices with their labels in list order, then (after what between paints)
 // the selected vertices in selection order, as far as they touch the box.
 template <class F>
-void DrawTop(Canvas& cv, const Graph& g, const Appearance& c, const View& view, const Area& box,
+void DrawTop(Band& band, Inks& inks, const Graph& g, const Appearance& c, const View& view, const Area& box,
              const std::vector<std::pair<int32_t, int32_t>>& vlabel, F&& between)
 {
+  Canvas& cv = band.canvas;
+  auto circle = [&](Pos p) {
+    if (!inks.Circle(band, box, p.first, p.second, cv.BrushColor(), cv.PenColor()))
+      Circle(cv, p.first, p.second, c.vertexSize);
+  };
   const int32_t r = c.vertexSize;
   const int64_t reach = int64_t{r} + int64_t{StrokeWidth(r)} / 2 + 3;
   auto hits = [&](Pos p, int32_t level) {
@@ -99,8 +108,8 @@ void DrawTop(Canvas& cv, const Graph& g, const Appearance& c, const View& view, 
     const bool label = c.showVertexLabels && LabelHere(box, lx, ly, vlabel[i], level);
     if (!label && !hits(p, level))
       continue;
-    Circle(cv, p.first, p.second, r);
-    if (c.showVertexLabels) {
+    circle(p);
+    if (c.showVertexLabels && !inks.Label(band, box, lx, ly, vlabel[i], vs[i]->id, cv.BrushColor())) {
       cv.FontSize(c.fontSize);
       cv.TextOut(static_cast<int32_t>(lx), static_cast<int32_t>(ly), vs[i]->id);
     }
@@ -116,7 +125,7 @@ void DrawTop(Canvas& cv, const Graph& g, const Appearance& c, const View& view, 
       continue;
     const Pos p = At(view, *vs[static_cast<size_t>(k)]);
     if (hits(p, level - 1))
-      Circle(cv, p.first, p.second, r);
+      circle(p);
   }
 }
 
@@ -137,6 +146,7 @@ void Painter::Compose(const Scene& sc, const Tiles& where)
       hw = At(view, *g.vertices.vertices[static_cast<size_t>(t)]);
     }
   }
+  inks->Prepare(c.vertexSize, view.Dpi(), c.fontSize, !where.Full());
   ForBands(*pool, *picture, works, where, [&](Band& band, int b, const Area& box) {
     band.Copy(*edgesAll->bands[static_cast<size_t>(b)], box.boxes);
     Canvas& cv = band.canvas;
@@ -151,18 +161,21 @@ void Painter::Compose(const Scene& sc, const Tiles& where)
       if (sc.startVertex && hits(At(view, *sc.startVertex), n + 1)) {
         cv.PenColor(c.startOutlineColor);
         cv.BrushColor(c.startFillColor);
-        VertexCircle(cv, view, *sc.startVertex, r);
+        if (!inks->Circle(band, box, At(view, *sc.startVertex).first, At(view, *sc.startVertex).second, c.startFillColor, c.startOutlineColor))
+          VertexCircle(cv, view, *sc.startVertex, r);
       }
       if (sc.hoverVertex && hits(At(view, *sc.hoverVertex), n + 2)) {
         cv.PenColor(c.endOutlineColor);
         cv.BrushColor(c.endFillColor);
-        VertexCircle(cv, view, *sc.hoverVertex, r);
+        if (!inks->Circle(band, box, At(view, *sc.hoverVertex).first, At(view, *sc.hoverVertex).second, c.endFillColor, c.endOutlineColor))
+          VertexCircle(cv, view, *sc.hoverVertex, r);
       }
     };
     // Drawn, not laid over as a layer: blending a layer rounds otherwise than
     // drawing each element onto the picture.
-    DrawTop(cv, g, c, view, box, vlabel, ends);
+    DrawTop(band, *inks, g, c, view, box, vlabel, ends);
   });
+  inks->Keep();
 }
 
 void Painter::Covers(const Scene& sc, Tiles& dirty) const

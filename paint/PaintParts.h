@@ -65,6 +65,7 @@ struct Area {
   const std::vector<int32_t>& boxes;  // x, y, w, h each
   int32_t top, bottom;                // the rows painted
   int32_t left, right;                // and the columns
+  int thread;                         // the painting thread
   // Whether an element at this level in the stack, within the box [l, r) x [t, b),
   // shows in a changed tile (one not covered by a higher element).
   bool Hits(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level = Tiles::Top) const
@@ -125,7 +126,7 @@ void ForBands(BandPool& pool, Layer& layer, std::vector<std::unique_ptr<Band>>& 
       return;
     work.Aim(band.top, band.bottom);
     work.ClipRows(y0, y1);
-    paint(work, b, Area{where, boxes, y0, y1, left, right});
+    paint(work, b, Area{where, boxes, y0, y1, left, right, thread});
     work.Unclip();
     band.Copy(work, boxes);
   });

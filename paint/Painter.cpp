@@ -16,6 +16,7 @@
 #include "Errors.h"
 #include "GraphLib.h"
 #include "Image.h"
+#include "Inks.h"
 #include "Layer.h"
 #include "PaintCache.h"
 #include "PaintParts.h"
@@ -29,6 +30,7 @@ Painter::Painter(int threads)
   if (threads <= 0)
     threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   pool = std::make_unique<BandPool>(threads);
+  inks = std::make_unique<Inks>(threads);
   // Several thin bands per thread share uneven work out.
   bands = threads == 1 ? 1 : threads * 2;
 }
@@ -255,6 +257,7 @@ bool Painter::Draw(const Scene& sc)
     // Layers and record may be half made: drop them (which also frees their
     // memory) and let the caller paint in full.
     Forget();
+    inks->Clear();
     edgesAll.reset();
     edgesStatic.reset();
     works.clear();

@@ -34,6 +34,7 @@ class Graph;
 class Scene;
 class Picture;
 class BandPool;
+class Inks;
 struct Layer;
 struct Band;
 typedef struct _cairo_surface cairo_surface_t;
@@ -85,6 +86,8 @@ private:
   };
 
   std::unique_ptr<BandPool> pool;
+  // Circles and labels are blended from their inks.
+  std::unique_ptr<Inks> inks;
   int bands = 1;
   Frame last;
   uint64_t painted = 0;  // the picture canvas's count when the cache last knew the picture

@@ -20,6 +20,7 @@ public:
   void Reset(int32_t width, int32_t height);
   void All();
   bool Empty() const { return count == 0; }
+  bool Full() const { return count == static_cast<int64_t>(mark.size()); }
   // Marks the tiles that the box [l, r) x [t, b) touches as changed at level.
   void Box(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level = Top);
   // Marks the tiles within half of the line's width (and a margin) of it.

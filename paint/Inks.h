@@ -1,0 +1,50 @@
+// The inks that the cached painter paints vertex circles and labels from: the
+// circle at the look's size, and labels by their text, each label made by the
+// painting thread that first needs it and kept after the job. While a job runs
+// the kept inks are only read.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "Ink.h"
+
+struct Band;
+namespace painting {
+struct Area;
+}
+
+class Inks {
+public:
+  explicit Inks(int threads);
+  // Before a job: the circle's radius, the dots per inch and the font size it
+  // paints with; inks made for others are dropped. Without labels, the job
+  // draws its labels (a whole painting, which would only fill the store).
+  void Prepare(int32_t radius, double dpi, int32_t fontSize, bool labels);
+  // Paints a vertex circle centred at (x, y) into the band within the area's
+  // boxes, as Canvas::Ellipse with pen width radius would; false when the
+  // caller is to draw it.
+  bool Circle(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t brush, int32_t pen) const;
+  // Paints a label at (x, y) of the given size as Canvas::TextOut would: its
+  // box filled with the brush, then the text; false when the caller is to draw it.
+  bool Label(Band& band, const painting::Area& area, int64_t x, int64_t y, std::pair<int32_t, int32_t> size,
+             const std::string& s, int32_t brush);
+  // After a job: keeps the labels the threads made.
+  void Keep();
+  void Clear();
+
+private:
+  std::vector<std::unique_ptr<InkMaker>> makers;
+  std::unordered_map<std::string, Ink> labels;
+  std::vector<std::unordered_map<std::string, Ink>> made;  // by thread, during a job
+  size_t bytes = 0;
+  Ink fill, outline;
+  int32_t radius = 0;
+  double dpi = 0;
+  int32_t fontSize = 0;
+  bool labelsOn = false;
+};
