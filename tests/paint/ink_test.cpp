@@ -1,0 +1,128 @@
+// Shapes blended from their inks against the same shapes painted by the
+// canvas, over a busy background: the pixels are to be equal.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "Ink.h"
+#include "Layer.h"
+
+namespace {
+
+constexpr int32_t W = 300, H = 120, Guard = 16;
+
+// Two work bands over the same noisy pixels: one for the canvas, one for the inks.
+struct Pair {
+  std::unique_ptr<Band> canvas = Band::Work(W, H, H, Guard), inks = Band::Work(W, H, H, Guard);
+  std::vector<int32_t> all{-Guard, 0, W + 2 * Guard, H};
+
+  explicit Pair(unsigned seed)
+  {
+    std::mt19937 random(seed);
+    for (Band* b : {canvas.get(), inks.get()}) {
+      b->Aim(0, H);
+      cairo_surface_flush(b->target.get());
+    }
+    unsigned char* a = cairo_image_surface_get_data(canvas->target.get());
+    unsigned char* c = cairo_image_surface_get_data(inks->target.get());
+    const size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(canvas->target.get())) * H;
+    for (size_t i = 0; i < bytes; i += 4) {
+      const uint32_t px = 0xFF000000u | (random() & 0xFFFFFFu);
+      std::memcpy(a + i, &px, 4);
+    }
+    std::memcpy(c, a, bytes);
+    for (Band* b : {canvas.get(), inks.get()})
+      cairo_surface_mark_dirty(b->target.get());
+  }
+
+  // Pixels that differ.
+  int Differ()
+  {
+    for (Band* b : {canvas.get(), inks.get()})
+      cairo_surface_flush(b->target.get());
+    const auto* a = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(canvas->target.get()));
+    const auto* c = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(inks->target.get()));
+    int n = 0;
+    for (int i = 0; i < (W + 2 * Guard) * H; ++i)
+      n += a[i] != c[i];
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST(Inks, CirclesBlendAsTheCanvasPaintsThem)
+{
+  InkMaker maker;
+  for (int32_t r : {1, 2, 5, 8, 25, 50}) {
+    SCOPED_TRACE(r);
+    Pair p(static_cast<unsigned>(r));
+    Ink fill, outline;
+    maker.Circle(r, fill, outline);
+    ASSERT_FALSE(outline.a.empty());
+    // Centres that put the circle's rim at every phase of the pixels, some cut by the rows.
+    for (auto [x, y] : {std::pair{60, 60}, {61, 3}, {150, 117}, {230, 45}}) {
+      Canvas& cv = p.canvas->canvas;
+      cv.PenColor(0x00123456);
+      cv.BrushColor(0x00FEDCBA);
+      cv.PenWidth(r);
+      cv.Ellipse(x - r, y - r, x + r, y + r);
+      Blend(*p.inks, fill, x, y, 0x00FEDCBA, p.all);
+      Blend(*p.inks, outline, x, y, 0x00123456, p.all);
+    }
+    EXPECT_EQ(p.Differ(), 0);
+  }
+}
+
+TEST(Inks, LabelsBlendAsTheCanvasPaintsThem)
+{
+  InkMaker maker;
+  const std::string texts[] = {"e17", "Wj_Qy", "fifi AV", "1999", "\xc3\xa9t\xc3\xa9"};
+  for (int32_t size : {6, 9, 14, 21}) {
+    SCOPED_TRACE(size);
+    Pair p(static_cast<unsigned>(size));
+    maker.canvas().FontSize(size);
+    Canvas& cv = p.canvas->canvas;
+    cv.FontSize(size);
+    cv.BrushColor(0x00FFFFFF);
+    int32_t x = 3;
+    for (const std::string& s : texts) {
+      Ink ink;
+      maker.Label(s, ink);
+      ASSERT_FALSE(ink.a.empty()) << s;
+      const auto [w, h] = cv.TextSize(s);
+      const int32_t y = (x * 7) % (H - h);
+      cv.TextOut(x, y, s);
+      Fill(*p.inks, x, y, x + w, y + h, 0x00FFFFFF, p.all);
+      Blend(*p.inks, ink, x, y, 0, p.all);
+      x += w / 2 + 5;
+    }
+    EXPECT_EQ(p.Differ(), 0);
+  }
+}
+
+TEST(Inks, BlendKeepsToTheBoxes)
+{
+  InkMaker maker;
+  Pair p(7);
+  Ink fill, outline;
+  maker.Circle(20, fill, outline);
+  // The left half of the circle's box alone may change; the canvas's band keeps the background.
+  Blend(*p.inks, outline, 100, 60, 0, {70, 30, 30, 60});
+  for (Band* b : {p.canvas.get(), p.inks.get()})
+    cairo_surface_flush(b->target.get());
+  const int32_t stride = cairo_image_surface_get_stride(p.canvas->target.get()) / 4;
+  const auto* before = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(p.canvas->target.get()));
+  const auto* after = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(p.inks->target.get()));
+  int inside = 0, outside = 0;
+  for (int32_t y = 0; y < H; ++y)
+    for (int32_t x = -Guard; x < W + Guard; ++x) {
+      const size_t i = static_cast<size_t>(y * stride + x + Guard);
+      const bool in = x >= 70 && x < 100 && y >= 30 && y < 90;
+      (in ? inside : outside) += before[i] != after[i];
+    }
+  EXPECT_GT(inside, 0);
+  EXPECT_EQ(outside, 0);
+}
