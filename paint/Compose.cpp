@@ -14,13 +14,15 @@
 using namespace painting;
 
 void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic,
-                          const std::vector<int32_t>* only)
+                          const std::vector<int32_t>* only, bool inked)
 {
   const Appearance& c = look;
   const int32_t n = g.vertices.size(), m = g.edges.size();
   const int64_t reach = Reach(c.edgeWidth);
   const bool narrow = StrokeWidth(c.edgeWidth) <= 400;  // wider lines are cut to the picture by the canvas itself
   inks->Prepare(c.vertexSize, view.Dpi(), c.fontSize, !where.Full());
+  if (inked)
+    MakeLines(g, where, only);
   ForBands(*pool, layer, works, where, [&](Band& band, int b, const Area& box) {
     if (fromStatic)
       band.Copy(*edgesStatic->bands[static_cast<size_t>(b)], box.boxes);
@@ -36,7 +38,11 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
         return;
       const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
       Span hit;
-      if (box.LineSpan(a.first, a.second, z.first, z.second, reach + 1, hit)) {
+      const Ink* ink = inked ? inks->Line(k, a, z) : nullptr;
+      if (!box.LineSpan(a.first, a.second, z.first, z.second, reach + 1, hit)) {
+      } else if (ink) {
+        Blend(band, *ink, 0, 0, c.edgeColor, box.boxes);
+      } else {
         cv.PenColor(c.edgeColor);
         cv.PenWidth(c.edgeWidth);
         cv.MoveTo(a.first, a.second);
@@ -68,6 +74,27 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
         one(k);
   });
   inks->Keep();
+}
+
+void Painter::MakeLines(const Graph& g, const Tiles& where, const std::vector<int32_t>* only)
+{
+  const int32_t n = g.vertices.size(), m = g.edges.size();
+  const int64_t reach = Reach(look.edgeWidth);
+  inks->Lines(m, look.edgeWidth, lw, lh, works[0]->guard);
+  const int32_t count = only ? static_cast<int32_t>(only->size()) : m;
+  constexpr int32_t Chunk = 32;
+  pool->Run((count + Chunk - 1) / Chunk, [&](int u, int thread) {
+    for (int32_t i = u * Chunk; i < std::min(count, (u + 1) * Chunk); ++i) {
+      const int32_t k = only ? (*only)[static_cast<size_t>(i)] : i;
+      const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
+      if (s < 0 || s >= n || t < 0 || t >= n)
+        continue;
+      const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
+      Span hit;
+      if (!inks->Line(k, a, z) && where.LineSpan(a.first, a.second, z.first, z.second, reach + 1, Span{0, 0, lw, lh}, hit))
+        inks->MakeLine(thread, k, a, z);
+    }
+  });
 }
 
 void Painter::MarkVertex(Tiles& t, const Graph&, int32_t i, Pos p, int32_t level) const

@@ -1,13 +1,16 @@
 #include "Inks.h"
 
+#include <algorithm>
+
 #include "Layer.h"
 #include "PaintParts.h"
 
 namespace {
 // Larger circles are drawn: few of them show at once.
 constexpr int32_t LargestRadius = 256;
-// Labels kept at most, in bytes; past it the kept ones are dropped.
+// Labels and lines kept at most, in bytes; past it the kept ones are dropped.
 constexpr size_t LabelBytes = size_t{64} << 20;
+constexpr size_t LineBytes = size_t{128} << 20;
 }  // namespace
 
 Inks::Inks(int threads)
@@ -15,6 +18,7 @@ Inks::Inks(int threads)
   for (int t = 0; t < threads; ++t)
     makers.push_back(std::make_unique<InkMaker>());
   made.resize(static_cast<size_t>(threads));
+  lineBytes.resize(static_cast<size_t>(threads));
 }
 
 void Inks::Clear()
@@ -25,6 +29,10 @@ void Inks::Clear()
   bytes = 0;
   radius = 0;
   fill = outline = Ink{};
+  lines.clear();
+  std::fill(lineBytes.begin(), lineBytes.end(), 0);
+  linesHeld = 0;
+  lineWidth = -1;
 }
 
 void Inks::Prepare(int32_t r, double d, int32_t size, bool withLabels)
@@ -50,8 +58,8 @@ void Inks::Prepare(int32_t r, double d, int32_t size, bool withLabels)
 
 bool Inks::Circle(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t brush, int32_t pen) const
 {
-  if (outline.a.empty() || !Uncut(band, x + outline.x, x + outline.x + outline.w) ||
-      !Uncut(band, x + fill.x, x + fill.x + fill.w))
+  if (outline.Empty() || !Uncut(band, x + outline.Left(), x + outline.Right()) ||
+      (!fill.Empty() && !Uncut(band, x + fill.Left(), x + fill.Right())))
     return false;
   Blend(band, fill, x, y, brush, area.boxes);
   Blend(band, outline, x, y, pen, area.boxes);
@@ -78,7 +86,7 @@ bool Inks::Label(Band& band, const painting::Area& area, int64_t x, int64_t y, s
     }
     ink = &at->second;
   }
-  if (!Uncut(band, x, x + size.first) || !Uncut(band, x + ink->x, x + ink->x + ink->w))
+  if (!Uncut(band, x, x + size.first) || (!ink->Empty() && !Uncut(band, x + ink->Left(), x + ink->Right())))
     return false;
   Fill(band, x, y, x + size.first, y + size.second, brush, area.boxes);
   Blend(band, *ink, x, y, 0, area.boxes);
@@ -99,4 +107,47 @@ void Inks::Keep()
     }
     m.clear();
   }
+}
+
+const Ink* Inks::Line(int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z) const
+{
+  if (k < 0 || static_cast<size_t>(k) >= lines.size())
+    return nullptr;
+  const Kept& kept = lines[static_cast<size_t>(k)];
+  return kept.a == a && kept.z == z && !kept.ink.rows.empty() ? &kept.ink : nullptr;
+}
+
+void Inks::Lines(int32_t edges, int32_t width, int32_t pictureWidth, int32_t pictureHeight, int32_t guard)
+{
+  for (int64_t& b : lineBytes) {
+    linesHeld += b;
+    b = 0;
+  }
+  if (width != lineWidth || pictureWidth != linesW || pictureHeight != linesH || guard != linesGuard ||
+      linesHeld > static_cast<int64_t>(LineBytes)) {
+    lines.clear();
+    linesHeld = 0;
+  }
+  lineWidth = width;
+  linesW = pictureWidth;
+  linesH = pictureHeight;
+  linesGuard = guard;
+  lines.resize(static_cast<size_t>(std::max(edges, 0)));
+}
+
+void Inks::MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z)
+{
+  Kept& kept = lines[static_cast<size_t>(k)];
+  int64_t& change = lineBytes[static_cast<size_t>(thread)];
+  change -= static_cast<int64_t>(kept.ink.Bytes());
+  if (kept.a != a || kept.z != z) {
+    kept = Kept{a, z, Ink{}};  // noted; made when it is still there next time
+    change += static_cast<int64_t>(kept.ink.Bytes());
+    return;
+  }
+  kept = Kept{};  // a failure leaves none
+  Ink fresh;
+  makers[static_cast<size_t>(thread)]->Line(a, z, lineWidth, linesW, linesH, linesGuard, fresh);
+  kept = Kept{a, z, std::move(fresh)};
+  change += static_cast<int64_t>(kept.ink.Bytes());
 }

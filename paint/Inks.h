@@ -37,6 +37,16 @@ public:
   void Keep();
   void Clear();
 
+  // Edge k's line from a to z, as kept; null when none is kept for that place.
+  const Ink* Line(int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z) const;
+  // Before the lines are made: the edges' count, pen width and picture; what
+  // was kept for others (or past the budget) is dropped.
+  void Lines(int32_t edges, int32_t width, int32_t pictureWidth, int32_t pictureHeight, int32_t guard);
+  // Makes edge k's line on the thread's maker once the line has stayed from a
+  // to z since the last call (a moving line is only stroked). Threads make
+  // lines of different edges at once.
+  void MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z);
+
 private:
   std::vector<std::unique_ptr<InkMaker>> makers;
   std::unordered_map<std::string, Ink> labels;
@@ -47,4 +57,13 @@ private:
   double dpi = 0;
   int32_t fontSize = 0;
   bool labelsOn = false;
+
+  struct Kept {
+    std::pair<int32_t, int32_t> a, z;
+    Ink ink;
+  };
+  std::vector<Kept> lines;
+  std::vector<int64_t> lineBytes;  // what each thread's lines changed since the budget was last checked
+  int64_t linesHeld = 0;
+  int32_t lineWidth = -1, linesW = 0, linesH = 0, linesGuard = 0;
 };

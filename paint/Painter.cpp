@@ -144,7 +144,7 @@ bool Painter::MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& mo
   return true;
 }
 
-void Painter::Refresh(const Graph& g, const Tiles& dirty)
+void Painter::Refresh(const Graph& g, const Tiles& dirty, bool inked)
 {
   if (stale.Empty())
     return;
@@ -155,9 +155,9 @@ void Painter::Refresh(const Graph& g, const Tiles& dirty)
     return;
   // With the layer of still edges at hand only the moving ones are stroked.
   if (hasStatic)
-    PaintEdges(g, *edgesAll, now, true, &moving);
+    PaintEdges(g, *edgesAll, now, true, &moving);  // all of them move: no inks
   else
-    PaintEdges(g, *edgesAll, now, false, nullptr);
+    PaintEdges(g, *edgesAll, now, false, nullptr, inked);
 }
 
 void Painter::Place(const Graph& g)
@@ -452,7 +452,8 @@ bool Painter::DrawCached(const Scene& sc)
     overlays = MarkOverlays(sc, dirty, now);
     if (!dirty.Empty()) {
       Covers(sc, dirty);
-      Refresh(g, dirty);
+      // Lines are inked while they stay in place from frame to frame, not after a shift.
+      Refresh(g, dirty, !shifted);
       Compose(sc, dirty);
     }
     LastWork = shifted ? 3 : dirty.Empty() ? 0 : 1;

@@ -136,13 +136,17 @@ private:
   bool MarkOverlays(const Scene& sc, Tiles& dirty, const std::vector<OverlayLine>& now) const;
 
   // Painting of layers within tiles, band by band.
-  void PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic, const std::vector<int32_t>* only);
+  // Inked: the lines are blended from their inks, made first where missing
+  // (for edges painted again and again, as while vertices are dragged).
+  void PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic, const std::vector<int32_t>* only,
+                  bool inked = false);
+  void MakeLines(const Graph& g, const Tiles& where, const std::vector<int32_t>* only);
   void Compose(const Scene& sc, const Tiles& where);
   // Finds the opaque covers of the changed tiles and drops the hidden changes.
   void Covers(const Scene& sc, Tiles& dirty) const;
   // Repaints edgesAll where it is out of date and shows: from the still edges'
   // layer while there is one, else in full stacking order.
-  void Refresh(const Graph& g, const Tiles& dirty);
+  void Refresh(const Graph& g, const Tiles& dirty, bool inked);
   // The dirty tiles of vertices that moved while edge labels show; false when
   // so many edges move that the whole repaint costs the same.
   bool MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& moved, Tiles& edgesDirty);

@@ -1,6 +1,7 @@
 #include "Ink.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <numbers>
 
@@ -60,55 +61,86 @@ void InBoxes(Band& band, int64_t l, int64_t t, int64_t r, int64_t b, const std::
   cairo_surface_mark_dirty(s);
 }
 
-// The ink within [l, r) x [t, b) of an 8-bit surface, as coverage (or, inverted,
-// of a white surface painted black), anchored at (ax, ay); the box is cleared.
+// Coverage at (x, y) of an 8-bit surface or (inverted) of a white one painted black.
+inline uint32_t At(const unsigned char* data, int32_t stride, int32_t x, int32_t y, bool inverted)
+{
+  if (!inverted)
+    return data[y * stride + x];
+  return 255 - ((reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 16) & 0xFF);
+}
+
+// Adds to the ink the painted part of the surface's columns [l, r) in row y
+// (ink row y - ay, columns from ax) and clears them for the next shape.
+void TakeRow(Ink& ink, unsigned char* data, int32_t stride, int32_t l, int32_t r, int32_t y, int32_t ax, int32_t ay,
+             bool inverted)
+{
+  int32_t x0 = l, x1 = r;
+  while (x0 < x1 && At(data, stride, x0, y, inverted) == 0)
+    ++x0;
+  while (x1 > x0 && At(data, stride, x1 - 1, y, inverted) == 0)
+    --x1;
+  if (x0 < x1 || !ink.rows.empty()) {
+    if (ink.rows.empty())
+      ink.y = y - ay;
+    Ink::Row row{x0 - ax, x1 - ax, ink.a.size()};
+    for (int32_t x = x0; x < x1; ++x)
+      ink.a.push_back(static_cast<uint8_t>(At(data, stride, x, y, inverted)));
+    ink.rows.push_back(row);
+  }
+}
+
+// The box is cleared for the next shape also when taking the ink fails.
+struct Clear {
+  cairo_surface_t* s;
+  std::vector<std::pair<int32_t, int32_t>> spans;  // per row from t: [l, r)
+  int32_t t;
+  ~Clear()
+  {
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int32_t stride = cairo_image_surface_get_stride(s);
+    const bool wide = cairo_image_surface_get_format(s) != CAIRO_FORMAT_A8;
+    for (size_t i = 0; i < spans.size(); ++i) {
+      const auto [l, r] = spans[i];
+      if (l < r)
+        std::memset(data + (t + static_cast<int32_t>(i)) * stride + l * (wide ? 4 : 1), wide ? 0xFF : 0,
+                    static_cast<size_t>(r - l) * (wide ? 4 : 1));
+    }
+    cairo_surface_mark_dirty(s);
+  }
+};
+
+// The ink within [l, r) x [t, b) of the surface, anchored at (ax, ay).
 Ink Take(cairo_surface_t* s, int32_t l, int32_t t, int32_t r, int32_t b, int32_t ax, int32_t ay, bool inverted)
 {
   cairo_surface_flush(s);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  const int32_t stride = cairo_image_surface_get_stride(s);
-  auto at = [&](int32_t x, int32_t y) -> uint32_t {
-    if (!inverted)
-      return data[y * stride + x];
-    return 255 - ((reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 16) & 0xFF);
-  };
-  // The box is cleared for the next shape also when taking the ink fails.
-  struct Clear {
-    unsigned char* data;
-    int32_t stride, l, t, r, b, bytes;
-    ~Clear()
-    {
-      for (int32_t y = t; y < b; ++y)
-        std::memset(data + y * stride + l * bytes, bytes == 4 ? 0xFF : 0, static_cast<size_t>(r - l) * bytes);
-    }
-  } clear{data, stride, l, t, r, b, inverted ? 4 : 1};
-  // The tight box of what was painted.
-  int32_t x0 = r, x1 = l, y0 = b, y1 = t;
-  for (int32_t y = t; y < b; ++y)
-    for (int32_t x = l; x < r; ++x)
-      if (at(x, y) != 0) {
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x + 1);
-        y0 = std::min(y0, y);
-        y1 = std::max(y1, y + 1);
-      }
+  Clear clear{s, std::vector<std::pair<int32_t, int32_t>>(static_cast<size_t>(b - t), {l, r}), t};
   Ink ink;
-  if (x0 < x1) {
-    ink.x = x0 - ax;
-    ink.y = y0 - ay;
-    ink.w = x1 - x0;
-    ink.h = y1 - y0;
-    ink.a.resize(static_cast<size_t>(ink.w) * static_cast<size_t>(ink.h));
-    for (int32_t y = y0; y < y1; ++y)
-      for (int32_t x = x0; x < x1; ++x)
-        ink.a[static_cast<size_t>(y - y0) * static_cast<size_t>(ink.w) + static_cast<size_t>(x - x0)] =
-            static_cast<uint8_t>(at(x, y));
-  }
-  cairo_surface_mark_dirty(s);
+  for (int32_t y = t; y < b; ++y)
+    TakeRow(ink, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s), l, r, y, ax, ay, inverted);
+  while (!ink.rows.empty() && ink.rows.back().x0 >= ink.rows.back().x1)
+    ink.rows.pop_back();
   return ink;
 }
 
 }  // namespace
+
+int32_t Ink::Left() const
+{
+  int32_t l = INT32_MAX;
+  for (const Row& r : rows)
+    if (r.x0 < r.x1)
+      l = std::min(l, r.x0);
+  return l;
+}
+
+int32_t Ink::Right() const
+{
+  int32_t r = INT32_MIN;
+  for (const Row& row : rows)
+    if (row.x0 < row.x1)
+      r = std::max(r, row.x1);
+  return r;
+}
 
 InkMaker::InkMaker()
 {
@@ -162,6 +194,75 @@ void InkMaker::Circle(int32_t r, Ink& fill, Ink& outline)
   outline = Take(shapes.get(), 0, 0, side, side, reach, reach, false);
 }
 
+void InkMaker::Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width, int32_t pictureWidth,
+                    int32_t pictureHeight, int32_t guard, Ink& ink)
+{
+  // Painted a few rows at a time, on a surface as wide as the picture's with
+  // its guard columns, so that it is cut where the picture's surface cuts it.
+  constexpr int32_t Rows = 256;
+  const int32_t columns = pictureWidth + 2 * guard;
+  if (!lines || guard != linesGuard || cairo_image_surface_get_width(lines.get()) != columns) {
+    linesCr.reset();
+    lines.reset();
+    Fit(lines, linesCr, CAIRO_FORMAT_A8, columns, Rows);
+    cairo_surface_set_device_offset(lines.get(), guard, 0);
+    pen.Retarget(linesCr.get());
+    linesGuard = guard;
+  }
+  pen.Extent(-guard, 0, int64_t{pictureWidth} + guard, pictureHeight);
+  ink = Ink{};
+  const double reach = (width == 0 ? 1 : width) / 2 + 3;
+  double ax = a.first, ay = a.second, zx = z.first, zy = z.second;
+  if (ay > zy) {
+    std::swap(ax, zx);
+    std::swap(ay, zy);
+  }
+  const auto top = static_cast<int32_t>(std::clamp(std::floor(ay - reach), 0.0, static_cast<double>(pictureHeight)));
+  const auto bottom = static_cast<int32_t>(std::clamp(std::ceil(zy + reach) + 1, 0.0, static_cast<double>(pictureHeight)));
+  unsigned char* data = cairo_image_surface_get_data(lines.get());
+  const int32_t stride = cairo_image_surface_get_stride(lines.get());
+  for (int32_t from = top; from < bottom; from += Rows) {
+    const int32_t to = std::min(bottom, from + Rows);
+    // The line's columns within reach of each row, known before it is painted
+    // so that they are cleared again whatever happens.
+    std::vector<std::pair<int32_t, int32_t>> spans;
+    spans.reserve(static_cast<size_t>(to - from));
+    for (int32_t y = from; y < to; ++y) {
+      double x0 = ax, x1 = zx;
+      if (zy > ay) {
+        const double u0 = std::clamp((y - reach - ay) / (zy - ay), 0.0, 1.0);
+        const double u1 = std::clamp((y + 1 + reach - ay) / (zy - ay), 0.0, 1.0);
+        x0 = ax + u0 * (zx - ax);
+        x1 = ax + u1 * (zx - ax);
+      }
+      if (x0 > x1)
+        std::swap(x0, x1);
+      const auto l = static_cast<int32_t>(std::clamp(std::floor(x0 - reach) - 1 + guard, 0.0, static_cast<double>(columns)));
+      const auto r = static_cast<int32_t>(std::clamp(std::ceil(x1 + reach) + 2 + guard, 0.0, static_cast<double>(columns)));
+      spans.emplace_back(l, r);
+    }
+    Clear clear{lines.get(), std::move(spans), 0};
+    cairo_identity_matrix(linesCr.get());
+    cairo_translate(linesCr.get(), 0, -from);
+    // Only the rows taken are painted (a cut at rows changes no pixel).
+    cairo_save(linesCr.get());
+    cairo_rectangle(linesCr.get(), -guard, from, columns, to - from);
+    cairo_clip(linesCr.get());
+    pen.PenColor(0);
+    pen.PenWidth(width);
+    pen.MoveTo(a.first, a.second);
+    pen.LineTo(z.first, z.second);
+    cairo_restore(linesCr.get());
+    cairo_surface_flush(lines.get());
+    for (int32_t y = from; y < to; ++y) {
+      const auto [l, r] = clear.spans[static_cast<size_t>(y - from)];
+      TakeRow(ink, data, stride, l, r, y - from, guard, -from, false);
+    }
+  }
+  while (!ink.rows.empty() && ink.rows.back().x0 >= ink.rows.back().x1)
+    ink.rows.pop_back();
+}
+
 void InkMaker::Label(const std::string& s, Ink& ink)
 {
   const auto [w, h] = text.TextSize(s);
@@ -175,14 +276,16 @@ void InkMaker::Label(const std::string& s, Ink& ink)
 
 void Blend(Band& band, const Ink& ink, int64_t x, int64_t y, int32_t color, const std::vector<int32_t>& boxes)
 {
-  if (ink.a.empty())
+  if (ink.Empty())
     return;
   const uint32_t px = Pixel(color);
-  const int64_t l = x + ink.x, t = y + ink.y;
-  InBoxes(band, l, t, l + ink.w, t + ink.h, boxes, [&](uint32_t* row, int64_t x0, int64_t x1, int64_t yy) {
-    const uint8_t* a = ink.a.data() + (yy - t) * ink.w;
-    for (int64_t xx = x0; xx < x1; ++xx) {
-      const uint32_t k = a[xx - l];
+  const int64_t t = y + ink.y, b = t + static_cast<int64_t>(ink.rows.size());
+  InBoxes(band, x + ink.Left(), t, x + ink.Right(), b, boxes, [&](uint32_t* row, int64_t x0, int64_t x1, int64_t yy) {
+    const Ink::Row& r = ink.rows[static_cast<size_t>(yy - t)];
+    const int64_t from = std::max(x0, x + r.x0), to = std::min(x1, x + r.x1);
+    const uint8_t* a = ink.a.data() + r.at;
+    for (int64_t xx = from; xx < to; ++xx) {
+      const uint32_t k = a[xx - x - r.x0];
       if (k == 255)
         row[xx] = px;
       else if (k != 0)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CairoPtr.h"
@@ -12,11 +13,21 @@
 
 struct Band;
 
-// The coverage of one shape: a box of bytes placed relative to the shape's anchor.
+// The coverage of one shape, row by row from row y, placed relative to the
+// shape's anchor: each row the columns [x0, x1) with bytes from a[at] on
+// (0 leaves a pixel, 255 covers it).
 struct Ink {
-  int32_t x = 0, y = 0, w = 0, h = 0;
-  std::vector<uint8_t> a;  // w * h, row by row; 0 leaves a pixel, 255 covers it
-  size_t Bytes() const { return a.size() + sizeof(Ink); }
+  struct Row {
+    int32_t x0 = 0, x1 = 0;
+    size_t at = 0;
+  };
+  int32_t y = 0;
+  std::vector<Row> rows;
+  std::vector<uint8_t> a;
+  bool Empty() const { return a.empty(); }
+  int32_t Left() const;
+  int32_t Right() const;
+  size_t Bytes() const { return a.size() + rows.size() * sizeof(Row) + sizeof(Ink); }
 };
 
 // Paints shapes on surfaces of its own to take their inks. Its canvas is to be
@@ -31,11 +42,17 @@ public:
   // A label's black text as Canvas::TextOut paints it, anchored at the top left
   // corner of its box (which TextOut fills with the brush).
   void Label(const std::string& s, Ink& ink);
+  // A line from a to z as Canvas::LineTo paints it with the pen width on a
+  // picture of width x height with guard columns on either side (where the
+  // picture's surface cuts it), anchored at the picture's origin.
+  void Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width, int32_t pictureWidth,
+            int32_t pictureHeight, int32_t guard, Ink& ink);
 
 private:
-  SurfacePtr shapes, words;
-  CairoPtr shapesCr, wordsCr;
-  Canvas text{nullptr};
+  SurfacePtr shapes, words, lines;
+  CairoPtr shapesCr, wordsCr, linesCr;
+  Canvas text{nullptr}, pen{nullptr};
+  int32_t linesGuard = -1;
   void Fit(SurfacePtr& s, CairoPtr& cr, cairo_format_t format, int32_t w, int32_t h);
 };
 

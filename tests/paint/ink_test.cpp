@@ -61,7 +61,7 @@ TEST(Inks, CirclesBlendAsTheCanvasPaintsThem)
     Pair p(static_cast<unsigned>(r));
     Ink fill, outline;
     maker.Circle(r, fill, outline);
-    ASSERT_FALSE(outline.a.empty());
+    ASSERT_FALSE(outline.Empty());
     // Centres that put the circle's rim at every phase of the pixels, some cut by the rows.
     for (auto [x, y] : {std::pair{60, 60}, {61, 3}, {150, 117}, {230, 45}}) {
       Canvas& cv = p.canvas->canvas;
@@ -91,7 +91,7 @@ TEST(Inks, LabelsBlendAsTheCanvasPaintsThem)
     for (const std::string& s : texts) {
       Ink ink;
       maker.Label(s, ink);
-      ASSERT_FALSE(ink.a.empty()) << s;
+      ASSERT_FALSE(ink.Empty()) << s;
       const auto [w, h] = cv.TextSize(s);
       const int32_t y = (x * 7) % (H - h);
       cv.TextOut(x, y, s);
@@ -125,4 +125,30 @@ TEST(Inks, BlendKeepsToTheBoxes)
     }
   EXPECT_GT(inside, 0);
   EXPECT_EQ(outside, 0);
+}
+
+TEST(Inks, LinesBlendAsTheCanvasPaintsThem)
+{
+  InkMaker maker;
+  struct Case {
+    int32_t x1, y1, x2, y2, width;
+  };
+  // Steep, shallow, level and upright lines, lines cut by the guard columns, one
+  // with its ends far away, and the one-pixel and wide pens.
+  const Case cases[] = {{10, 5, 290, 110, 10}, {-40, 100, 340, 90, 7}, {20, 60, 280, 60, 4},  {150, -500, 151, 700, 1},
+                        {-200, 30, 50, 50, 12}, {250, 10, 900, 100, 3}, {5, 5, 6, 6, 0},      {-90000, -80000, 90000, 90100, 5},
+                        {40, 100, 260, 20, 60}, {100, 50, 100, 50, 9}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.x1);
+    Pair p(static_cast<unsigned>(k.width + k.x1));
+    Ink ink;
+    maker.Line({k.x1, k.y1}, {k.x2, k.y2}, k.width, W, H, Guard, ink);
+    Canvas& cv = p.canvas->canvas;
+    cv.PenColor(0x00345678);
+    cv.PenWidth(k.width);
+    cv.MoveTo(k.x1, k.y1);
+    cv.LineTo(k.x2, k.y2);
+    Blend(*p.inks, ink, 0, 0, 0x00345678, p.all);
+    EXPECT_EQ(p.Differ(), 0);
+  }
 }
