@@ -119,27 +119,21 @@ Ink Take(cairo_surface_t* s, int32_t l, int32_t t, int32_t r, int32_t b, int32_t
     TakeRow(ink, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s), l, r, y, ax, ay, inverted);
   while (!ink.rows.empty() && ink.rows.back().x0 >= ink.rows.back().x1)
     ink.rows.pop_back();
+  ink.Bound();
   return ink;
 }
 
 }  // namespace
 
-int32_t Ink::Left() const
+void Ink::Bound()
 {
-  int32_t l = INT32_MAX;
+  left = INT32_MAX;
+  right = INT32_MIN;
   for (const Row& r : rows)
-    if (r.x0 < r.x1)
-      l = std::min(l, r.x0);
-  return l;
-}
-
-int32_t Ink::Right() const
-{
-  int32_t r = INT32_MIN;
-  for (const Row& row : rows)
-    if (row.x0 < row.x1)
-      r = std::max(r, row.x1);
-  return r;
+    if (r.x0 < r.x1) {
+      left = std::min(left, r.x0);
+      right = std::max(right, r.x1);
+    }
 }
 
 InkMaker::InkMaker()
@@ -261,6 +255,7 @@ void InkMaker::Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z
   }
   while (!ink.rows.empty() && ink.rows.back().x0 >= ink.rows.back().x1)
     ink.rows.pop_back();
+  ink.Bound();
 }
 
 void InkMaker::Label(const std::string& s, Ink& ink)
@@ -283,14 +278,11 @@ void Blend(Band& band, const Ink& ink, int64_t x, int64_t y, int32_t color, cons
   InBoxes(band, x + ink.Left(), t, x + ink.Right(), b, boxes, [&](uint32_t* row, int64_t x0, int64_t x1, int64_t yy) {
     const Ink::Row& r = ink.rows[static_cast<size_t>(yy - t)];
     const int64_t from = std::max(x0, x + r.x0), to = std::min(x1, x + r.x1);
-    const uint8_t* a = ink.a.data() + r.at;
-    for (int64_t xx = from; xx < to; ++xx) {
-      const uint32_t k = a[xx - x - r.x0];
-      if (k == 255)
-        row[xx] = px;
-      else if (k != 0)
-        row[xx] = Lerp(px, k, row[xx]);
-    }
+    // (Coverage 0 keeps the pixel and 255 gives the colour: no branch, so that it vectorizes.)
+    const uint8_t* a = ink.a.data() + r.at + (from - x - r.x0);
+    uint32_t* out = row + from;
+    for (int64_t i = 0, count = to - from; i < count; ++i)
+      out[i] = Lerp(px, a[i], out[i]);
   });
 }
 

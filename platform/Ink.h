@@ -25,9 +25,14 @@ struct Ink {
   std::vector<Row> rows;
   std::vector<uint8_t> a;
   bool Empty() const { return a.empty(); }
-  int32_t Left() const;
-  int32_t Right() const;
+  // The columns that the rows span, once Bound has found them.
+  int32_t Left() const { return left; }
+  int32_t Right() const { return right; }
+  void Bound();
   size_t Bytes() const { return a.size() + rows.size() * sizeof(Row) + sizeof(Ink); }
+
+private:
+  int32_t left = 0, right = 0;
 };
 
 // Paints shapes on surfaces of its own to take their inks. Its canvas is to be
