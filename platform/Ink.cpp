@@ -10,24 +10,12 @@
 
 namespace {
 
-// cairo's blend of an opaque colour by coverage a (its lerp8x4), two channels at once.
-inline uint32_t Mul2(uint32_t x, uint32_t a)
+// cairo's blend of an opaque colour by coverage a (its lerp8x4), channel by
+// channel: each product rounded as cairo rounds it, the sum saturated.
+inline uint32_t Mul(uint32_t x, uint32_t a)
 {
-  const uint32_t t = (x & 0x00FF00FFu) * a + 0x007F007Fu;
-  return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-}
-
-inline uint32_t Add2(uint32_t x, uint32_t y)
-{
-  uint32_t t = x + y;
-  t |= 0x01000100u - ((t >> 8) & 0x00FF00FFu);
-  return t & 0x00FF00FFu;
-}
-
-inline uint32_t Lerp(uint32_t src, uint32_t a, uint32_t dst)
-{
-  const uint32_t na = 255 - a;
-  return Add2(Mul2(src, a), Mul2(dst, na)) | (Add2(Mul2(src >> 8, a), Mul2(dst >> 8, na)) << 8);
+  const uint32_t t = x * a + 0x7F;
+  return (t + (t >> 8)) >> 8;
 }
 
 // The canvas's colour 0x00BBGGRR as an opaque pixel of the surfaces.
@@ -274,15 +262,22 @@ void Blend(Band& band, const Ink& ink, int64_t x, int64_t y, int32_t color, cons
   if (ink.Empty())
     return;
   const uint32_t px = Pixel(color);
+  uint32_t channel[4];
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&px);  // in the pixels' byte order
+  for (int c = 0; c < 4; ++c)
+    channel[c] = bytes[c];
   const int64_t t = y + ink.y, b = t + static_cast<int64_t>(ink.rows.size());
   InBoxes(band, x + ink.Left(), t, x + ink.Right(), b, boxes, [&](uint32_t* row, int64_t x0, int64_t x1, int64_t yy) {
     const Ink::Row& r = ink.rows[static_cast<size_t>(yy - t)];
     const int64_t from = std::max(x0, x + r.x0), to = std::min(x1, x + r.x1);
     // (Coverage 0 keeps the pixel and 255 gives the colour: no branch, so that it vectorizes.)
     const uint8_t* a = ink.a.data() + r.at + (from - x - r.x0);
-    uint32_t* out = row + from;
-    for (int64_t i = 0, count = to - from; i < count; ++i)
-      out[i] = Lerp(px, a[i], out[i]);
+    auto* out = reinterpret_cast<uint8_t*>(row + from);
+    for (int64_t i = 0, count = to - from; i < count; ++i) {
+      const uint32_t k = a[i], rest = 255 - k;
+      for (int c = 0; c < 4; ++c)
+        out[4 * i + c] = static_cast<uint8_t>(std::min<uint32_t>(255, Mul(channel[c], k) + Mul(out[4 * i + c], rest)));
+    }
   });
 }
 
