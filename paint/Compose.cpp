@@ -82,6 +82,7 @@ void Painter::MakeLines(const Graph& g, const Tiles& where, const std::vector<in
   const int64_t reach = Reach(look.edgeWidth);
   inks->Lines(m, look.edgeWidth, lw, lh, works[0]->guard);
   const int32_t count = only ? static_cast<int32_t>(only->size()) : m;
+  const Span bounds = where.Bounds();
   constexpr int32_t Chunk = 32;
   pool->Run((count + Chunk - 1) / Chunk, [&](int u, int thread) {
     for (int32_t i = u * Chunk; i < std::min(count, (u + 1) * Chunk); ++i) {
@@ -91,7 +92,7 @@ void Painter::MakeLines(const Graph& g, const Tiles& where, const std::vector<in
         continue;
       const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
       Span hit;
-      if (!inks->Line(k, a, z) && where.LineSpan(a.first, a.second, z.first, z.second, reach + 1, Span{0, 0, lw, lh}, hit))
+      if (!inks->Line(k, a, z) && where.LineSpan(a.first, a.second, z.first, z.second, reach + 1, bounds, hit))
         inks->MakeLine(thread, k, a, z);
     }
   });

@@ -63,7 +63,7 @@ inline int32_t FontPixels(int32_t size, double dpi)
 struct Area {
   const Tiles& where;
   const std::vector<int32_t>& boxes;  // x, y, w, h each
-  int32_t top, bottom;                // the rows painted
+  int32_t top, bottom;                // the rows that the boxes span
   int32_t left, right;                // and the columns
   int thread;                         // the painting thread
   // Whether an element at this level in the stack, within the box [l, r) x [t, b),
@@ -108,7 +108,7 @@ void ForBands(BandPool& pool, Layer& layer, std::vector<std::unique_ptr<Band>>& 
     thread_local std::vector<int32_t> boxes;
     where.Boxes(band.top, band.bottom, boxes);
     size_t kept = 0;
-    int32_t y0 = band.bottom, y1 = band.top;
+    int32_t y0 = band.bottom, y1 = band.top, x0 = right, x1 = left;
     for (size_t i = 0; i + 3 < boxes.size(); i += 4) {
       const int32_t l = std::max(boxes[i], left), r = std::min(boxes[i] + boxes[i + 2], right);
       if (l >= r)
@@ -119,6 +119,8 @@ void ForBands(BandPool& pool, Layer& layer, std::vector<std::unique_ptr<Band>>& 
       boxes[kept + 3] = boxes[i + 3];
       y0 = std::min(y0, boxes[i + 1]);
       y1 = std::max(y1, boxes[i + 1] + boxes[i + 3]);
+      x0 = std::min(x0, l);
+      x1 = std::max(x1, r);
       kept += 4;
     }
     boxes.resize(kept);
@@ -126,7 +128,7 @@ void ForBands(BandPool& pool, Layer& layer, std::vector<std::unique_ptr<Band>>& 
       return;
     work.Aim(band.top, band.bottom);
     work.ClipRows(y0, y1);
-    paint(work, b, Area{where, boxes, y0, y1, left, right, thread});
+    paint(work, b, Area{where, boxes, y0, y1, x0, x1, thread});
     work.Unclip();
     band.Copy(work, boxes);
   });

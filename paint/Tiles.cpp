@@ -126,6 +126,10 @@ bool Tiles::LineSpan(double ax, double ay, double zx, double zy, int64_t reach, 
   if (count == 0 || l >= r || t >= b)
     return false;
   const auto m = static_cast<double>(reach);
+  // Most lines miss a band's boxes by their bounding box already.
+  if (std::max(ay, zy) + m < static_cast<double>(t) || std::min(ay, zy) - m > static_cast<double>(b) ||
+      std::max(ax, zx) + m < static_cast<double>(l) || std::min(ax, zx) - m > static_cast<double>(r))
+    return false;
   if (!ClipSegment(ax, ay, zx, zy, static_cast<double>(l) - m, static_cast<double>(t) - m, static_cast<double>(r) + m,
                    static_cast<double>(b) + m))
     return false;
@@ -161,6 +165,20 @@ bool Tiles::LineSpan(double ax, double ay, double zx, double zy, int64_t reach, 
     }
   }
   return any;
+}
+
+Span Tiles::Bounds() const
+{
+  Span s{width, height, 0, 0};
+  for (int32_t ty = 0; ty < rows && count > 0; ++ty)
+    for (int32_t tx = 0; tx < cols; ++tx)
+      if (mark[static_cast<size_t>(ty * cols + tx)] >= 0) {
+        s.l = std::min<int64_t>(s.l, int64_t{tx} * Size);
+        s.t = std::min<int64_t>(s.t, int64_t{ty} * Size);
+        s.r = std::max<int64_t>(s.r, std::min<int64_t>(int64_t{tx + 1} * Size, width));
+        s.b = std::max<int64_t>(s.b, std::min<int64_t>(int64_t{ty + 1} * Size, height));
+      }
+  return s;
 }
 
 void Tiles::Boxes(int32_t top, int32_t bottom, std::vector<int32_t>& out) const

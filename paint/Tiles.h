@@ -38,6 +38,8 @@ public:
   // touches, as one box s; false when it touches none. Walks the segment's
   // tiles, so long edges cost by their length within the box.
   bool LineSpan(double ax, double ay, double zx, double zy, int64_t reach, const Span& within, Span& s) const;
+  // The box that the changed tiles span (empty when none is).
+  Span Bounds() const;
   // The changed parts of rows [top, bottom) as boxes (x, y, w, h).
   void Boxes(int32_t top, int32_t bottom, std::vector<int32_t>& out) const;
   // Whether a changed tile of this set is changed in o too.

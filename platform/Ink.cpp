@@ -71,8 +71,13 @@ void TakeRow(Ink& ink, unsigned char* data, int32_t stride, int32_t l, int32_t r
     if (ink.rows.empty())
       ink.y = y - ay;
     Ink::Row row{x0 - ax, x1 - ax, ink.a.size()};
-    for (int32_t x = x0; x < x1; ++x)
-      ink.a.push_back(static_cast<uint8_t>(At(data, stride, x, y, inverted)));
+    if (inverted) {
+      for (int32_t x = x0; x < x1; ++x)
+        ink.a.push_back(static_cast<uint8_t>(At(data, stride, x, y, inverted)));
+    } else {
+      const unsigned char* p = data + y * stride;
+      ink.a.insert(ink.a.end(), p + x0, p + x1);
+    }
     ink.rows.push_back(row);
   }
 }
