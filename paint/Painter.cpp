@@ -92,6 +92,32 @@ void Painter::MeasureLabels(const Graph& g)
     measurePixels = px;
     sizes.clear();
   }
+  // Texts not measured yet are measured by the threads at once (laying out
+  // thousands of labels after a zoom takes long), each on its work band's
+  // canvas, which lays text out as every band does.
+  std::vector<const std::string*> fresh;
+  auto unknown = [&](const std::string& t) {
+    if (!sizes.contains(t))
+      fresh.push_back(&t);
+  };
+  if (c.showVertexLabels)
+    for (const VertexPtr& v : g.vertices.vertices)
+      unknown(v->id);
+  if (c.showEdgeLabels)
+    for (const std::string& t : g.edges.ids)
+      unknown(t);
+  if (fresh.size() > 256 && pool->Threads() > 1) {
+    std::vector<std::pair<int32_t, int32_t>> got(fresh.size());
+    for (auto& work : works)
+      work->canvas.FontSize(c.fontSize);
+    constexpr size_t Chunk = 128;
+    pool->Run(static_cast<int>((fresh.size() + Chunk - 1) / Chunk), [&](int u, int thread) {
+      for (size_t i = static_cast<size_t>(u) * Chunk; i < std::min(fresh.size(), (static_cast<size_t>(u) + 1) * Chunk); ++i)
+        got[i] = works[static_cast<size_t>(thread)]->canvas.TextSize(*fresh[i]);
+    });
+    for (size_t i = 0; i < fresh.size(); ++i)
+      sizes.emplace(*fresh[i], got[i]);
+  }
   if (c.showVertexLabels)
     for (const VertexPtr& v : g.vertices.vertices)
       vlabel.push_back(LabelSize(v->id));

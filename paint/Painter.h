@@ -13,7 +13,9 @@
 // the edges layer is painted only in the changed tiles that no opaque vertex
 // covers; the rest is noted as stale and repainted when it comes to show.
 // Layers are painted in horizontal bands by a few threads; a band clipped to its
-// rows gives the same pixels as the unclipped drawing.
+// rows gives the same pixels as the unclipped drawing. Vertex circles, labels,
+// and lines that stay in place from frame to frame are blended from their inks
+// (Inks.h), which give the canvas's pixels without rasterizing them again.
 #pragma once
 
 #include <climits>
@@ -145,7 +147,8 @@ private:
   // Finds the opaque covers of the changed tiles and drops the hidden changes.
   void Covers(const Scene& sc, Tiles& dirty) const;
   // Repaints edgesAll where it is out of date and shows: from the still edges'
-  // layer while there is one, else in full stacking order.
+  // layer while there is one, else in full stacking order; inked, with the
+  // lines that stay in place blended from their inks.
   void Refresh(const Graph& g, const Tiles& dirty, bool inked);
   // The dirty tiles of vertices that moved while edge labels show; false when
   // so many edges move that the whole repaint costs the same.
