@@ -142,7 +142,7 @@ void DrawTop(Band& band, Inks& inks, const Graph& g, const Appearance& c, const 
       cv.TextOut(static_cast<int32_t>(lx), static_cast<int32_t>(ly), vs[i]->id);
     }
   }
-  between(hits);
+  between(hits, circle);
   cv.PenColor(c.selectedOutlineColor);
   cv.BrushColor(c.selectedFillColor);
   cv.PenWidth(r);
@@ -184,23 +184,21 @@ void Painter::Compose(const Scene& sc, const Tiles& where)
       cv.MoveTo(hu.first, hu.second);
       cv.LineTo(hw.first, hw.second);
     }
-    auto ends = [&](auto&& hits) {
+    auto ends = [&](auto&& hits, auto&& circle) {
       cv.PenWidth(r);
       if (sc.startVertex && hits(At(view, *sc.startVertex), n + 1)) {
         cv.PenColor(c.startOutlineColor);
         cv.BrushColor(c.startFillColor);
-        if (!inks->Circle(band, box, At(view, *sc.startVertex).first, At(view, *sc.startVertex).second, c.startFillColor, c.startOutlineColor))
-          VertexCircle(cv, view, *sc.startVertex, r);
+        circle(At(view, *sc.startVertex));
       }
       if (sc.hoverVertex && hits(At(view, *sc.hoverVertex), n + 2)) {
         cv.PenColor(c.endOutlineColor);
         cv.BrushColor(c.endFillColor);
-        if (!inks->Circle(band, box, At(view, *sc.hoverVertex).first, At(view, *sc.hoverVertex).second, c.endFillColor, c.endOutlineColor))
-          VertexCircle(cv, view, *sc.hoverVertex, r);
+        circle(At(view, *sc.hoverVertex));
       }
     };
-    // Drawn, not laid over as a layer: blending a layer rounds otherwise than
-    // drawing each element onto the picture.
+    // Each element drawn or blended from its ink onto the picture, not laid
+    // over as a layer: blending a layer rounds otherwise.
     DrawTop(band, *inks, g, c, view, box, vlabel, ends);
   });
   inks->Keep();
