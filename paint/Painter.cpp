@@ -277,11 +277,9 @@ void Painter::SyncCanvas(const Scene& sc) const
 
 bool Painter::Draw(const Scene& sc)
 {
-  try {
-    return DrawCached(sc);
-  } catch (const std::bad_alloc&) {
-    // Layers and record may be half made: drop them (which also frees their
-    // memory) and let the caller paint in full.
+  // Layers and record may be half made: drop them (which also frees their
+  // memory) and let the caller paint in full.
+  auto drop = [&] {
     Forget();
     inks->Clear();
     edgesAll.reset();
@@ -291,6 +289,13 @@ bool Painter::Draw(const Scene& sc)
     snapshot.reset();
     lw = lh = 0;
     return false;
+  };
+  try {
+    return DrawCached(sc);
+  } catch (const std::bad_alloc&) {
+    return drop();
+  } catch (const EOutOfMemory&) {
+    return drop();  // a surface that cairo could not make
   }
 }
 
