@@ -64,6 +64,21 @@ inline bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double l
   return true;
 }
 
+// The columns [x0, x1] that the segment (ax, ay)-(zx, zy), with ay <= zy,
+// takes within the rows [y0, y1]: what the painter walks, row by row, of a
+// long line.
+inline std::pair<double, double> SlabColumns(double ax, double ay, double zx, double zy, double y0, double y1)
+{
+  double x0 = ax, x1 = zx;
+  if (zy > ay) {
+    const double u0 = std::clamp((y0 - ay) / (zy - ay), 0.0, 1.0);
+    const double u1 = std::clamp((y1 - ay) / (zy - ay), 0.0, 1.0);
+    x0 = ax + u0 * (zx - ax);
+    x1 = ax + u1 * (zx - ax);
+  }
+  return {std::min(x0, x1), std::max(x0, x1)};
+}
+
 // Splits s at the first occurrence of sep: head before it, tail after it.
 // Without a separator the head is empty and the tail is the whole of s.
 // The results are views into s.

@@ -38,23 +38,23 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
         return;
       const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
       Span hit;
-      const Ink* ink = inked ? inks->Line(k, a, z) : nullptr;
-      if (!box.LineSpan(a.first, a.second, z.first, z.second, reach + 1, hit)) {
-      } else if (ink) {
-        Blend(band, *ink, 0, 0, c.edgeColor, box.boxes);
-      } else {
-        cv.PenColor(c.edgeColor);
-        cv.PenWidth(c.edgeWidth);
-        cv.MoveTo(a.first, a.second);
-        // Only the part near the boxes it touches is stroked. Cutting rows off
-        // changes no pixel; a cut at a left or right side is kept far enough
-        // from the boxes for the line's pixels there to stay (see CutSpread).
-        const double margin = narrow ? CutSpread(a, z, c.edgeWidth) : INFINITY;
-        // (No cut at all but the guard columns' for lines too level to keep one away.)
-        const int64_t side = margin < static_cast<double>(lw) ? static_cast<int64_t>(margin) + 1 : int64_t{INT32_MAX};
-        band.ClipBox(hit.l - side, hit.t, hit.r + side, hit.b);
-        cv.LineTo(z.first, z.second);
-        band.Unclip();
+      if (box.LineSpan(a.first, a.second, z.first, z.second, reach + 1, hit)) {
+        if (const Ink* ink = inked ? inks->Line(k, a, z) : nullptr) {
+          Blend(band, *ink, 0, 0, c.edgeColor, box.boxes);
+        } else {
+          cv.PenColor(c.edgeColor);
+          cv.PenWidth(c.edgeWidth);
+          cv.MoveTo(a.first, a.second);
+          // Only the part near the boxes it touches is stroked. Cutting rows off
+          // changes no pixel; a cut at a left or right side is kept far enough
+          // from the boxes for the line's pixels there to stay (see CutSpread).
+          const double margin = narrow ? CutSpread(a, z, c.edgeWidth) : INFINITY;
+          // (No cut at all but the guard columns' for lines too level to keep one away.)
+          const int64_t side = margin < static_cast<double>(lw) ? static_cast<int64_t>(margin) + 1 : int64_t{INT32_MAX};
+          band.ClipBox(hit.l - side, hit.t, hit.r + side, hit.b);
+          cv.LineTo(z.first, z.second);
+          band.Unclip();
+        }
       }
       if (c.showEdgeLabels && elabel[static_cast<size_t>(k)].first > 0) {  // an empty label paints nothing
         const auto [x, y] = mid[static_cast<size_t>(k)];

@@ -18,7 +18,6 @@ Inks::Inks(int threads)
   for (int t = 0; t < threads; ++t)
     makers.push_back(std::make_unique<InkMaker>());
   made.resize(static_cast<size_t>(threads));
-  lineBytes.resize(static_cast<size_t>(threads));
 }
 
 void Inks::Clear()
@@ -30,8 +29,6 @@ void Inks::Clear()
   radius = 0;
   fill = outline = Ink{};
   lines.clear();
-  std::fill(lineBytes.begin(), lineBytes.end(), 0);
-  linesHeld = 0;
   lineWidth = -1;
 }
 
@@ -58,8 +55,8 @@ void Inks::Prepare(int32_t r, double d, int32_t size, bool withLabels)
 
 bool Inks::Circle(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t brush, int32_t pen) const
 {
-  if (outline.Empty() || !Uncut(band, x + outline.Left(), x + outline.Right()) ||
-      (!fill.Empty() && !Uncut(band, x + fill.Left(), x + fill.Right())))
+  // (The outline's columns hold the fill's.)
+  if (outline.Empty() || !Uncut(band, x + outline.Left(), x + outline.Right()))
     return false;
   Blend(band, fill, x, y, brush, area.boxes);
   Blend(band, outline, x, y, pen, area.boxes);
@@ -119,15 +116,12 @@ const Ink* Inks::Line(int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_
 
 void Inks::Lines(int32_t edges, int32_t width, int32_t pictureWidth, int32_t pictureHeight, int32_t guard)
 {
-  for (int64_t& b : lineBytes) {
-    linesHeld += b;
-    b = 0;
-  }
+  size_t held = 0;
+  for (const Kept& kept : lines)
+    held += kept.ink.Bytes();
   if (width != lineWidth || pictureWidth != linesW || pictureHeight != linesH || guard != linesGuard ||
-      linesHeld > static_cast<int64_t>(LineBytes)) {
+      held > LineBytes)
     lines.clear();
-    linesHeld = 0;
-  }
   lineWidth = width;
   linesW = pictureWidth;
   linesH = pictureHeight;
@@ -138,16 +132,12 @@ void Inks::Lines(int32_t edges, int32_t width, int32_t pictureWidth, int32_t pic
 void Inks::MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z)
 {
   Kept& kept = lines[static_cast<size_t>(k)];
-  int64_t& change = lineBytes[static_cast<size_t>(thread)];
-  change -= static_cast<int64_t>(kept.ink.Bytes());
   if (kept.a != a || kept.z != z) {
     kept = Kept{a, z, Ink{}};  // noted; made when it is still there next time
-    change += static_cast<int64_t>(kept.ink.Bytes());
     return;
   }
   kept = Kept{};  // a failure leaves none
   Ink fresh;
   makers[static_cast<size_t>(thread)]->Line(a, z, lineWidth, linesW, linesH, linesGuard, fresh);
   kept = Kept{a, z, std::move(fresh)};
-  change += static_cast<int64_t>(kept.ink.Bytes());
 }

@@ -63,7 +63,5 @@ private:
     Ink ink;
   };
   std::vector<Kept> lines;
-  std::vector<int64_t> lineBytes;  // what each thread's lines changed since the budget was last checked
-  int64_t linesHeld = 0;
   int32_t lineWidth = -1, linesW = 0, linesH = 0, linesGuard = 0;
 };

@@ -143,15 +143,7 @@ bool Tiles::LineSpan(double ax, double ay, double zx, double zy, int64_t reach, 
   for (int64_t ty = first; ty <= last; ++ty) {
     const int64_t y0 = std::max<int64_t>(ty * Size, t), y1 = std::min<int64_t>((ty + 1) * Size, b);
     // The segment's columns within the row's slab, widened by reach.
-    double x0 = ax, x1 = zx;
-    if (zy > ay) {
-      const double u0 = std::clamp((static_cast<double>(y0) - m - ay) / (zy - ay), 0.0, 1.0);
-      const double u1 = std::clamp((static_cast<double>(y1) + m - ay) / (zy - ay), 0.0, 1.0);
-      x0 = ax + u0 * (zx - ax);
-      x1 = ax + u1 * (zx - ax);
-    }
-    if (x0 > x1)
-      std::swap(x0, x1);
+    const auto [x0, x1] = SlabColumns(ax, ay, zx, zy, static_cast<double>(y0) - m, static_cast<double>(y1) + m);
     const int64_t cl = std::max<int64_t>(static_cast<int64_t>(std::floor(x0 - m)) - 1, l);
     const int64_t cr = std::min<int64_t>(static_cast<int64_t>(std::ceil(x1 + m)) + 2, r);
     if (cl >= cr)

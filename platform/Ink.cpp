@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "Errors.h"
+#include "Geometry.h"
 #include "Layer.h"
 
 namespace {
@@ -110,16 +111,16 @@ Ink Take(cairo_surface_t* s, int32_t l, int32_t t, int32_t r, int32_t b, int32_t
   Ink ink;
   for (int32_t y = t; y < b; ++y)
     TakeRow(ink, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s), l, r, y, ax, ay, inverted);
-  while (!ink.rows.empty() && ink.rows.back().x0 >= ink.rows.back().x1)
-    ink.rows.pop_back();
-  ink.Bound();
+  ink.Close();
   return ink;
 }
 
 }  // namespace
 
-void Ink::Bound()
+void Ink::Close()
 {
+  while (!rows.empty() && rows.back().x0 >= rows.back().x1)
+    rows.pop_back();
   left = INT32_MAX;
   right = INT32_MIN;
   for (const Row& r : rows)
@@ -215,15 +216,7 @@ void InkMaker::Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z
     std::vector<std::pair<int32_t, int32_t>> spans;
     spans.reserve(static_cast<size_t>(to - from));
     for (int32_t y = from; y < to; ++y) {
-      double x0 = ax, x1 = zx;
-      if (zy > ay) {
-        const double u0 = std::clamp((y - reach - ay) / (zy - ay), 0.0, 1.0);
-        const double u1 = std::clamp((y + 1 + reach - ay) / (zy - ay), 0.0, 1.0);
-        x0 = ax + u0 * (zx - ax);
-        x1 = ax + u1 * (zx - ax);
-      }
-      if (x0 > x1)
-        std::swap(x0, x1);
+      const auto [x0, x1] = SlabColumns(ax, ay, zx, zy, y - reach, y + 1 + reach);
       const auto l = static_cast<int32_t>(std::clamp(std::floor(x0 - reach) - 1 + guard, 0.0, static_cast<double>(columns)));
       const auto r = static_cast<int32_t>(std::clamp(std::ceil(x1 + reach) + 2 + guard, 0.0, static_cast<double>(columns)));
       spans.emplace_back(l, r);
@@ -246,9 +239,7 @@ void InkMaker::Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z
       TakeRow(ink, data, stride, l, r, y - from, guard, -from, false);
     }
   }
-  while (!ink.rows.empty() && ink.rows.back().x0 >= ink.rows.back().x1)
-    ink.rows.pop_back();
-  ink.Bound();
+  ink.Close();
 }
 
 void InkMaker::Label(const std::string& s, Ink& ink)

@@ -25,10 +25,11 @@ struct Ink {
   std::vector<Row> rows;
   std::vector<uint8_t> a;
   bool Empty() const { return a.empty(); }
-  // The columns that the rows span, once Bound has found them.
+  // The columns that the rows span, once Close has found them.
   int32_t Left() const { return left; }
   int32_t Right() const { return right; }
-  void Bound();
+  // After the last row: drops empty rows at the end and finds the columns.
+  void Close();
   size_t Bytes() const { return a.size() + rows.size() * sizeof(Row) + sizeof(Ink); }
 
 private:
