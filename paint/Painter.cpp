@@ -248,10 +248,16 @@ void Painter::DrawWhole(const Scene& sc)
   hasStatic = false;
   detached.clear();
   moving.clear();
-  stale.Reset(lw, lh);
   MeasureLabels(g);
-  PaintEdges(g, *edgesAll, all, false, nullptr);
+  // The edges layer is painted only where no opaque vertex covers it (with
+  // many vertices that is little of the picture); the rest stays stale.
+  stale.Reset(lw, lh);
+  stale.All();
+  Covers(sc, all);
+  wholePicture = true;
+  Refresh(g, all, false);
   Compose(sc, all);
+  wholePicture = false;
   last.vids.resize(g.vertices.vertices.size());
   for (size_t i = 0; i < g.vertices.vertices.size(); ++i)
     last.vids[i] = g.vertices.vertices[i]->id;
@@ -305,6 +311,7 @@ bool Painter::DrawCached(const Scene& sc)
   view = sc.view;
   look = ScreenLook(g.config, view);
   snapped = false;
+  wholePicture = false;
   const Appearance& c = look;
   // A negative width is ignored by the canvas, so the picture would depend on
   // what was drawn before: only the full repaint keeps that.

@@ -99,6 +99,9 @@ private:
   // This Draw's vertex centres and, with edge labels on, edge midpoints in pixels.
   std::vector<std::pair<int32_t, int32_t>> px, mid;
   void Place(const Graph& g);
+  // Set while the whole picture is painted: its labels are drawn, not inked
+  // (inks of every label would only fill the store).
+  bool wholePicture = false;
   // The last exact picture, kept while zoom previews scale it.
   std::unique_ptr<Layer> snapshot;
   bool snapped = false;
