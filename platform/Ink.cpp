@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Errors.h"
 #include "Geometry.h"
@@ -17,6 +20,41 @@ inline uint32_t Mul(uint32_t x, uint32_t a)
 {
   const uint32_t t = x * a + 0x7F;
   return (t + (t >> 8)) >> 8;
+}
+
+// Blends count pixels from out on by the coverages a, with the colour's
+// channels (in the pixels' byte order) as Mul does. Spans are short (a line's
+// width within a tile), so four pixels are blended at a time by hand.
+void BlendSpan(uint8_t* out, const uint8_t* a, int64_t count, const uint32_t channel[4])
+{
+  int64_t i = 0;
+#if defined(__SSE2__)
+  const auto c = [&](int k) { return static_cast<short>(channel[k]); };
+  const __m128i colour = _mm_set_epi16(c(3), c(2), c(1), c(0), c(3), c(2), c(1), c(0));
+  const __m128i bias = _mm_set1_epi16(0x7F), full = _mm_set1_epi16(255), zero = _mm_setzero_si128();
+  const auto mul = [&](__m128i x, __m128i k) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, k), bias);  // at most 65152
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  for (; i + 4 <= count; i += 4) {
+    int32_t k4;
+    std::memcpy(&k4, a + i, 4);
+    __m128i k = _mm_cvtsi32_si128(k4);
+    k = _mm_unpacklo_epi8(k, k);
+    k = _mm_unpacklo_epi16(k, k);  // each coverage four times, once per channel
+    const __m128i klo = _mm_unpacklo_epi8(k, zero), khi = _mm_unpackhi_epi8(k, zero);
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + 4 * i));
+    const __m128i lo = _mm_add_epi16(mul(colour, klo), mul(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, klo)));
+    const __m128i hi = _mm_add_epi16(mul(colour, khi), mul(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, khi)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), _mm_packus_epi16(lo, hi));  // saturated
+  }
+#endif
+  // (Coverage 0 keeps the pixel and 255 gives the colour: no branch.)
+  for (; i < count; ++i) {
+    const uint32_t k = a[i], rest = 255 - k;
+    for (int ch = 0; ch < 4; ++ch)
+      out[4 * i + ch] = static_cast<uint8_t>(std::min<uint32_t>(255, Mul(channel[ch], k) + Mul(out[4 * i + ch], rest)));
+  }
 }
 
 // The canvas's colour 0x00BBGGRR as an opaque pixel of the surfaces.
@@ -266,14 +304,8 @@ void Blend(Band& band, const Ink& ink, int64_t x, int64_t y, int32_t color, cons
   InBoxes(band, x + ink.Left(), t, x + ink.Right(), b, boxes, [&](uint32_t* row, int64_t x0, int64_t x1, int64_t yy) {
     const Ink::Row& r = ink.rows[static_cast<size_t>(yy - t)];
     const int64_t from = std::max(x0, x + r.x0), to = std::min(x1, x + r.x1);
-    // (Coverage 0 keeps the pixel and 255 gives the colour: no branch, so that it vectorizes.)
-    const uint8_t* a = ink.a.data() + r.at + (from - x - r.x0);
-    auto* out = reinterpret_cast<uint8_t*>(row + from);
-    for (int64_t i = 0, count = to - from; i < count; ++i) {
-      const uint32_t k = a[i], rest = 255 - k;
-      for (int c = 0; c < 4; ++c)
-        out[4 * i + c] = static_cast<uint8_t>(std::min<uint32_t>(255, Mul(channel[c], k) + Mul(out[4 * i + c], rest)));
-    }
+    if (from < to)
+      BlendSpan(reinterpret_cast<uint8_t*>(row + from), ink.a.data() + r.at + (from - x - r.x0), to - from, channel);
   });
 }
 
