@@ -111,7 +111,7 @@ void Painter::MarkVertex(Tiles& t, const Graph&, int32_t i, Pos p, int32_t level
 // Vertices with their labels in list order, then (after what between paints)
 // the selected vertices in selection order, as far as they touch the box.
 template <class F>
-void DrawTop(Band& band, Inks& inks, const Graph& g, const Appearance& c, const View& view, const Area& box,
+void DrawTop(Band& band, Inks& inks, const Graph& g, const Appearance& c, const std::vector<Pos>& px, const Area& box,
              const std::vector<std::pair<int32_t, int32_t>>& vlabel, F&& between)
 {
   Canvas& cv = band.canvas;
@@ -130,7 +130,7 @@ void DrawTop(Band& band, Inks& inks, const Graph& g, const Appearance& c, const 
   cv.PenWidth(r);
   const auto& vs = g.vertices.vertices;
   for (size_t i = 0; i < vs.size(); ++i) {
-    const Pos p = At(view, *vs[i]);
+    const Pos p = px[i];
     const int64_t lx = Clamp32(int64_t{p.first} + r), ly = Clamp32(int64_t{p.second} - r);
     const auto level = static_cast<int32_t>(i) + 1;
     const bool label = c.showVertexLabels && LabelHere(box, lx, ly, vlabel[i], level);
@@ -151,7 +151,7 @@ void DrawTop(Band& band, Inks& inks, const Graph& g, const Appearance& c, const 
     ++level;
     if (k < 0 || k >= n)
       continue;
-    const Pos p = At(view, *vs[static_cast<size_t>(k)]);
+    const Pos p = px[static_cast<size_t>(k)];
     if (hits(p, level - 1))
       circle(p);
   }
@@ -199,7 +199,7 @@ void Painter::Compose(const Scene& sc, const Tiles& where)
     };
     // Each element drawn or blended from its ink onto the picture, not laid
     // over as a layer: blending a layer rounds otherwise.
-    DrawTop(band, *inks, g, c, view, box, vlabel, ends);
+    DrawTop(band, *inks, g, c, px, box, vlabel, ends);
   });
   inks->Keep();
 }
@@ -215,10 +215,8 @@ void Painter::Covers(const Scene& sc, Tiles& dirty) const
   const int64_t radius = int64_t{r} + r / 2 - 2;
   const auto& vs = g.vertices.vertices;
   const auto n = static_cast<int32_t>(vs.size());
-  for (int32_t i = 0; i < n; ++i) {
-    const Pos p = At(view, *vs[static_cast<size_t>(i)]);
-    dirty.Cover(p.first, p.second, radius, i + 1);
-  }
+  for (int32_t i = 0; i < n; ++i)
+    dirty.Cover(px[static_cast<size_t>(i)].first, px[static_cast<size_t>(i)].second, radius, i + 1);
   if (sc.startVertex) {
     const Pos p = At(view, *sc.startVertex);
     dirty.Cover(p.first, p.second, radius, n + 1);
@@ -229,10 +227,8 @@ void Painter::Covers(const Scene& sc, Tiles& dirty) const
   }
   int32_t level = n + 3;
   for (int32_t k : g.selection) {
-    if (k >= 0 && k < n) {
-      const Pos p = At(view, *vs[static_cast<size_t>(k)]);
-      dirty.Cover(p.first, p.second, radius, level);
-    }
+    if (k >= 0 && k < n)
+      dirty.Cover(px[static_cast<size_t>(k)].first, px[static_cast<size_t>(k)].second, radius, level);
     ++level;
   }
   dirty.Settle();

@@ -132,7 +132,6 @@ void Painter::MeasureLabels(const Graph& g)
 bool Painter::MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& moved, Tiles& edgesDirty)
 {
   hasStatic = false;  // the layer of still edges serves only without edge labels
-  const Appearance& c = look;
   const size_t n = g.vertices.vertices.size();
   const int32_t m = g.edges.size();
   std::vector<uint8_t> now(n, 0);
@@ -147,27 +146,44 @@ bool Painter::MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& mo
   }
   if (touched.size() * 4 > static_cast<size_t>(m) + 4)
     return false;
-  auto label = [&](int32_t k, std::pair<double, double> u, std::pair<double, double> w) {
+  MarkEdges(g, touched, edgesDirty);
+  stale.Add(edgesDirty);
+  return true;
+}
+
+void Painter::MarkEdges(const Graph& g, const std::vector<int32_t>& edges, Tiles& into)
+{
+  const int32_t width = look.edgeWidth;
+  auto label = [&](Tiles& t, int32_t k, std::pair<double, double> u, std::pair<double, double> w) {
     if (static_cast<size_t>(k) >= elabel.size())
       return;  // edge labels off
     const auto size = elabel[static_cast<size_t>(k)];
     if (size.first <= 0)
       return;
     const auto [x, y] = view.Pixel((u.first + w.first) / 2, (u.second + w.second) / 2);
-    MarkLabel(edgesDirty, x, y, size, 0);
+    MarkLabel(t, x, y, size, 0);
   };
-  for (int32_t k : touched) {
-    const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
-    const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
-    const Vertex &u = *g.vertices.vertices[s], &w = *g.vertices.vertices[t];
-    const Pos a = At(view, u), z = At(view, w);
-    edgesDirty.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, c.edgeWidth, 0);
-    edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgeWidth, 0);
-    label(k, last.exact[s], last.exact[t]);
-    label(k, {u.x, u.y}, {w.x, w.y});
-  }
-  stale.Add(edgesDirty);
-  return true;
+  // Hundreds of long lines: each thread marks its share on tiles of its own.
+  marks.resize(static_cast<size_t>(pool->Threads()));
+  for (Tiles& t : marks)
+    t.Reset(lw, lh);
+  constexpr int32_t Chunk = 16;
+  const auto count = static_cast<int32_t>(edges.size());
+  pool->Run((count + Chunk - 1) / Chunk, [&](int u, int thread) {
+    Tiles& mine = marks[static_cast<size_t>(thread)];
+    for (int32_t i = u * Chunk; i < std::min(count, (u + 1) * Chunk); ++i) {
+      const int32_t k = edges[static_cast<size_t>(i)];
+      const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
+      const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
+      const Vertex &a = *g.vertices.vertices[s], &z = *g.vertices.vertices[t];
+      mine.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, width, 0);
+      mine.Line(px[s].first, px[s].second, px[t].first, px[t].second, width, 0);
+      label(mine, k, last.exact[s], last.exact[t]);
+      label(mine, k, {a.x, a.y}, {z.x, z.y});
+    }
+  });
+  for (const Tiles& t : marks)
+    into.Add(t);
 }
 
 void Painter::Refresh(const Graph& g, const Tiles& dirty, bool inked)
@@ -197,13 +213,17 @@ void Painter::Place(const Graph& g)
     return;
   const int32_t n = g.vertices.size(), m = g.edges.size();
   mid.resize(static_cast<size_t>(m));
-  for (int32_t k = 0; k < m; ++k) {
-    const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
-    if (s < 0 || s >= n || t < 0 || t >= n)
-      continue;
-    const Vertex &u = *vs[static_cast<size_t>(s)], &w = *vs[static_cast<size_t>(t)];
-    mid[static_cast<size_t>(k)] = view.Pixel((u.x + w.x) / 2, (u.y + w.y) / 2);
-  }
+  // Every Draw, tens of thousands of them: shared out between the threads.
+  constexpr int32_t Chunk = 4096;
+  pool->Run((m + Chunk - 1) / Chunk, [&](int u, int) {
+    for (int32_t k = u * Chunk; k < std::min(m, (u + 1) * Chunk); ++k) {
+      const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
+      if (s < 0 || s >= n || t < 0 || t >= n)
+        continue;
+      const Vertex &a = *vs[static_cast<size_t>(s)], &z = *vs[static_cast<size_t>(t)];
+      mid[static_cast<size_t>(k)] = view.Pixel((a.x + z.x) / 2, (a.y + z.y) / 2);
+    }
+  });
 }
 
 void Painter::Record(const Scene& sc)
@@ -412,15 +432,12 @@ bool Painter::DrawCached(const Scene& sc)
       std::vector<uint8_t> now(n, 0);
       for (int32_t i : moved)
         now[static_cast<size_t>(i)] = 1;
-      for (int32_t k : moving) {
-        const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
-        const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
-        if (!now[s] && !now[t])
-          continue;
-        const Pos a = At(view, *g.vertices.vertices[s]), z = At(view, *g.vertices.vertices[t]);
-        edgesDirty.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, c.edgeWidth, 0);
-        edgesDirty.Line(a.first, a.second, z.first, z.second, c.edgeWidth, 0);
-      }
+      std::vector<int32_t> touched;
+      for (int32_t k : moving)
+        if (now[static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)])] ||
+            now[static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)])])
+          touched.push_back(k);
+      MarkEdges(g, touched, edgesDirty);
     }
     // The edges layer is painted where it shows, after the covers are known.
     if (!whole && !edgeLabelsShow && !shifted)

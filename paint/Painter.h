@@ -156,6 +156,10 @@ private:
   // The dirty tiles of vertices that moved while edge labels show; false when
   // so many edges move that the whole repaint costs the same.
   bool MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& moved, Tiles& edgesDirty);
+  // Marks the old and new places of the edges, with their labels while edge
+  // labels show.
+  void MarkEdges(const Graph& g, const std::vector<int32_t>& edges, Tiles& into);
+  std::vector<Tiles> marks;  // each thread's share of the marking
 
   // Box of a vertex circle (and its label) around (cx, cy).
   void MarkVertex(Tiles& t, const Graph& g, int32_t i, std::pair<int32_t, int32_t> p, int32_t level) const;

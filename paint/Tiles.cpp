@@ -47,20 +47,30 @@ void Tiles::Cover(int64_t cx, int64_t cy, int64_t radius, int32_t level)
 {
   if (radius <= 0 || count == 0)
     return;
-  const int64_t l = std::max<int64_t>((cx - radius) / Size, 0), r = std::min<int64_t>((cx + radius) / Size, cols - 1);
   const int64_t t = std::max<int64_t>((cy - radius) / Size, 0), b = std::min<int64_t>((cy + radius) / Size, rows - 1);
   const int64_t r2 = radius * radius;
-  for (int64_t ty = t; ty <= b; ++ty)
-    for (int64_t tx = l; tx <= r; ++tx) {
+  auto floorDiv = [](int64_t a, int64_t d) { return a >= 0 ? a / d : -((-a + d - 1) / d); };
+  for (int64_t ty = t; ty <= b; ++ty) {
+    // A tile lies wholly within the disc when its farthest corner does, measured
+    // from pixel centres: here when its farthest column lies within h of cx.
+    const int64_t dy = std::max(std::abs(ty * Size - cy), std::abs(ty * Size + Size - cy));
+    const int64_t room = r2 - dy * dy;
+    if (room < 0)
+      continue;
+    auto h = static_cast<int64_t>(std::sqrt(static_cast<double>(room)));
+    while (h * h > room)
+      --h;
+    while ((h + 1) * (h + 1) <= room)
+      ++h;
+    // Columns with cx - h <= tx * Size and tx * Size + Size <= cx + h.
+    const int64_t from = std::max<int64_t>(-floorDiv(h - cx, Size), 0);
+    const int64_t to = std::min<int64_t>(floorDiv(cx + h - Size, Size), cols - 1);
+    for (int64_t tx = from; tx <= to; ++tx) {
       const size_t i = static_cast<size_t>(ty * cols + tx);
-      if (mark[i] < 0 || cover[i] >= level)
-        continue;
-      // The farthest corner of the tile's pixels, measured from pixel centres.
-      const int64_t dx = std::max(std::abs(tx * Size - cx), std::abs(tx * Size + Size - cx));
-      const int64_t dy = std::max(std::abs(ty * Size - cy), std::abs(ty * Size + Size - cy));
-      if (dx * dx + dy * dy <= r2)
+      if (mark[i] >= 0 && cover[i] < level)
         cover[i] = level;
     }
+  }
 }
 
 void Tiles::Settle()
@@ -76,18 +86,21 @@ void Tiles::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w, int3
 {
   const double m = static_cast<double>(Reach(w));
   // Only the part over the picture counts (ends may lie very far away).
-  double sx = x1, sy = y1, ex = x2, ey = y2;
-  if (!ClipSegment(sx, sy, ex, ey, -m, -m, width + m, height + m))
+  double ax = x1, ay = y1, zx = x2, zy = y2;
+  if (!ClipSegment(ax, ay, zx, zy, -m, -m, width + m, height + m))
     return;
-  const double len = std::max(std::abs(ex - sx), std::abs(ey - sy));
-  const int steps = std::max(1, static_cast<int>(std::ceil(len / Size)));
-  for (int i = 0; i < steps; ++i) {
-    const double fa = static_cast<double>(i) / steps, fb = static_cast<double>(i + 1) / steps;
-    const double px = sx + fa * (ex - sx), py = sy + fa * (ey - sy);
-    const double qx = sx + fb * (ex - sx), qy = sy + fb * (ey - sy);
-    Box(static_cast<int64_t>(std::floor(std::min(px, qx) - m)), static_cast<int64_t>(std::floor(std::min(py, qy) - m)),
-        static_cast<int64_t>(std::ceil(std::max(px, qx) + m)) + 1,
-        static_cast<int64_t>(std::ceil(std::max(py, qy) + m)) + 1, level);
+  if (ay > zy) {
+    std::swap(ax, zx);
+    std::swap(ay, zy);
+  }
+  // Row of tiles by row of tiles, the columns that the segment widened by m
+  // takes there (the bounds that LineSpan paints by).
+  const int64_t top = std::max<int64_t>(static_cast<int64_t>(std::floor(ay - m)), 0);
+  const int64_t bottom = std::min<int64_t>(static_cast<int64_t>(std::ceil(zy + m)) + 1, height);
+  for (int64_t ty = top / Size; ty * Size < bottom; ++ty) {
+    const int64_t r0 = std::max<int64_t>(ty * Size, top), r1 = std::min<int64_t>((ty + 1) * Size, bottom);
+    const auto [c0, c1] = SlabColumns(ax, ay, zx, zy, static_cast<double>(r0) - m, static_cast<double>(r1) + m);
+    Box(static_cast<int64_t>(std::floor(c0 - m)) - 1, r0, static_cast<int64_t>(std::ceil(c1 + m)) + 2, r1, level);
   }
 }
 
