@@ -2,7 +2,7 @@
 // an Edges-mode mouse move, a drag step of a 20-vertex selection, a move of the
 // selection rectangle, a whole Draw beside the same cairo calls made directly,
 // and the view: a drag of the whole graph, a pan step, a wheel zoom's preview
-// and its exact picture. Each runs at 2,000 vertices / 20,000 edges and 200 / 2,000, labels
+// and its exact picture (at a font size seen lately, and at a new one). Each runs at 2,000 vertices / 20,000 edges and 200 / 2,000, labels
 // off and on. The graph is what the random generator makes: vertices uniform
 // over the whole area, distinct random pairs, default appearance (vertex size
 // 50, edge width 10), so the picture is covered by vertices many times over.
@@ -252,6 +252,20 @@ void BM_ZoomExact(benchmark::State& state)
   });
 }
 
+// The same, each step to a zoom whose font size in pixels is none of the last
+// few (27 to 37 px at the default 20 pt): every label is measured anew.
+void BM_ZoomExactNewFontSize(benchmark::State& state)
+{
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  const double zooms[] = {1.0, 1.08, 1.16, 1.24, 1.32, 1.40};
+  int i = 0;
+  Time(state, [&] {
+    s.scene.view.ZoomAbout(zooms[++i % 6], 900, 500);
+    s.scene.Draw();
+    benchmark::DoNotOptimize(s.img.Data());
+  });
+}
+
 void Sizes(benchmark::internal::Benchmark* b)
 {
   b->ArgNames({"vertices", "labels"});
@@ -281,5 +295,6 @@ BENCHMARK(BM_WholeGraphDragFitted)->Name("WholeGraphDragFitted")->Apply(Sizes);
 BENCHMARK(BM_PanStepFitted)->Name("PanStepFitted")->Apply(Sizes);
 BENCHMARK(BM_ZoomPreview)->Name("ZoomPreview")->Apply(Sizes);
 BENCHMARK(BM_ZoomExact)->Name("ZoomExact")->Apply(Sizes);
+BENCHMARK(BM_ZoomExactNewFontSize)->Name("ZoomExactNewFontSize")->Apply(Sizes);
 
 }  // namespace

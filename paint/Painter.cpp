@@ -89,8 +89,19 @@ void Painter::MeasureLabels(const Graph& g)
   const int32_t px = FontPixels(c.fontSize, view.Dpi());
   edgesAll->bands[0]->canvas.FontSize(c.fontSize);
   if (px != measurePixels) {
-    measurePixels = px;
+    // The sizes at the last few font sizes are kept: zooming back is common.
+    if (measurePixels >= 0)
+      earlierSizes.emplace_front(measurePixels, std::move(sizes));
     sizes.clear();
+    for (auto it = earlierSizes.begin(); it != earlierSizes.end(); ++it)
+      if (it->first == px) {
+        sizes = std::move(it->second);
+        earlierSizes.erase(it);
+        break;
+      }
+    while (earlierSizes.size() > 3)
+      earlierSizes.pop_back();
+    measurePixels = px;
   }
   // Texts not measured yet are measured by the threads at once (laying out
   // thousands of labels after a zoom takes long), each on its work band's

@@ -20,6 +20,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -123,6 +124,7 @@ private:
   // Label sizes by text at the current font size.
   int32_t measurePixels = -1;
   std::unordered_map<std::string, std::pair<int32_t, int32_t>> sizes;
+  std::list<std::pair<int32_t, std::unordered_map<std::string, std::pair<int32_t, int32_t>>>> earlierSizes;
   std::vector<std::pair<int32_t, int32_t>> vlabel, elabel;  // sizes per vertex / edge
   bool edgeLabelsShow = false;  // some edge label paints (empty ones paint nothing)
 
