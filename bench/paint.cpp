@@ -135,6 +135,32 @@ void BM_DragStep(benchmark::State& state)
   Time(state, step);
 }
 
+// The first step of a drag: a click selects one of two groups of twenty and
+// moves it, so that every step starts a drag of another group.
+void BM_DragStart(benchmark::State& state)
+{
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  Graph& g = s.g;
+  const IndexList left = g.selection;
+  IndexList right;
+  std::vector<std::pair<double, int32_t>> d;
+  for (int32_t i = 0; i < g.vertices.size(); ++i) {
+    const Vertex& v = *g.vertices.vertices[static_cast<size_t>(i)];
+    d.push_back({std::hypot(v.x - 1300, v.y - 500), i});
+  }
+  std::sort(d.begin(), d.end());
+  for (size_t k = 0; k < 20 && k < d.size(); ++k)
+    right.push_back(d[k].second);
+  int i = 0;
+  Time(state, [&] {
+    g.selection = i % 2 ? right : left;
+    const int32_t step = (i++ / 2) % 2 ? -3 : 3;
+    g.MoveSelection(step, step);
+    s.scene.Draw();
+    benchmark::DoNotOptimize(s.img.Data());
+  });
+}
+
 void BM_SelectorMove(benchmark::State& state)
 {
   Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
@@ -287,6 +313,7 @@ void WholeSizes(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_EdgesMove)->Apply(Sizes);
 BENCHMARK(BM_DragStep)->Apply(Sizes);
+BENCHMARK(BM_DragStart)->Apply(Sizes);
 BENCHMARK(BM_SelectorMove)->Apply(Sizes);
 BENCHMARK(BM_WholeDraw)->Apply(WholeSizes);
 BENCHMARK(BM_WholeGraphDrag)->Name("WholeGraphDrag")->Apply(Sizes);

@@ -206,10 +206,16 @@ void Painter::Refresh(const Graph& g, const Tiles& dirty, bool inked)
   stale.TakeUncovered(dirty, now);
   if (now.Empty())
     return;
-  // With the layer of still edges at hand only the moving ones are stroked.
-  if (hasStatic)
+  // With the layer of still edges at hand only the moving ones are stroked,
+  // over that layer painted first where it is not yet.
+  if (hasStatic) {
+    Tiles first;
+    first.Reset(lw, lh);
+    staticStale.TakeUncovered(now, first);
+    if (!first.Empty())
+      PaintEdges(g, *edgesStatic, first, false, nullptr);
     PaintEdges(g, *edgesAll, now, true, &moving);  // all of them move: no inks
-  else
+  } else
     PaintEdges(g, *edgesAll, now, false, nullptr, inked);
 }
 
@@ -432,11 +438,10 @@ bool Painter::DrawCached(const Scene& sc)
       if (moving.size() * 4 > static_cast<size_t>(m) + 4) {
         whole = true;  // most edges move: the whole repaint costs the same
       } else {
-        Tiles all;
-        all.Reset(W, H);
-        all.All();
+        // The still edges' layer is painted where it comes to show (see Refresh).
         hasStatic = true;
-        PaintEdges(g, *edgesStatic, all, false, nullptr);
+        staticStale.Reset(W, H);
+        staticStale.All();
         edgesDirty.All();
       }
     } else {

@@ -120,6 +120,8 @@ private:
   // Tiles where edgesAll is out of date: moved edges are painted into it only
   // where no opaque vertex hides them.
   Tiles stale;
+  // Tiles where edgesStatic is not painted yet.
+  Tiles staticStale;
 
   // Label sizes by text at the current font size.
   int32_t measurePixels = -1;
