@@ -38,7 +38,8 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
         return;
       const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
       Span hit;
-      if (box.LineSpan(a.first, a.second, z.first, z.second, reach + 1, hit)) {
+      // (Edge k's line lies under the label covers from k + 1 on, its label under those above it.)
+      if (box.LineSpan(a.first, a.second, z.first, z.second, reach + 1, hit, k)) {
         if (const Ink* ink = inked ? inks->Line(k, a, z) : nullptr) {
           Blend(band, *ink, 0, 0, c.edgeColor, box.boxes);
         } else {
@@ -58,7 +59,7 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
       }
       if (c.showEdgeLabels && elabel[static_cast<size_t>(k)].first > 0) {  // an empty label paints nothing
         const auto [x, y] = mid[static_cast<size_t>(k)];
-        if (LabelHere(box, x, y, elabel[static_cast<size_t>(k)]) &&
+        if (LabelHere(box, x, y, elabel[static_cast<size_t>(k)], k + 1) &&
             !inks->Label(band, box, x, y, elabel[static_cast<size_t>(k)], g.edges.ids[static_cast<size_t>(k)], White)) {
           cv.BrushColor(White);
           cv.FontSize(c.fontSize);
@@ -92,7 +93,7 @@ void Painter::MakeLines(const Graph& g, const Tiles& where, const std::vector<in
         continue;
       const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
       Span hit;
-      if (!inks->Line(k, a, z) && where.LineSpan(a.first, a.second, z.first, z.second, reach + 1, bounds, hit))
+      if (!inks->Line(k, a, z) && where.LineSpan(a.first, a.second, z.first, z.second, reach + 1, bounds, hit, k))
         inks->MakeLine(thread, k, a, z);
     }
   });

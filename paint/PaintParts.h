@@ -76,10 +76,10 @@ struct Area {
   // The part of the changed boxes that the segment, widened by reach, touches
   // (a tighter test than its bounding box, for long edges); false when it
   // touches none.
-  bool LineSpan(int64_t ax, int64_t ay, int64_t zx, int64_t zy, int64_t reach, Span& s) const
+  bool LineSpan(int64_t ax, int64_t ay, int64_t zx, int64_t zy, int64_t reach, Span& s, int32_t level = Tiles::Top) const
   {
     return where.LineSpan(static_cast<double>(ax), static_cast<double>(ay), static_cast<double>(zx),
-                          static_cast<double>(zy), reach, Span{left, top, right, bottom}, s);
+                          static_cast<double>(zy), reach, Span{left, top, right, bottom}, s, level);
   }
 };
 

@@ -215,8 +215,26 @@ void Painter::Refresh(const Graph& g, const Tiles& dirty, bool inked)
     if (!first.Empty())
       PaintEdges(g, *edgesStatic, first, false, nullptr);
     PaintEdges(g, *edgesAll, now, true, &moving);  // all of them move: no inks
-  } else
+  } else {
+    CoverByLabels(g, now);
     PaintEdges(g, *edgesAll, now, false, nullptr, inked);
+  }
+}
+
+void Painter::CoverByLabels(const Graph& g, Tiles& now) const
+{
+  if (!edgeLabelsShow)
+    return;
+  const Span bounds = now.Bounds();
+  const int32_t m = g.edges.size();
+  for (int32_t k = 0; k < m; ++k) {
+    const auto [w, h] = elabel[static_cast<size_t>(k)];
+    if (w < Tiles::Size || h < Tiles::Size)
+      continue;
+    const auto [x, y] = mid[static_cast<size_t>(k)];
+    if (x < bounds.r && y < bounds.b && int64_t{x} + w > bounds.l && int64_t{y} + h > bounds.t)
+      now.CoverBox(x, y, int64_t{x} + w, int64_t{y} + h, k + 1);
+  }
 }
 
 void Painter::Place(const Graph& g)

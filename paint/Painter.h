@@ -157,6 +157,10 @@ private:
   // layer while there is one, else in full stacking order; inked, with the
   // lines that stay in place blended from their inks.
   void Refresh(const Graph& g, const Tiles& dirty, bool inked);
+  // Edge labels are opaque boxes in the edges layer: the tiles within one are
+  // covered at its edge's place in the list (k + 1 for edge k), so that the
+  // edges and labels before it are not painted there.
+  void CoverByLabels(const Graph& g, Tiles& now) const;
   // The dirty tiles of vertices that moved while edge labels show; false when
   // so many edges move that the whole repaint costs the same.
   bool MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& moved, Tiles& edgesDirty);

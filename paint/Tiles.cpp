@@ -73,6 +73,23 @@ void Tiles::Cover(int64_t cx, int64_t cy, int64_t radius, int32_t level)
   }
 }
 
+void Tiles::CoverBox(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level)
+{
+  if (count == 0)
+    return;
+  auto ceilDiv = [](int64_t a) { return a >= 0 ? (a + Size - 1) / Size : -(-a / Size); };
+  auto floorDiv = [](int64_t a) { return a >= 0 ? a / Size : -((-a + Size - 1) / Size); };
+  const int64_t x0 = std::max<int64_t>(ceilDiv(l), 0), x1 = std::min<int64_t>(floorDiv(r), cols);
+  const int64_t y0 = std::max<int64_t>(ceilDiv(t), 0), y1 = std::min<int64_t>(floorDiv(b), rows);
+  for (int64_t ty = y0; ty < y1; ++ty)
+    for (int64_t tx = x0; tx < x1; ++tx) {
+      const auto i = static_cast<size_t>(ty * cols + tx);
+      // A tile cut by the picture's right or bottom side is covered by its part within.
+      if (mark[i] >= 0 && cover[i] < level)
+        cover[i] = level;
+    }
+}
+
 void Tiles::Settle()
 {
   for (size_t i = 0; i < mark.size(); ++i)
@@ -132,7 +149,8 @@ bool Tiles::Visible(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level) c
   return false;
 }
 
-bool Tiles::LineSpan(double ax, double ay, double zx, double zy, int64_t reach, const Span& within, Span& s) const
+bool Tiles::LineSpan(double ax, double ay, double zx, double zy, int64_t reach, const Span& within, Span& s,
+                     int32_t level) const
 {
   const int64_t l = std::max<int64_t>(within.l, 0), t = std::max<int64_t>(within.t, 0);
   const int64_t r = std::min<int64_t>(within.r, width), b = std::min<int64_t>(within.b, height);
@@ -162,7 +180,8 @@ bool Tiles::LineSpan(double ax, double ay, double zx, double zy, int64_t reach, 
     if (cl >= cr)
       continue;
     for (int64_t tx = cl / Size; tx * Size < cr; ++tx) {
-      if (mark[static_cast<size_t>(ty * cols + tx)] < 0)
+      const auto i = static_cast<size_t>(ty * cols + tx);
+      if (mark[i] < 0 || cover[i] > level)
         continue;
       const Span tile{std::max<int64_t>(tx * Size, l), y0, std::min<int64_t>((tx + 1) * Size, r), y1};
       s = any ? Span{std::min(s.l, tile.l), std::min(s.t, tile.t), std::max(s.r, tile.r), std::max(s.b, tile.b)} : tile;

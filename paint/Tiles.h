@@ -29,15 +29,19 @@ public:
   void Add(const Tiles& o, int32_t level = Top);
   // Changed tiles lying wholly within the disc are covered at level.
   void Cover(int64_t cx, int64_t cy, int64_t radius, int32_t level);
+  // Changed tiles lying wholly within the box [l, r) x [t, b) are covered at level.
+  void CoverBox(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level);
   // Drops the changed tiles whose changes lie under their cover.
   void Settle();
   bool Any(int64_t l, int64_t t, int64_t r, int64_t b) const { return Visible(l, t, r, b, Top); }
   // Whether a changed tile that an element at level would show in touches the box.
   bool Visible(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level) const;
   // The changed tiles' part within the box that the segment, widened by reach,
-  // touches, as one box s; false when it touches none. Walks the segment's
-  // tiles, so long edges cost by their length within the box.
-  bool LineSpan(double ax, double ay, double zx, double zy, int64_t reach, const Span& within, Span& s) const;
+  // touches, as one box s (of the tiles that an element at level shows in);
+  // false when it touches none. Walks the segment's tiles, so long edges cost
+  // by their length within the box.
+  bool LineSpan(double ax, double ay, double zx, double zy, int64_t reach, const Span& within, Span& s,
+                int32_t level = Top) const;
   // The box that the changed tiles span (empty when none is).
   Span Bounds() const;
   // The changed parts of rows [top, bottom) as boxes (x, y, w, h).
