@@ -209,13 +209,25 @@ void Painter::Covers(const Scene& sc, Tiles& dirty) const
 {
   const Graph& g = sc.graph;
   const int32_t r = look.vertexSize;
-  // A circle is opaque out to its outline's outer edge but for the antialiased
-  // rim, when the outline is wide enough to hide the fill's rim under it.
-  if (r < 8)
-    return;
-  const int64_t radius = int64_t{r} + r / 2 - 2;
   const auto& vs = g.vertices.vertices;
   const auto n = static_cast<int32_t>(vs.size());
+  // A vertex's label is a box filled opaquely with the vertex's brush, over its circle.
+  if (look.showVertexLabels)
+    for (int32_t i = 0; i < n; ++i) {
+      const auto [w, h] = vlabel[static_cast<size_t>(i)];
+      if (w < Tiles::Size || h < Tiles::Size)
+        continue;
+      const int64_t x = Clamp32(int64_t{px[static_cast<size_t>(i)].first} + r);
+      const int64_t y = Clamp32(int64_t{px[static_cast<size_t>(i)].second} - r);
+      dirty.CoverBox(x, y, x + w, y + h, i + 1);
+    }
+  // A circle is opaque out to its outline's outer edge but for the antialiased
+  // rim, when the outline is wide enough to hide the fill's rim under it.
+  if (r < 8) {
+    dirty.Settle();
+    return;
+  }
+  const int64_t radius = int64_t{r} + r / 2 - 2;
   for (int32_t i = 0; i < n; ++i)
     dirty.Cover(px[static_cast<size_t>(i)].first, px[static_cast<size_t>(i)].second, radius, i + 1);
   if (sc.startVertex) {
