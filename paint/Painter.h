@@ -5,13 +5,16 @@
 // their labels, in list order). Within the changed tiles the picture is put
 // together from it: the layer, the highlighted edge, then the vertices with their
 // labels, the start and end vertices and the selection that touch those tiles,
-// drawn in order (blending a cached layer of them would round otherwise). While vertices are dragged, the edges that do not touch them are
-// kept on a layer of their own and only the touching ones are stroked again.
-// With edge labels on, a label stacks between the edges before and after it, so
-// moved edges cannot be laid over the others: the edges layer is then repainted
-// in full stacking order (every edge and label touching the tile). Either way
-// the edges layer is painted only in the changed tiles that no opaque vertex
-// covers; the rest is noted as stale and repainted when it comes to show.
+// drawn in order (blending a cached layer of them would round otherwise).
+// While vertices are dragged, the edges that do not touch them are kept on a
+// layer of their own (painted where it comes to show) and only the touching
+// ones are stroked again. With edge labels on, a label stacks between the
+// edges before and after it, so moved edges cannot be laid over the others:
+// the edges layer is then repainted in full stacking order (every edge and
+// label touching the tile), but not under the opaque box of a later label.
+// Either way, and in a whole repaint too, the edges layer is painted only in
+// the changed tiles that no opaque vertex or vertex label covers; the rest is
+// noted as stale and repainted when it comes to show.
 // Layers are painted in horizontal bands by a few threads; a band clipped to its
 // rows gives the same pixels as the unclipped drawing. Vertex circles, labels,
 // and lines that stay in place from frame to frame are blended from their inks
