@@ -200,6 +200,22 @@ void BM_WholeDraw(benchmark::State& state)
   state.counters["threads"] = scene.paint.Get().Threads();
 }
 
+// The same cached whole Draw at 110 %, the zoom that ZoomExact alternates
+// with 100 %: what one full threaded repaint costs at that zoom.
+void BM_WholeDrawZoomed(benchmark::State& state)
+{
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  s.scene.view.ZoomAbout(1.1, 900, 500);
+  s.scene.highlightedEdge = 5;
+  s.scene.Draw();
+  int flip = 0;
+  Time(state, [&] {
+    s.g.config.edgeColor = (++flip & 1) ? 0x00FF0000 : 0x00FE0000;
+    s.scene.Draw();
+    benchmark::DoNotOptimize(s.img.Data());
+  });
+}
+
 // A drag of the whole graph (all selected) through the Select tool, by a few
 // whole pixels per move, back and forth, after its first move. The graph fills
 // the picture to its sides, or (Fitted) lies within it as after Fit with a
@@ -316,6 +332,7 @@ BENCHMARK(BM_DragStep)->Apply(Sizes);
 BENCHMARK(BM_DragStart)->Apply(Sizes);
 BENCHMARK(BM_SelectorMove)->Apply(Sizes);
 BENCHMARK(BM_WholeDraw)->Apply(WholeSizes);
+BENCHMARK(BM_WholeDrawZoomed)->Apply(Sizes)->MinTime(0.5);
 BENCHMARK(BM_WholeGraphDrag)->Name("WholeGraphDrag")->Apply(Sizes);
 BENCHMARK(BM_PanStep)->Name("PanStep")->Apply(Sizes);
 BENCHMARK(BM_WholeGraphDragFitted)->Name("WholeGraphDragFitted")->Apply(Sizes);

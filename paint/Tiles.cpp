@@ -47,6 +47,8 @@ void Tiles::Cover(int64_t cx, int64_t cy, int64_t radius, int32_t level)
 {
   if (radius <= 0 || count == 0)
     return;
+  // Squares stay in range; a disc cut down to this covers less, never more.
+  radius = std::min<int64_t>(radius, int64_t{1} << 31);
   const int64_t t = std::max<int64_t>((cy - radius) / Size, 0), b = std::min<int64_t>((cy + radius) / Size, rows - 1);
   const int64_t r2 = radius * radius;
   auto floorDiv = [](int64_t a, int64_t d) { return a >= 0 ? a / d : -((-a + d - 1) / d); };

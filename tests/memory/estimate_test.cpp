@@ -107,8 +107,9 @@ struct Limit {
 
 // In a child process under the limit (a little above what it uses now): a
 // small family fits, a large one is refused before anything is added.
-// Exit status 0 when so, else which step went wrong.
-int ChildUnderLimit(const Limit& l)
+// Exit status 0 when so, else which step went wrong. (Unused where the
+// address sanitizer skips the test.)
+[[maybe_unused]] int ChildUnderLimit(const Limit& l)
 {
   rlimit lim{};
   getrlimit(l.resource, &lim);
