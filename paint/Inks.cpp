@@ -28,6 +28,7 @@ void Inks::Clear()
   bytes = 0;
   radius = 0;
   fill = outline = Ink{};
+  earlierCircles.clear();
   lines.clear();
   lineWidth = -1;
 }
@@ -46,10 +47,22 @@ void Inks::Prepare(int32_t r, double d, int32_t size, bool withLabels)
     m->canvas().FontSize(size);
   }
   if (r != radius) {
+    // The circles of the last few sizes are kept: zooming back is common.
+    if (!fill.Empty())
+      earlierCircles.push_front({radius, std::move(fill), std::move(outline)});
     radius = r;
     fill = outline = Ink{};
-    if (r > 0 && r <= LargestRadius)
+    const auto kept = std::find_if(earlierCircles.begin(), earlierCircles.end(),
+                                   [r](const Circles& c) { return c.radius == r; });
+    if (kept != earlierCircles.end()) {
+      fill = std::move(kept->fill);
+      outline = std::move(kept->outline);
+      earlierCircles.erase(kept);
+    } else if (r > 0 && r <= LargestRadius) {
       makers[0]->Circle(r, fill, outline);
+    }
+    while (earlierCircles.size() > 3)
+      earlierCircles.pop_back();
   }
 }
 

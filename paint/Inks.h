@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -54,6 +55,11 @@ private:
   size_t bytes = 0;
   Ink fill, outline;
   int32_t radius = 0;
+  struct Circles {
+    int32_t radius;
+    Ink fill, outline;
+  };
+  std::list<Circles> earlierCircles;
   double dpi = 0;
   int32_t fontSize = 0;
   bool labelsOn = false;
