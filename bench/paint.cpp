@@ -30,6 +30,21 @@ namespace {
 
 constexpr int32_t W = 1920, H = 1080;
 
+// The count vertices nearest to (x, y): what a small rectangle there selects.
+IndexList Nearest(const Graph& g, double x, double y, size_t count)
+{
+  std::vector<std::pair<double, int32_t>> d;
+  for (int32_t i = 0; i < g.vertices.size(); ++i) {
+    const Vertex& v = *g.vertices.vertices[static_cast<size_t>(i)];
+    d.push_back({std::hypot(v.x - x, v.y - y), i});
+  }
+  std::sort(d.begin(), d.end());
+  IndexList near;
+  for (size_t k = 0; k < count && k < d.size(); ++k)
+    near.push_back(d[k].second);
+  return near;
+}
+
 struct Shown {
   Picture img;
   Graph g;
@@ -43,16 +58,8 @@ struct Shown {
     AddSimpleRandomGraph(g, n, m);
     g.config.showVertexLabels = labels;
     g.config.showEdgeLabels = labels;
-    // Twenty vertices nearest to a point left of the centre: what a small
-    // rectangle there selects.
-    std::vector<std::pair<double, int32_t>> d;
-    for (int32_t i = 0; i < n; ++i) {
-      const Vertex& v = *g.vertices.vertices[static_cast<size_t>(i)];
-      d.push_back({std::hypot(v.x - 700, v.y - 500), i});
-    }
-    std::sort(d.begin(), d.end());
-    for (size_t k = 0; k < 20 && k < d.size(); ++k)
-      g.selection.push_back(d[k].second);
+    // Twenty vertices left of the centre.
+    g.selection = Nearest(g, 700, 500, 20);
     scene.Draw();
   }
 };
@@ -141,16 +148,7 @@ void BM_DragStart(benchmark::State& state)
 {
   Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
   Graph& g = s.g;
-  const IndexList left = g.selection;
-  IndexList right;
-  std::vector<std::pair<double, int32_t>> d;
-  for (int32_t i = 0; i < g.vertices.size(); ++i) {
-    const Vertex& v = *g.vertices.vertices[static_cast<size_t>(i)];
-    d.push_back({std::hypot(v.x - 1300, v.y - 500), i});
-  }
-  std::sort(d.begin(), d.end());
-  for (size_t k = 0; k < 20 && k < d.size(); ++k)
-    right.push_back(d[k].second);
+  const IndexList left = g.selection, right = Nearest(g, 1300, 500, 20);
   int i = 0;
   Time(state, [&] {
     g.selection = i % 2 ? right : left;

@@ -20,7 +20,6 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
   const int32_t n = g.vertices.size(), m = g.edges.size();
   const int64_t reach = Reach(c.edgeWidth);
   const bool narrow = StrokeWidth(c.edgeWidth) <= 400;  // wider lines are cut to the picture by the canvas itself
-  inks->Prepare(c.vertexSize, view.Dpi(), c.fontSize, !wholePicture && !where.Full());
   if (inked)
     MakeLines(g, where, only);
   ForBands(*pool, layer, works, where, [&](Band& band, int b, const Area& box) {
@@ -175,7 +174,6 @@ void Painter::Compose(const Scene& sc, const Tiles& where)
       hw = At(view, *g.vertices.vertices[static_cast<size_t>(t)]);
     }
   }
-  inks->Prepare(c.vertexSize, view.Dpi(), c.fontSize, !wholePicture && !where.Full());
   ForBands(*pool, *picture, works, where, [&](Band& band, int b, const Area& box) {
     band.Copy(*edgesAll->bands[static_cast<size_t>(b)], box.boxes);
     Canvas& cv = band.canvas;

@@ -26,9 +26,7 @@ void Inks::Clear()
   for (auto& m : made)
     m.clear();
   bytes = 0;
-  radius = 0;
-  fill = outline = Ink{};
-  earlierCircles.clear();
+  circles.Clear();
   lines.clear();
   lineWidth = -1;
 }
@@ -46,28 +44,13 @@ void Inks::Prepare(int32_t r, double d, int32_t size, bool withLabels)
     m->canvas().Dpi(d);
     m->canvas().FontSize(size);
   }
-  if (r != radius) {
-    // The circles of the last few sizes are kept: zooming back is common.
-    if (!fill.Empty())
-      earlierCircles.push_front({radius, std::move(fill), std::move(outline)});
-    radius = r;
-    fill = outline = Ink{};
-    const auto kept = std::find_if(earlierCircles.begin(), earlierCircles.end(),
-                                   [r](const Circles& c) { return c.radius == r; });
-    if (kept != earlierCircles.end()) {
-      fill = std::move(kept->fill);
-      outline = std::move(kept->outline);
-      earlierCircles.erase(kept);
-    } else if (r > 0 && r <= LargestRadius) {
-      makers[0]->Circle(r, fill, outline);
-    }
-    while (earlierCircles.size() > 3)
-      earlierCircles.pop_back();
-  }
+  if (!circles.Switch(r) && r > 0 && r <= LargestRadius)
+    makers[0]->Circle(r, circles.Now().fill, circles.Now().outline);
 }
 
 bool Inks::Circle(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t brush, int32_t pen) const
 {
+  const auto& [fill, outline] = circles.Now();
   // (The outline's columns hold the fill's.)
   if (outline.Empty() || !Uncut(band, x + outline.Left(), x + outline.Right()))
     return false;

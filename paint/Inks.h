@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "Ink.h"
+#include "Recent.h"
 
 struct Band;
 namespace painting {
@@ -22,9 +22,10 @@ struct Area;
 class Inks {
 public:
   explicit Inks(int threads);
-  // Before a job: the circle's radius, the dots per inch and the font size it
-  // paints with; inks made for others are dropped. Without labels, the job
-  // draws its labels (a whole painting, which would only fill the store).
+  // Before a Draw's jobs: the circle's radius, the dots per inch and the font
+  // size they paint with; label inks made for others are dropped. Without
+  // labels, the jobs draw their labels (a whole painting, which would only
+  // fill the store).
   void Prepare(int32_t radius, double dpi, int32_t fontSize, bool labels);
   // Paints a vertex circle centred at (x, y) into the band within the area's
   // boxes, as Canvas::Ellipse with pen width radius would; false when the
@@ -53,13 +54,11 @@ private:
   std::unordered_map<std::string, Ink> labels;
   std::vector<std::unordered_map<std::string, Ink>> made;  // by thread, during a job
   size_t bytes = 0;
-  Ink fill, outline;
-  int32_t radius = 0;
-  struct Circles {
-    int32_t radius;
+  // The circle's fill and outline at the current radius (and the last few).
+  struct Disc {
     Ink fill, outline;
   };
-  std::list<Circles> earlierCircles;
+  Recent<int32_t, Disc> circles;
   double dpi = 0;
   int32_t fontSize = 0;
   bool labelsOn = false;

@@ -71,10 +71,11 @@ void Painter::Layers(int32_t w, int32_t h, cairo_surface_t* pic)
 
 std::pair<int32_t, int32_t> Painter::LabelSize(const std::string& s)
 {
-  auto it = sizes.find(s);
-  if (it != sizes.end())
+  auto& known = sizes.Now();
+  auto it = known.find(s);
+  if (it != known.end())
     return it->second;
-  return sizes[s] = edgesAll->bands[0]->canvas.TextSize(s);
+  return known[s] = edgesAll->bands[0]->canvas.TextSize(s);
 }
 
 void Painter::MeasureLabels(const Graph& g)
@@ -88,27 +89,13 @@ void Painter::MeasureLabels(const Graph& g)
   // Measured as band 0 (painted in this thread) lays its labels out.
   const int32_t px = FontPixels(c.fontSize, view.Dpi());
   edgesAll->bands[0]->canvas.FontSize(c.fontSize);
-  if (px != measurePixels) {
-    // The sizes at the last few font sizes are kept: zooming back is common.
-    if (measurePixels >= 0)
-      earlierSizes.emplace_front(measurePixels, std::move(sizes));
-    sizes.clear();
-    for (auto it = earlierSizes.begin(); it != earlierSizes.end(); ++it)
-      if (it->first == px) {
-        sizes = std::move(it->second);
-        earlierSizes.erase(it);
-        break;
-      }
-    while (earlierSizes.size() > 3)
-      earlierSizes.pop_back();
-    measurePixels = px;
-  }
+  sizes.Switch(px);
   // Texts not measured yet are measured by the threads at once (laying out
   // thousands of labels after a zoom takes long), each on its work band's
   // canvas, which lays text out as every band does.
   std::vector<const std::string*> fresh;
   auto unknown = [&](const std::string& t) {
-    if (!sizes.contains(t))
+    if (!sizes.Now().contains(t))
       fresh.push_back(&t);
   };
   if (c.showVertexLabels)
@@ -127,7 +114,7 @@ void Painter::MeasureLabels(const Graph& g)
         got[i] = works[static_cast<size_t>(thread)]->canvas.TextSize(*fresh[i]);
     });
     for (size_t i = 0; i < fresh.size(); ++i)
-      sizes.emplace(*fresh[i], got[i]);
+      sizes.Now().emplace(*fresh[i], got[i]);
   }
   if (c.showVertexLabels)
     for (const VertexPtr& v : g.vertices.vertices)
@@ -309,10 +296,9 @@ void Painter::DrawWhole(const Scene& sc)
   stale.Reset(lw, lh);
   stale.All();
   Covers(sc, all);
-  wholePicture = true;
+  inks->Prepare(look.vertexSize, view.Dpi(), look.fontSize, false);  // inks of every label would only fill the store
   Refresh(g, all, false);
   Compose(sc, all);
-  wholePicture = false;
   last.vids.resize(g.vertices.vertices.size());
   for (size_t i = 0; i < g.vertices.vertices.size(); ++i)
     last.vids[i] = g.vertices.vertices[i]->id;
@@ -366,7 +352,6 @@ bool Painter::DrawCached(const Scene& sc)
   view = sc.view;
   look = ScreenLook(g.config, view);
   snapped = false;
-  wholePicture = false;
   const Appearance& c = look;
   // A negative width is ignored by the canvas, so the picture would depend on
   // what was drawn before: only the full repaint keeps that.
@@ -540,6 +525,8 @@ bool Painter::DrawCached(const Scene& sc)
     }
     overlays = MarkOverlays(sc, dirty, now);
     if (!dirty.Empty()) {
+      // Labels are inked but where all of the picture is painted anew.
+      inks->Prepare(c.vertexSize, view.Dpi(), c.fontSize, !dirty.Full());
       Covers(sc, dirty);
       // Lines are inked while they stay in place from frame to frame, not after a shift.
       Refresh(g, dirty, !shifted);

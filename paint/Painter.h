@@ -23,7 +23,6 @@
 
 #include <climits>
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -33,6 +32,7 @@
 #include "Config.h"
 #include "Geometry.h"
 #include "Overlays.h"
+#include "Recent.h"
 #include "Tiles.h"
 #include "View.h"
 
@@ -103,9 +103,6 @@ private:
   // This Draw's vertex centres and, with edge labels on, edge midpoints in pixels.
   std::vector<std::pair<int32_t, int32_t>> px, mid;
   void Place(const Graph& g);
-  // Set while the whole picture is painted: its labels are drawn, not inked
-  // (inks of every label would only fill the store).
-  bool wholePicture = false;
   // The last exact picture, kept while zoom previews scale it.
   std::unique_ptr<Layer> snapshot;
   bool snapped = false;
@@ -126,10 +123,8 @@ private:
   // Tiles where edgesStatic is not painted yet.
   Tiles staticStale;
 
-  // Label sizes by text at the current font size.
-  int32_t measurePixels = -1;
-  std::unordered_map<std::string, std::pair<int32_t, int32_t>> sizes;
-  std::list<std::pair<int32_t, std::unordered_map<std::string, std::pair<int32_t, int32_t>>>> earlierSizes;
+  // Label sizes by text at the current font size in pixels (and the last few).
+  Recent<int32_t, std::unordered_map<std::string, std::pair<int32_t, int32_t>>> sizes;
   std::vector<std::pair<int32_t, int32_t>> vlabel, elabel;  // sizes per vertex / edge
   bool edgeLabelsShow = false;  // some edge label paints (empty ones paint nothing)
 

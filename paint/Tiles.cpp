@@ -9,6 +9,13 @@
 
 using namespace painting;
 
+namespace {
+// The tile that pixel a lies in, and the first tile that starts at or after a
+// (rounding down and up for pixels left of or above the picture too).
+int64_t TileFloor(int64_t a) { return a >= 0 ? a / Tiles::Size : -((-a + Tiles::Size - 1) / Tiles::Size); }
+int64_t TileCeil(int64_t a) { return -TileFloor(-a); }
+}  // namespace
+
 void Tiles::Reset(int32_t w, int32_t h)
 {
   width = std::max(w, 0);
@@ -51,7 +58,6 @@ void Tiles::Cover(int64_t cx, int64_t cy, int64_t radius, int32_t level)
   radius = std::min<int64_t>(radius, int64_t{1} << 31);
   const int64_t t = std::max<int64_t>((cy - radius) / Size, 0), b = std::min<int64_t>((cy + radius) / Size, rows - 1);
   const int64_t r2 = radius * radius;
-  auto floorDiv = [](int64_t a, int64_t d) { return a >= 0 ? a / d : -((-a + d - 1) / d); };
   for (int64_t ty = t; ty <= b; ++ty) {
     // A tile lies wholly within the disc when its farthest corner does, measured
     // from pixel centres: here when its farthest column lies within h of cx.
@@ -65,8 +71,8 @@ void Tiles::Cover(int64_t cx, int64_t cy, int64_t radius, int32_t level)
     while ((h + 1) * (h + 1) <= room)
       ++h;
     // Columns with cx - h <= tx * Size and tx * Size + Size <= cx + h.
-    const int64_t from = std::max<int64_t>(-floorDiv(h - cx, Size), 0);
-    const int64_t to = std::min<int64_t>(floorDiv(cx + h - Size, Size), cols - 1);
+    const int64_t from = std::max<int64_t>(TileCeil(cx - h), 0);
+    const int64_t to = std::min<int64_t>(TileFloor(cx + h) - 1, cols - 1);
     for (int64_t tx = from; tx <= to; ++tx) {
       const size_t i = static_cast<size_t>(ty * cols + tx);
       if (mark[i] >= 0 && cover[i] < level)
@@ -79,10 +85,8 @@ void Tiles::CoverBox(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level)
 {
   if (count == 0)
     return;
-  auto ceilDiv = [](int64_t a) { return a >= 0 ? (a + Size - 1) / Size : -(-a / Size); };
-  auto floorDiv = [](int64_t a) { return a >= 0 ? a / Size : -((-a + Size - 1) / Size); };
-  const int64_t x0 = std::max<int64_t>(ceilDiv(l), 0), x1 = std::min<int64_t>(floorDiv(r), cols);
-  const int64_t y0 = std::max<int64_t>(ceilDiv(t), 0), y1 = std::min<int64_t>(floorDiv(b), rows);
+  const int64_t x0 = std::max<int64_t>(TileCeil(l), 0), x1 = std::min<int64_t>(TileFloor(r), cols);
+  const int64_t y0 = std::max<int64_t>(TileCeil(t), 0), y1 = std::min<int64_t>(TileFloor(b), rows);
   for (int64_t ty = y0; ty < y1; ++ty)
     for (int64_t tx = x0; tx < x1; ++tx) {
       const auto i = static_cast<size_t>(ty * cols + tx);
