@@ -22,6 +22,7 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
   const bool narrow = StrokeWidth(c.edgeWidth) <= 400;  // wider lines are cut to the picture by the canvas itself
   if (inked)
     MakeLines(g, where, only);
+  MakeEdgeBoxes(g);
   ForBands(*pool, layer, works, where, [&](Band& band, int b, const Area& box) {
     if (fromStatic)
       band.Copy(*edgesStatic->bands[static_cast<size_t>(b)], box.boxes);
@@ -66,14 +67,52 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
         }
       }
     };
-    if (only)
+    auto near = [&](int32_t k) {
+      const EdgeBox& e = edgeBoxes[static_cast<size_t>(k)];
+      return e.l < box.right && e.r > box.left && e.t < box.bottom && e.b > box.top;
+    };
+    if (only) {
       for (int32_t k : *only)
-        one(k);
-    else
+        if (near(k))
+          one(k);
+    } else {
       for (int32_t k = 0; k < m; ++k)
-        one(k);
+        if (near(k))
+          one(k);
+    }
   });
   inks->Keep();
+}
+
+void Painter::MakeEdgeBoxes(const Graph& g)
+{
+  if (edgeBoxesMade)
+    return;
+  const int32_t n = g.vertices.size(), m = g.edges.size();
+  // A pixel more than the tests of the line and the label take, all round.
+  const int64_t reach = Reach(look.edgeWidth) + 2;
+  const bool labels = look.showEdgeLabels && elabel.size() == static_cast<size_t>(m);
+  edgeBoxes.resize(static_cast<size_t>(m));
+  constexpr int32_t Chunk = 4096;
+  pool->Run((m + Chunk - 1) / Chunk, [&](int u, int) {
+    for (int32_t k = u * Chunk; k < std::min(m, (u + 1) * Chunk); ++k) {
+      EdgeBox& e = edgeBoxes[static_cast<size_t>(k)];
+      e = EdgeBox{};
+      const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
+      if (s < 0 || s >= n || t < 0 || t >= n)
+        continue;
+      const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
+      Span box{std::min(a.first, z.first) - reach, std::min(a.second, z.second) - reach,
+               std::max(a.first, z.first) + reach + 1, std::max(a.second, z.second) + reach + 1};
+      if (labels && elabel[static_cast<size_t>(k)].first > 0) {
+        const auto [x, y] = mid[static_cast<size_t>(k)];
+        const Span l = LabelInk(x, y, elabel[static_cast<size_t>(k)]);
+        box = {std::min(box.l, l.l - 1), std::min(box.t, l.t - 1), std::max(box.r, l.r + 1), std::max(box.b, l.b + 1)};
+      }
+      e = {Clamp32(box.l), Clamp32(box.t), Clamp32(box.r), Clamp32(box.b)};
+    }
+  });
+  edgeBoxesMade = true;
 }
 
 void Painter::MakeLines(const Graph& g, const Tiles& where, const std::vector<int32_t>* only)

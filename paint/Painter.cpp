@@ -83,6 +83,7 @@ void Painter::MeasureLabels(const Graph& g)
   const Appearance& c = look;
   vlabel.clear();
   elabel.clear();
+  edgeBoxesMade = false;
   edgeLabelsShow = false;
   if (!c.showVertexLabels && !c.showEdgeLabels)
     return;
@@ -227,6 +228,7 @@ void Painter::CoverByLabels(const Graph& g, Tiles& now) const
 void Painter::Place(const Graph& g)
 {
   const auto& vs = g.vertices.vertices;
+  edgeBoxesMade = false;
   px.resize(vs.size());
   for (size_t i = 0; i < vs.size(); ++i)
     px[i] = At(view, *vs[i]);

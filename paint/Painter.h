@@ -103,6 +103,14 @@ private:
   // This Draw's vertex centres and, with edge labels on, edge midpoints in pixels.
   std::vector<std::pair<int32_t, int32_t>> px, mid;
   void Place(const Graph& g);
+  // Each edge's box: its line with the stroke's reach and its label, so that
+  // a band passes over the edges far from it without reading their ends.
+  struct EdgeBox {
+    int32_t l = 0, t = 0, r = 0, b = 0;
+  };
+  std::vector<EdgeBox> edgeBoxes;
+  bool edgeBoxesMade = false;  // for this Draw's places and label sizes
+  void MakeEdgeBoxes(const Graph& g);
   // The last exact picture, kept while zoom previews scale it.
   std::unique_ptr<Layer> snapshot;
   bool snapped = false;
