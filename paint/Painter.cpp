@@ -69,15 +69,6 @@ void Painter::Layers(int32_t w, int32_t h, cairo_surface_t* pic)
   }
 }
 
-std::pair<int32_t, int32_t> Painter::LabelSize(const std::string& s)
-{
-  auto& known = sizes.Now();
-  auto it = known.find(s);
-  if (it != known.end())
-    return it->second;
-  return known[s] = edgesAll->bands[0]->canvas.TextSize(s);
-}
-
 void Painter::MeasureLabels(const Graph& g)
 {
   const Appearance& c = look;
@@ -91,41 +82,47 @@ void Painter::MeasureLabels(const Graph& g)
   const int32_t px = FontPixels(c.fontSize, view.Dpi());
   edgesAll->bands[0]->canvas.FontSize(c.fontSize);
   sizes.Switch(px);
-  // Texts not measured yet are measured by the threads at once (laying out
-  // thousands of labels after a zoom takes long), each on its work band's
-  // canvas, which lays text out as every band does.
+  auto& known = sizes.Now();
+  const auto& vs = g.vertices.vertices;
+  const auto& es = g.edges.ids;
+  const size_t nv = c.showVertexLabels ? vs.size() : 0, ne = c.showEdgeLabels ? es.size() : 0;
+  auto text = [&](size_t i) -> const std::string& { return i < nv ? vs[i]->id : es[i - nv]; };
+  // Tens of thousands of texts, looked up by the threads at once (the table
+  // is only read meanwhile); the texts not measured yet are measured by the
+  // threads too (laying out thousands of labels after a zoom takes long), each
+  // on its work band's canvas, which lays text out as every band does.
+  constexpr size_t Chunk = 2048;
+  const auto chunks = static_cast<int>((nv + ne + Chunk - 1) / Chunk);
+  std::vector<std::vector<const std::string*>> unknown(static_cast<size_t>(pool->Threads()));
+  pool->Run(chunks, [&](int u, int thread) {
+    for (size_t i = static_cast<size_t>(u) * Chunk; i < std::min(nv + ne, (static_cast<size_t>(u) + 1) * Chunk); ++i)
+      if (!known.contains(text(i)))
+        unknown[static_cast<size_t>(thread)].push_back(&text(i));
+  });
   std::vector<const std::string*> fresh;
-  auto unknown = [&](const std::string& t) {
-    if (!sizes.Now().contains(t))
-      fresh.push_back(&t);
-  };
-  if (c.showVertexLabels)
-    for (const VertexPtr& v : g.vertices.vertices)
-      unknown(v->id);
-  if (c.showEdgeLabels)
-    for (const std::string& t : g.edges.ids)
-      unknown(t);
+  for (auto& some : unknown)
+    for (const std::string* t : some)
+      if (known.emplace(*t, std::pair<int32_t, int32_t>{-1, -1}).second)  // once per text
+        fresh.push_back(t);
   if (fresh.size() > 256 && pool->Threads() > 1) {
-    std::vector<std::pair<int32_t, int32_t>> got(fresh.size());
     for (auto& work : works)
       work->canvas.FontSize(c.fontSize);
-    constexpr size_t Chunk = 128;
-    pool->Run(static_cast<int>((fresh.size() + Chunk - 1) / Chunk), [&](int u, int thread) {
-      for (size_t i = static_cast<size_t>(u) * Chunk; i < std::min(fresh.size(), (static_cast<size_t>(u) + 1) * Chunk); ++i)
-        got[i] = works[static_cast<size_t>(thread)]->canvas.TextSize(*fresh[i]);
+    constexpr size_t Few = 128;
+    pool->Run(static_cast<int>((fresh.size() + Few - 1) / Few), [&](int u, int thread) {
+      for (size_t i = static_cast<size_t>(u) * Few; i < std::min(fresh.size(), (static_cast<size_t>(u) + 1) * Few); ++i)
+        known.find(*fresh[i])->second = works[static_cast<size_t>(thread)]->canvas.TextSize(*fresh[i]);
     });
-    for (size_t i = 0; i < fresh.size(); ++i)
-      sizes.Now().emplace(*fresh[i], got[i]);
+  } else {
+    for (const std::string* t : fresh)
+      known.find(*t)->second = edgesAll->bands[0]->canvas.TextSize(*t);
   }
-  if (c.showVertexLabels)
-    for (const VertexPtr& v : g.vertices.vertices)
-      vlabel.push_back(LabelSize(v->id));
-  edgeLabelsShow = false;
-  if (c.showEdgeLabels)
-    for (const std::string& s : g.edges.ids) {
-      elabel.push_back(LabelSize(s));
-      edgeLabelsShow = edgeLabelsShow || elabel.back().first > 0;
-    }
+  vlabel.resize(nv);
+  elabel.resize(ne);
+  pool->Run(chunks, [&](int u, int) {
+    for (size_t i = static_cast<size_t>(u) * Chunk; i < std::min(nv + ne, (static_cast<size_t>(u) + 1) * Chunk); ++i)
+      (i < nv ? vlabel[i] : elabel[i - nv]) = known.find(text(i))->second;
+  });
+  edgeLabelsShow = std::any_of(elabel.begin(), elabel.end(), [](const auto& size) { return size.first > 0; });
 }
 
 bool Painter::MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& moved, Tiles& edgesDirty)

@@ -139,7 +139,6 @@ private:
   bool DrawCached(const Scene& sc);
   void Layers(int32_t w, int32_t h, cairo_surface_t* pic);
   void MeasureLabels(const Graph& g);
-  std::pair<int32_t, int32_t> LabelSize(const std::string& s);
   void Record(const Scene& sc);
   void DrawWhole(const Scene& sc);
   void SyncCanvas(const Scene& sc) const;
