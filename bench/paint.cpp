@@ -280,16 +280,39 @@ void BM_ZoomPreview(benchmark::State& state)
   });
 }
 
-// The exact picture once the wheel stops: a whole threaded repaint at the new zoom.
+// The exact picture once the wheel stops: a whole threaded repaint at the new
+// zoom. After each one, a whole repaint at that zoom for a setting's change
+// (BM_WholeDraw's) is timed apart, so that "ratio" compares the two under the
+// same load: "ms" and "cpu_ms" are the zoom's, "whole_ms" the other's.
 void BM_ZoomExact(benchmark::State& state)
 {
   Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
-  int i = 0;
-  Time(state, [&] {
-    s.scene.view.ZoomAbout(s.scene.view.Zoom() * (i++ % 2 ? 1 / 1.1 : 1.1), 900, 500);
-    s.scene.Draw();
+  int i = 0, flip = 0;
+  double zoomSeconds = 0, zoomCpu = 0, wholeSeconds = 0;
+  auto timed = [](double& seconds, double* cpu, auto&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    const double used = ProcessSeconds();
+    f();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (cpu)
+      *cpu += ProcessSeconds() - used;
+  };
+  for (auto _ : state) {
+    timed(zoomSeconds, &zoomCpu, [&] {
+      s.scene.view.ZoomAbout(s.scene.view.Zoom() * (i++ % 2 ? 1 / 1.1 : 1.1), 900, 500);
+      s.scene.Draw();
+    });
+    timed(wholeSeconds, nullptr, [&] {
+      s.g.config.edgeColor = (++flip & 1) ? 0x00FF0000 : 0x00FE0000;
+      s.scene.Draw();
+    });
     benchmark::DoNotOptimize(s.img.Data());
-  });
+  }
+  const auto events = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["ms"] = zoomSeconds * 1e3 / events;
+  state.counters["cpu_ms"] = zoomCpu * 1e3 / events;
+  state.counters["whole_ms"] = wholeSeconds * 1e3 / events;
+  state.counters["ratio"] = wholeSeconds > 0 ? zoomSeconds / wholeSeconds : 0;
 }
 
 // The same, each step to a zoom whose font size in pixels is none of the last
