@@ -297,6 +297,12 @@ void BM_ZoomExact(benchmark::State& state)
     if (cpu)
       *cpu += ProcessSeconds() - used;
   };
+  // Both zooms have been seen (their label sizes are known; ZoomExactNewFontSize
+  // measures them anew each time).
+  for (int k = 0; k < 2; ++k) {
+    s.scene.view.ZoomAbout(s.scene.view.Zoom() * (i++ % 2 ? 1 / 1.1 : 1.1), 900, 500);
+    s.scene.Draw();
+  }
   for (auto _ : state) {
     timed(zoomSeconds, &zoomCpu, [&] {
       s.scene.view.ZoomAbout(s.scene.view.Zoom() * (i++ % 2 ? 1 / 1.1 : 1.1), 900, 500);
@@ -359,7 +365,7 @@ BENCHMARK(BM_PanStep)->Name("PanStep")->Apply(Sizes);
 BENCHMARK(BM_WholeGraphDragFitted)->Name("WholeGraphDragFitted")->Apply(Sizes);
 BENCHMARK(BM_PanStepFitted)->Name("PanStepFitted")->Apply(Sizes);
 BENCHMARK(BM_ZoomPreview)->Name("ZoomPreview")->Apply(Sizes);
-BENCHMARK(BM_ZoomExact)->Name("ZoomExact")->Apply(Sizes);
+BENCHMARK(BM_ZoomExact)->Name("ZoomExact")->Apply(Sizes)->MinTime(2);
 BENCHMARK(BM_ZoomExactNewFontSize)->Name("ZoomExactNewFontSize")->Apply(Sizes);
 
 }  // namespace
