@@ -22,10 +22,10 @@ Inks::Inks(int threads)
 
 void Inks::Clear()
 {
-  labels.clear();
+  labels = Store{};
+  before = Store{};
   for (auto& m : made)
     m.clear();
-  bytes = 0;
   circles.Clear();
   lines.clear();
   lineWidth = -1;
@@ -34,9 +34,11 @@ void Inks::Clear()
 void Inks::Prepare(int32_t r, double d, int32_t size, bool withLabels)
 {
   labelsOn = withLabels;
-  if (d != dpi || painting::FontPixels(size, d) != painting::FontPixels(fontSize, dpi)) {
-    labels.clear();
-    bytes = 0;
+  const std::pair<double, int32_t> key{d, painting::FontPixels(size, d)};
+  if (key != labels.key) {
+    std::swap(labels, before);
+    if (labels.key != key)
+      labels = Store{key, {}, 0};
   }
   dpi = d;
   fontSize = size;
@@ -46,6 +48,12 @@ void Inks::Prepare(int32_t r, double d, int32_t size, bool withLabels)
   }
   if (!circles.Switch(r) && r > 0 && r <= LargestRadius)
     makers[0]->Circle(r, circles.Now().fill, circles.Now().outline);
+}
+
+bool Inks::Seen(double d, int32_t size) const
+{
+  const std::pair<double, int32_t> key{d, painting::FontPixels(size, d)};
+  return key == labels.key || key == before.key;
 }
 
 bool Inks::Circle(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t brush, int32_t pen) const
@@ -67,7 +75,7 @@ bool Inks::Label(Band& band, const painting::Area& area, int64_t x, int64_t y, s
   if (size.first <= 0)
     return true;  // an empty label paints nothing
   const Ink* ink = nullptr;
-  if (auto it = labels.find(s); it != labels.end()) {
+  if (auto it = labels.labels.find(s); it != labels.labels.end()) {
     ink = &it->second;
   } else {
     auto& mine = made[static_cast<size_t>(area.thread)];
@@ -90,13 +98,16 @@ void Inks::Keep()
 {
   for (auto& m : made) {
     for (auto& [s, ink] : m) {
-      if (bytes + ink.Bytes() + s.size() > LabelBytes) {
-        labels.clear();
-        bytes = 0;
+      // The size before goes first.
+      if (labels.bytes + before.bytes + ink.Bytes() + s.size() > LabelBytes)
+        before = Store{};
+      if (labels.bytes + ink.Bytes() + s.size() > LabelBytes) {
+        labels.labels.clear();
+        labels.bytes = 0;
       }
       const size_t size = ink.Bytes() + s.size();
-      if (labels.emplace(s, std::move(ink)).second)
-        bytes += size;
+      if (labels.labels.emplace(s, std::move(ink)).second)
+        labels.bytes += size;
     }
     m.clear();
   }

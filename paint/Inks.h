@@ -23,10 +23,13 @@ class Inks {
 public:
   explicit Inks(int threads);
   // Before a Draw's jobs: the circle's radius, the dots per inch and the font
-  // size they paint with; label inks made for others are dropped. Without
-  // labels, the jobs draw their labels (a whole painting, which would only
-  // fill the store).
+  // size they paint with; label inks made for others are put aside (those of
+  // the size before) or dropped. Without labels, the jobs draw their labels
+  // (a whole painting at a size not seen lately, which would only fill the
+  // store with inks that may not serve again).
   void Prepare(int32_t radius, double dpi, int32_t fontSize, bool labels);
+  // Whether labels at this size were painted lately: their inks are kept.
+  bool Seen(double dpi, int32_t fontSize) const;
   // Paints a vertex circle centred at (x, y) into the band within the area's
   // boxes, as Canvas::Ellipse with pen width radius would; false when the
   // caller is to draw it.
@@ -51,9 +54,15 @@ public:
 
 private:
   std::vector<std::unique_ptr<InkMaker>> makers;
-  std::unordered_map<std::string, Ink> labels;
+  // Labels by text at the current dots per inch and font size, and at the
+  // one before (zooming back and forth), within one budget.
+  struct Store {
+    std::pair<double, int32_t> key{0, 0};  // dots per inch, font pixels
+    std::unordered_map<std::string, Ink> labels;
+    size_t bytes = 0;
+  };
+  Store labels, before;
   std::vector<std::unordered_map<std::string, Ink>> made;  // by thread, during a job
-  size_t bytes = 0;
   // The circle's fill and outline at the current radius (and the last few).
   struct Disc {
     Ink fill, outline;

@@ -76,12 +76,13 @@ void Painter::MeasureLabels(const Graph& g)
   elabel.clear();
   edgeBoxesMade = false;
   edgeLabelsShow = false;
+  labelsSeen = false;
   if (!c.showVertexLabels && !c.showEdgeLabels)
     return;
   // Measured as band 0 (painted in this thread) lays its labels out.
   const int32_t px = FontPixels(c.fontSize, view.Dpi());
   edgesAll->bands[0]->canvas.FontSize(c.fontSize);
-  sizes.Switch(px);
+  labelsSeen = sizes.Switch(px);
   auto& known = sizes.Now();
   const auto& vs = g.vertices.vertices;
   const auto& es = g.edges.ids;
@@ -295,7 +296,9 @@ void Painter::DrawWhole(const Scene& sc)
   stale.Reset(lw, lh);
   stale.All();
   Covers(sc, all);
-  inks->Prepare(look.vertexSize, view.Dpi(), look.fontSize, false);  // inks of every label would only fill the store
+  // Label inks serve a whole painting at a size painted lately (zooming back,
+  // a setting changed); at another size they would only fill the store.
+  inks->Prepare(look.vertexSize, view.Dpi(), look.fontSize, labelsSeen && inks->Seen(view.Dpi(), look.fontSize));
   Refresh(g, all, false);
   Compose(sc, all);
   last.vids.resize(g.vertices.vertices.size());

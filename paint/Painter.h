@@ -135,6 +135,7 @@ private:
   Recent<int32_t, std::unordered_map<std::string, std::pair<int32_t, int32_t>>> sizes;
   std::vector<std::pair<int32_t, int32_t>> vlabel, elabel;  // sizes per vertex / edge
   bool edgeLabelsShow = false;  // some edge label paints (empty ones paint nothing)
+  bool labelsSeen = false;      // labels were measured at this font size lately
 
   bool DrawCached(const Scene& sc);
   void Layers(int32_t w, int32_t h, cairo_surface_t* pic);
