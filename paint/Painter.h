@@ -16,9 +16,11 @@
 // the changed tiles that no opaque vertex or vertex label covers; the rest is
 // noted as stale and repainted when it comes to show.
 // Layers are painted in horizontal bands by a few threads; a band clipped to its
-// rows gives the same pixels as the unclipped drawing. Vertex circles, labels,
-// and lines that stay in place from frame to frame are blended from their inks
-// (Inks.h), which give the canvas's pixels without rasterizing them again.
+// rows gives the same pixels as the unclipped drawing, and passes over the
+// edges whose box lies far from it. Vertex circles, labels, and lines that stay
+// in place from frame to frame are blended from their inks (Inks.h), which
+// give the canvas's pixels without rasterizing them again; labels also in a
+// whole repaint at a font size painted lately.
 #pragma once
 
 #include <climits>
