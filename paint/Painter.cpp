@@ -102,21 +102,23 @@ void Painter::MeasureLabels(const Graph& g)
   });
   std::vector<const std::string*> fresh;
   for (auto& some : unknown)
-    for (const std::string* t : some)
-      if (known.emplace(*t, std::pair<int32_t, int32_t>{-1, -1}).second)  // once per text
-        fresh.push_back(t);
+    fresh.insert(fresh.end(), some.begin(), some.end());
+  // Kept once all are measured: a failure leaves no text without its size.
+  std::vector<std::pair<int32_t, int32_t>> got(fresh.size());
   if (fresh.size() > 256 && pool->Threads() > 1) {
     for (auto& work : works)
       work->canvas.FontSize(c.fontSize);
     constexpr size_t Few = 128;
     pool->Run(static_cast<int>((fresh.size() + Few - 1) / Few), [&](int u, int thread) {
       for (size_t i = static_cast<size_t>(u) * Few; i < std::min(fresh.size(), (static_cast<size_t>(u) + 1) * Few); ++i)
-        known.find(*fresh[i])->second = works[static_cast<size_t>(thread)]->canvas.TextSize(*fresh[i]);
+        got[i] = works[static_cast<size_t>(thread)]->canvas.TextSize(*fresh[i]);
     });
   } else {
-    for (const std::string* t : fresh)
-      known.find(*t)->second = edgesAll->bands[0]->canvas.TextSize(*t);
+    for (size_t i = 0; i < fresh.size(); ++i)
+      got[i] = edgesAll->bands[0]->canvas.TextSize(*fresh[i]);
   }
+  for (size_t i = 0; i < fresh.size(); ++i)
+    known.emplace(*fresh[i], got[i]);
   vlabel.resize(nv);
   elabel.resize(ne);
   pool->Run(chunks, [&](int u, int) {
