@@ -1,6 +1,7 @@
 // A few threads that paint bands, for the cached painter.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -53,7 +54,14 @@ public:
       open = true;
       ++generation;
     }
-    wake.notify_all();
+    // Only as many workers as there are units beside the caller's are woken:
+    // waking the others costs more than a small job.
+    const auto helpers = std::min(static_cast<size_t>(count - 1), workers.size());
+    if (helpers == workers.size())
+      wake.notify_all();
+    else
+      for (size_t i = 0; i < helpers; ++i)
+        wake.notify_one();
     // The workers hold f until they are done, so a failure here waits for them too.
     std::exception_ptr mine;
     try {

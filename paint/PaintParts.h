@@ -99,12 +99,25 @@ void ForBands(BandPool& pool, Layer& layer, std::vector<std::unique_ptr<Band>>& 
   layer.Flush();
   const int32_t width = layer.Width();
   const int parts = Parts(width);
-  pool.Run(static_cast<int>(layer.bands.size()) * parts, [&](int u, int thread) {
+  auto columns = [&](int part) {
+    return std::pair{static_cast<int32_t>(int64_t{width} * part / parts),
+                     static_cast<int32_t>(int64_t{width} * (part + 1) / parts)};
+  };
+  // Only the parts with changed tiles are handed out (a strip along one side
+  // touches few of them).
+  std::vector<int> units;
+  for (int u = 0; u < static_cast<int>(layer.bands.size()) * parts; ++u) {
+    const Band& band = *layer.bands[static_cast<size_t>(u / parts)];
+    const auto [left, right] = columns(u % parts);
+    if (where.Any(left, band.top, right, band.bottom))
+      units.push_back(u);
+  }
+  pool.Run(static_cast<int>(units.size()), [&](int i, int thread) {
+    const int u = units[static_cast<size_t>(i)];
     const int b = u / parts, part = u % parts;
     Band& band = *layer.bands[static_cast<size_t>(b)];
     Band& work = *works[static_cast<size_t>(thread)];
-    const auto left = static_cast<int32_t>(int64_t{width} * part / parts);
-    const auto right = static_cast<int32_t>(int64_t{width} * (part + 1) / parts);
+    const auto [left, right] = columns(part);
     thread_local std::vector<int32_t> boxes;
     where.Boxes(band.top, band.bottom, boxes);
     size_t kept = 0;

@@ -28,7 +28,7 @@ using namespace painting;
 Painter::Painter(int threads)
 {
   if (threads <= 0)
-    threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 12u));
   pool = std::make_unique<BandPool>(threads);
   inks = std::make_unique<Inks>(threads);
   // Several thin bands per thread share uneven work out.
