@@ -74,19 +74,42 @@ double ProcessSeconds()
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The wall and CPU time (of all threads) spent in what it times.
+struct Spent {
+  double wall = 0, cpu = 0;
+  template <class F>
+  void In(F&& f)
+  {
+    const auto start = std::chrono::steady_clock::now();
+    const double used = ProcessSeconds();
+    f();
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpu += ProcessSeconds() - used;
+  }
+  // Milliseconds per event of the benchmark.
+  static double PerEvent(const benchmark::State& state, double seconds)
+  {
+    return seconds * 1e3 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  }
+};
+
 // Counters: "ms", the time of one event, and "cpu_ms", what all threads spent
 // on it (the work done, which a busy machine varies less).
+void Report(benchmark::State& state, const Spent& s)
+{
+  state.counters["ms"] = Spent::PerEvent(state, s.wall);
+  state.counters["cpu_ms"] = Spent::PerEvent(state, s.cpu);
+}
+
 template <class F>
 void Time(benchmark::State& state, F&& event)
 {
-  const auto start = std::chrono::steady_clock::now();
-  const double cpu = ProcessSeconds();
-  for (auto _ : state)
-    event();
-  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-  const auto events = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-  state.counters["ms"] = spent.count() * 1e3 / events;
-  state.counters["cpu_ms"] = (ProcessSeconds() - cpu) * 1e3 / events;
+  Spent s;
+  s.In([&] {
+    for (auto _ : state)
+      event();
+  });
+  Report(state, s);
 }
 
 // A pointer path of small steps back and forth over the area.
@@ -198,22 +221,6 @@ void BM_WholeDraw(benchmark::State& state)
   state.counters["threads"] = scene.paint.Get().Threads();
 }
 
-// The same cached whole Draw at 110 %, the zoom that ZoomExact alternates
-// with 100 %: what one full threaded repaint costs at that zoom.
-void BM_WholeDrawZoomed(benchmark::State& state)
-{
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
-  s.scene.view.ZoomAbout(1.1, 900, 500);
-  s.scene.highlightedEdge = 5;
-  s.scene.Draw();
-  int flip = 0;
-  Time(state, [&] {
-    s.g.config.edgeColor = (++flip & 1) ? 0x00FF0000 : 0x00FE0000;
-    s.scene.Draw();
-    benchmark::DoNotOptimize(s.img.Data());
-  });
-}
-
 // A drag of the whole graph (all selected) through the Select tool, by a few
 // whole pixels per move, back and forth, after its first move. The graph fills
 // the picture to its sides, or (Fitted) lies within it as after Fit with a
@@ -288,15 +295,7 @@ void BM_ZoomExact(benchmark::State& state)
 {
   Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
   int i = 0, flip = 0;
-  double zoomSeconds = 0, zoomCpu = 0, wholeSeconds = 0;
-  auto timed = [](double& seconds, double* cpu, auto&& f) {
-    const auto start = std::chrono::steady_clock::now();
-    const double used = ProcessSeconds();
-    f();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (cpu)
-      *cpu += ProcessSeconds() - used;
-  };
+  Spent zoom, whole;
   // Both zooms have been seen (their label sizes are known; ZoomExactNewFontSize
   // measures them anew each time).
   for (int k = 0; k < 2; ++k) {
@@ -304,21 +303,19 @@ void BM_ZoomExact(benchmark::State& state)
     s.scene.Draw();
   }
   for (auto _ : state) {
-    timed(zoomSeconds, &zoomCpu, [&] {
+    zoom.In([&] {
       s.scene.view.ZoomAbout(s.scene.view.Zoom() * (i++ % 2 ? 1 / 1.1 : 1.1), 900, 500);
       s.scene.Draw();
     });
-    timed(wholeSeconds, nullptr, [&] {
+    whole.In([&] {
       s.g.config.edgeColor = (++flip & 1) ? 0x00FF0000 : 0x00FE0000;
       s.scene.Draw();
     });
     benchmark::DoNotOptimize(s.img.Data());
   }
-  const auto events = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-  state.counters["ms"] = zoomSeconds * 1e3 / events;
-  state.counters["cpu_ms"] = zoomCpu * 1e3 / events;
-  state.counters["whole_ms"] = wholeSeconds * 1e3 / events;
-  state.counters["ratio"] = wholeSeconds > 0 ? zoomSeconds / wholeSeconds : 0;
+  Report(state, zoom);
+  state.counters["whole_ms"] = Spent::PerEvent(state, whole.wall);
+  state.counters["ratio"] = whole.wall > 0 ? zoom.wall / whole.wall : 0;
 }
 
 // The same, each step to a zoom whose font size in pixels is none of the last
@@ -359,7 +356,6 @@ BENCHMARK(BM_DragStep)->Apply(Sizes);
 BENCHMARK(BM_DragStart)->Apply(Sizes);
 BENCHMARK(BM_SelectorMove)->Apply(Sizes);
 BENCHMARK(BM_WholeDraw)->Apply(WholeSizes);
-BENCHMARK(BM_WholeDrawZoomed)->Apply(Sizes)->MinTime(0.5);
 BENCHMARK(BM_WholeGraphDrag)->Name("WholeGraphDrag")->Apply(Sizes);
 BENCHMARK(BM_PanStep)->Name("PanStep")->Apply(Sizes);
 BENCHMARK(BM_WholeGraphDragFitted)->Name("WholeGraphDragFitted")->Apply(Sizes);

@@ -16,9 +16,9 @@ constexpr uint64_t kVertexBytes = 16 + 80 + 4;
 constexpr uint64_t kEdgeBytes = 4 + 4 + sizeof(std::string);
 // Kept beside the graph once the step is drawn and recorded: the painter's
 // record of the last frame (61 per vertex, 40 per edge) with each edge's box
-// (16) and the history: its
-// copy of the current state and the rows the step added (105 per vertex with
-// its selection entry, 79 per edge, measured on families of a few thousand).
+// (16), and the history: its copy of the current state and the rows the step
+// added (105 per vertex with its selection entry, 79 per edge, measured on
+// families of a few thousand).
 constexpr uint64_t kVertexPaintBytes = 64;
 constexpr uint64_t kEdgePaintBytes = 40 + 16;
 constexpr uint64_t kVertexHistoryBytes = 120;

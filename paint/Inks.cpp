@@ -22,8 +22,7 @@ Inks::Inks(int threads)
 
 void Inks::Clear()
 {
-  labels = Store{};
-  before = Store{};
+  labels.Clear();
   for (auto& m : made)
     m.clear();
   circles.Clear();
@@ -34,14 +33,7 @@ void Inks::Clear()
 void Inks::Prepare(int32_t r, double d, int32_t size, bool withLabels)
 {
   labelsOn = withLabels;
-  const std::pair<double, int32_t> key{d, painting::FontPixels(size, d)};
-  if (key != labels.key) {
-    std::swap(labels, before);
-    if (labels.key != key)
-      labels = Store{key, {}, 0};
-  }
-  dpi = d;
-  fontSize = size;
+  labels.Switch({d, painting::FontPixels(size, d)});
   for (auto& m : makers) {
     m->canvas().Dpi(d);
     m->canvas().FontSize(size);
@@ -52,8 +44,7 @@ void Inks::Prepare(int32_t r, double d, int32_t size, bool withLabels)
 
 bool Inks::Seen(double d, int32_t size) const
 {
-  const std::pair<double, int32_t> key{d, painting::FontPixels(size, d)};
-  return key == labels.key || key == before.key;
+  return labels.Holds({d, painting::FontPixels(size, d)});
 }
 
 bool Inks::Circle(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t brush, int32_t pen) const
@@ -75,7 +66,7 @@ bool Inks::Label(Band& band, const painting::Area& area, int64_t x, int64_t y, s
   if (size.first <= 0)
     return true;  // an empty label paints nothing
   const Ink* ink = nullptr;
-  if (auto it = labels.labels.find(s); it != labels.labels.end()) {
+  if (auto it = labels.Now().labels.find(s); it != labels.Now().labels.end()) {
     ink = &it->second;
   } else {
     auto& mine = made[static_cast<size_t>(area.thread)];
@@ -96,18 +87,21 @@ bool Inks::Label(Band& band, const painting::Area& area, int64_t x, int64_t y, s
 
 void Inks::Keep()
 {
+  Store& now = labels.Now();
+  size_t before = 0;
+  labels.ForEarlier([&](const Store& kept) { before += kept.bytes; });
   for (auto& m : made) {
     for (auto& [s, ink] : m) {
-      // The size before goes first.
-      if (labels.bytes + before.bytes + ink.Bytes() + s.size() > LabelBytes)
-        before = Store{};
-      if (labels.bytes + ink.Bytes() + s.size() > LabelBytes) {
-        labels.labels.clear();
-        labels.bytes = 0;
-      }
       const size_t size = ink.Bytes() + s.size();
-      if (labels.labels.emplace(s, std::move(ink)).second)
-        labels.bytes += size;
+      // The size before goes first.
+      if (now.bytes + before + size > LabelBytes) {
+        labels.DropEarlier();
+        before = 0;
+      }
+      if (now.bytes + size > LabelBytes)
+        now = Store{};
+      if (now.labels.emplace(s, std::move(ink)).second)
+        now.bytes += size;
     }
     m.clear();
   }

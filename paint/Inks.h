@@ -54,22 +54,19 @@ public:
 
 private:
   std::vector<std::unique_ptr<InkMaker>> makers;
-  // Labels by text at the current dots per inch and font size, and at the
-  // one before (zooming back and forth), within one budget.
+  // Labels by text at the current dots per inch and font pixels, and at the
+  // size before (zooming back and forth), within one budget.
   struct Store {
-    std::pair<double, int32_t> key{0, 0};  // dots per inch, font pixels
     std::unordered_map<std::string, Ink> labels;
     size_t bytes = 0;
   };
-  Store labels, before;
+  Recent<std::pair<double, int32_t>, Store, 1> labels;
   std::vector<std::unordered_map<std::string, Ink>> made;  // by thread, during a job
   // The circle's fill and outline at the current radius (and the last few).
   struct Disc {
     Ink fill, outline;
   };
   Recent<int32_t, Disc> circles;
-  double dpi = 0;
-  int32_t fontSize = 0;
   bool labelsOn = false;
 
   struct Kept {

@@ -9,7 +9,9 @@
 #include <functional>
 #include <mutex>
 #include <new>
+#include <string_view>
 #include <thread>
+#include <unordered_set>
 #include <utility>
 
 #include "CairoPtr.h"
@@ -100,9 +102,13 @@ void Painter::MeasureLabels(const Graph& g)
       if (!known.contains(text(i)))
         unknown[static_cast<size_t>(thread)].push_back(&text(i));
   });
+  // Each text once (many edges may share a label, the empty one above all).
   std::vector<const std::string*> fresh;
+  std::unordered_set<std::string_view> once;
   for (auto& some : unknown)
-    fresh.insert(fresh.end(), some.begin(), some.end());
+    for (const std::string* t : some)
+      if (once.insert(*t).second)
+        fresh.push_back(t);
   // Kept once all are measured: a failure leaves no text without its size.
   std::vector<std::pair<int32_t, int32_t>> got(fresh.size());
   if (fresh.size() > 256 && pool->Threads() > 1) {

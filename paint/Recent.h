@@ -35,6 +35,24 @@ public:
   }
   Value& Now() { return value; }
   const Value& Now() const { return value; }
+  // Whether a value is kept for key, the current one or an earlier.
+  bool Holds(const Key& key) const
+  {
+    if (has && key == current)
+      return true;
+    for (const auto& [k, v] : earlier)
+      if (k == key)
+        return true;
+    return false;
+  }
+  // The values kept for the earlier keys, and dropping them.
+  template <class F>
+  void ForEarlier(F&& f) const
+  {
+    for (const auto& [k, v] : earlier)
+      f(v);
+  }
+  void DropEarlier() { earlier.clear(); }
   void Clear()
   {
     has = false;
