@@ -1,0 +1,645 @@
+#!/usr/bin/python3
+"""The files that networkx, python-igraph and Graphviz write, through nodwright and back.
+
+  make_and_check.py NODWRIGHT [--full] [--table] [--keep DIR] [--verbose]
+
+Makes well-known graphs (karate, Les Miserables, Florentine families, a random
+geometric graph, Petersen; with --full also random graphs of 2,000 and 10,000
+vertices) in every format each tool writes, then for each file:
+
+  read by us:    `nodwright convert FILE out.csv` and `nodwright info FILE` give
+                 the file's counts, its names as labels (label, else name, else
+                 id), its edges as pairs of labels and, when it has positions,
+                 the same drawing up to a uniform scale and translation (y
+                 turned over for Graphviz), inside the drawing area;
+  written by us: out.csv converted to a format the tool reads, read back by the
+                 tool: the same counts, labels, edges, and our positions as the
+                 format carries them.
+
+Exit status 0 when every check passes (known failures aside), 1 on a mismatch,
+77 when python3's networkx or igraph or Graphviz is missing. --table prints the
+results as a markdown table.
+"""
+import argparse
+import concurrent.futures
+import fnmatch
+import math
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+import warnings
+
+warnings.simplefilter("ignore")
+
+SKIP = 77
+# The drawing area of `convert` without --size.
+AREA = (1920.0, 1080.0)
+POINTS_PER_PIXEL = 72.0 / 96.0
+
+# Cells that fail today, each with the fault of issue 27 that makes it fail:
+# "TOOL FORMAT GRAPH read|written COLUMN" patterns, the first match counting.
+# A known cell that passes is shown as fixed, so that its entry can go.
+KNOWN_FAILURES = {
+    "networkx adjlist *": "6",  # not read
+    "igraph pajek *": "6",  # not read
+    # names ignored (the geometric graph's names are its ids)
+    "igraph dot karate read labels": "8",
+    "igraph dot lesmis read labels": "8",
+    "igraph dot florentine read labels": "8",
+    "igraph dot petersen read labels": "8",
+    "* * geometric read positions": "4",  # [0, 1] kept as pixels
+    "graphviz dot * read positions": "4",  # y upwards opens above the view
+    "graphviz dot * written labels": "2, 12",  # our graph file drops labels; E0... drawn
+    "* * * written labels": "2",  # our graph file drops labels
+}
+
+COLUMNS = ["counts", "labels", "edges", "positions"]
+
+
+def known(tool, fmt, graph, column):
+    cell = " ".join((tool, fmt, graph, column))
+    return next((item for pattern, item in KNOWN_FAILURES.items() if fnmatch.fnmatchcase(cell, pattern)), None)
+
+
+# ---------------------------------------------------------------- the graphs
+
+
+class Model:
+    """A graph in one vertex order: names, edges as index pairs, attributes."""
+
+    def __init__(self, name, names, edges, pos=None, node_attrs=None, edge_attrs=None):
+        self.name = name
+        self.names = names
+        self.edges = edges
+        self.pos = pos
+        self.node_attrs = node_attrs or {}
+        self.edge_attrs = edge_attrs or {}
+
+
+def from_networkx(name, g, names=None, pos=None, node_attrs=(), edge_attrs=()):
+    nodes = list(g.nodes())
+    index = {v: i for i, v in enumerate(nodes)}
+    edges = [(index[u], index[v]) for u, v in g.edges()]
+    return Model(
+        name,
+        names or [str(v) for v in nodes],
+        edges,
+        pos,
+        {a: [g.nodes[v][a] for v in nodes] for a in node_attrs},
+        {a: [d[a] for _, _, d in g.edges(data=True)] for a in edge_attrs},
+    )
+
+
+def karate():
+    import networkx as nx
+    g = nx.karate_club_graph()
+    # networkx keeps the two leaders only as the clubs' names; the members get names with blanks too.
+    names = ["Mr. Hi" if v == 0 else "Officer" if v == 33 else "Member %d" % v for v in g]
+    return from_networkx("karate", g, names=names, node_attrs=["club"], edge_attrs=["weight"])
+
+
+def les_miserables():
+    import networkx as nx
+    return from_networkx("lesmis", nx.les_miserables_graph(), edge_attrs=["weight"])
+
+
+def florentine():
+    import networkx as nx
+    return from_networkx("florentine", nx.florentine_families_graph())
+
+
+def geometric():
+    import networkx as nx
+    g = nx.random_geometric_graph(200, 0.125, seed=27)
+    return from_networkx("geometric", g, pos=[tuple(g.nodes[v]["pos"]) for v in g])
+
+
+def petersen():
+    import igraph as ig
+    g = ig.Graph.Famous("Petersen")
+    names = ["outer %d" % i for i in range(5)] + ["inner %d" % i for i in range(5)]
+    return Model("petersen", names, [e.tuple for e in g.es])
+
+
+def random_graph(n, m, isolated, seed):
+    import networkx as nx
+    g = nx.gnm_random_graph(n - isolated, m, seed=seed)
+    g.add_nodes_from(range(n - isolated, n))
+    return from_networkx("gnm%d" % n, g)
+
+
+def models(full):
+    out = [karate(), les_miserables(), florentine(), geometric(), petersen()]
+    if full:
+        out += [random_graph(2000, 5000, 5, 1), random_graph(10000, 25000, 5, 2)]
+    return out
+
+
+# ---------------------------------------------------------------- what a file holds
+
+
+class Expected:
+    """What nodwright should read from a file: labels in file order, edges, positions."""
+
+    def __init__(self, labels, edges, pos=None, flip=False):
+        self.labels = labels
+        self.edges = edges  # index pairs into labels
+        self.pos = pos  # one (x, y) a label, or None
+        self.flip = flip  # y upwards
+
+
+def expect_all(m, names=None):
+    names = names or m.names
+    return Expected(list(names), list(m.edges), m.pos)
+
+
+def expect_with_edges(m, labels):
+    """The vertices that some edge names, in the order the edges name them first."""
+    order, seen = [], {}
+    for u, v in m.edges:
+        for w in (u, v):
+            if w not in seen:
+                seen[w] = len(order)
+                order.append(w)
+    return Expected([labels[w] for w in order], [(seen[u], seen[v]) for u, v in m.edges])
+
+
+def blankless(names):
+    """Names for the formats that split lines at blanks."""
+    return [n.replace(" ", "_") for n in names]
+
+
+def nx_graph(m, names, positions=None):
+    import networkx as nx
+    g = nx.Graph()
+    for i, n in enumerate(names):
+        attrs = {a: vals[i] for a, vals in m.node_attrs.items()}
+        if m.pos and positions:
+            attrs.update(positions(m.pos[i]))
+        g.add_node(n, **attrs)
+    for k, (u, v) in enumerate(m.edges):
+        g.add_edge(names[u], names[v], **{a: vals[k] for a, vals in m.edge_attrs.items()})
+    return g
+
+
+def ig_graph(m):
+    import igraph as ig
+    g = ig.Graph(n=len(m.names), edges=m.edges)
+    g.vs["name"] = m.names
+    for a, vals in m.node_attrs.items():
+        g.vs[a] = vals
+    for a, vals in m.edge_attrs.items():
+        g.es[a] = vals
+    if m.pos:
+        g.vs["x"] = [p[0] for p in m.pos]
+        g.vs["y"] = [p[1] for p in m.pos]
+    return g
+
+
+def nx_graphml(m, path):
+    import networkx as nx
+    nx.write_graphml(nx_graph(m, m.names, lambda p: {"x": p[0], "y": p[1]}), path)
+    return expect_all(m)
+
+
+def nx_gml(m, path):
+    import networkx as nx
+    nx.write_gml(nx_graph(m, m.names, lambda p: {"graphics": {"x": p[0], "y": p[1]}}), path)
+    return expect_all(m)
+
+
+def nx_edgelist(m, path):
+    import networkx as nx
+    names = blankless(m.names)
+    nx.write_edgelist(nx_graph(m, names), path)
+    return expect_with_edges(m, names)
+
+
+def nx_adjlist(m, path):
+    import networkx as nx
+    names = blankless(m.names)
+    nx.write_adjlist(nx_graph(m, names), path)
+    e = expect_all(m, names)
+    e.pos = None
+    return e
+
+
+def ig_graphml(m, path):
+    ig_graph(m).write_graphml(path)
+    return expect_all(m)
+
+
+def ig_gml(m, path):
+    ig_graph(m).write_gml(path)
+    return expect_all(m)
+
+
+def ig_pajek(m, path):
+    g = ig_graph(m)
+    g.vs["id"] = m.names  # igraph's Pajek writer labels vertices by "id"
+    g.write_pajek(path)
+    return expect_all(m)
+
+
+def ig_dot(m, path):
+    ig_graph(m).write_dot(path)
+    e = expect_all(m)
+    e.pos = None  # igraph writes x and y as plain attributes, not as pos
+    return e
+
+
+def ig_edgelist(m, path):
+    ig_graph(m).write_edgelist(path)
+    return expect_with_edges(m, [str(i) for i in range(len(m.names))])
+
+
+def dot_string(t):
+    return '"' + t.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def gv_dot(m, path):
+    """A plain DOT file laid out by neato (sfdp for the large ones), as `dot -Tdot` writes it."""
+    plain = path + ".plain"
+    with open(plain, "w", encoding="utf-8") as f:
+        f.write("graph {\n")
+        for n in m.names:
+            f.write("  %s;\n" % dot_string(n))
+        for u, v in m.edges:
+            f.write("  %s -- %s;\n" % (dot_string(m.names[u]), dot_string(m.names[v])))
+        f.write("}\n")
+    engine = "neato" if len(m.names) <= 1000 else "sfdp"
+    subprocess.run(["dot", "-K" + engine, "-Tdot", "-o", path, plain], check=True, timeout=600)
+    nodes, _ = gvpr_read(path)
+    pos = {name: parse_pos(p) for name, _, p in nodes}
+    return Expected(list(m.names), list(m.edges), [pos[n] for n in m.names], flip=True)
+
+
+WRITERS = [
+    ("networkx", "graphml", ".graphml", nx_graphml),
+    ("networkx", "gml", ".gml", nx_gml),
+    ("networkx", "edgelist", ".edgelist", nx_edgelist),
+    ("networkx", "adjlist", ".adjlist", nx_adjlist),
+    ("igraph", "graphml", ".graphml", ig_graphml),
+    ("igraph", "gml", ".gml", ig_gml),
+    ("igraph", "pajek", ".net", ig_pajek),
+    ("igraph", "dot", ".dot", ig_dot),
+    ("igraph", "edgelist", ".txt", ig_edgelist),
+    ("graphviz", "dot", ".dot", gv_dot),
+]
+
+# The format of ours that the tool reads back after each of its own.
+BACK = {
+    ("networkx", "graphml"): "graphml",
+    ("networkx", "gml"): "gml",
+    ("networkx", "edgelist"): "txt",
+    ("networkx", "adjlist"): "txt",
+    ("igraph", "graphml"): "graphml",
+    ("igraph", "gml"): "gml",
+    ("igraph", "pajek"): "gml",
+    ("igraph", "dot"): "gml",
+    ("igraph", "edgelist"): "txt",
+    ("graphviz", "dot"): "dot",
+}
+
+
+# ---------------------------------------------------------------- readers
+
+
+def parse_pos(text):
+    x, y = text.split(",")[:2]
+    return float(x), float(y.rstrip("!"))
+
+
+GVPR = r'''N { printf("N\t%s\t%s\t%s\n", $.name, aget($, "label"), aget($, "pos")); }
+E { printf("E\t%s\t%s\t%s\n", $.tail.name, $.head.name, aget($, "label")); }'''
+
+
+def gvpr_read(path):
+    """Graphviz's own reading of a DOT file: nodes (name, label, pos) and edges (tail, head, label)."""
+    out = subprocess.run(["gvpr", GVPR, path], check=True, capture_output=True, text=True, timeout=600).stdout
+    nodes, edges = [], []
+    for line in out.splitlines():
+        f = line.split("\t")
+        (nodes if f[0] == "N" else edges).append(tuple(f[1:4]))
+    return nodes, edges
+
+
+class Ours:
+    """Our graph file as plain data."""
+
+    def __init__(self, path):
+        self.labels, self.pos, self.edges, self.edge_labels = [], [], [], []
+        with open(path, encoding="utf-8", errors="replace") as f:
+            for line in f.read().splitlines():
+                if line.startswith("V:"):
+                    label, x, y = line[2:].rsplit(",", 2)
+                    self.labels.append(label)
+                    self.pos.append((float(x), float(y)))
+                elif line.startswith("E:"):
+                    label, s, t = line[2:].rsplit(",", 2)
+                    self.edge_labels.append(label)
+                    self.edges.append((int(s), int(t)))
+
+
+class Back:
+    """A file of ours as a tool reads it: labels (or None), edges as index pairs, positions (or None)."""
+
+    def __init__(self, labels, edges, pos=None, edge_labels=None):
+        self.labels = labels
+        self.edges = edges
+        self.pos = pos
+        self.edge_labels = edge_labels
+
+
+def read_back(tool, fmt, path):
+    import igraph as ig
+    import networkx as nx
+    if fmt == "txt":
+        if tool == "networkx":
+            g = nx.read_edgelist(path, nodetype=int)
+            return Back(None, list(g.edges()), None), sorted(g.nodes())
+        g = ig.Graph.Read_Edgelist(path, directed=False)
+        return Back(None, [e.tuple for e in g.es]), list(range(g.vcount()))
+    if fmt == "dot":
+        nodes, edges = gvpr_read(path)
+        index = {name: i for i, (name, _, _) in enumerate(nodes)}
+        labels = [label if label and label != "\\N" else name for name, label, _ in nodes]
+        return Back(labels, [(index[t], index[h]) for t, h, _ in edges],
+                    [parse_pos(p) if p else None for _, _, p in nodes], [lab for _, _, lab in edges]), None
+    if tool == "networkx":
+        if fmt == "graphml":
+            g = nx.read_graphml(path)
+            xy = lambda d: (float(d["x"]), float(d["y"])) if "x" in d else None
+        else:
+            g = nx.read_gml(path, label="id")
+            xy = lambda d: (float(d["graphics"]["x"]), float(d["graphics"]["y"])) if "graphics" in d else None
+        nodes = list(g.nodes(data=True))
+        index = {v: i for i, (v, _) in enumerate(nodes)}
+        return Back([d.get("label", "") for _, d in nodes], [(index[u], index[v]) for u, v in g.edges()],
+                    [xy(d) for _, d in nodes]), None
+    g = ig.Graph.Read_GraphML(path) if fmt == "graphml" else ig.Graph.Read_GML(path)
+    has = g.vs.attributes()
+    pos = list(zip(g.vs["x"], g.vs["y"])) if "x" in has and "y" in has else [None] * g.vcount()
+    return Back(g.vs["label"] if "label" in has else [""] * g.vcount(), [e.tuple for e in g.es], pos), None
+
+
+# ---------------------------------------------------------------- comparisons
+
+
+def pairs(labels, edges):
+    return sorted(tuple(sorted((labels[u], labels[v]))) for u, v in edges)
+
+
+def same_edges(labels, edges, exp, same_order_edges):
+    """Edges as pairs of labels; where the labels differ, by vertex order against
+    same_order_edges, the edges of a file in the same vertex order."""
+    if pairs(labels, edges) == pairs(exp.labels, exp.edges):
+        return True
+    order = [str(i) for i in range(len(labels))]
+    if any(w >= len(order) for e in same_order_edges for w in e):
+        return False
+    return pairs(order, edges) == pairs(order, same_order_edges)
+
+
+def similarity(src, dst, flip):
+    """Scale and largest miss of dst against a uniform scale and translation of src."""
+    src = [(x, -y) if flip else (x, y) for x, y in src]
+    n = len(src)
+    sx, sy = sum(p[0] for p in src) / n, sum(p[1] for p in src) / n
+    dx, dy = sum(p[0] for p in dst) / n, sum(p[1] for p in dst) / n
+    a = [(x - sx, y - sy) for x, y in src]
+    b = [(x - dx, y - dy) for x, y in dst]
+    den = sum(x * x + y * y for x, y in a)
+    s = sum(p[0] * q[0] + p[1] * q[1] for p, q in zip(a, b)) / den if den else 0.0
+    miss = max(math.hypot(q[0] - s * p[0], q[1] - s * p[1]) for p, q in zip(a, b))
+    return s, miss
+
+
+def extent(points):
+    xs, ys = [p[0] for p in points], [p[1] for p in points]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def mapped_well(src, dst, flip):
+    """dst is src up to a positive uniform scale and a translation, legibly inside the area."""
+    s, miss = similarity(src, dst, flip)
+    x0, y0, x1, y1 = extent(dst)
+    side = max(x1 - x0, y1 - y0)
+    slack = 1e-6 * max(side, 1.0)
+    if s <= 0 or miss > slack:
+        return False, "not the file's drawing: scale %.6g, largest miss %.6g px" % (s, miss)
+    if x0 < -slack or y0 < -slack or x1 > AREA[0] + slack or y1 > AREA[1] + slack:
+        return False, "outside the drawing area: (%.1f, %.1f)-(%.1f, %.1f)" % (x0, y0, x1, y1)
+    if side < 0.1 * min(AREA):
+        return False, "collapsed into %.3g px" % side
+    return True, ""
+
+
+def same_positions(ours, back, fmt):
+    """Our positions as the format carries them: pixels, or DOT's points with y upwards."""
+    if any(p is None for p in back):
+        return False, "positions missing"
+    for (x, y), (bx, by) in zip(ours, back):
+        want = (x * POINTS_PER_PIXEL, -y * POINTS_PER_PIXEL) if fmt == "dot" else (x, y)
+        if math.hypot(bx - want[0], by - want[1]) > 1e-6 * max(1.0, abs(want[0]), abs(want[1])):
+            return False, "(%r, %r) written, (%r, %r) read" % (want[0], want[1], bx, by)
+    return True, ""
+
+
+def run(args, timeout=120):
+    try:
+        p = subprocess.run(args, capture_output=True, text=True, timeout=timeout)
+        return p.returncode, p.stdout, p.stderr
+    except subprocess.TimeoutExpired:
+        return -1, "", "timed out after %d s" % timeout
+
+
+# ---------------------------------------------------------------- one file
+
+
+class Row:
+    def __init__(self, tool, fmt, graph, back):
+        self.tool, self.fmt, self.graph, self.back = tool, fmt, graph, back
+        self.read = {}  # column -> (ok or None for not applicable, detail)
+        self.written = {}
+
+
+def check_read(nodwright, path, exp, out_csv, row):
+    rc, _, err = run([nodwright, "convert", path, out_csv])
+    if rc != 0 or not os.path.exists(out_csv):
+        for c in COLUMNS:
+            row.read[c] = (None if c == "positions" and exp.pos is None else False,
+                           "convert failed (%d): %s" % (rc, err.strip()[:200]))
+        return None
+    ours = Ours(out_csv)
+    rc, info, err = run([nodwright, "info", path])
+    counts = dict(line.split(": ", 1) for line in info.splitlines() if ": " in line)
+    want = (len(exp.labels), len(exp.edges))
+    got = (len(ours.labels), len(ours.edges))
+    told = (counts.get("vertices", "").replace(",", ""), counts.get("edges", "").replace(",", ""))
+    row.read["counts"] = (got == want and told == tuple(str(n) for n in want),
+                          "%d/%d expected, convert %d/%d, info %s/%s" % (want + got + told))
+    row.read["labels"] = (sorted(ours.labels) == sorted(exp.labels),
+                          "e.g. %r for %r" % (ours.labels[:3], exp.labels[:3]))
+    row.read["edges"] = (same_edges(ours.labels, ours.edges, exp, exp.edges), "edges differ")
+    if exp.pos is None:
+        row.read["positions"] = (None, "")
+    elif got[0] != want[0]:
+        row.read["positions"] = (False, "vertex counts differ")
+    else:
+        # By label where the labels match, else by order.
+        if sorted(ours.labels) == sorted(exp.labels) and len(set(exp.labels)) == len(exp.labels):
+            where = {label: i for i, label in enumerate(ours.labels)}
+            dst = [ours.pos[where[label]] for label in exp.labels]
+        else:
+            dst = ours.pos
+        row.read["positions"] = mapped_well(exp.pos, dst, exp.flip)
+    return ours
+
+
+def fail_written(row, why):
+    for c in COLUMNS:
+        row.written[c] = (None if row.back == "txt" and c in ("labels", "positions") else False, why)
+
+
+def check_written(nodwright, ours, exp, out_csv, work, row):
+    tool, fmt = ("graphviz" if row.back == "dot" else row.tool), row.back
+    back_path = os.path.join(work, "back." + fmt)
+    rc, _, err = run([nodwright, "convert", out_csv, back_path])
+    if rc != 0:
+        fail_written(row, "convert to .%s failed (%d): %s" % (fmt, rc, err.strip()[:200]))
+        return
+    try:
+        back, numbered = read_back(tool, fmt, back_path)
+    except Exception as e:  # the tool refusing our file is the finding
+        fail_written(row, "%s cannot read our .%s: %s" % (tool, fmt, str(e)[:200]))
+        return
+    if fmt == "txt":
+        # Vertices numbered from 0, those without edges lost: compare with our own graph.
+        used = sorted({w for e in ours.edges for w in e}) if tool == "networkx" else \
+            list(range(max((w for e in ours.edges for w in e), default=-1) + 1))
+        row.written["counts"] = (numbered == used and len(back.edges) == len(ours.edges),
+                                 "%d/%d read back, %d/%d written" % (len(numbered), len(back.edges), len(used),
+                                                                     len(ours.edges)))
+        row.written["labels"] = (None, "")
+        order = [str(i) for i in range(len(ours.labels))]
+        row.written["edges"] = (pairs(order, back.edges) == pairs(order, ours.edges), "edges differ")
+        row.written["positions"] = (None, "")
+        return
+    want = (len(exp.labels), len(exp.edges))
+    row.written["counts"] = ((len(back.labels), len(back.edges)) == want,
+                             "%d/%d read back, %d/%d expected" % ((len(back.labels), len(back.edges)) + want))
+    labels_ok = sorted(back.labels) == sorted(exp.labels)
+    detail = "e.g. %r for %r" % (back.labels[:3], exp.labels[:3])
+    if labels_ok and back.edge_labels is not None:
+        # DOT draws every label it is given: only those other than the default ones.
+        given = [lab for lab in back.edge_labels if lab]
+        wanted = [lab for k, lab in enumerate(ours.edge_labels) if lab != "E%d" % k]
+        labels_ok = sorted(given) == sorted(wanted)
+        detail = "edge labels %r drawn, %r wanted" % (given[:3], wanted[:3])
+    row.written["labels"] = (labels_ok, detail)
+    row.written["edges"] = (same_edges(back.labels, back.edges, exp, ours.edges), "edges differ")
+    if len(back.pos) != len(ours.pos):
+        row.written["positions"] = (False, "vertex counts differ")
+    else:
+        row.written["positions"] = same_positions(ours.pos, back.pos, fmt)
+
+
+def check_file(nodwright, root, m, writer):
+    tool, fmt, ext, write = writer
+    work = os.path.join(root, "%s-%s-%s" % (tool, fmt, m.name))
+    os.makedirs(work)
+    path = os.path.join(work, m.name + ext)
+    exp = write(m, path)
+    row = Row(tool, fmt, m.name, BACK[(tool, fmt)])
+    out_csv = os.path.join(work, "out.csv")
+    ours = check_read(nodwright, path, exp, out_csv, row)
+    if ours is None:
+        fail_written(row, "nothing to write back")
+    else:
+        check_written(nodwright, ours, exp, out_csv, work, row)
+    return row
+
+
+# ---------------------------------------------------------------- report
+
+
+def cell(row, side, column):
+    ok, _ = getattr(row, side)[column]
+    item = known(row.tool, row.fmt, row.graph, side + " " + column)
+    if ok is None:
+        return "—"
+    if ok:
+        return "ok (item %s fixed)" % item if item else "ok"
+    return "fails (item %s)" % item if item else "**FAIL**"
+
+
+def table(rows):
+    head = ["tool", "format", "graph"] + ["read: " + c for c in COLUMNS] + ["back as"] + \
+           ["back: " + c for c in COLUMNS]
+    lines = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
+    for r in rows:
+        cells = [r.tool, r.fmt, r.graph] + [cell(r, "read", c) for c in COLUMNS] + [r.back] + \
+                [cell(r, "written", c) for c in COLUMNS]
+        lines.append("| " + " | ".join(cells) + " |")
+    return "\n".join(lines)
+
+
+def missing_tools():
+    try:
+        import igraph  # noqa: F401
+        import networkx  # noqa: F401
+    except ImportError as e:
+        return str(e)
+    for tool in ("dot", "gvpr"):
+        if shutil.which(tool) is None:
+            return tool + " (graphviz) is missing"
+    return ""
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("nodwright")
+    ap.add_argument("--full", action="store_true", help="also the graphs of 2,000 and 10,000 vertices")
+    ap.add_argument("--table", action="store_true", help="print the markdown table")
+    ap.add_argument("--keep", help="make the files in this folder and keep them")
+    ap.add_argument("--verbose", action="store_true", help="say why each failing cell fails")
+    a = ap.parse_args()
+    why = missing_tools()
+    if why:
+        print("skipped:", why, "(scripts/install-deps installs it)")
+        return SKIP
+    random.seed(27)
+    with tempfile.TemporaryDirectory() as tmp:
+        root = a.keep or tmp
+        if a.keep:
+            shutil.rmtree(root, ignore_errors=True)
+            os.makedirs(root)
+        jobs = [(m, w) for m in models(a.full) for w in WRITERS]
+        with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+            rows = list(pool.map(lambda j: check_file(a.nodwright, root, *j), jobs))
+    rows.sort(key=lambda r: ([w[:2] for w in WRITERS].index((r.tool, r.fmt)), r.graph))
+    failures = []
+    for r in rows:
+        for side in ("read", "written"):
+            for c in COLUMNS:
+                ok, detail = getattr(r, side)[c]
+                if ok is False and not known(r.tool, r.fmt, r.graph, side + " " + c):
+                    failures.append("%s %s %s, %s %s: %s" % (r.tool, r.fmt, r.graph, side, c, detail))
+                elif ok is False and a.verbose:
+                    print("known: %s %s %s, %s %s: %s" % (r.tool, r.fmt, r.graph, side, c, detail))
+    if a.table:
+        print(table(rows))
+    for f in failures:
+        print("FAIL", f)
+    cells = sum(1 for r in rows for side in ("read", "written") for c in COLUMNS
+                if getattr(r, side)[c][0] is not None)
+    print("%d files, %d checks, %d failed" % (len(rows), cells, len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
