@@ -25,7 +25,6 @@ import concurrent.futures
 import fnmatch
 import math
 import os
-import random
 import shutil
 import subprocess
 import sys
@@ -612,7 +611,6 @@ def main():
     if why:
         print("skipped:", why, "(scripts/install-deps installs it)")
         return SKIP
-    random.seed(27)
     with tempfile.TemporaryDirectory() as tmp:
         root = a.keep or tmp
         if a.keep:
