@@ -547,8 +547,8 @@ def check_written(nodwright, ours, exp, out_csv, work, row):
         row.written["positions"] = same_positions(ours.pos, back.pos, fmt)
 
 
-def check_file(nodwright, root, m, writer):
-    tool, fmt, ext, write = writer
+def check_file(nodwright, root, m, key):
+    tool, fmt, ext, write = next(w for w in WRITERS if w[:2] == key)
     work = os.path.join(root, "%s-%s-%s" % (tool, fmt, m.name))
     os.makedirs(work)
     path = os.path.join(work, m.name + ext)
@@ -617,8 +617,10 @@ def main():
             shutil.rmtree(root, ignore_errors=True)
             os.makedirs(root)
         jobs = [(m, w) for m in models(a.full) for w in WRITERS]
-        with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
-            rows = list(pool.map(lambda j: check_file(a.nodwright, root, *j), jobs))
+        # Processes, not threads: python-igraph prints its warnings when called off the main thread.
+        with concurrent.futures.ProcessPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+            rows = list(pool.map(check_file, [a.nodwright] * len(jobs), [root] * len(jobs),
+                                 [m for m, _ in jobs], [w[:2] for _, w in jobs]))
     rows.sort(key=lambda r: ([w[:2] for w in WRITERS].index((r.tool, r.fmt)), r.graph))
     failures = []
     for r in rows:
