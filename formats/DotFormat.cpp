@@ -176,9 +176,14 @@ std::string WriteDot(const Graph& g, const WriteOptions&)
   for (size_t i = 0; i < vs.size(); ++i)
     out += "  " + std::to_string(i) + " [label=" + Quoted(vs[i]->id) + ", pos=\"" + Num(vs[i]->x / kPixelsPerPoint) +
            "," + Num(-vs[i]->y / kPixelsPerPoint) + "\"];\n";
-  for (size_t k = 0; k < g.edges.sources.size(); ++k)
-    out += "  " + std::to_string(g.edges.sources[k]) + " -- " + std::to_string(g.edges.targets[k]) +
-           " [label=" + Quoted(g.edges.ids[k]) + "];\n";
+  // Graphviz draws every label it is given: an edge's own "E" + index, which
+  // every edge has until renamed, would clutter the drawing and say nothing.
+  for (size_t k = 0; k < g.edges.sources.size(); ++k) {
+    out += "  " + std::to_string(g.edges.sources[k]) + " -- " + std::to_string(g.edges.targets[k]);
+    if (g.edges.ids[k] != "E" + std::to_string(k))
+      out += " [label=" + Quoted(g.edges.ids[k]) + "]";
+    out += ";\n";
+  }
   return out + "}\n";
 }
 

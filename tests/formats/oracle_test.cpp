@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -209,6 +211,52 @@ TEST(DotExport, ReadByGraphvizHasTheSamePositionsAndEdges)
     EXPECT_NEAR((at[i].first - at[0].first) * 96, v.x - v0.x, 0.5) << i;
     EXPECT_NEAR((at[i].second - at[0].second) * 96, -(v.y - v0.y), 0.5) << i;
   }
+}
+
+TEST(DotExport, GraphvizDrawsOnlyTheEdgeLabelsThatDifferFromTheDefault)
+{
+  if (!Has("neato -V"))
+    GTEST_SKIP() << "graphviz is missing (scripts/install-deps installs it)";
+  TempDir dir;
+  const std::string path = dir.Path("g.dot");
+  Graph g = Points({{0, 0}, {200, 40}, {90, 300}, {400, 250}, {300, 500}});
+  for (int32_t i = 0; i < 4; ++i)
+    g.AddEdge(*g.vertices.Get(i), *g.vertices.Get(i + 1));
+  // Each edge's label and whether graphviz is to draw it: "E" + its own index
+  // is the default every edge has; the same text at another index is not.
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"E0", false}, {"E5", true}, {"road", true}, {"E3", false}};
+  for (size_t k = 0; k < cases.size(); ++k)
+    g.edges.ids[k] = cases[k].first;
+  g.vertices.vertices[0]->id = "V0";  // a vertex's default name is still its label
+  ExportGraph(g, path, DotFormat());
+  int status = -1;
+  const std::string plain = RunCommand("neato -n2 -Tplain " + ShellQuote(path) + " 2>&1", &status);
+  ASSERT_EQ(status, 0) << plain;
+  // "edge tail head n x1 y1 ... xn yn [label xl yl] style color"
+  std::map<std::pair<int, int>, std::string> drawn;
+  std::map<int, std::string> names;
+  std::istringstream in(plain);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
+    if (w.size() > 6 && w[0] == "node") {
+      names[std::stoi(w[1])] = w[6];
+    } else if (w.size() > 4 && w[0] == "edge") {
+      const size_t points = std::stoul(w[3]);
+      const size_t rest = w.size() - 4 - 2 * points;
+      drawn[Unordered(std::stoi(w[1]), std::stoi(w[2]))] = rest == 5 ? w[4 + 2 * points] : "";
+    }
+  }
+  ASSERT_EQ(drawn.size(), cases.size()) << plain;
+  for (size_t k = 0; k < cases.size(); ++k) {
+    const auto ends = Unordered(g.edges.sources[k], g.edges.targets[k]);
+    EXPECT_EQ(drawn[ends], cases[k].second ? cases[k].first : "") << "edge " << k;
+  }
+  ASSERT_EQ(static_cast<int>(names.size()), g.vertices.size());
+  for (const auto& [i, name] : names)
+    EXPECT_EQ(name, g.vertices.vertices[static_cast<size_t>(i)]->id) << i;
 }
 
 TEST(TikzExport, TypesetsWithTheVerticesWhereThePictureHasThem)
