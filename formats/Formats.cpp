@@ -89,8 +89,5 @@ void CheckReadRoom(const std::string& filename, uint64_t bytesPerByte)
 
 void Malformed(const std::string& filename, const std::string& what, long line)
 {
-  std::string text = "Cannot read \"" + filename + "\"";
-  if (line > 0)
-    text += ", line " + std::to_string(line);
-  throw EConvertError(text + ": " + what);
+  throw EConvertError(CannotRead(filename, line) + ": " + what);
 }

@@ -50,5 +50,5 @@ void ExportGraph(const Graph& g, const std::string& filename, const Format& form
 // bytesPerByte is the reader's own memory for each byte of the file.
 void CheckReadRoom(const std::string& filename, uint64_t bytesPerByte);
 
-// "Cannot read "NAME": WHAT" with " (line N)" when line is above zero.
+// "Cannot read "NAME", line N: WHAT", without the line when it is not above zero.
 [[noreturn]] void Malformed(const std::string& filename, const std::string& what, long line = 0);

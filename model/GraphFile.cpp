@@ -4,6 +4,7 @@
 // written wherever it is opened.
 #include "GraphFile.h"
 
+#include <charconv>
 #include <cstring>
 #include <iterator>
 #include <stdexcept>
@@ -114,18 +115,21 @@ void RaiseForText(std::string_view line)
   }
 }
 
-std::string LineLabel(size_t index)
+// What comes before a line's error: the file and the line when the lines are
+// a file's, else the line alone.
+std::string LineLabel(size_t index, const std::string* file)
 {
-  return "Line " + std::to_string(index + 1) + ": ";
+  const long line = static_cast<long>(index + 1);
+  return file ? CannotRead(*file, line) + ": " : "Line " + std::to_string(line) + ": ";
 }
 
 // The same error, with the number of the line (from 0 in the list) before it.
-[[noreturn]] void RaiseForLine(const Lines& lines, size_t index)
+[[noreturn]] void RaiseForLine(const Lines& lines, size_t index, const std::string* file)
 {
   try {
     RaiseForText(lines[index]);
   } catch (const EConvertError& e) {
-    throw EConvertError(LineLabel(index) + e.what());
+    throw EConvertError(LineLabel(index, file) + e.what());
   }
   throw std::logic_error("the conversions disagree");  // a fault of ours
 }
@@ -206,10 +210,10 @@ struct Reading {
   }
 
   // Raises the error of the first bad line in the order above, if any.
-  void RaiseFirst(const Lines& lines, size_t bad) const
+  void RaiseFirst(const Lines& lines, size_t bad, const std::string* file = nullptr) const
   {
     if (bad != kNone)
-      RaiseForLine(lines, bad);
+      RaiseForLine(lines, bad, file);
   }
 };
 
@@ -227,18 +231,35 @@ void AssignConfig(Appearance& to, const Appearance& from) noexcept
     to.*key.field = from.*key.field;
 }
 
-// New vertex objects, labelled as Add labels them, after the list's vertices,
-// with room for them in the list, so that appending them cannot fail.
+// Whether label is "V" + k, the label Add gives the k-th vertex of a list.
+bool IsDefaultLabel(std::string_view label, size_t k)
+{
+  if (label.size() < 2 || label[0] != 'V' || (label[1] == '0' && label.size() > 2))
+    return false;
+  size_t value = 0;
+  const auto [end, ec] = std::from_chars(label.data() + 1, label.data() + label.size(), value);
+  return ec == std::errc() && end == label.data() + label.size() && value == k;
+}
+
+// New vertex objects after the list's vertices, with room for them in the
+// list, so that appending them cannot fail. Each keeps the label of its line;
+// an empty label, or the default label of the line's place among the vertex
+// lines, becomes the default label of the vertex's place in the list, so that
+// a file of default labels loads after other vertices as it always did.
 std::vector<VertexPtr> PrepareVertices(VertexList& list, const std::vector<VertexText>& texts,
                                        ProgressCounter& counter)
 {
   std::vector<VertexPtr> made;
   made.reserve(texts.size());
   size_t count = list.vertices.size();
-  for (const VertexText& t : texts) {
+  for (size_t k = 0; k < texts.size(); ++k, ++count) {
+    const VertexText& t = texts[k];
     counter.Step();
     auto v = std::make_shared<Vertex>(t.x, t.y);
-    v->id = "V" + std::to_string(count++);
+    if (t.id.empty() || IsDefaultLabel(t.id, k))
+      v->id = "V" + std::to_string(count);
+    else
+      v->id = t.id;
     made.push_back(std::move(v));
   }
   list.vertices.reserve(count);
@@ -477,18 +498,18 @@ bool IsGraphText(const std::vector<std::string_view>& lines)
 
 namespace {
 
-void Load(Graph& g, const Lines& lines, Progress* progress)
+void Load(Graph& g, const Lines& lines, Progress* progress, const std::string* file)
 {
   // Refused before anything changes when the lists cannot grow by this much;
-  // the labels of the edges are at most as long as their lines.
+  // the labels are at most as long as their lines.
   size_t vertexLines = 0, edgeLines = 0;
   uint64_t labelBytes = 0;
   for (const std::string_view line : lines) {
-    vertexLines += IsLine(line, 'V');
-    if (IsLine(line, 'E')) {
-      ++edgeLines;
+    const bool vertex = IsLine(line, 'V'), edge = IsLine(line, 'E');
+    vertexLines += vertex;
+    edgeLines += edge;
+    if (vertex || edge)
       labelBytes += line.size();
-    }
   }
   CheckRoom(g, static_cast<int64_t>(vertexLines), static_cast<int64_t>(edgeLines),
             vertexLines * sizeof(VertexText) + labelBytes);
@@ -503,8 +524,8 @@ void Load(Graph& g, const Lines& lines, Progress* progress)
   ProgressCounter counter(progress, static_cast<int64_t>(lines.size() + edgeLines + vertexLines));
   try {
     r.Read(lines, &g.edges, edgeLines, &counter);
-    r.RaiseFirst(lines, r.badConfig);
-    r.RaiseFirst(lines, r.badVertex);
+    r.RaiseFirst(lines, r.badConfig, file);
+    r.RaiseFirst(lines, r.badVertex, file);
     // Edges were read up to the first bad one, so an end that names no
     // vertex there lies on an earlier line than that bad edge.
     const int64_t count = static_cast<int64_t>(g.vertices.vertices.size() + r.vertices.size());
@@ -519,9 +540,9 @@ void Load(Graph& g, const Lines& lines, Progress* progress)
       for (;; ++line)
         if (KindOf(lines[line], tail) == 'E' && edge++ == k)
           break;
-      throw EConvertError(LineLabel(line) + "\"" + QuoteText(lines[line]) + "\" names no vertex");
+      throw EConvertError(LineLabel(line, file) + "\"" + QuoteText(lines[line]) + "\" names no vertex");
     }
-    r.RaiseFirst(lines, r.badEdge);
+    r.RaiseFirst(lines, r.badEdge, file);
     made = PrepareVertices(g.vertices, r.vertices, counter);
     counter.Finish();
   } catch (...) {
@@ -532,18 +553,23 @@ void Load(Graph& g, const Lines& lines, Progress* progress)
   CommitVertices(g.vertices, made);
 }
 
-}  // namespace
-
-GraphChange LoadLines(Graph& g, const std::vector<std::string_view>& lines, Progress* progress)
+GraphChange LoadFrom(Graph& g, const Lines& lines, Progress* progress, const std::string* file)
 {
   // Running out of memory anywhere here has changed nothing once Load is left.
   const int32_t vertices = g.vertices.size(), edges = g.edges.size();
   try {
-    Load(g, lines, progress);
+    Load(g, lines, progress, file);
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();
   }
   return {g.vertices.size() - vertices, 0, g.edges.size() - edges, 0};
+}
+
+}  // namespace
+
+GraphChange LoadLines(Graph& g, const std::vector<std::string_view>& lines, Progress* progress)
+{
+  return LoadFrom(g, lines, progress, nullptr);
 }
 
 std::string GraphFileName(const std::string& filename)
@@ -578,5 +604,5 @@ GraphChange ReadGraphFile(Graph& g, const std::string& filename, Progress* progr
   Checkpoint(progress, kRead);
   if (!IsGraphText(text.lines))
     throw ENotGraphFile("\"" + filename + "\" is not a graph file");
-  return LoadLines(g, text.lines, loading.get());
+  return LoadFrom(g, text.lines, loading.get(), &filename);
 }

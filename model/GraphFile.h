@@ -25,7 +25,9 @@ std::string GraphFileText(const Graph& g);
 bool IsGraphText(const std::vector<std::string_view>& lines);
 
 // Adds the content of a graph file's lines to g, all or nothing: every line
-// is read and checked first, and only then is anything changed. Throws, with
+// is read and checked first, and only then is anything changed. Vertices keep
+// the labels of their lines; an empty one becomes "V" + the vertex's index.
+// Throws, with
 // "Line N: " before it, the conversion error of a bad number, or, for an edge
 // end that names no vertex of the graph as it will be after the load, an
 // EConvertError that quotes the line. Lists that would not fit in memory are
@@ -38,6 +40,7 @@ GraphChange LoadLines(Graph& g, const std::vector<std::string_view>& lines, Prog
 std::string GraphFileName(const std::string& filename);
 // Writes g to the file; ".csv" is added to a name without an extension.
 void WriteGraphFile(const Graph& g, const std::string& filename);
-// Reads the file and adds its graph to g, all or nothing (a cancel included);
-// the caller repaints.
+// Reads the file and adds its graph to g, all or nothing (a cancel included),
+// as LoadLines does but with "Cannot read "NAME", line N: " before a line's
+// error; the caller repaints.
 GraphChange ReadGraphFile(Graph& g, const std::string& filename, Progress* progress = nullptr);

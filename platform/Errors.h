@@ -44,3 +44,13 @@ class EOutOfMemory : public Exception {
 public:
   EOutOfMemory() : Exception("Out of memory") {}
 };
+
+// The start of a message about a file that does not read as its format:
+// "Cannot read "NAME"", with ", line N" when line is above zero.
+inline std::string CannotRead(const std::string& filename, long line = 0)
+{
+  std::string text = "Cannot read \"" + filename + "\"";
+  if (line > 0)
+    text += ", line " + std::to_string(line);
+  return text;
+}

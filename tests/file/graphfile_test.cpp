@@ -132,12 +132,21 @@ TEST(GraphFile, LoadCases)
   const LoadCase cases[] = {
     {"edges before vertices", {"E:E0,1,2", "V:V0,120,80", "V:V1,300,200"},
      {{1, 1, "V0"}, {120, 80, "V1"}, {300, 200, "V2"}}, {{1, 2, "E0"}}, {}},
-    {"vertex labels are not kept, fractions read", {"V:Q7,10.5,20", "V:B,-3.25,1E-6"},
-     {{1, 1, "V0"}, {10.5, 20, "V1"}, {-3.25, 1e-6, "V2"}}, {}, {}},
+    {"vertex labels are kept, fractions read", {"V:Q7,10.5,20", "V:B,-3.25,1E-6"},
+     {{1, 1, "V0"}, {10.5, 20, "Q7"}, {-3.25, 1e-6, "B"}}, {}, {}},
+    {"an empty vertex label takes the index", {"V:,1,2", "V:x,3,4", "V:,5,6"},
+     {{1, 1, "V0"}, {1, 2, "V1"}, {3, 4, "x"}, {5, 6, "V3"}}, {}, {}},
+    // "V" + the line's place among the vertex lines is a default label: it
+    // follows the vertex's place; any other "V" + number is a label as written.
+    {"default labels follow the place, others are kept", {"V:V0,1,2", "V:V0,3,4", "V:V2,5,6", "V:V03,7,8", "V:V9,9,9"},
+     {{1, 1, "V0"}, {1, 2, "V1"}, {3, 4, "V0"}, {5, 6, "V3"}, {7, 8, "V03"}, {9, 9, "V9"}}, {}, {}},
+    {"vertex labels keep colons, blanks and any characters",
+     {"V:Mr. Hi,1,2", "V:\xC3\xA4:b  c ,3,4", "V:V:7,5,6"},
+     {{1, 1, "V0"}, {1, 2, "Mr. Hi"}, {3, 4, "\xC3\xA4:b  c "}, {5, 6, "V:7"}}, {}, {}},
     {"empty edge label takes the count",
-     {"V:a,0,0", "E:x,0,1", "E:,1,0"}, {{1, 1, "V0"}, {0, 0, "V1"}}, {{0, 1, "x"}, {1, 0, "E1"}}, {}},
+     {"V:a,0,0", "E:x,0,1", "E:,1,0"}, {{1, 1, "V0"}, {0, 0, "a"}}, {{0, 1, "x"}, {1, 0, "E1"}}, {}},
     {"indices as written; loops and parallel edges kept",
-     {"V:a,0,0", "E:X,1,0", "E:L,1,1", "E:P,1,0"}, {{1, 1, "V0"}, {0, 0, "V1"}},
+     {"V:a,0,0", "E:X,1,0", "E:L,1,1", "E:P,1,0"}, {{1, 1, "V0"}, {0, 0, "a"}},
      {{1, 0, "X"}, {1, 1, "L"}, {1, 0, "P"}}, {}},
     {"edge labels keep colons and any characters",
      {"E:\xC3\xA4:b c,0,0", "E:E:1,0,0"}, {{1, 1, "V0"}}, {{0, 0, "\xC3\xA4:b c"}, {0, 0, "E:1"}}, {}},
@@ -258,22 +267,24 @@ TEST(GraphFile, BadFilesChangeNothing)
   EXPECT_EQ(EdgesOf(g).back(), Edge(0, 3, "e"));
 }
 
-// A number of a megabyte is quoted by its first 100 characters, with its line.
+// A number of a megabyte is quoted by its first 100 characters, with the
+// file and its line.
 TEST(GraphFile, HugeNumbersAreQuotedCutWithTheirLine)
 {
+  TempDir dir;
+  const std::string at = "Cannot read \"" + (dir / "big.csv") + "\", line ";
   const std::string digits(1 << 20, '9');
   const std::string cut = "'" + digits.substr(0, 100) + "...' is not a valid ";
   const FailCase cases[] = {
-    {{"V:a,1,2", "V:b," + digits + ",1"}, "Line 2: " + cut + "floating point value"},
-    {{"V:a,1,2", "V:b,1," + digits}, "Line 2: " + cut + "floating point value"},
-    {{"V:a,1,2", "", "edgesize=" + digits}, "Line 3: " + cut + "integer value"},
-    {{"V:a,1,2", "E:e,0," + digits}, "Line 2: " + cut + "integer value"},
+    {{"V:a,1,2", "V:b," + digits + ",1"}, at + "2: " + cut + "floating point value"},
+    {{"V:a,1,2", "V:b,1," + digits}, at + "2: " + cut + "floating point value"},
+    {{"V:a,1,2", "", "edgesize=" + digits}, at + "3: " + cut + "integer value"},
+    {{"V:a,1,2", "E:e,0," + digits}, at + "2: " + cut + "integer value"},
     {{"V:a,1,2", "E:" + digits + ",0,7"},
-     "Line 2: \"E:" + digits.substr(0, 98) + "...\" names no vertex"},
+     at + "2: \"E:" + digits.substr(0, 98) + "...\" names no vertex"},
   };
-  TempDir dir;
   for (const FailCase& c : cases) {
-    SCOPED_TRACE(c.message.substr(0, 20));
+    SCOPED_TRACE(c.message.substr(at.size(), 20));
     std::string text;
     for (const std::string& l : c.lines)
       text += l + "\r\n";
@@ -474,7 +485,7 @@ TEST(GraphFile, EncodingsAndLineEndsOfOtherEditors)
 
   Graph g;
   ReadGraphFile(g, dir / "ansi.csv");
-  EXPECT_EQ(VerticesOf(g), (std::vector<NewVertex>{{1, 2, "V0"}, {3, 4, "V1"}}));
+  EXPECT_EQ(VerticesOf(g), (std::vector<NewVertex>{{1, 2, "a"}, {3, 4, "b"}}));
   EXPECT_EQ(EdgesOf(g), (std::vector<Edge>{{0, 1, "caf\xC3\xA9"}}));
   EXPECT_EQ(g.config.edgeWidth, 2);
   Graph h;
@@ -494,11 +505,12 @@ TEST(GraphFile, PartsReadTheirLines)
   EXPECT_EQ(NewVertex(v.x, v.y, v.id), NewVertex(1.5, -2, "Q"));
 
   VertexList list;
-  list.FromText({"V:A,1,2", "E:e,0,1", "V:B,3,4"});
-  EXPECT_EQ(list.size(), 2);
-  EXPECT_EQ(list.Get(1)->id, "V1");
+  list.FromText({"V:A,1,2", "E:e,0,1", "V:B,3,4", "V:,5,6"});
+  EXPECT_EQ(list.size(), 3);
+  EXPECT_EQ(list.Get(1)->id, "B");
+  EXPECT_EQ(list.Get(2)->id, "V2");
   EXPECT_THROW(list.FromText({"V:C,5,6", "V:D,7"}), EConvertError);
-  EXPECT_EQ(list.size(), 2);
+  EXPECT_EQ(list.size(), 3);
 
   // The edge list alone knows no vertices: ends are stored as written.
   EdgeList edges;

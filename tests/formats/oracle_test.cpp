@@ -11,7 +11,10 @@
 #include <sstream>
 
 #include "FormatFixtures.h"
+#include "GraphFile.h"
 #include "GraphML.h"
+#include "Networkx.h"
+#include "Open.h"
 
 namespace {
 
@@ -167,6 +170,37 @@ TEST_P(OutsideTool, ReadsTheExportsWithTheSamePairsAndPositions)
 INSTANTIATE_TEST_SUITE_P(Formats, OutsideTool, ::testing::ValuesIn(kToolCases), [](const auto& info) {
   return std::string(info.param.lib) + "_" + info.param.format;
 });
+
+std::vector<std::string> Labels(const Graph& g)
+{
+  std::vector<std::string> labels;
+  for (const VertexPtr& v : g.vertices.vertices)
+    labels.push_back(v->id);
+  return labels;
+}
+
+// The names another tool gave its vertices survive an open, a save as a graph
+// file and an open of that file.
+TEST(GraphFileOfAnotherToolsGraph, KeepsTheVertexNames)
+{
+  if (const std::string missing = NetworkxMissing(); !missing.empty())
+    GTEST_SKIP() << missing;
+  TempDir dir;
+  const std::string graphml = dir.Path("lesmis.graphml"), csv = dir.Path("lesmis.csv");
+  const std::vector<std::string> names = RunNetworkx("g = nx.les_miserables_graph()\n"
+                                                     "nx.write_graphml(g, '" + graphml + "')\n"
+                                                     "for v in g:\n"
+                                                     "    print(v)\n");
+  ASSERT_EQ(names.size(), 77u);
+  Graph g;
+  OpenGraphFile(g, graphml);
+  ASSERT_EQ(Labels(g), names);
+  WriteGraphFile(g, csv);
+  Graph back;
+  OpenGraphFile(back, csv);
+  EXPECT_EQ(Labels(back), names);
+  EXPECT_EQ(Plain(back).edges, Plain(g).edges);
+}
 
 TEST(DotExport, ReadByGraphvizHasTheSamePositionsAndEdges)
 {

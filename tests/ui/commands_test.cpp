@@ -137,7 +137,7 @@ TEST_F(Commands, OpenReplacesTheGraphAndKeepsTheClipboard)
   QTest::keyClick(&w, Qt::Key_F3);
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(Positions(), (std::vector<P>{{120, 80}, {300, 200}}));
-  EXPECT_EQ(g().vertices.Get(0)->id, "V0");
+  EXPECT_EQ(g().vertices.Get(0)->id, "A");
   EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
   EXPECT_TRUE(g().selection.empty());
   EXPECT_FALSE(scene().startVertex);
@@ -176,9 +176,10 @@ TEST_F(Commands, OpenOfABadOrMissingFileChangesNothing)
   WriteFile(Path("bad.csv"), "vertexbrushsize=10\r\nV:A,1,2\r\nV:B,x,2\r\n");
   struct Row {
     QString name;
-    const char* message;
+    QString message;
   };
-  for (const Row& r : {Row{Path("bad.csv"), "Line 3: 'x' is not a valid floating point value"},
+  for (const Row& r : {Row{Path("bad.csv"), "Cannot read \"" + Path("bad.csv") +
+                                                 "\", line 3: 'x' is not a valid floating point value"},
                        Row{Path("nothere.csv"), "Cannot open file"}}) {
     errors.clear();
     answers.push_back(r.name);
