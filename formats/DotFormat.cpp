@@ -3,7 +3,6 @@
 // are pixels at 96 dpi with y downwards.
 #include <graphviz/cgraph.h>
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -15,15 +14,12 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Graph.h"
+#include "RegularFile.h"
+#include "TextFile.h"
 
 namespace {
 
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
-
-struct FileClose {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<FILE, FileClose>;
 
 struct AgClose {
   void operator()(Agraph_t* g) const { agclose(g); }
@@ -78,9 +74,13 @@ Imported ReadDot(const std::string& filename)
 {
   // cgraph keeps a few hundred bytes for a node or an edge of a few bytes of text.
   CheckReadRoom(filename, 40);
-  FilePtr in(std::fopen(filename.c_str(), "rb"));
+  // cgraph is given the text, never the name: it would open anything.
+  std::vector<char> text = ReadFileBytes(filename);
+  if (text.empty())
+    Malformed(filename, "not a DOT graph");
+  FilePtr in(::fmemopen(text.data(), text.size(), "rb"));
   if (!in)
-    throw EFOpenError("Cannot open file \"" + filename + "\". " + std::strerror(errno));
+    throw EOutOfMemory();
   // Its messages are kept for aglasterr, not printed.
   agseterr(AGMAX);
   agreseterrors();

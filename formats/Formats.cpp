@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 
 #include "Errors.h"
+#include "RegularFile.h"
 #include "SafeFile.h"
 #include "SysInfo.h"
 
@@ -20,17 +20,6 @@ std::string Lower(std::string s)
 std::string Extension(const std::string& filename)
 {
   return Lower(std::filesystem::path(filename).extension().string());
-}
-
-constexpr size_t kHeadBytes = 4096;
-
-std::string Head(const std::string& filename)
-{
-  std::ifstream in(filename, std::ios::binary);
-  std::string head(kHeadBytes, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-  return head;
 }
 
 }  // namespace
@@ -57,7 +46,7 @@ const Format* ReadableFormatOf(const std::string& filename)
 {
   if (const Format* f = FormatByExtension(filename); f && f->read)
     return f;
-  const std::string head = Head(filename);
+  const std::string head = ReadHead(filename, kHeadBytes);
   for (const Format* f : Formats())
     if (f->read && f->looksLike && f->looksLike(head))
       return f;

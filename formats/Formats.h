@@ -34,8 +34,10 @@ const Format& TikzFormat();
 // The format that filename's extension names (in any case), or null.
 const Format* FormatByExtension(const std::string& filename);
 
-// The readable format of the file: by extension, else by content; null when
-// neither names one.
+// The readable format of the file: by extension, else by content (its first
+// kHeadBytes); null when neither names one. A file that must be read to tell
+// and is not a regular file is refused as the readers refuse it.
+constexpr size_t kHeadBytes = 4096;
 const Format* ReadableFormatOf(const std::string& filename);
 
 // filename with the format's first extension added when it has none of the format's.

@@ -11,9 +11,12 @@
 #include <new>
 #include <unordered_map>
 
+#include <unistd.h>
+
 #include "Errors.h"
 #include "Formats.h"
 #include "GraphML.h"
+#include "RegularFile.h"
 #include "XmlPtr.h"
 
 namespace {
@@ -56,9 +59,37 @@ bool Number(std::string_view s, double& v)
   return ec == std::errc() && end == s.data() + s.size() && std::isfinite(v);
 }
 
+// The file as libxml2 reads it.
+struct XmlInput {
+  int fd;
+  int error;  // errno of a failed read
+};
+
+int ReadInput(void* context, char* buffer, int length)
+{
+  auto* in = static_cast<XmlInput*>(context);
+  for (;;) {
+    const ssize_t r = ::read(in->fd, buffer, static_cast<size_t>(length));
+    if (r >= 0)
+      return static_cast<int>(r);
+    if (errno != EINTR) {
+      in->error = errno;
+      return -1;
+    }
+  }
+}
+
+int CloseInput(void*)
+{
+  return 0;  // the file is closed by its owner
+}
+
 class GraphMLReading {
 public:
-  GraphMLReading(const std::string& filename, xmlTextReaderPtr reader) : file(filename), r(reader) {}
+  GraphMLReading(const std::string& filename, xmlTextReaderPtr reader, const XmlInput& in)
+      : file(filename), r(reader), input(in)
+  {
+  }
 
   Imported Run()
   {
@@ -79,6 +110,8 @@ public:
       default: break;
       }
     }
+    if (input.error != 0)
+      throw EFOpenError("Cannot open file \"" + file + "\". " + std::strerror(input.error));
     if (status < 0 || !error.message.empty())
       Fail(error.message.empty() ? "malformed XML" : error.message, error.line);
     if (!root)
@@ -109,6 +142,7 @@ private:
 
   const std::string& file;
   xmlTextReaderPtr r;
+  const XmlInput& input;
   ImportBuilder b;
   std::unordered_map<std::string, KeyUse> keys;
   std::vector<std::string> labels;   // from the file's data, by vertex
@@ -300,11 +334,14 @@ Imported ReadGraphML(const std::string& filename)
   // No entity substitution, no DTD loading, no network; libxml2's own limits
   // on text and depth stay on (no XML_PARSE_HUGE).
   const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
-  XmlReaderPtr reader(xmlReaderForFile(filename.c_str(), nullptr, options));
+  // Given the opened file, never its name: libxml2 would open anything.
+  const ReadableFile file = OpenRegularFile(filename);
+  XmlInput input{file.fd.get(), 0};
+  XmlReaderPtr reader(xmlReaderForIO(ReadInput, CloseInput, &input, nullptr, nullptr, options));
   if (!reader)
-    throw EFOpenError("Cannot open file \"" + filename + "\". " + std::strerror(errno));
+    throw EOutOfMemory();
   try {
-    GraphMLReading reading(filename, reader.get());
+    GraphMLReading reading(filename, reader.get(), input);
     xmlTextReaderSetStructuredErrorHandler(reader.get(), OnError, &reading.error);
     return reading.Run();
   } catch (const std::bad_alloc&) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 
 #include "Formats.h"
 #include "Graph.h"
 #include "GraphFile.h"
+#include "RegularFile.h"
 #include "TextFile.h"
 
 namespace {
@@ -20,10 +20,7 @@ bool IsOwnGraphFile(const std::string& filename)
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (ext == ".csv")
     return true;
-  std::ifstream in(filename, std::ios::binary);
-  std::string head(4096, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  const std::string head = ReadHead(filename, kHeadBytes);
   if (head.find_first_not_of(" \t\r\n") == std::string::npos)
     return false;
   const TextLines lines = DecodeLines(std::string_view(head));

@@ -27,6 +27,8 @@ public:
       ::close(fd_);
     fd_ = fd;
   }
+  // Gives the descriptor up without closing it.
+  int release() { return std::exchange(fd_, -1); }
   // Closes now, so that the caller sees a failure of the close.
   int close()
   {

@@ -7,30 +7,18 @@
 #include <cstring>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Errors.h"
-#include "Fd.h"
+#include "RegularFile.h"
 #include "SysInfo.h"
 
 namespace {
 
-
-std::string Reason(int err)
+// A read that fails after the open.
+[[noreturn]] void ReadError(const std::string& name, int err)
 {
-  return std::generic_category().message(err);
-}
-
-[[noreturn]] void OpenError(const std::string& name, const std::string& reason)
-{
-  throw EFOpenError("Cannot open file \"" + name + "\". " + reason);
-}
-
-[[noreturn]] void OpenError(const std::string& name, int err)
-{
-  OpenError(name, Reason(err));
+  throw EFOpenError("Cannot open file \"" + name + "\". " + std::generic_category().message(err));
 }
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -228,26 +216,15 @@ TextLines DecodeLines(std::string_view bytes)
 
 std::vector<char> ReadFileBytes(const std::string& filename)
 {
-  // Without blocking, so that opening a FIFO does not wait for a writer;
-  // then only a regular file is read: a FIFO or a device such as /dev/zero
-  // may never end.
-  Fd fd(::open(filename.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0)
-    OpenError(filename, errno);
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0)
-    OpenError(filename, errno);
-  if (S_ISDIR(st.st_mode))
-    OpenError(filename, EISDIR);
-  if (!S_ISREG(st.st_mode))
-    OpenError(filename, "Not a regular file");
+  const ReadableFile file = OpenRegularFile(filename);
+  const Fd& fd = file.fd;
   // The bytes and their decoded text must both fit; refused before reading,
   // since filling more memory than there is ends in the system's killer.
-  if (static_cast<uint64_t>(st.st_size) > AvailableMemory() / 2)
+  if (file.size > AvailableMemory() / 2)
     throw EOutOfMemory();
   std::vector<char> bytes;
   // The size is only a hint: read until the end, whatever the file is.
-  size_t capacity = st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096;
+  size_t capacity = file.size > 0 ? static_cast<size_t>(file.size) + 1 : 4096;
   bytes.resize(capacity);
   size_t used = 0;
   for (;;) {
@@ -257,7 +234,7 @@ std::vector<char> ReadFileBytes(const std::string& filename)
     if (r < 0) {
       if (errno == EINTR)
         continue;
-      OpenError(filename, errno);
+      ReadError(filename, errno);
     }
     if (r == 0)
       break;

@@ -11,11 +11,10 @@
 #include <set>
 #include <string>
 
-#include <poll.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "ChildProcess.h"
 #include "GraphLib.h"
 #include "SysInfo.h"
 
@@ -146,49 +145,4 @@ void WithFileSizeLimit(rlim_t bytes, F&& f)
   }
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
-}
-
-// The message of what f throws, or "returned", with f run in a child process
-// so that a call that blocks cannot hang the test program: a child still
-// running after ten seconds is killed and gives "did not return".
-template <class F>
-std::string MessageInChild(F&& f)
-{
-  int fds[2];
-  if (::pipe(fds) != 0)
-    throw std::runtime_error("pipe failed");
-  const pid_t pid = ::fork();
-  if (pid < 0)
-    throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    ::close(fds[0]);
-    std::string message = "returned";
-    try {
-      f();
-    } catch (const std::exception& e) {
-      message = e.what();
-    }
-    const ssize_t written = ::write(fds[1], message.data(), message.size());
-    ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
-  }
-  ::close(fds[1]);
-  std::string message;
-  pollfd p{fds[0], POLLIN, 0};
-  bool ended = false;
-  while (::poll(&p, 1, 10000) > 0) {
-    char buf[4096];
-    const ssize_t r = ::read(fds[0], buf, sizeof buf);
-    if (r <= 0) {
-      ended = true;
-      break;
-    }
-    message.append(buf, static_cast<size_t>(r));
-  }
-  ::close(fds[0]);
-  if (!ended) {
-    ::kill(pid, SIGKILL);
-    message = "did not return";
-  }
-  ::waitpid(pid, nullptr, 0);
-  return message;
 }
