@@ -15,8 +15,11 @@ class QWidget;
 // The answers to the question before changes would be lost.
 enum class SaveChoice { Save, Discard, Cancel };
 
-// The graph file's filters, in Qt's form: graph files first, all files second.
-inline const QString GraphFileFilters = QStringLiteral("Graph files (*.csv);;All files (*)");
+// The file dialogs' filters, in Qt's form ("Name (*.a *.b)", several joined by ";;").
+inline const QString GraphFileFilter = QStringLiteral("Graph files (*.csv)");
+inline const QString AllFilesFilter = QStringLiteral("All files (*)");
+// The graph file's filters: graph files first, all files second.
+inline const QString GraphFileFilters = GraphFileFilter + ";;" + AllFilesFilter;
 
 struct Dialogs {
   // Asks for an existing file; fileName is proposed and, on confirmation, replaced.

@@ -54,11 +54,20 @@ Imported ImportedOf(const Graph& g)
 
 QString OpenFilter()
 {
-  QStringList filters{"Graph files (*.csv)"};
+  QStringList filters{GraphFileFilter};
   for (const Format* f : Formats())
     if (f->read)
       filters << FilterOf(*f);
-  filters << "All files (*)";
+  // The patterns of them all, each once, in their order.
+  QStringList patterns;
+  for (const QString& filter : filters) {
+    const qsizetype open = filter.lastIndexOf('(');
+    for (const QString& p : filter.mid(open + 1).chopped(1).split(' ', Qt::SkipEmptyParts))
+      if (!patterns.contains(p))
+        patterns << p;
+  }
+  filters.prepend("All graph files (" + patterns.join(' ') + ")");
+  filters << AllFilesFilter;
   return filters.join(";;");
 }
 

@@ -15,8 +15,8 @@
 class QAction;
 class QMenu;
 
-// The Open dialog's filter: the graph file first, then each format read,
-// then all files.
+// The Open dialog's filters: every file that Open reads first ("All graph
+// files"), then the graph file, each format read, and all files.
 QString OpenFilter();
 
 class FormatActions : public QObject {

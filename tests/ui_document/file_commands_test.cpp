@@ -39,7 +39,7 @@ protected:
       // Save writes our own format only; Open reads every format, ours first and all files last.
       if (QString(kind) == "open") {
         EXPECT_EQ(filters, OpenFilter());
-        EXPECT_TRUE(filters.startsWith("Graph files (*.csv);;") && filters.endsWith(";;All files (*)"));
+        EXPECT_TRUE(filters.startsWith("All graph files (*.csv ") && filters.endsWith(";;All files (*)"));
       } else {
         EXPECT_EQ(filters, GraphFileFilters);
       }

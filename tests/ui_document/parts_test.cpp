@@ -196,7 +196,8 @@ TEST_F(GraphDialogs, OpeningListsGraphFilesFirstAndAsksNothing)
   names = {existing.fileName()};
   ASSERT_TRUE(open.Execute());
   EXPECT_EQ(open.FileName, existing.fileName());
-  EXPECT_TRUE(filters.front().startsWith("Graph files (*.csv);;"));
+  EXPECT_TRUE(filters.front().startsWith("All graph files (*.csv "));
+  EXPECT_TRUE(filters.front().contains(";;Graph files (*.csv);;"));
   EXPECT_TRUE(filters.front().endsWith(";;All files (*)"));
   EXPECT_TRUE(questions.isEmpty());
 }

@@ -1,6 +1,8 @@
 // Open reads every known format by extension or by content, replacing the
 // graph in one step; Import adds a file's graph selected at the visible centre.
+#include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 #include "FeaturesFixture.h"
 #include "Open.h"
@@ -138,16 +140,52 @@ TEST_F(Features, UnderAPannedViewAFileWithoutPositionsAndAnImportLandInTheVisibl
   EXPECT_TRUE(Inside(g(), visible));
 }
 
-TEST_F(Features, OpenDialogListsTheGraphFileFirstThenTheFormatsThenAllFiles)
+// Every file Open reads is shown at first: "All graph files" holds the
+// extension of every readable format of the table; then the graph file, each
+// format read and all files.
+TEST_F(Features, OpenDialogShowsEveryReadableFileFirstThenEachFormatThenAllFiles)
 {
   answers.push_back(std::nullopt);
   Item("openAction")->trigger();
   answers.push_back(std::nullopt);
   Item("importAction")->trigger();
-  const QString expected =
-      "Graph files (*.csv);;GraphML (*.graphml *.xml);;GML (*.gml);;DOT (*.dot *.gv);;"
-      "edge list (*.txt *.edgelist *.edges *.el *.ncol);;All files (*)";
-  EXPECT_EQ(filters, std::vector<QString>({expected, expected}));
+  ASSERT_EQ(filters.size(), 2u);
+  EXPECT_EQ(filters[0], filters[1]);
+  const QStringList shown = filters[0].split(";;");
+  QStringList formats;
+  for (const Format* f : Formats())
+    if (f->read)
+      formats << QString::fromUtf8(f->name.data(), static_cast<qsizetype>(f->name.size()));
+  ASSERT_EQ(shown.size(), formats.size() + 3);
+  EXPECT_TRUE(shown.front().startsWith("All graph files ("));
+  EXPECT_EQ(shown[1], "Graph files (*.csv)");
+  for (qsizetype i = 0; i < formats.size(); ++i)
+    EXPECT_TRUE(shown[i + 2].startsWith(formats[i] + " (")) << shown[i + 2].toStdString();
+  EXPECT_EQ(shown.back(), "All files (*)");
+
+  // A name in any case with each readable extension is listed by the first
+  // filter, as the file dialog matches it; a name of no format is not.
+  const QString first = shown.front();
+  const QStringList patterns = first.mid(first.indexOf('(') + 1).chopped(1).split(' ');
+  const auto listed = [&](const QString& name) {
+    return std::any_of(patterns.begin(), patterns.end(), [&](const QString& p) {
+      return QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
+                                QRegularExpression::CaseInsensitiveOption)
+          .match(name)
+          .hasMatch();
+    });
+  };
+  std::vector<std::string> names{"net.csv"};
+  for (const Format* f : Formats())
+    if (f->read)
+      for (std::string_view ext : f->extensions)
+        names.push_back("net" + std::string(ext));
+  for (const std::string& n : names) {
+    EXPECT_TRUE(listed(QString::fromStdString(n))) << n;
+    EXPECT_TRUE(listed(QString::fromStdString(n).toUpper())) << n;
+  }
+  EXPECT_FALSE(listed("net.pdf"));
+  EXPECT_EQ(QStringList(patterns).removeDuplicates(), 0);
 }
 
 TEST_F(Features, TheProgramsOwnFileOpensWithoutAMessage)
