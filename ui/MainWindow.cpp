@@ -103,6 +103,7 @@ MainWindow::MainWindow(Document& document, QWidget* parent)
 
   drawingArea->OnPaintFailed = [this] { RunGuarded(dialogs, this, [] { throw EOutOfMemory(); }); };
   keeper = std::make_unique<DocumentActions>(*this);
+  keeper->places.Add(features->propertiesWindow(), "properties");
 
   resize(831, 560);
 }

@@ -36,7 +36,8 @@ public:
   // The dialogs of the program; tests replace its members to answer them.
   Dialogs dialogs;
 
-  // The windows that "Config" (F4) and "Algos" (F5) show and hide.
+  // The windows that "Config" (F4) and "Algos" (F5) show and hide; placed as
+  // "Properties" (F6) is.
   void SetToolWindows(QWidget* appearance, QWidget* generators);
   // Shows the window, and the tool windows that were shown, where they were
   // when the program last ended (maximised the first time).

@@ -37,6 +37,11 @@ WindowFeatures::WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& pro
           [this] { this->seam.step([this] { properties->setVisible(!properties->isVisible()); }, nullptr); });
 }
 
+QWidget& WindowFeatures::propertiesWindow()
+{
+  return *properties;
+}
+
 void WindowFeatures::Changed()
 {
   properties->Update();

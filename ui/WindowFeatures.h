@@ -14,6 +14,7 @@ class PropertiesPanel;
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 class StructureMenu;
 
 class WindowFeatures : public QObject {
@@ -27,6 +28,8 @@ public:
 
   // Open and Import of every format, and the exports.
   FormatActions& formats() { return *formatActions; }
+  // The "Properties" window, placed as the other tool windows are.
+  QWidget& propertiesWindow();
   // After every handler of the window.
   void Changed();
 

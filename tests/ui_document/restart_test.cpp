@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #include "AppearanceDialog.h"
 #include "Document.h"
@@ -91,30 +92,51 @@ TEST_F(Restart, RecentFilesLastAcrossStartsAndThoseGoneAreDropped)
   EXPECT_TRUE(third.errors.isEmpty());
 }
 
+// Config, Algos and Properties alike, each shown by its own item.
 TEST_F(Restart, ToolWindowsStandBelowTheMenuKeepTheirPlaceAndComeBackAsLeft)
 {
-  QPoint moved;
+  struct Tool {
+    const char* action;
+    QWidget* (*window)(ProgramRun& run);
+    QPoint offset;     // where the user drags it
+    bool shownAtEnd;
+  };
+  const Tool tools[] = {
+      {"appearanceAction", [](ProgramRun& r) -> QWidget* { return &r.appearance; }, {30, 60}, false},
+      {"generatorAction", [](ProgramRun& r) -> QWidget* { return &r.generators; }, {-40, 90}, true},
+      {"propertiesAction", [](ProgramRun& r) { return Child<QWidget>(r.w, "propertiesPanel"); }, {-70, 40}, true},
+  };
+  std::vector<QPoint> moved;
   {
     ProgramRun first;
     const int menuBottom = first.w.menuBar()->mapToGlobal(QPoint(0, first.w.menuBar()->height())).y();
-    first.generators.show();
-    first.appearance.show();
-    for (QWidget* tool : {static_cast<QWidget*>(&first.generators), static_cast<QWidget*>(&first.appearance)}) {
+    for (const Tool& t : tools) {
+      SCOPED_TRACE(t.action);
+      QWidget* tool = t.window(first);
+      ActionOf(first.w, t.action)->trigger();
+      ASSERT_TRUE(tool->isVisible());
       EXPECT_GE(tool->y(), menuBottom);
       EXPECT_EQ(tool->y(), AreaOf(first.w)->mapToGlobal(QPoint(0, 0)).y());
+      tool->move(tool->pos() + t.offset);
+      moved.push_back(tool->pos());
+      ActionOf(first.w, t.action)->trigger();  // hidden
+      EXPECT_FALSE(tool->isVisible());
+      ActionOf(first.w, t.action)->trigger();  // and shown where it was
+      EXPECT_EQ(tool->pos(), moved.back());
     }
-    first.generators.move(first.generators.pos() + QPoint(-40, 90));
-    moved = first.generators.pos();
-    ActionOf(first.w, "generatorAction")->trigger();  // F5: hidden
-    EXPECT_FALSE(first.generators.isVisible());
-    ActionOf(first.w, "generatorAction")->trigger();  // and shown where it was
-    EXPECT_EQ(first.generators.pos(), moved);
-    ActionOf(first.w, "appearanceAction")->trigger();  // F4: the other one hidden at the end
+    for (const Tool& t : tools)
+      if (!t.shownAtEnd)
+        ActionOf(first.w, t.action)->trigger();
   }
   ProgramRun second;
-  EXPECT_TRUE(second.generators.isVisible());
-  EXPECT_EQ(second.generators.pos(), moved);
-  EXPECT_FALSE(second.appearance.isVisible());
+  for (size_t i = 0; i < std::size(tools); ++i) {
+    SCOPED_TRACE(tools[i].action);
+    QWidget* tool = tools[i].window(second);
+    EXPECT_EQ(tool->isVisible(), tools[i].shownAtEnd);
+    if (!tool->isVisible())
+      ActionOf(second.w, tools[i].action)->trigger();
+    EXPECT_EQ(tool->pos(), moved[i]);
+  }
 }
 
 }  // namespace
