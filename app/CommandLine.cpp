@@ -10,7 +10,9 @@
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 
+#include "AreaSite.h"
 #include "Arrange.h"
 #include "Convert.h"
 #include "Errors.h"
@@ -79,6 +81,11 @@ constexpr MoreFamily kMoreFamilies[] = {
     {"geometric", FamilyKind::Geometric, "N R [--seed S]", "cr", true},
 };
 
+// What follows a usage error's message.
+constexpr std::string_view kShortUsage =
+    "Usage: nodwright [FILE | convert IN OUT | generate FAMILY ARG... -o OUT | info FILE]\n"
+    "Run \"nodwright --help\" for more.\n";
+
 // Cairo's image surfaces go no further.
 constexpr int32_t kMaxSide = 32767;
 
@@ -124,9 +131,14 @@ AreaSize Area(std::string_view s)
 Arguments Parse(const std::vector<std::string>& args, bool generate)
 {
   Arguments a;
+  bool options = true;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& t = args[i];
-    if (!IsOption(t)) {
+    if (options && t == "--") {
+      options = false;
+      continue;
+    }
+    if (!options || !IsOption(t)) {
       a.words.push_back(t);
       continue;
     }
@@ -235,29 +247,22 @@ void BuildMore(Graph& g, const Site& site, double size, const MoreFamily& f, con
 }
 
 // Builds a family on an empty graph with the default appearance, on a drawing
-// area of the size, so that it is centred as the panel centres it, then writes it.
+// area of the size, so that it is centred as the panel centres it, then writes
+// it. Nothing is painted but the picture written, if any.
 int BuildAndWrite(const Arguments& a, const std::function<void(Graph&, const Site&)>& build)
 {
   if (!a.output)
     throw UsageError("generate needs -o OUT");
   const OutputFormat format = ParseOutputFormat(*a.output);
-  Picture area;
-  area.Width = a.area.width;
-  area.Height = a.area.height;
   std::optional<Random> seeded;
   Graph g;
-  CheckPictureRoom(g, a.area);
-  {
-    Scene scene(g);
-    scene.picture = &area;
-    // Painted once, straight into the picture: the layers kept for a window's
-    // quick repaints would only cost memory here.
-    scene.fullRepaint = true;
-    Site site = scene.FamilySite();
-    if (a.seed)
-      site.random = &seeded.emplace(*a.seed);
-    build(g, site);
-  }
+  // A picture too large is refused before the family is built.
+  if (format == OutputFormat::Jpeg)
+    CheckPictureRoom(g, a.area);
+  Site site = AreaSite(a.area);
+  if (a.seed)
+    site.random = &seeded.emplace(*a.seed);
+  build(g, site);
   WriteGraph(g, FullPath(*a.output), format, a.area, a.labels, a.standalone);
   return 0;
 }
@@ -313,25 +318,40 @@ int Generate(const std::vector<std::string>& args)
 int Info(const std::vector<std::string>& args, std::ostream& out)
 {
   // It draws nothing: none of the options applies.
-  for (size_t i = 1; i < args.size(); ++i)
-    if (IsOption(args[i]))
+  std::vector<std::string> words;
+  bool options = true;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (options && args[i] == "--")
+      options = false;
+    else if (options && IsOption(args[i]))
       throw UsageError("info has no option " + args[i]);
-  if (args.size() != 2)
+    else
+      words.push_back(args[i]);
+  }
+  if (words.size() != 1)
     throw UsageError("info takes FILE");
   Graph g;
-  OpenGraphFile(g, FullPath(args[1]));
+  OpenGraphFile(g, FullPath(words[0]));
   for (const std::string& line : PropertyLines(PropertiesOf(g)))
     out << line << "\n";
   return 0;
 }
 
+bool IsCommand(std::string_view word)
+{
+  return word == "convert" || word == "generate" || word == "info";
+}
+
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-  for (const std::string& a : args)
+  for (const std::string& a : args) {
+    if (a == "--")
+      break;
     if (a == "--help" || a == "-h") {
       out << UsageText();
       return 0;
     }
+  }
   if (args.empty())
     throw UsageError("no command");
   const std::string& command = args[0];
@@ -347,21 +367,36 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return Generate(args);
   if (command == "info")
     return Info(args, out);
-  throw UsageError(IsOption(command) ? "unknown option " + command
-                                      : "unknown command \"" + command + "\"");
+  if (IsOption(command) && command != "--")
+    throw UsageError("unknown option " + command);
+  if (args.size() == 1)
+    throw UsageError("no such file or command \"" + command + "\"");
+  std::error_code ec;
+  if (command == "--" || std::filesystem::exists(command, ec))
+    throw UsageError("the window takes at most a FILE");
+  throw UsageError("unknown command \"" + command + "\"");
 }
 
 }  // namespace
 
-bool IsCommandLine(const std::vector<std::string>& args)
+std::optional<WindowStart> WindowRequest(const std::vector<std::string>& args)
 {
   if (args.empty())
-    return false;
-  const std::string& first = args[0];
-  if (first == "convert" || first == "generate" || first == "info" || first == "--help" || first == "-h" ||
-      first == "--version")
-    return true;
-  return !IsOption(first) && args.size() > 1;
+    return WindowStart{};
+  if (args[0] == "--") {
+    if (args.size() == 1)
+      return WindowStart{};
+    if (args.size() == 2)
+      return WindowStart{args[1]};
+    return std::nullopt;
+  }
+  if (args.size() > 1 || IsOption(args[0]) || IsCommand(args[0]))
+    return std::nullopt;
+  // A word that names nothing is more likely a command mistyped than a file.
+  std::error_code ec;
+  if (!std::filesystem::exists(args[0], ec))
+    return std::nullopt;
+  return WindowStart{args[0]};
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -369,7 +404,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   try {
     return Run(args, out, err);
   } catch (const UsageError& e) {
-    err << "nodwright: " << e.what() << "\n\n" << UsageText();
+    err << "nodwright: " << e.what() << "\n" << kShortUsage;
     return 2;
   } catch (const Exception& e) {
     err << e.what() << "\n";

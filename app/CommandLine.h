@@ -3,16 +3,24 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
-// Whether the arguments (without the program's name) are for the command line
-// rather than the window: a command or option of its own, or a first word
-// followed by more words (an unknown command; the window takes at most a FILE).
-bool IsCommandLine(const std::vector<std::string>& args);
+// What the window is asked to start with.
+struct WindowStart {
+  std::optional<std::string> file;  // the file to open, if any
+};
+
+// What the arguments (without the program's name) ask of the window: nothing,
+// a FILE that exists, or "--" and then at most a FILE of any name. None when
+// they are for the command line: a command or option, more words, or a single
+// word that names no file (answered as a usage error).
+std::optional<WindowStart> WindowRequest(const std::vector<std::string>& args);
 
 // Runs the command; messages go to err. Returns the exit status: 0 on success,
-// 1 on a failure (the window's message), 2 on a usage error (with the usage).
+// 1 on a failure (the window's message), 2 on a usage error (its message, the
+// short usage and where to find more).
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // What --help prints.

@@ -1,11 +1,13 @@
 #include <QApplication>
-#include <QFile>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AppearanceDialog.h"
 #include "CommandLine.h"
+#include "Display.h"
 #include "Document.h"
 #include "GeneratorPanel.h"
 #include "MainWindow.h"
@@ -13,21 +15,24 @@
 
 int main(int argc, char** argv)
 {
-  // Decided before any Qt application exists: the command line needs no display.
+  // Decided before any Qt application exists: the command line and every
+  // usage error need no display.
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (IsCommandLine(args))
+  const std::optional<WindowStart> start = WindowRequest(args);
+  if (!start)
     return RunCommandLine(args, std::cout, std::cerr);
+  if (const auto why = NoDisplay([](const char* name) { return std::getenv(name); })) {
+    std::cerr << "nodwright: no display (" << *why << ")\n";
+    return 1;
+  }
 
-  QApplication app(argc, argv);
+  // Qt sees no arguments: they are ours, and a FILE named like one of Qt's
+  // options is still the FILE.
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   // Where the platform keeps the settings: the recent files, the windows' places.
   QCoreApplication::setOrganizationName("Nodwright");
   QCoreApplication::setApplicationName("Nodwright");
-  // Qt has taken out its own options; what is left is at most the file to open.
-  const QStringList rest = QApplication::arguments().mid(1);
-  if (rest.size() > 1 || (rest.size() == 1 && rest[0].startsWith("--"))) {
-    std::cerr << "nodwright: the window takes at most a FILE\n\n" << UsageText();
-    return 2;
-  }
   Random::Program();  // the one random source, seeded from the clock before any window
   Document document;
   MainWindow window(document);
@@ -35,7 +40,7 @@ int main(int argc, char** argv)
   GeneratorPanel generators(document, window);
   window.SetToolWindows(&appearance, &generators);
   window.ShowAsBefore();
-  if (!rest.isEmpty())
-    window.OpenAtStart(QFile::encodeName(rest[0]).toStdString());
+  if (start->file)
+    window.OpenAtStart(*start->file);
   return app.exec();
 }

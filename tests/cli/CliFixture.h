@@ -46,6 +46,18 @@ inline Graph SampleGraph()
   return g;
 }
 
+// A usage error's answer: "nodwright: " and what is wrong on one line, the
+// short usage, and where to find more; not the whole usage.
+inline void ExpectUsageError(const std::string& err)
+{
+  EXPECT_EQ(err.rfind("nodwright: ", 0), 0u) << err;
+  const size_t first = err.find('\n');
+  ASSERT_NE(first, std::string::npos) << err;
+  EXPECT_EQ(err.substr(first + 1),
+            "Usage: nodwright [FILE | convert IN OUT | generate FAMILY ARG... -o OUT | info FILE]\n"
+            "Run \"nodwright --help\" for more.\n");
+}
+
 class CliTest : public ::testing::Test {
 protected:
   TempDir dir;

@@ -132,10 +132,13 @@ TEST_F(CliTest, RefusesBadFilesOfEachFormatWithTheFileAndLineAndWritesNothing)
   }
 }
 
-TEST_F(CliTest, NamesTheNewOutputFormatsInItsUsage)
+TEST_F(CliTest, NamesTheNewOutputFormatsInItsMessageAndHelp)
 {
   const ChildResult r = Run({"convert", "g.csv", "o.xyz"});
   EXPECT_EQ(r.status, 2);
-  for (const char* word : {".gml", ".dot", ".tex", ".txt", "--standalone"})
+  for (const char* word : {".gml", ".dot", ".tex", ".txt"})
     EXPECT_NE(r.err.find(word), std::string::npos) << word;
+  const ChildResult help = Run({"--help"});
+  for (const char* word : {".gml", ".dot", ".tex", ".txt", "--standalone"})
+    EXPECT_NE(help.out.find(word), std::string::npos) << word;
 }

@@ -35,12 +35,12 @@ TEST_F(CliTest, PicturesBeyondTheAvailableMemoryAreRefused)
   // 8000 x 8000 pixels take 256 MB; 2000 x 2000 take 16 MB.
   const Case cases[] = {
       {{"convert", in, out + ".jpg", "--size", "8000x8000"}, 1},
-      {{"generate", "cycle", "5", "100", "-o", out + ".csv", "--size", "8000x8000"}, 1},
       {{"generate", "cycle", "5", "100", "-o", out + ".jpg", "--size", "8000x8000"}, 1},
       {{"convert", in, out + ".jpg", "--size", "2000x2000"}, 0},
       {{"generate", "cycle", "5", "100", "-o", out + ".csv", "--size", "2000x2000"}, 0},
-      // Vector pictures keep no pixels.
+      // Vector pictures keep no pixels, and a graph file is no picture.
       {{"convert", in, out + ".svg", "--size", "8000x8000"}, 0},
+      {{"generate", "cycle", "5", "100", "-o", out + ".csv", "--size", "8000x8000"}, 0},
   };
   SmallMachine machine;
   for (const Case& c : cases) {

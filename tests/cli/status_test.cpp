@@ -109,7 +109,7 @@ TEST_F(CliTest, FailuresExitWithOneAndTheWindowsMessage)
   }
 }
 
-TEST_F(CliTest, UsageErrorsExitWithTwoAndTheUsage)
+TEST_F(CliTest, UsageErrorsExitWithTwoAndTheShortUsage)
 {
   const std::vector<std::vector<std::string>> cases = {
       {"frobnicate", "g.csv", "o.csv"},
@@ -149,8 +149,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndTheUsage)
     SCOPED_TRACE(::testing::PrintToString(args));
     const ChildResult r = Run(args);
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err.rfind("nodwright: ", 0), 0u) << r.err;
-    EXPECT_NE(r.err.find("\nUsage:\n"), std::string::npos) << r.err;
+    ExpectUsageError(r.err);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(dir.List(), (std::vector<std::string>{"bad.csv", "g.csv"})) << "nothing is written";
   }

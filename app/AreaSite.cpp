@@ -1,0 +1,12 @@
+#include "AreaSite.h"
+
+#include "View.h"
+
+Site AreaSite(AreaSize area)
+{
+  const GraphRect r = View{}.Visible(area.width, area.height);
+  Site site;
+  site.cx = (r.left + r.right) / 2;
+  site.cy = (r.top + r.bottom) / 2;
+  return site;
+}
