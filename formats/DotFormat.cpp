@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 
+#include "Convert.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Graph.h"
@@ -67,7 +68,7 @@ bool Pos(const char* text, double& x, double& y)
     what = what.substr(7);
   if (what.starts_with("<stdin>: "))
     what = what.substr(9);
-  Malformed(filename, what.empty() ? "not a DOT graph" : what, line);
+  Malformed(filename, what.empty() ? "not a DOT graph" : QuoteText(what), line);
 }
 
 Imported ReadDot(const std::string& filename)
@@ -100,14 +101,19 @@ Imported ReadDot(const std::string& filename)
       int32_t k = 0;
       b.NewVertex(agnameof(n), k);
       ImportedVertex& v = b.Partial().vertices[static_cast<size_t>(k)];
+      // As GraphML and GML: the label, else the name (igraph's), else the id.
+      // An attribute that some node declares reads "" on the others.
       const char* label = agget(n, const_cast<char*>("label"));
+      const char* name = agget(n, const_cast<char*>("name"));
       if (label && *label && std::strcmp(label, "\\N") != 0)
         v.label = label;
+      else if (name && *name)
+        v.label = name;
       const char* pos = agget(n, const_cast<char*>("pos"));
       double x = 0, y = 0;
       if (pos && *pos) {
         if (!Pos(pos, x, y))
-          Malformed(filename, "the pos \"" + std::string(pos) + "\" of node \"" + agnameof(n) + "\" is not \"x,y\"");
+          Malformed(filename, "the pos \"" + QuoteText(pos) + "\" of node \"" + QuoteText(agnameof(n)) + "\" is not \"x,y\"");
         v.position = {{x * kPixelsPerPoint, -y * kPixelsPerPoint}};
       }
     }

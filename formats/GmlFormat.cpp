@@ -5,6 +5,7 @@
 #include <cmath>
 #include <new>
 
+#include "Convert.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Graph.h"
@@ -19,6 +20,7 @@ struct NodeText {
   std::string label;
   int labelRank = 0;  // 2: label, 1: name
   double x = NAN, y = NAN;
+  size_t at = 0;  // offset in the file, for the line of a message
 };
 
 struct EdgeText {
@@ -49,7 +51,7 @@ public:
     for (NodeText& n : nodes) {
       int32_t k = 0;
       if (!b.NewVertex(n.id, k))
-        Fail("the node id " + n.id + " appears twice");
+        Fail("the node id " + QuoteText(n.id) + " appears twice", n.at);
       ImportedVertex& v = b.Partial().vertices[static_cast<size_t>(k)];
       if (n.labelRank > 0)
         v.label = std::move(n.label);
@@ -59,7 +61,7 @@ public:
     for (const EdgeText& e : edges) {
       const int32_t u = b.Find(e.source), v = b.Find(e.target);
       if (u < 0 || v < 0)
-        Fail("an edge names no node " + (u < 0 ? e.source : e.target), e.at);
+        Fail("an edge names no node " + QuoteText(u < 0 ? e.source : e.target), e.at);
       b.Edge(u, v);
     }
     b.Partial().directed = directed;
@@ -167,7 +169,7 @@ private:
     double v = 0;
     const std::string_view t = s.substr(start, p - start);
     if (!ToNumber(t, v))
-      Fail("\"" + std::string(t) + "\" is not a value");
+      Fail("\"" + QuoteText(t) + "\" is not a value");
     if (out)
       *out = std::string(t);
     return Kind::Number;
@@ -190,7 +192,7 @@ private:
     double v = 0;
     ToNumber(t, v);
     if (!std::isfinite(v))
-      Fail("\"" + t + "\" is not a finite number", at);
+      Fail("\"" + QuoteText(t) + "\" is not a finite number", at);
     return v;
   }
 
@@ -278,6 +280,7 @@ private:
     const size_t at = p;
     Open();
     NodeText n;
+    n.at = at;
     bool id = false;
     while (!Close()) {
       const std::string_view key = Key();

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "Convert.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "GraphML.h"
@@ -113,13 +114,13 @@ public:
     if (input.error != 0)
       throw EFOpenError("Cannot open file \"" + file + "\". " + std::strerror(input.error));
     if (status < 0 || !error.message.empty())
-      Fail(error.message.empty() ? "malformed XML" : error.message, error.line);
+      Fail(error.message.empty() ? "malformed XML" : QuoteText(error.message), error.line);
     if (!root)
       Fail("not a GraphML document");
     for (const auto& [s, t, line] : pending) {
       const int32_t u = b.Find(s), v = b.Find(t);
       if (u < 0 || v < 0)
-        Fail("an edge names no node \"" + (u < 0 ? s : t) + "\"", line);
+        Fail("an edge names no node \"" + QuoteText(u < 0 ? s : t) + "\"", line);
       b.Edge(u, v);
     }
     Imported& out = b.Result();
@@ -264,7 +265,7 @@ private:
       Fail("a node has no id");
     int32_t k = 0;
     if (!b.NewVertex(*id, k))
-      Fail("the node id \"" + *id + "\" appears twice");
+      Fail("the node id \"" + QuoteText(*id) + "\" appears twice");
     labels.emplace_back();
     labelRank.push_back(0);
     xs.push_back(kNone);
@@ -314,7 +315,7 @@ private:
     case KeyUse::X:
     case KeyUse::Y:
       if (!Number(text, use == KeyUse::X ? xs[i] : ys[i]))
-        Fail("\"" + text + "\" is not a number");
+        Fail("\"" + QuoteText(text) + "\" is not a number");
       break;
     default: break;
     }

@@ -1,5 +1,6 @@
 #include "Convert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -30,14 +31,83 @@ std::string_view Trim(std::string_view s)
 
 }  // namespace
 
+namespace {
+
+// Length of the valid UTF-8 sequence at s[i] and its code point; 0 when invalid.
+size_t Utf8At(std::string_view s, size_t i, uint32_t& cp)
+{
+  const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const auto cont = [&](size_t k) { return k < s.size() && (b(k) & 0xC0) == 0x80; };
+  const unsigned char c = b(i);
+  size_t n = 0;
+  if (c < 0x80) {
+    cp = c;
+    return 1;
+  }
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+    cp = c & 0x1Fu;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    cp = c & 0x0Fu;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    cp = c & 0x07u;
+  } else {
+    return 0;
+  }
+  for (size_t k = 1; k < n; ++k) {
+    if (!cont(i + k))
+      return 0;
+    cp = cp << 6 | (b(i + k) & 0x3Fu);
+  }
+  const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+    return 0;
+  return n;
+}
+
+// Control characters and the ones that reorder the text around them: a
+// message shows them as the bytes they are.
+bool Printable(uint32_t cp)
+{
+  return cp >= 0x20 && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0) && !(cp >= 0x202A && cp <= 0x202E) &&
+         !(cp >= 0x2066 && cp <= 0x2069);
+}
+
+void AppendEscaped(std::string& out, std::string_view bytes)
+{
+  static const char kHex[] = "0123456789ABCDEF";
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    out += "\\x";
+    out += kHex[b >> 4];
+    out += kHex[b & 0xF];
+  }
+}
+
+}  // namespace
+
 std::string QuoteText(std::string_view s)
 {
-  if (s.size() <= kQuoteMax)
-    return std::string(s);
-  size_t n = kQuoteMax;
-  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
-    --n;
-  return std::string(s.substr(0, n)) + "...";
+  std::string out;
+  out.reserve(std::min(s.size(), kQuoteMax) + 3);
+  size_t i = 0;
+  std::string piece;
+  while (i < s.size()) {
+    uint32_t cp = 0;
+    const size_t n = Utf8At(s, i, cp);
+    piece.clear();
+    if (n > 0 && Printable(cp))
+      piece = s.substr(i, n);
+    else
+      AppendEscaped(piece, s.substr(i, n > 0 ? n : 1));
+    if (out.size() + piece.size() > kQuoteMax)
+      return out + "...";
+    out += piece;
+    i += n > 0 ? n : 1;
+  }
+  return out;
 }
 
 bool TryStrToInt(std::string_view s, int32_t& value)

@@ -18,7 +18,9 @@
 
 // Text from outside as a message quotes it: at most kQuoteMax bytes, cut at a
 // character boundary and ended with "..." when longer, so that a huge field
-// gives a message of a readable size.
+// gives a message of a readable size; a control character, a character that
+// reorders the text around it and a byte that is not UTF-8 shows as its bytes
+// in "\xHH" form, so that only printable text reaches a message.
 constexpr size_t kQuoteMax = 100;
 std::string QuoteText(std::string_view s);
 

@@ -197,3 +197,40 @@ TEST(Convert, WrittenFormReadsBack)
 }
 
 }  // namespace
+
+namespace {
+
+std::string Repeat(const std::string& s, int n)
+{
+  std::string out;
+  for (int i = 0; i < n; ++i)
+    out += s;
+  return out;
+}
+
+// Only printable text reaches a message: control characters, characters that
+// reorder the text and bytes that are not UTF-8 show as their bytes.
+TEST(Convert, QuotesShowUnprintableBytes)
+{
+  struct Case {
+    std::string text, quoted;
+  };
+  const Case cases[] = {
+    {"tab\there", "tab\\x09here"},
+    {"a\x1B[2Jb\x07", "a\\x1B[2Jb\\x07"},
+    {std::string("nul\0", 4), "nul\\x00"},
+    {"\xFF\xFE" "bytes \x80", "\\xFF\\xFEbytes \\x80"},
+    {"C1 \xC2\x9B" "31m", "C1 \\xC2\\x9B31m"},
+    {"right-to-left \xE2\x80\xAE" "txt", "right-to-left \\xE2\\x80\\xAEtxt"},
+    {"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+    // Escapes count in the hundred bytes and are never cut.
+    {std::string(30, '\x01'), Repeat("\\x01", 25) + "..."},
+    {std::string(98, 'a') + "\x01", std::string(98, 'a') + "..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quoted);
+    EXPECT_EQ(QuoteText(c.text), c.quoted);
+  }
+}
+
+}  // namespace

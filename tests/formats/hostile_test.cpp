@@ -62,3 +62,71 @@ TEST(HostileFiles, AFifoOrADeviceIsRefusedBeforeAByteIsRead)
 }
 
 }  // namespace
+
+namespace {
+
+std::string Big(char c, size_t n = 5u << 20)
+{
+  return std::string(n, c);
+}
+
+struct MessageCase {
+  const char* name;
+  const char* file;  // its extension names the reader
+  std::string text;
+  long line;  // the line the message names
+};
+
+// Megabyte tokens, and bytes that are no printable text, in what each reader quotes.
+const MessageCase kMessageCases[] = {
+    {"gml_huge_number", "a.gml", "graph [\n node [ id 0 x " + Big('7', 10u << 20) + " ]\n]\n", 2},
+    {"gml_huge_id_twice", "a.gml", "graph [\n node [ id \"" + Big('n') + "\" ]\n node [ id \"" + Big('n') + "\" ]\n]\n", 3},
+    {"gml_huge_edge_end", "a.gml", "graph [\n node [ id 0 ]\n edge [ source 0 target \"" + Big('e') + "\" ]\n]\n", 3},
+    {"gml_control_bytes", "a.gml", "graph [\n node [ id 0 x 1\x1B[2J\x07\xFF ]\n]\n", 2},
+    {"graphml_huge_id_twice", "a.graphml",
+     "<graphml><graph>\n<node id=\"" + Big('n') + "\"/>\n<node id=\"" + Big('n') + "\"/>\n</graph></graphml>\n", 3},
+    {"graphml_huge_edge_end", "a.graphml",
+     "<graphml><graph>\n<node id=\"a\"/>\n<edge source=\"a\" target=\"" + Big('e') + "\"/>\n</graph></graphml>\n", 3},
+    {"graphml_huge_number", "a.graphml",
+     "<graphml><key id=\"x\" for=\"node\" attr.name=\"x\"/><graph>\n<node id=\"a\"><data key=\"x\">" + Big('9') +
+         "z</data></node>\n</graph></graphml>\n",
+     2},
+    {"graphml_control_characters", "a.graphml",
+     "<graphml><key id=\"x\" for=\"node\" attr.name=\"x\"/><graph>\n<node id=\"a\"><data key=\"x\">&#x1B;[2J\xC2\x9B</data>"
+     "</node>\n</graph></graphml>\n",
+     2},
+    {"dot_huge_token", "a.dot", "graph {\n a -- b\n c -- " + Big('x') + " -- ;\n}\n", 3},
+    {"dot_raw_bytes", "a.dot", "graph {\n a -- b\n \x1B[2J\x01\x02\x90 -- c\n}\n", 3},
+};
+
+bool PrintableUtf8(const std::string& m)
+{
+  for (const char c : m) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F)
+      return false;
+  }
+  return m.find("\xC2\x9B") == std::string::npos;
+}
+
+TEST(HostileFiles, MessagesQuoteAtMostAHundredPrintableBytesAndNameTheFileAndLine)
+{
+  TempDir dir;
+  for (const MessageCase& c : kMessageCases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.Path(c.file);
+    WriteFile(path, c.text);
+    try {
+      ReadableFormatOf(path)->read(path);
+      ADD_FAILURE() << "read without complaint";
+    } catch (const Exception& e) {
+      const std::string m = e.what();
+      EXPECT_LE(m.size(), path.size() + 100 + 120) << m.substr(0, 300);
+      EXPECT_TRUE(PrintableUtf8(m)) << m.substr(0, 300);
+      EXPECT_NE(m.find("\"" + path + "\", line " + std::to_string(c.line) + ": "), std::string::npos)
+          << m.substr(0, 300);
+    }
+  }
+}
+
+}  // namespace

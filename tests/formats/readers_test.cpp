@@ -143,6 +143,12 @@ graph [
      {{0, 1}},
      1,
      1},
+    {"dot_igraph_names", "a.dot",
+     "/* Created by igraph 0.10.2 */\ngraph {\n  0 [\n    name=alpha\n  ];\n  1 [\n    name=\"be ta\"\n    label=Bee\n  ];\n"
+     "  2 [\n    name=gamma\n    label=\"\"\n  ];\n  3;\n\n  1 -- 0;\n  2 -- 1;\n  3 -- 2;\n}\n",
+     {"alpha", "Bee", "gamma", "3"},
+     {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+     {{0, 1}, {1, 2}, {2, 3}}},
     {"dot_directed_subgraph", "a.gv", "digraph { subgraph s { x -> y } y -> z }\n",
      {"x", "y", "z"},
      {std::nullopt, std::nullopt, std::nullopt},
