@@ -11,6 +11,7 @@
 
 #include "Arrange.h"
 #include "BenchGraphs.h"
+#include "Layout.h"
 #include "Random.h"
 
 namespace {
@@ -86,5 +87,38 @@ void BM_FruchtermanReingoldOfAPart(benchmark::State& state)
     Arrange(g, Arrangement::ForceDirected, area);
 }
 BENCHMARK(BM_FruchtermanReingoldOfAPart)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Open's layout of a file without positions (a 10,000-vertex random graph and
+// a few isolated vertices, in several components), and Arrange's force layout
+// of the same graph: each component is laid out on its own and packed.
+Graph Sparse()
+{
+  Graph g;
+  AddSimpleRandomGraph(g, 10000, 15000);
+  for (int i = 0; i < 5; ++i)
+    g.AddVertex(0, 0);
+  return g;
+}
+
+void BM_FruchtermanReingoldInComponents(benchmark::State& state)
+{
+  Graph g = Sparse();
+  Random rnd(1);
+  const Rect area{0, 0, 1920, 1080};
+  for (auto _ : state)
+    Arrange(g, Arrangement::ForceDirected, area, nullptr, &rnd);
+}
+BENCHMARK(BM_FruchtermanReingoldInComponents)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OpenWithoutPositionsInComponents(benchmark::State& state)
+{
+  const Graph g = Sparse();
+  std::vector<std::pair<int32_t, int32_t>> edges;
+  for (int32_t k = 0; k < g.edges.size(); ++k)
+    edges.emplace_back(g.edges.sources[static_cast<size_t>(k)], g.edges.targets[static_cast<size_t>(k)]);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(LayOut(g.vertices.size(), edges, 1920, 1080));
+}
+BENCHMARK(BM_OpenWithoutPositionsInComponents)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -158,7 +158,7 @@ GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea ar
     if (!any) {
       const std::vector<Point> p = LayOut(static_cast<int32_t>(nv), r.edges, width, height, layout.get());
       for (size_t i = 0; i < r.vertices.size(); ++i)
-        r.vertices[i].position = Point{area.left + p[i].first, area.top + p[i].second};
+        r.vertices[i].position = std::pair{area.left + p[i].x, area.top + p[i].y};
     } else if (!all) {
       // The few vertices a file left without a position are laid out on their own.
       int32_t missing = 0;
@@ -168,7 +168,7 @@ GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea ar
       size_t k = 0;
       for (ImportedVertex& v : r.vertices)
         if (!v.position) {
-          v.position = Point{area.left + p[k].first, area.top + p[k].second};
+          v.position = std::pair{area.left + p[k].x, area.top + p[k].y};
           ++k;
         }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Components.h"
 #include "Igraph.h"
 
 namespace {
@@ -21,7 +22,9 @@ std::vector<Point> Circle(int32_t n)
   return p;
 }
 
-std::vector<Point> ForceDirected(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges,
+// Each component on its own, packed to the area's shape: isolated vertices
+// would otherwise push the rest into a corner.
+std::vector<Point> ForceDirected(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges, double aspect,
                                  Progress* progress)
 {
   IgraphIntVector ends = MakeIgraphIntVector(static_cast<igraph_integer_t>(2 * edges.size()));
@@ -30,18 +33,24 @@ std::vector<Point> ForceDirected(int32_t n, const std::vector<std::pair<int32_t,
     VECTOR(*ends.get())[2 * k + 1] = edges[k].second;
   }
   Igraph g([&](igraph_t* out) { return igraph_create(out, ends.get(), n, IGRAPH_UNDIRECTED); });
-  IgraphMatrix m = MakeIgraphMatrix(0, 0);
   // Fewer rounds for big graphs: each costs about the edge count.
   const igraph_integer_t rounds = n <= 2000 ? 500 : n <= 20000 ? 100 : 30;
-  IgraphRun run(progress, rounds);
   // The same file is drawn alike every time it is opened.
+  IgraphSetup();
   IgraphCheck(igraph_rng_seed(igraph_rng_default(), kLayoutSeed));
-  IgraphCheck(igraph_layout_fruchterman_reingold(g.get(), m.get(), false, rounds, std::sqrt(double(n)),
-                                                 IGRAPH_LAYOUT_AUTOGRID, nullptr, nullptr, nullptr, nullptr, nullptr));
-  std::vector<Point> p(static_cast<size_t>(n));
-  for (int32_t i = 0; i < n; ++i)
-    p[static_cast<size_t>(i)] = {MATRIX(*m.get(), i, 0), MATRIX(*m.get(), i, 1)};
-  return p;
+  const auto layout = [rounds](const igraph_t* part, Progress* p) {
+    IgraphMatrix m = MakeIgraphMatrix(0, 0);
+    IgraphRun run(p, rounds);
+    const igraph_integer_t k = igraph_vcount(part);
+    IgraphCheck(igraph_layout_fruchterman_reingold(part, m.get(), false, rounds, std::sqrt(double(k)),
+                                                   IGRAPH_LAYOUT_AUTOGRID, nullptr, nullptr, nullptr, nullptr,
+                                                   nullptr));
+    std::vector<Point> out(static_cast<size_t>(k));
+    for (igraph_integer_t i = 0; i < k; ++i)
+      out[static_cast<size_t>(i)] = {MATRIX(*m.get(), i, 0), MATRIX(*m.get(), i, 1)};
+    return out;
+  };
+  return LayOutByComponents(g.get(), layout, aspect, progress);
 }
 
 // Scales and moves p to fill the area less a margin, keeping its proportions.
@@ -49,7 +58,7 @@ void Fit(std::vector<Point>& p, double width, double height)
 {
   if (p.empty())
     return;
-  double x0 = p[0].first, x1 = x0, y0 = p[0].second, y1 = y0;
+  double x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
   for (const auto& [x, y] : p) {
     x0 = std::min(x0, x);
     x1 = std::max(x1, x);
@@ -74,7 +83,8 @@ void Fit(std::vector<Point>& p, double width, double height)
 std::vector<Point> LayOut(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges, double width,
                            double height, Progress* progress)
 {
-  std::vector<Point> p = n <= kCircleMost ? Circle(n) : ForceDirected(n, edges, progress);
+  std::vector<Point> p =
+      n <= kCircleMost ? Circle(n) : ForceDirected(n, edges, height > 0 ? width / height : 1.0, progress);
   Fit(p, width, height);
   return p;
 }

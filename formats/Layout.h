@@ -6,9 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "Fit.h"
 #include "Progress.h"
-
-using Point = std::pair<double, double>;
 
 // Places n vertices to fit a width x height area (a margin left free): on a
 // circle for up to kCircleMost vertices, force-directed beyond (reporting to

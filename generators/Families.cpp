@@ -7,6 +7,7 @@
 #include <numbers>
 #include <utility>
 
+#include "Components.h"
 #include "Family.h"
 #include "ForceLayout.h"
 #include "IgraphGraph.h"
@@ -103,7 +104,9 @@ Made Forced(const Site& site, const Igraph& graph, Progress* progress)
 {
   SeedIgraph(Source(site));
   ProgressShare share(progress, kMade, kLaidOut);
-  return {EdgesOf(graph), FruchtermanReingold(graph.get(), nullptr, share.get()), true};
+  // Each component on its own, packed into the square it is fitted in.
+  const auto layout = [](const igraph_t* part, Progress* p) { return FruchtermanReingold(part, nullptr, p); };
+  return {EdgesOf(graph), LayOutByComponents(graph.get(), layout, 1.0, share.get()), true};
 }
 
 // Adds the made family: fitted into the square around the centre, in one step.

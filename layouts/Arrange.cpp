@@ -4,8 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "Room.h"
+#include "Components.h"
 #include "ForceLayout.h"
+#include "Room.h"
 #include "IgraphGraph.h"
 #include "Random.h"
 
@@ -168,13 +169,13 @@ std::vector<Point> Force(Graph& g, const IndexList& list, const Rect& box, bool 
   if (kk)
     CheckRoom(g, 0, 0, KamadaKawaiBytes(static_cast<int64_t>(list.size())));
   Igraph graph = ToIgraph(g, true);
-  std::vector<Point> laid;
-  if (kk) {
-    laid = KamadaKawai(graph.get(), nullptr, progress);
-  } else {
+  if (!kk)
     SeedIgraph(random ? *random : Random::Program());
-    laid = FruchtermanReingold(graph.get(), nullptr, progress);
-  }
+  const auto layout = [kk](const igraph_t* part, Progress* p) {
+    return kk ? KamadaKawai(part, nullptr, p) : FruchtermanReingold(part, nullptr, p);
+  };
+  const double aspect = box.Height() > 0 ? box.Width() / box.Height() : 1.0;
+  std::vector<Point> laid = LayOutByComponents(graph.get(), layout, aspect, progress);
   FitInto(laid, box, true);
   return laid;
 }

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "Errors.h"
 #include "FormatFixtures.h"
 #include "GraphFile.h"
 #include "Image.h"
 #include "Layout.h"
+#include "Spread.h"
 #include "SysInfo.h"
 
 namespace {
@@ -167,6 +169,28 @@ TEST(AddImported, LaysOutAFileWithoutPositionsOnACircleOrByForcesToFitTheArea)
         EXPECT_NEAR(std::hypot(v->x - cx, v->y - cy), r0, 1e-6 * r0);
     }
   }
+}
+
+// A file without positions of a random graph and a few isolated vertices:
+// the isolated ones no longer squeeze the rest into a corner of the area.
+TEST(AddImported, LaysOutAFileInSeveralComponentsOverTheWholeArea)
+{
+  Imported r;
+  std::mt19937 rnd(4);
+  constexpr int32_t kJoined = 1995;
+  for (int32_t i = 0; i < kJoined + 5; ++i)
+    r.vertices.push_back({std::to_string(i), std::nullopt});
+  std::uniform_int_distribution<int32_t> end(0, kJoined - 1);
+  for (int32_t k = 0; k < 3 * kJoined; ++k) {
+    const int32_t u = end(rnd), v = end(rnd);
+    if (u != v)
+      r.edges.emplace_back(u, v);
+  }
+  Graph g;
+  AddImported(g, std::move(r), Placement::AsInFile, {1120, 864});
+  for (const VertexPtr& v : g.vertices.vertices)
+    ASSERT_TRUE(v->x >= 0 && v->x <= 1120 && v->y >= 0 && v->y <= 864) << v->x << "," << v->y;
+  EXPECT_GE(SpreadOver(g, 1120, 864), 0.004);
 }
 
 TEST(AddImported, DrawsTheSameFileAlikeEachTimeWhateverRanBefore)

@@ -10,6 +10,7 @@
 #include "GeneratorFixtures.h"
 #include "Arrange.h"
 #include "Families.h"
+#include "Spread.h"
 
 namespace {
 
@@ -131,6 +132,59 @@ TEST(Arrange, ForceLayoutsSpreadTheVerticesApart)
     for (const Pos& p : Positions(g))
       distinct.insert(p);
     EXPECT_EQ(distinct.size(), static_cast<size_t>(g.vertices.size()));
+  }
+}
+
+// Random graphs in several components: a random graph of a given density on
+// the first vertices, then more of the same on the next, then isolated ones.
+struct Components {
+  const char* name;
+  Arrangement kind;
+  std::vector<int32_t> parts;  // vertices of each random part
+  double degree;               // mean degree inside a part
+  int32_t isolated;
+  double least;                // the spread the layout must reach
+};
+
+Graph InComponents(const Components& c)
+{
+  Graph g;
+  Random rnd(11);
+  for (int32_t k : c.parts) {
+    const int32_t b = g.vertices.size();
+    // Apart, as the edges find their ends by position.
+    for (int32_t i = 0; i < k; ++i)
+      g.AddVertex(b + i, 0);
+    for (int64_t e = 0; e < static_cast<int64_t>(c.degree * k / 2); ++e) {
+      const int32_t u = b + rnd.Below(k), v = b + rnd.Below(k);
+      if (u != v && g.edges.find(u, v) < 0 && g.edges.find(v, u) < 0)
+        g.AddEdge(*g.vertices.Get(u), *g.vertices.Get(v));
+    }
+  }
+  for (int32_t i = 0; i < c.isolated; ++i)
+    g.AddVertex(g.vertices.size(), 0);
+  return g;
+}
+
+// Each component is laid out on its own: a few isolated vertices, which the
+// forces push far out, no longer squeeze the rest into a corner.
+TEST(Arrange, ForceLayoutsSpreadAGraphInSeveralComponentsOverTheArea)
+{
+  const Components kCases[] = {
+      {"fr, 1,995 and 5 isolated", Arrangement::ForceDirected, {1995}, 6, 5, 0.005},
+      {"kk, 295 and 5 isolated", Arrangement::KamadaKawai, {295}, 4, 5, 0.02},
+      {"fr, 400, three pairs and 10 isolated", Arrangement::ForceDirected, {400, 2, 2, 2}, 5, 10, 0.012},
+      {"kk, 200, 20, 5 and 3 isolated", Arrangement::KamadaKawai, {200, 20, 5}, 4, 3, 0.02},
+  };
+  const Rect area{0, 0, 1120, 864};
+  for (const Components& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Graph g = InComponents(c);
+    Random seeded(3);
+    Arrange(g, c.kind, area, nullptr, &seeded);
+    EXPECT_GE(SpreadOver(g, area.Width(), area.Height()), c.least);
+    for (const VertexPtr& v : g.vertices.vertices)
+      ASSERT_TRUE(v->x >= 25 && v->x <= 1095 && v->y >= 25 && v->y <= 839) << v->x << "," << v->y;
   }
 }
 
