@@ -2,7 +2,7 @@
 
 #include <new>
 
-Document::Document() = default;
+Document::Document() : savedLook(g.config.ToText()) {}
 
 void Document::ShowIn(Picture& picture)
 {
@@ -118,9 +118,26 @@ bool Document::Redo()
   return Back(false);
 }
 
+bool Document::IsModified() const
+{
+  return !steps.GraphAsSaved() || g.config.ToText() != savedLook;
+}
+
 void Document::MarkSaved(const std::string& fileName)
 {
+  Saved(fileName, {});
+}
+
+void Document::MarkOpened(const std::string& fileName)
+{
+  Saved({}, fileName);
+}
+
+void Document::Saved(const std::string& fileName, const std::string& openedFrom)
+{
   file = fileName;
+  foreign = openedFrom;
+  savedLook = g.config.ToText();
   if (steps.IsOpen())
     savedInStep = true;
   else

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "GraphLib.h"
 #include "History.h"
@@ -52,13 +53,20 @@ public:
   const char* UndoName() const { return steps.UndoName(); }
   const char* RedoName() const { return steps.RedoName(); }
 
-  // The file last opened or saved; empty for none.
+  // The file of the program's own format last opened or saved, which Save
+  // writes; empty for none.
   const std::string& fileName() const { return file; }
+  // The file of another format the graph was opened from, which Save never
+  // writes; empty when the graph has its own file or came from none.
+  const std::string& openedFrom() const { return foreign; }
   // Whether the graph differs from the one last opened or saved, as the
-  // history can tell.
-  bool IsModified() const { return !steps.AtSaved(); }
+  // history can tell, the selection aside; or whether one of the appearance
+  // values that the file holds differs.
+  bool IsModified() const;
   // The graph is now in fileName. Inside a step it counts the state that the step leaves.
   void MarkSaved(const std::string& fileName);
+  // The graph was read from fileName, of another format: unchanged, but with no file of its own.
+  void MarkOpened(const std::string& fileName);
 
 private:
   Graph g;
@@ -66,6 +74,8 @@ private:
   History steps;
   Tools toolbox;
   std::string file;
+  std::string foreign;
+  std::vector<std::string> savedLook;  // the appearance lines as last opened or saved
   Random* random = nullptr;
   int depth = 0;             // nesting of the handlers run
   bool gesture = false;      // a press's step is open until the release
@@ -76,4 +86,5 @@ private:
   void Nested(const std::function<void()>& action);
   void Commit();
   bool Back(bool undo);
+  void Saved(const std::string& fileName, const std::string& openedFrom);
 };

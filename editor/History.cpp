@@ -37,6 +37,7 @@ struct History::Change {
   Delta<IndexList> selection;
 
   bool Empty() const { return vertices.hunks.empty() && edges.hunks.empty() && selection.hunks.empty(); }
+  bool ChangesGraph() const { return !vertices.hunks.empty() || !edges.hunks.empty(); }
   size_t Bytes() const
   {
     return ArrayBytes(vertices.hunks) + PartBytes(vertices.rows) + HeapOf(vertices.rows, 0, Rows(vertices.rows)) +
@@ -232,7 +233,7 @@ bool History::Record(const Graph& g, std::unique_ptr<Snapshot>& drift)
   // The saved state among the steps dropped here, or the lead undone there, is gone.
   const bool leadKept = !drift && atBefore;
   if (savedPos != Unreachable && (savedPos > pos || (savedPos == pos && savedAtBefore && !leadKept)))
-    savedPos = Unreachable;
+    KeepOrLoseSaved();
   if (leadKept)
     lead = std::move(steps[pos].lead);
   steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(pos), steps.end());
@@ -339,15 +340,15 @@ bool History::DropOldest()
   // lead then leads from a state that is gone.
   if (pos < 2)
     return false;
+  // The state before the dropped step, or the one after the lead reset below, is gone.
+  if (savedPos == 0 || (savedPos == 1 && savedAtBefore))
+    KeepOrLoseSaved();
   steps.erase(steps.begin());
   names.erase(names.begin());
   steps.front().lead.reset();
   steps.front().Count();
   --pos;
-  // The state before the dropped step, or the one after the lead just reset, is gone.
-  if (savedPos == 0 || (savedPos == 1 && savedAtBefore))
-    savedPos = Unreachable;
-  else if (savedPos != Unreachable)
+  if (savedPos != Unreachable)
     --savedPos;
   Recount();
   return true;
@@ -380,4 +381,32 @@ void History::MarkSaved()
 bool History::AtSaved() const
 {
   return savedPos == pos && savedAtBefore == atBefore;
+}
+
+bool History::GraphAsSaved() const
+{
+  if (savedPos == Unreachable)
+    return false;
+  // States in order: 2p before steps[p]'s lead, 2p + 1 after it; its body leads on to 2p + 2.
+  size_t from = 2 * savedPos + (savedAtBefore ? 1 : 0);
+  size_t to = 2 * pos + (atBefore ? 1 : 0);
+  if (from > to)
+    std::swap(from, to);
+  for (size_t k = from; k < to; ++k) {
+    const Step& s = steps[k / 2];
+    const Change* c = k % 2 == 0 ? s.lead.get() : &s.body;
+    if (c && c->ChangesGraph())
+      return false;
+  }
+  return true;
+}
+
+void History::KeepOrLoseSaved()
+{
+  if (GraphAsSaved()) {
+    savedPos = pos;
+    savedAtBefore = atBefore;
+  } else {
+    savedPos = Unreachable;
+  }
 }

@@ -67,9 +67,15 @@ public:
   // Marks where the history stands as the saved state. AtSaved tells whether it
   // stands there again; once the steps leading back to it are dropped (a new
   // step after undoing past it, the oldest steps, a cleared history) it never
-  // does until marked anew. A new history starts at its saved state.
+  // does until marked anew, unless only the selection lay between: then the
+  // mark moves to where the history stands. A new history starts at its saved
+  // state.
   void MarkSaved();
   bool AtSaved() const;
+  // Whether the vertices and edges are as in the saved state: the history
+  // stands there, or every change between there and here touched the
+  // selection only, which the file does not hold.
+  bool GraphAsSaved() const;
 
   size_t Steps() const;
   size_t UndoSteps() const { return pos; }
@@ -102,6 +108,9 @@ private:
   bool savedAtBefore = false;
 
   bool Record(const Graph& g, std::unique_ptr<Snapshot>& drift);
+  // The saved state, about to be dropped: kept where the history stands when
+  // only the selection lies between, else lost.
+  void KeepOrLoseSaved();
   void Restore(Graph& g, Change& c, bool after);
   bool DropOldest();
   void Recount();

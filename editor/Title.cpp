@@ -1,5 +1,7 @@
 #include "Title.h"
 
+#include <filesystem>
+
 std::string ShownName(std::string_view fileName)
 {
   const size_t slash = fileName.rfind('/');
@@ -14,7 +16,14 @@ std::string WindowTitle(std::string_view fileName, bool modified)
   return ShownName(fileName) + "[*] \u2014 Nodwright";
 }
 
-std::string SaveQuestion(std::string_view fileName)
+std::string SaveQuestion(std::string_view fileName, std::string_view openedFrom)
 {
+  if (fileName.empty() && !openedFrom.empty())
+    return "Save changes to the graph opened from \"" + ShownName(openedFrom) + "\"?";
   return "Save changes to \"" + ShownName(fileName) + "\"?";
+}
+
+std::string OwnFileNameFor(std::string_view fileName)
+{
+  return std::filesystem::path(fileName).replace_extension(".csv").string();
 }

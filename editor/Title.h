@@ -9,9 +9,15 @@
 std::string ShownName(std::string_view fileName);
 
 // "Nodwright" for a new graph without changes, "net.csv[*] — Nodwright" with a
-// file, "Untitled[*] — Nodwright" for a changed graph without one. "[*]" is
-// where the platform puts its modified marker.
+// file (its own, or the one of another format it was opened from),
+// "Untitled[*] — Nodwright" for a changed graph without one. "[*]" is where
+// the platform puts its modified marker.
 std::string WindowTitle(std::string_view fileName, bool modified);
 
-// Save changes to "net.csv"?
-std::string SaveQuestion(std::string_view fileName);
+// Save changes to "net.csv"? For a graph read from a file of another format,
+// which Save does not write: Save changes to the graph opened from "karate.graphml"?
+std::string SaveQuestion(std::string_view fileName, std::string_view openedFrom = {});
+
+// The name Save proposes for a graph that came from fileName but has no file
+// of its own: the same folder and name with ".csv" for its extension.
+std::string OwnFileNameFor(std::string_view fileName);

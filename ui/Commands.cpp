@@ -56,12 +56,11 @@ void MainWindow::onOpen()
   keeper->files.Open();
 }
 
-void MainWindow::OpenFile(const std::string& filename)
+bool MainWindow::OpenFile(const std::string& filename)
 {
   // Any format Open knows; a file that cannot be read leaves the graph as it
   // was. Only the program's own file holds all that the graph holds.
-  if (features->formats().Open(filename))
-    doc.MarkSaved(filename);
+  return features->formats().Open(filename);
 }
 
 void MainWindow::OpenAtStart(const std::string& filename)

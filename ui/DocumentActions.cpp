@@ -31,7 +31,7 @@ QString DroppedFile(const QMimeData* data)
 
 DocumentActions::DocumentActions(MainWindow& window)
     : QObject(&window),
-      files(window.doc, window.dialogs, &window, [&window](const std::string& f) { window.OpenFile(f); }),
+      files(window.doc, window.dialogs, &window, [&window](const std::string& f) { return window.OpenFile(f); }),
       status(*window.statusBar()), places(window, *window.drawingArea), main(window)
 {
   main.openAction->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence::Open});
@@ -77,8 +77,10 @@ DocumentActions::DocumentActions(MainWindow& window)
 void DocumentActions::Refresh()
 {
   Document& doc = main.doc;
-  main.setWindowTitle(QFile::decodeName(QByteArray::fromStdString(WindowTitle(doc.fileName(), doc.IsModified()))));
-  main.setWindowModified(doc.IsModified());
+  const bool modified = doc.IsModified();
+  const std::string& shown = doc.fileName().empty() ? doc.openedFrom() : doc.fileName();
+  main.setWindowTitle(QFile::decodeName(QByteArray::fromStdString(WindowTitle(shown, modified))));
+  main.setWindowModified(modified);
   status.Show(doc.graph(), static_cast<Mode>(main.modeSwitch->ItemIndex()));
 }
 

@@ -6,6 +6,7 @@
 #include "GraphFile.h"
 #include "Guard.h"
 #include "SavePrompt.h"
+#include "Title.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::string Local(const QString& fileName)
 }  // namespace
 
 FileCommands::FileCommands(Document& doc, Dialogs& dialogs, QWidget* owner,
-                           std::function<void(const std::string&)> load)
+                           std::function<bool(const std::string&)> load)
     : openDialog(dialogs, owner, GraphFileDialog::Kind::Open), saveDialog(dialogs, owner, GraphFileDialog::Kind::Save),
       doc(doc), dialogs(dialogs),
       owner(owner), load(std::move(load))
@@ -31,7 +32,7 @@ FileCommands::FileCommands(Document& doc, Dialogs& dialogs, QWidget* owner,
 
 bool FileCommands::MayLoseChanges()
 {
-  return ::MayLoseChanges(dialogs, owner, doc.IsModified(), doc.fileName(), [this] {
+  return ::MayLoseChanges(dialogs, owner, doc.IsModified(), doc.fileName(), doc.openedFrom(), [this] {
     // A save that fails shows why and keeps everything as it was.
     bool saved = false;
     RunGuarded(dialogs, owner, [&] { saved = Save(); });
@@ -57,8 +58,13 @@ void FileCommands::OpenFile(const QString& fileName)
 
 void FileCommands::Load(const QString& fileName)
 {
-  load(Local(fileName));
-  doc.MarkSaved(Local(fileName));
+  // Only a file of our own format becomes the document's: Save would replace
+  // another tool's file with ours and lose what it held.
+  const std::string local = Local(fileName);
+  if (load(local))
+    doc.MarkSaved(local);
+  else
+    doc.MarkOpened(local);
   openDialog.FileName = fileName;
   recent.Add(fileName);
 }
@@ -72,7 +78,16 @@ bool FileCommands::Save()
 
 bool FileCommands::SaveAs()
 {
-  saveDialog.FileName = doc.fileName().empty() ? openDialog.FileName : Shown(doc.fileName());
+  // Without a file of its own, the name it came from with ".csv": never a
+  // file of another format to write ours over.
+  if (!doc.fileName().empty())
+    saveDialog.FileName = Shown(doc.fileName());
+  else if (!doc.openedFrom().empty())
+    saveDialog.FileName = Shown(OwnFileNameFor(doc.openedFrom()));
+  else if (!openDialog.FileName.isEmpty())
+    saveDialog.FileName = Shown(OwnFileNameFor(Local(openDialog.FileName)));
+  else
+    saveDialog.FileName.clear();
   return saveDialog.Execute() && WriteTo(saveDialog.FileName);
 }
 

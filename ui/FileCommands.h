@@ -16,8 +16,9 @@ class QWidget;
 class FileCommands {
 public:
   // load replaces the document's graph with a file's, all or nothing, and
-  // throws with the message when the file cannot be read.
-  FileCommands(Document& doc, Dialogs& dialogs, QWidget* owner, std::function<void(const std::string&)> load);
+  // throws with the message when the file cannot be read; it returns whether
+  // the file was of the program's own format, which alone Save may write.
+  FileCommands(Document& doc, Dialogs& dialogs, QWidget* owner, std::function<bool(const std::string&)> load);
 
   // Before the graph is replaced or the program ends: asks about changes.
   // True to go on (nothing changed, Discard, or a Save that saved).
@@ -28,7 +29,8 @@ public:
   // The question, then the file: a file dropped, chosen from the recent
   // files or named on the command line.
   void OpenFile(const QString& fileName);
-  // Writes to the document's file at once; asks for a name when it has none.
+  // Writes to the document's file at once; asks for a name when it has none
+  // (as after opening a file of another format).
   // True when saved. A file that cannot be written throws.
   bool Save();
   // Always asks for a name, starting from the document's file.
@@ -42,7 +44,7 @@ private:
   Document& doc;
   Dialogs& dialogs;
   QWidget* owner;
-  std::function<void(const std::string&)> load;
+  std::function<bool(const std::string&)> load;
 
   void Load(const QString& fileName);
   bool WriteTo(const QString& fileName);

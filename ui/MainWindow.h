@@ -129,8 +129,8 @@ private:
   void onDelete();
   void onOpen();
   // Open without the dialog: reads filename, replacing the graph only when the
-  // whole file is good.
-  void OpenFile(const std::string& filename);
+  // whole file is good. True when it was of the program's own format.
+  bool OpenFile(const std::string& filename);
   void onSave();
   void onCopy();
   void onPaste();

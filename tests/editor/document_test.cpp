@@ -19,7 +19,9 @@ void Edit(Document& d)
 
 struct Script {
   const char* name;
-  std::string ops;  // e: edit, u: undo, r: redo, s: save
+  // e: edit, u: undo, r: redo, s: save, a: select all, k: clear the selection,
+  // w: edge width 3, W: edge width back to the default; each as the window runs it
+  std::string ops;
   std::string modified;  // after each op: 1 modified, 0 not
 };
 
@@ -37,6 +39,10 @@ TEST_P(DocumentModified, FollowsTheSavedState)
     case 'u': d.Unrecorded([&] { d.Undo(); }); break;
     case 'r': d.Unrecorded([&] { d.Redo(); }); break;
     case 's': d.MarkSaved("a.txt"); break;
+    case 'a': d.Step([&d] { d.graph().SelectAll(); }, "Select All"); break;
+    case 'k': d.Step([&d] { d.graph().selection.clear(); }, "Clear Selection"); break;
+    case 'w': d.Step([&d] { d.graph().config.edgeWidth = 3; }); break;
+    case 'W': d.Step([&d] { d.graph().config.edgeWidth = Appearance().edgeWidth; }); break;
     }
     EXPECT_EQ(d.IsModified(), c.modified[i] == '1') << "after op " << i << " '" << c.ops[i] << "'";
   }
@@ -51,7 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Script{"NewStepAfterUndoPastTheSaved", "esueururrs", "1011111110"},
                       // The saved state is before the undone step, which stays reachable.
                       Script{"NewStepAfterUndoToTheSaved", "eseuueu", "1010111"},
-                      Script{"UndoAndRedoWithNothingToDo", "ursu", "0000"}),
+                      Script{"UndoAndRedoWithNothingToDo", "ursu", "0000"},
+                      // The selection is not in the file.
+                      Script{"SelectingAloneChangesNothing", "esakak", "100000"},
+                      Script{"UndoingAnEditAmongSelectionsIsBackToTheSaved", "esaeuk", "100100"},
+                      Script{"ANewSelectionAfterUndoingPastTheSavedOne", "easua", "11000"},
+                      Script{"SelectingLongerThanTheHistoryKeeps", "es" + [] {
+                               std::string ops;
+                               for (int i = 0; i < 120; ++i)
+                                 ops += "ak";
+                               return ops;
+                             }(), "10" + std::string(240, '0')},
+                      // The appearance lines are in the file, but not in the history.
+                      Script{"AnAppearanceChangeUntilItIsBack", "eswW", "1010"},
+                      Script{"UndoDoesNotTakeBackTheAppearance", "esewuW", "101110"},
+                      Script{"SavedWithTheNewAppearance", "eswsW", "10101"}),
     [](const ::testing::TestParamInfo<Script>& i) { return std::string(i.param.name); });
 
 TEST(Document, AStepThatChangesNothingLeavesItUnmodified)

@@ -31,6 +31,30 @@ TEST(Title, NamesTheFileAndMarksWhereTheChangeShows)
   }
 }
 
+// Save writes only our own format: a graph opened from another is asked about
+// as that graph, and saved under the name with ".csv".
+TEST(Title, AGraphOpenedFromAnotherFormatIsNamedButNotItsFile)
+{
+  struct Case {
+    const char* openedFrom;
+    const char* question;
+    const char* proposed;
+  };
+  const Case cases[] = {
+      {"/home/ann/karate.graphml", "Save changes to the graph opened from \"karate.graphml\"?", "/home/ann/karate.csv"},
+      {"/home/ann/g.v2.gml", "Save changes to the graph opened from \"g.v2.gml\"?", "/home/ann/g.v2.csv"},
+      {"/home/ann.d/data", "Save changes to the graph opened from \"data\"?", "/home/ann.d/data.csv"},
+      {"edges.txt", "Save changes to the graph opened from \"edges.txt\"?", "edges.csv"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.openedFrom);
+    EXPECT_EQ(SaveQuestion("", c.openedFrom), c.question);
+    EXPECT_EQ(OwnFileNameFor(c.openedFrom), c.proposed);
+    // A file of its own wins: Save writes that one.
+    EXPECT_EQ(SaveQuestion("/home/ann/net.csv", c.openedFrom), "Save changes to \"net.csv\"?");
+  }
+}
+
 TEST(StatusText, CountsAreGroupedAndSingularForOne)
 {
   EXPECT_EQ(CountsText(0, 0, 0), "0 vertices, 0 edges, 0 selected");

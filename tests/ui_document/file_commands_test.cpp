@@ -25,7 +25,7 @@ protected:
   QTemporaryDir dir;
   Document doc;
   Dialogs dialogs;
-  FileCommands files{doc, dialogs, nullptr, [this](const std::string& f) { Load(f); }};
+  FileCommands files{doc, dialogs, nullptr, [this](const std::string& f) { return Load(f); }};
 
   std::deque<std::optional<QString>> names;  // answers to the file dialogs; nullopt cancels
   std::deque<SaveChoice> choices;             // answers to the question
@@ -72,14 +72,15 @@ protected:
     dialogs.ShowError = [this](QWidget*, const QString& m) { errors << m; };
   }
 
-  // As the window loads: the file's graph replaces the document's.
-  void Load(const std::string& f)
+  // As the window loads: the file's graph replaces the document's; every file here is our own.
+  bool Load(const std::string& f)
   {
     Graph loaded;
     ReadGraphFile(loaded, f);
     doc.graph().vertices = std::move(loaded.vertices);
     doc.graph().edges = std::move(loaded.edges);
     doc.graph().selection.clear();
+    return true;
   }
   // Commands run as the window runs them: each one a step.
   void Run(const std::function<void()>& command)
@@ -153,6 +154,7 @@ TEST_F(Files, OpenAsksFirstWhenTheGraphChanged)
       Graph loaded;
       ReadGraphFile(loaded, f);
       fresh.graph().vertices = std::move(loaded.vertices);
+      return true;
     });
     fresh.Step([&] { fresh.graph().AddVertex(5, 5); });
     asked.clear();

@@ -50,7 +50,7 @@ TEST(SavePrompt, EachAnswerAndTheSavesOutcome)
       return c.answer;
     };
     bool saveCalled = false;
-    const bool goOn = MayLoseChanges(dialogs, nullptr, c.modified, "/tmp/net.csv", [&] {
+    const bool goOn = MayLoseChanges(dialogs, nullptr, c.modified, "/tmp/net.csv", "", [&] {
       saveCalled = true;
       return c.saves;
     });
@@ -68,8 +68,11 @@ TEST(SavePrompt, AFileNameOutsideAsciiIsShownAsItIs)
     asked = q;
     return SaveChoice::Cancel;
   };
-  MayLoseChanges(dialogs, nullptr, true, QFile::encodeName("/tmp/Gráf €.csv").toStdString(), [] { return true; });
+  MayLoseChanges(dialogs, nullptr, true, QFile::encodeName("/tmp/Gráf €.csv").toStdString(), "", [] { return true; });
   EXPECT_EQ(asked, QString("Save changes to \"Gráf €.csv\"?"));
+  MayLoseChanges(dialogs, nullptr, true, "", QFile::encodeName("/tmp/Gráf €.graphml").toStdString(),
+                 [] { return true; });
+  EXPECT_EQ(asked, QString("Save changes to the graph opened from \"Gráf €.graphml\"?"));
 }
 
 TEST(ProgressDialogTest, NothingShowsBeforeTheDelay)

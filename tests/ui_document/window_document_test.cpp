@@ -4,8 +4,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QUrl>
@@ -13,6 +15,7 @@
 #include <functional>
 
 #include "GraphFiles.h"
+#include "IntEdit.h"
 #include "RecentFiles.h"
 #include "UiFixture.h"
 
@@ -24,6 +27,26 @@ protected:
   QString Title() const { return w.windowHandle() ? w.windowHandle()->title() : QString(); }
 
   QString Write(const QString& name, int n) { return WriteRow(dir.path(), name, n); }
+  static QByteArray Bytes(const QString& file)
+  {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  static void WriteBytes(const QString& file, const QByteArray& bytes)
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+  // Types a value into a field of the appearance dialog, as the user does.
+  void Retype(const char* field, const QString& text)
+  {
+    IntEdit* e = Child<IntEdit>(config, field);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, text);
+    QTest::mouseClick(Child<QPushButton>(config, "applyButton"), Qt::LeftButton);
+  }
   static int Vertices(const QString& file) { return VerticesIn(file); }
   void Key(int key, Qt::KeyboardModifiers m = {}) { QTest::keyClick(&w, static_cast<Qt::Key>(key), m); }
 
@@ -268,6 +291,138 @@ TEST_F(Keeping, TheStatusLineCountsAndHintsAsTheUserWorks)
   EXPECT_EQ(counts->text(), "2 vertices, 1 edge, 2 selected");
   EXPECT_NE(hint->text(), edgesHint);
   EXPECT_TRUE(w.statusBar()->isVisible());
+}
+
+// Files of other tools: Open names the graph after them, but Save writes our
+// own format only, so it asks for a name beside them.
+struct Foreign {
+  const char* name;
+  const char* text;
+};
+
+const Foreign kForeign[] = {
+    {"karate.graphml", R"(<?xml version='1.0' encoding='utf-8'?>
+<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
+  <key id="d0" for="node" attr.name="club" attr.type="string"/>
+  <graph edgedefault="undirected">
+    <node id="a"><data key="d0">Mr. Hi</data></node>
+    <node id="b"><data key="d0">Officer</data></node>
+    <edge source="a" target="b"/>
+  </graph>
+</graphml>
+)"},
+    {"karate.gml", "graph [\n  node [ id 0 label \"a\" club \"Mr. Hi\" ]\n  node [ id 1 label \"b\" ]\n"
+                   "  edge [ source 0 target 1 weight 4 ]\n]\n"},
+    {"karate.dot", "graph G {\n  a [club=\"Mr. Hi\"];\n  a -- b [weight=4];\n  b -- c;\n}\n"},
+    {"karate.edgelist", "0 1 {'weight': 4}\n1 2 {'weight': 2}\n"},
+};
+
+enum class SaveBy { Key, Exit, Open };
+
+TEST_F(Keeping, AFileOfAnotherFormatIsNamedButNeverWrittenOver)
+{
+  const QString other = Write("other.csv", 5);
+  for (const Foreign& f : kForeign) {
+    for (const SaveBy by : {SaveBy::Key, SaveBy::Exit, SaveBy::Open}) {
+      SCOPED_TRACE(std::string(f.name) + " " + std::to_string(static_cast<int>(by)));
+      const QString foreign = Path(f.name);
+      WriteBytes(foreign, f.text);
+      w.show();
+      w.activateWindow();  // for its keys, after a close
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+      answers = {foreign};
+      ActionOf(w, "openAction")->trigger();  // a question about the graph before is answered Discard
+      ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+      const int n = g().vertices.size();
+      EXPECT_EQ(Title().toStdString(), std::string(f.name) + " \u2014 Nodwright");
+      EXPECT_FALSE(doc.IsModified());
+      Place({{600, 400}});
+      EXPECT_EQ(Title().toStdString(), std::string(f.name) + "* \u2014 Nodwright");
+
+      const QString own = Path(QFileInfo(f.name).completeBaseName() + ".csv");
+      QFile::remove(own);
+      questions.clear();
+      proposals.clear();
+      answers = {own};  // the proposal, accepted
+      switch (by) {
+      case SaveBy::Key:
+        Key(Qt::Key_S, Qt::ControlModifier);
+        break;
+      case SaveBy::Exit:
+        choices = {SaveChoice::Save};
+        ActionOf(w, "exitAction")->trigger();
+        EXPECT_FALSE(w.isVisible());
+        break;
+      case SaveBy::Open:
+        choices = {SaveChoice::Save};
+        answers.push_back(other);
+        ActionOf(w, "openAction")->trigger();
+        break;
+      }
+      EXPECT_EQ(questions, by == SaveBy::Key ? std::vector<QString>{}
+                                            : std::vector<QString>{QString("Save changes to the graph opened from \"") +
+                                                                   f.name + "\"?"});
+      ASSERT_FALSE(proposals.empty());
+      EXPECT_EQ(proposals[0], own);
+      EXPECT_TRUE(answers.empty());
+      EXPECT_EQ(Bytes(foreign), QByteArray(f.text));
+      EXPECT_EQ(Vertices(own), n + 1);
+      EXPECT_TRUE(errors.empty());
+      if (by == SaveBy::Key) {
+        EXPECT_EQ(Title().toStdString(), "karate.csv \u2014 Nodwright");
+        EXPECT_EQ(doc.fileName(), QFile::encodeName(own).toStdString());
+        EXPECT_EQ(doc.openedFrom(), "");
+      }
+    }
+  }
+}
+
+TEST_F(Keeping, AnAppearanceChangeIsAChangeAndSelectingIsNot)
+{
+  const QString net = Write("net.csv", 3);
+  const QByteArray saved = Bytes(net);
+  w.OpenAtStart(QFile::encodeName(net).toStdString());
+  const std::string clean = "net.csv \u2014 Nodwright", changed = "net.csv* \u2014 Nodwright";
+
+  // Ctrl+A, Escape, a rubber band: the file holds no selection.
+  Key(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(Title().toStdString(), clean);
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(Title().toStdString(), clean);
+  SetMode(2);
+  Press(Qt::LeftButton, {20, 20});
+  Move({500, 300});
+  Release(Qt::LeftButton, {500, 300});
+  ASSERT_EQ(g().selection.size(), 3u);
+  EXPECT_EQ(Title().toStdString(), clean);
+  EXPECT_TRUE(w.close());
+  EXPECT_TRUE(questions.empty());
+  w.show();
+
+  // Edge Width in Config, then Apply: the file would say otherwise.
+  const int32_t width = g().config.edgeWidth;
+  config.show();
+  Retype("edgeWidth", "3");
+  EXPECT_EQ(Title().toStdString(), changed);
+  choices = {SaveChoice::Cancel};
+  EXPECT_FALSE(w.close());
+  EXPECT_EQ(questions, std::vector<QString>{"Save changes to \"net.csv\"?"});
+  EXPECT_EQ(Bytes(net), saved);
+  config.hide();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(Title().toStdString(), clean);
+  EXPECT_TRUE(Bytes(net).contains("\r\nedgesize=3\r\n"));
+
+  // Undo takes the graph back, not the appearance: clean only once both are back.
+  Place({{700, 500}});
+  Retype("edgeWidth", QString::number(width));
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(g().vertices.size(), 3);
+  EXPECT_EQ(Title().toStdString(), changed);
+  Retype("edgeWidth", "3");
+  EXPECT_EQ(Title().toStdString(), clean);
 }
 
 }  // namespace
