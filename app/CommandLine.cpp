@@ -20,10 +20,9 @@
 #include "Families.h"
 #include "GraphLib.h"
 #include "GraphOutput.h"
-#include "Image.h"
 #include "Properties.h"
 #include "Open.h"
-#include "Scene.h"
+#include "SafeFile.h"
 #include "Random.h"
 
 #ifndef NODWRIGHT_VERSION
@@ -174,6 +173,17 @@ std::string FullPath(const std::string& name)
   return std::filesystem::absolute(name).lexically_normal().string();
 }
 
+// Writes as WriteGraph does. A file with other hard links is replaced under
+// this name alone; they keep the old contents, and err says so.
+void WriteOut(Graph& g, const std::string& out, OutputFormat format, const Arguments& a, std::ostream& err)
+{
+  const std::string path = FullPath(out);
+  const bool linked = HasOtherHardLinks(path);
+  WriteGraph(g, path, format, a.area, a.labels, a.standalone);
+  if (linked)
+    err << "\"" << path << "\" had other hard links: they keep the old contents\n";
+}
+
 OutputFormat ParseOutputFormat(const std::string& filename)
 {
   const auto format = FormatOf(filename);
@@ -209,7 +219,7 @@ int Convert(const std::vector<std::string>& args, std::ostream& err)
     g.selection.clear();
     Arrange(g, *arrangement, Rect{0, 0, static_cast<double>(a.area.width), static_cast<double>(a.area.height)});
   }
-  WriteGraph(g, FullPath(a.words[1]), format, a.area, a.labels, a.standalone);
+  WriteOut(g, a.words[1], format, a, err);
   return 0;
 }
 
@@ -249,7 +259,7 @@ void BuildMore(Graph& g, const Site& site, double size, const MoreFamily& f, con
 // Builds a family on an empty graph with the default appearance, on a drawing
 // area of the size, so that it is centred as the panel centres it, then writes
 // it. Nothing is painted but the picture written, if any.
-int BuildAndWrite(const Arguments& a, const std::function<void(Graph&, const Site&)>& build)
+int BuildAndWrite(const Arguments& a, const std::function<void(Graph&, const Site&)>& build, std::ostream& err)
 {
   if (!a.output)
     throw UsageError("generate needs -o OUT");
@@ -263,11 +273,11 @@ int BuildAndWrite(const Arguments& a, const std::function<void(Graph&, const Sit
   if (a.seed)
     site.random = &seeded.emplace(*a.seed);
   build(g, site);
-  WriteGraph(g, FullPath(*a.output), format, a.area, a.labels, a.standalone);
+  WriteOut(g, *a.output, format, a, err);
   return 0;
 }
 
-int GenerateMore(const Arguments& a, const MoreFamily& family)
+int GenerateMore(const Arguments& a, const MoreFamily& family, std::ostream& err)
 {
   if (a.words.size() != 1 + family.kinds.size())
     throw UsageError(std::string(family.name) + " takes " + std::string(family.arguments));
@@ -276,16 +286,16 @@ int GenerateMore(const Arguments& a, const MoreFamily& family)
   if (a.seed && !family.random)
     throw UsageError("only random, gnp, ba, ws, regular and geometric take --seed");
   const double size = DefaultFamilySize(a.area.width, a.area.height);
-  return BuildAndWrite(a, [&](Graph& g, const Site& site) { BuildMore(g, site, size, family, a.words); });
+  return BuildAndWrite(a, [&](Graph& g, const Site& site) { BuildMore(g, site, size, family, a.words); }, err);
 }
 
-int Generate(const std::vector<std::string>& args)
+int Generate(const std::vector<std::string>& args, std::ostream& err)
 {
   const Arguments a = Parse(args, true);
   if (a.words.empty())
     throw UsageError("generate needs a FAMILY");
   if (const MoreFamily* more = FindMoreFamily(a.words[0]))
-    return GenerateMore(a, *more);
+    return GenerateMore(a, *more, err);
   const FamilyName& family = Family(a.words[0]);
   const FamilyShape shape = ShapeOf(family.kind);
   if (static_cast<int>(a.words.size()) != 1 + shape.counts + shape.sizes)
@@ -312,7 +322,7 @@ int Generate(const std::vector<std::string>& args)
   for (int i = 0; i < shape.sizes; ++i)
     request.sizes.push_back(StrToFloat(a.words[static_cast<size_t>(1 + shape.counts + i)], '.'));
 
-  return BuildAndWrite(a, [&](Graph& g, const Site& site) { GenerateFamily(g, site, request); });
+  return BuildAndWrite(a, [&](Graph& g, const Site& site) { GenerateFamily(g, site, request); }, err);
 }
 
 int Info(const std::vector<std::string>& args, std::ostream& out)
@@ -364,7 +374,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (command == "convert")
     return Convert(args, err);
   if (command == "generate")
-    return Generate(args);
+    return Generate(args, err);
   if (command == "info")
     return Info(args, out);
   if (IsOption(command) && command != "--")

@@ -18,9 +18,26 @@
 
 namespace {
 
+[[noreturn]] void CreateError(const std::string& name, const std::string& reason)
+{
+  throw EFCreateError(CreateFileMessage(name, reason));
+}
+
 [[noreturn]] void CreateError(const std::string& name, int err)
 {
-  throw EFCreateError(CreateFileMessage(name, std::generic_category().message(err)));
+  CreateError(name, std::generic_category().message(err));
+}
+
+constexpr const char* kNotRegular = "Not a regular file";
+
+// A device, FIFO or socket is never replaced by a file: as the superuser that
+// would take the system's /dev/null away.
+void CheckReplaceable(const std::string& name, const struct stat& st)
+{
+  if (S_ISDIR(st.st_mode))
+    CreateError(name, EISDIR);
+  if (!S_ISREG(st.st_mode))
+    CreateError(name, kNotRegular);
 }
 
 int OpenUnnamed(int dirfd, mode_t mode)
@@ -157,8 +174,7 @@ SafeFile::SafeFile(const std::string& filename) : name_(filename)
   mode_t mode = 0666;
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode))
-      CreateError(name_, EISDIR);
+    CheckReplaceable(name_, st);
     // A file the user may not write stays as it is, although the directory
     // would allow replacing it.
     if (::access(target.c_str(), W_OK) != 0)
@@ -208,8 +224,16 @@ SafeFile::SafeFile(const std::string& filename) : name_(filename)
   }
   if (temp_.empty())
     ::flock(fd_.get(), LOCK_EX | LOCK_NB);  // for the moment it has a name at Commit
-  if (exists)
+  if (exists) {
+    // The owner and group stay where permitted (the superuser saving another
+    // user's file), else the group alone where the user belongs to it. The
+    // mode comes after them, as a change of owner clears set-id bits.
+    struct stat made {};
+    if (::fstat(fd_.get(), &made) == 0 && (made.st_uid != st.st_uid || made.st_gid != st.st_gid) &&
+        ::fchown(fd_.get(), st.st_uid, st.st_gid) != 0)
+      (void)::fchown(fd_.get(), static_cast<uid_t>(-1), st.st_gid);
     ::fchmod(fd_.get(), mode);
+  }
 }
 
 SafeFile::~SafeFile()
@@ -255,6 +279,10 @@ void SafeFile::Commit()
     if (temp_.empty())
       CreateError(name_, EEXIST);
   }
+  // What became of the name meanwhile is checked again.
+  struct stat st {};
+  if (::fstatat(dir_.get(), base_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(st.st_mode))
+    CheckReplaceable(name_, st);
   // Renamed while still open and locked, so no other save removes it first.
   if (::renameat(dir_.get(), temp_.c_str(), dir_.get(), base_.c_str()) != 0)
     CreateError(name_, errno);
@@ -264,6 +292,12 @@ void SafeFile::Commit()
 
   // Make the rename itself durable; the new file is complete either way.
   ::fsync(dir_.get());
+}
+
+bool HasOtherHardLinks(const std::string& filename)
+{
+  struct stat st {};
+  return ::stat(filename.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1;
 }
 
 void WriteText(const std::string& filename, std::string_view text)

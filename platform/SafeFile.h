@@ -17,7 +17,10 @@ std::string CreateFileMessage(const std::string& name, const std::string& reason
 // so a killed program leaves nothing; otherwise it has a recognisable name
 // that the next save of the same file removes. Without a Commit (a failure
 // on the way) the temporary file goes and the old file stays. A symbolic
-// link is followed, also to a file it would create.
+// link is followed, also to a file it would create. Only a regular file is
+// replaced ("Not a regular file" for a device, FIFO or socket), keeping its
+// mode, and its owner and group where permitted; its other hard links, if
+// any, keep the old file.
 // Every failure is "Cannot create file "NAME". REASON".
 class SafeFile {
 public:
@@ -45,6 +48,10 @@ private:
 // no unnamed files; null restores the system's. Returns the one in use.
 using UnnamedFileOpener = int (*)(int dirfd, mode_t mode);
 UnnamedFileOpener SetUnnamedFileOpener(UnnamedFileOpener opener);
+
+// Whether the file a name leads to (links followed) is a regular file with
+// other hard links, which a replacement leaves with the old text.
+bool HasOtherHardLinks(const std::string& filename);
 
 // Creates or replaces the file with text (written as it is, so lines carry
 // their own ends); "Cannot create file "NAME". REASON" on any failure, with

@@ -2,6 +2,10 @@
 // links to files not there yet, and saves killed midway.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +17,7 @@
 
 #include "GraphFile.h"
 #include "Errors.h"
+#include "Fd.h"
 #include "FileFixtures.h"
 #include "JpegWriter.h"
 #include "SafeFile.h"
@@ -240,6 +245,70 @@ TEST(SafeFile, ANextSaveRemovesOnlyWhatKilledSavesOfTheSameFileLeft)
   EXPECT_EQ(dir.Names(), (std::set<std::string>{a, b, other}));
   EXPECT_EQ(ReadBytes(dir / a), "new a");
   EXPECT_EQ(ReadBytes(dir / b), "new b");
+}
+
+// The kind of file a name is, links not followed.
+mode_t KindOf(const std::string& path)
+{
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
+TEST(SafeFile, OnlyARegularFileIsReplaced)
+{
+  TempDir dir;
+  // A device like /dev/null where one may be made (the superuser); a socket anywhere.
+  const bool device = ::mknod((dir / "mynull").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+  const Fd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketName = dir / "socket";
+  ASSERT_LT(socketName.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketName.c_str());
+  ASSERT_EQ(::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::symlink("socket", (dir / "to-socket.csv").c_str()), 0);
+  ASSERT_EQ(::symlink("mynull", (dir / "out.csv").c_str()), 0);
+
+  struct Case {
+    std::string name;    // written to
+    std::string target;  // what stays as it was
+  };
+  std::vector<Case> cases = {{dir / "socket", dir / "socket"}, {dir / "to-socket.csv", dir / "socket"}};
+  if (device) {
+    cases.push_back({dir / "mynull", dir / "mynull"});
+    cases.push_back({dir / "out.csv", dir / "mynull"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const mode_t kind = KindOf(c.target);
+    EXPECT_EQ(ErrorOf([&] { WriteText(c.name, "text"); }), CreateFileMessage(c.name, "Not a regular file"));
+    EXPECT_EQ(KindOf(c.target), kind);
+    EXPECT_NE(kind, static_cast<mode_t>(S_IFREG));
+  }
+  if (!device)
+    GTEST_SKIP() << "no device could be made here; the socket was tried";
+}
+
+TEST(SafeFile, ReplacingKeepsTheOwnerAndGroupWherePermitted)
+{
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "only the superuser may give a file to another user";
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed temporary file" : "named temporary file");
+    WithoutUnnamedFiles mode(!unnamed);
+    TempDir dir;
+    const std::string name = dir / "theirs.csv";
+    WriteText(name, "old");
+    ASSERT_EQ(::chown(name.c_str(), 4321, 8765), 0);
+    ASSERT_EQ(::chmod(name.c_str(), 02640), 0);
+    WriteText(name, "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(name.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 8765u);
+    EXPECT_EQ(st.st_mode & 07777, 02640u);
+    EXPECT_EQ(ReadBytes(name), "new");
+  }
 }
 
 }  // namespace
