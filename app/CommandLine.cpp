@@ -436,7 +436,8 @@ std::string UsageText()
     more += "      " + std::string(f.name) + " " + std::string(f.arguments) + "\n";
   return "Usage:\n"
          "  nodwright [FILE]\n"
-         "      Starts the window, opening the graph file FILE when given.\n"
+         "      Starts the window, opening the graph file FILE when given; it needs a\n"
+         "      display (or a Qt platform that needs none, such as offscreen).\n"
          "  nodwright convert IN OUT [--size WxH] [--labels] [--standalone] [--arrange LAYOUT]\n"
          "      Reads IN as Open does (the graph file, GraphML, GML, DOT or an edge\n"
          "      list, by extension or else by content) and writes OUT in the format of\n"
@@ -467,6 +468,7 @@ std::string UsageText()
          "  --size WxH   the drawing area in pixels, each side 1 to 32767 (default 1920x1080)\n"
          "  --labels     shows the vertex and the edge labels in the pictures\n"
          "  --standalone makes the TikZ a whole LaTeX document, its page the picture\n"
+         "  --           ends the options: each word after it is a name, even \"-x.csv\"\n"
          "\n"
          "The pictures are drawn as the window draws them, without selection. Messages\n"
          "go to the standard error. Exit status: 0 on success, 1 on a failure, 2 on a\n"

@@ -53,7 +53,7 @@ TEST_F(CliTest, HelpAndVersionGoToStandardOutput)
   const ChildResult help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
-  for (const char* word : {"convert", "generate", "--size", "--labels", "--seed", "complete K RADIUS",
+  for (const char* word : {"convert", "generate", "--size", "--labels", "--seed", "  --           ends the options", "complete K RADIUS",
                            "edgeless K RADIUS", "cycle K RADIUS", "star K RADIUS",
                            "bipartite N M HEIGHT WIDTH", "grid M N WIDTH HEIGHT", "spider M N RADIUS",
                            "random N M WIDTH HEIGHT", "--version"})
