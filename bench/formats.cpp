@@ -10,6 +10,10 @@
 // BM_RefuseBillionLaughs: the time to refuse an entity-expansion bomb, and
 // the peak memory of the process after it ("peak_MB", run it alone to see
 // the refusal's own).
+//
+// BM_ManyAttributes/N: one element with N attributes, refused before libxml2
+// spends time on them that grows with their square; BM_AttributesAtTheBound:
+// about 10 MB of elements of 255 attributes each, read.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -176,5 +180,54 @@ void BM_RefuseBillionLaughs(benchmark::State& state)
   state.counters["peak_MB"] = static_cast<double>(u.ru_maxrss) / 1024;
 }
 BENCHMARK(BM_RefuseBillionLaughs)->Unit(benchmark::kMicrosecond);
+
+std::string AttributesText(int n)
+{
+  std::string s;
+  for (int i = 0; i < n; ++i)
+    s += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+  return s;
+}
+
+void ReadAll(benchmark::State& state, const std::string& text, bool refused)
+{
+  const std::string file = (std::filesystem::temp_directory_path() / "nodwright-bench-attributes.graphml").string();
+  std::ofstream(file) << text;
+  for (auto _ : state) {
+    try {
+      GraphMLFormat().read(file);
+      if (refused) {
+        state.SkipWithError("read");
+        break;
+      }
+    } catch (const EConvertError&) {
+      if (!refused) {
+        state.SkipWithError("refused");
+        break;
+      }
+    }
+  }
+  std::filesystem::remove(file);
+  state.SetBytesProcessed(static_cast<int64_t>(text.size()) * state.iterations());
+}
+
+void BM_ManyAttributes(benchmark::State& state)
+{
+  ReadAll(state,
+          "<graphml><graph>\n<node id=\"a\"" + AttributesText(static_cast<int>(state.range(0))) +
+              "/>\n</graph></graphml>\n",
+          true);
+}
+BENCHMARK(BM_ManyAttributes)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_AttributesAtTheBound(benchmark::State& state)
+{
+  const std::string attributes = AttributesText(255);
+  std::string text = "<graphml><graph>\n";
+  for (int k = 0; text.size() < 10'000'000; ++k)
+    text += "<node id=\"n" + std::to_string(k) + "\"" + attributes + "/>\n";
+  ReadAll(state, text + "</graph></graphml>\n", false);
+}
+BENCHMARK(BM_AttributesAtTheBound)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

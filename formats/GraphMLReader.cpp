@@ -19,29 +19,13 @@
 #include "GraphML.h"
 #include "RegularFile.h"
 #include "XmlPtr.h"
+#include "XmlTags.h"
 
 namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 enum class KeyUse { Other, Label, Name, X, Y };
-
-// The first error libxml2 reports, with its line.
-struct XmlError {
-  std::string message;
-  long line = 0;
-};
-
-void OnError(void* arg, xmlErrorPtr e)
-{
-  auto* first = static_cast<XmlError*>(arg);
-  if (!first->message.empty() || !e || e->level < XML_ERR_ERROR)
-    return;
-  first->message = e->message ? e->message : "malformed XML";
-  while (!first->message.empty() && (first->message.back() == '\n' || first->message.back() == ' '))
-    first->message.pop_back();
-  first->line = e->line;
-}
 
 std::string_view View(const xmlChar* s)
 {
@@ -61,9 +45,15 @@ bool Number(std::string_view s, double& v)
 }
 
 // The file as libxml2 reads it.
+// More than any GraphML element needs (a yEd or Gephi one has a dozen), and
+// few enough that libxml2's checks of each against all others stay quick.
+constexpr size_t kMaxAttributes = 256;
+
 struct XmlInput {
   int fd;
-  int error;  // errno of a failed read
+  int error = 0;  // errno of a failed read
+  StartTagCounter tags{kMaxAttributes};
+  bool tooMany = false;  // a start tag with more than kMaxAttributes
 };
 
 int ReadInput(void* context, char* buffer, int length)
@@ -71,8 +61,13 @@ int ReadInput(void* context, char* buffer, int length)
   auto* in = static_cast<XmlInput*>(context);
   for (;;) {
     const ssize_t r = ::read(in->fd, buffer, static_cast<size_t>(length));
-    if (r >= 0)
+    if (r >= 0) {
+      if (!in->tags.Feed(std::string_view(buffer, static_cast<size_t>(r)))) {
+        in->tooMany = true;
+        return -1;
+      }
       return static_cast<int>(r);
+    }
     if (errno != EINTR) {
       in->error = errno;
       return -1;
@@ -87,8 +82,8 @@ int CloseInput(void*)
 
 class GraphMLReading {
 public:
-  GraphMLReading(const std::string& filename, xmlTextReaderPtr reader, const XmlInput& in)
-      : file(filename), r(reader), input(in)
+  GraphMLReading(const std::string& filename, xmlTextReaderPtr reader, const XmlInput& in, const XmlError& first)
+      : file(filename), r(reader), input(in), error(first)
   {
   }
 
@@ -111,10 +106,12 @@ public:
       default: break;
       }
     }
+    if (input.tooMany)
+      TooMany(input.tags.Line());
     if (input.error != 0)
       throw EFOpenError("Cannot open file \"" + file + "\". " + std::strerror(input.error));
     if (status < 0 || !error.message.empty())
-      Fail(error.message.empty() ? "malformed XML" : QuoteText(error.message), error.line);
+      Fail(error.message.empty() ? "malformed XML" : QuoteText(error.message), error.line > 0 ? error.line : -1);
     if (!root)
       Fail("not a GraphML document");
     for (const auto& [s, t, line] : pending) {
@@ -133,8 +130,6 @@ public:
     return std::move(out);
   }
 
-  XmlError error;
-
 private:
   struct Pending {
     std::string source, target;
@@ -144,6 +139,7 @@ private:
   const std::string& file;
   xmlTextReaderPtr r;
   const XmlInput& input;
+  const XmlError& error;
   ImportBuilder b;
   std::unordered_map<std::string, KeyUse> keys;
   std::vector<std::string> labels;   // from the file's data, by vertex
@@ -179,6 +175,11 @@ private:
       Fail("the document declares entities", 0);
   }
 
+  [[noreturn]] void TooMany(long line)
+  {
+    Fail("an element has more than " + Thousands(kMaxAttributes) + " attributes", line);
+  }
+
   int32_t Node() const { return nodes.empty() ? -1 : nodes.back(); }
 
   void Element()
@@ -186,6 +187,9 @@ private:
     const std::string_view name = View(xmlTextReaderConstLocalName(r));
     const std::string_view ns = View(xmlTextReaderConstNamespaceUri(r));
     const bool empty = xmlTextReaderIsEmptyElement(r) == 1;
+    // Also where the bytes did not show it (an encoding the look ahead cannot read).
+    if (xmlTextReaderAttributeCount(r) > static_cast<int>(kMaxAttributes))
+      TooMany(Line());
     if (!root) {
       if (name != "graphml")
         Fail("not a GraphML document");
@@ -335,15 +339,18 @@ Imported ReadGraphML(const std::string& filename)
   // No entity substitution, no DTD loading, no network; libxml2's own limits
   // on text and depth stay on (no XML_PARSE_HUGE).
   const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
+  // libxml2's own reports go into the message, none to the standard error.
+  XmlError error;
+  const XmlErrorCapture capture(error);
   // Given the opened file, never its name: libxml2 would open anything.
   const ReadableFile file = OpenRegularFile(filename);
-  XmlInput input{file.fd.get(), 0};
+  XmlInput input{file.fd.get()};
   XmlReaderPtr reader(xmlReaderForIO(ReadInput, CloseInput, &input, nullptr, nullptr, options));
   if (!reader)
     throw EOutOfMemory();
   try {
-    GraphMLReading reading(filename, reader.get(), input);
-    xmlTextReaderSetStructuredErrorHandler(reader.get(), OnError, &reading.error);
+    xmlTextReaderSetStructuredErrorHandler(reader.get(), KeepFirstXmlError, &error);
+    GraphMLReading reading(filename, reader.get(), input, error);
     return reading.Run();
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();

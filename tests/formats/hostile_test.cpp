@@ -2,6 +2,7 @@
 // texts that multiply, megabyte tokens in messages, bytes that are no text.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 
 #include "ChildProcess.h"
 #include "Errors.h"
+#include "Fd.h"
 #include "FormatFixtures.h"
 #include "Open.h"
 
@@ -126,6 +128,127 @@ TEST(HostileFiles, MessagesQuoteAtMostAHundredPrintableBytesAndNameTheFileAndLin
       EXPECT_NE(m.find("\"" + path + "\", line " + std::to_string(c.line) + ": "), std::string::npos)
           << m.substr(0, 300);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::string Attributes(int n, const char* prefix = "a")
+{
+  std::string s;
+  for (int i = 0; i < n; ++i)
+    s += " " + std::string(prefix) + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+  return s;
+}
+
+// The same text in UTF-16 LE with its byte-order mark.
+std::string Utf16(const std::string& ascii)
+{
+  std::string out = "\xFF\xFE";
+  for (const char c : ascii) {
+    out += c;
+    out += '\0';
+  }
+  return out;
+}
+
+struct AttributeCase {
+  const char* name;
+  std::string text;
+  long line;  // of the refused element; 0: read
+};
+
+const std::string kGraph = "<graphml><graph>\n";
+const std::string kEnd = "\n</graph></graphml>\n";
+
+const AttributeCase kAttributeCases[] = {
+    {"hundred_thousand", kGraph + "<node id=\"a\"" + Attributes(100000) + "/>" + kEnd, 2},
+    {"one_past_the_bound", kGraph + "<node id=\"a\"" + Attributes(256) + "/>" + kEnd, 2},
+    {"namespace_declarations", "<graphml" + Attributes(300, "xmlns:p") + ">\n<graph/></graphml>\n", 1},
+    {"utf16", Utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n" + kGraph + "<node id=\"a\"" + Attributes(300) +
+                    "/>" + kEnd),
+     3},
+    {"at_the_bound", kGraph + "<node id=\"a\"" + Attributes(255) + "/>" + kEnd, 0},
+    // "=" that is no attribute's: in values, comments, CDATA, instructions, the DOCTYPE.
+    {"equals_elsewhere",
+     "<?xml version=\"1.0\"?>\n<!DOCTYPE graphml [ <!ATTLIST graphml q CDATA \"" + std::string(300, '=') + "\"> ]>\n" +
+         kGraph + "<!--" + std::string(300, '=') + "--><?pi " + std::string(300, '=') + "?>" + "<node id=\"" +
+         std::string(300, '=') + "\"><data key=\"k\"><![CDATA[" + std::string(300, '=') + "]]></data></node>" + kEnd,
+     0},
+};
+
+TEST(HostileFiles, GraphMLElementsWithTooManyAttributesAreRefused)
+{
+  TempDir dir;
+  for (const AttributeCase& c : kAttributeCases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.Path(std::string(c.name) + ".graphml");
+    WriteFile(path, c.text);
+    try {
+      const Imported r = GraphMLFormat().read(path);
+      EXPECT_EQ(c.line, 0) << "read";
+      EXPECT_EQ(r.vertices.size(), 1u);
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.what(), "Cannot read \"" + path + "\", line " + std::to_string(c.line) +
+                              ": an element has more than 256 attributes");
+    }
+  }
+}
+
+// What f writes to the standard error while it runs.
+template <class F>
+std::string StandardError(const std::string& scratch, F&& f)
+{
+  std::fflush(stderr);
+  const int saved = ::dup(2);
+  const Fd file(::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
+  ::dup2(file.get(), 2);
+  try {
+    f();
+  } catch (...) {
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    throw;
+  }
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  return ReadFile(scratch);
+}
+
+TEST(HostileFiles, LibxmlReportsGoIntoTheMessageAndNoneToTheStandardError)
+{
+  TempDir dir;
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"bad_euc_jp", "<?xml version=\"1.0\" encoding=\"EUC-JP\"?>\n<graphml><graph><node id=\"\xFF\xFF\xFF\"/></graph></graphml>\n",
+       "input conversion failed"},
+      {"bad_iso2022", "<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?>\n<graphml><graph><node id=\"\x1B$B\"/></graph></graphml>\n",
+       "input conversion failed"},
+      {"not_utf8", "<graphml>\xC3\x28</graphml>", "Input is not proper UTF-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.Path(std::string(c.name) + ".graphml");
+    WriteFile(path, c.text);
+    std::string message;
+    const std::string err = StandardError(dir.Path("stderr.txt"), [&] {
+      try {
+        GraphMLFormat().read(path);
+      } catch (const EConvertError& e) {
+        message = e.what();
+      }
+    });
+    EXPECT_EQ(err, "");
+    EXPECT_NE(message.find(c.says), std::string::npos) << message;
+    EXPECT_TRUE(PrintableUtf8(message)) << message;
   }
 }
 
