@@ -1,13 +1,14 @@
-// Plain edge lists: "u v" per line, anything after them (networkx's "{}"
-// data, igraph's and ncol's weights) ignored, "#" starting a comment, a line
-// of one name a vertex without edges. Names or numbers; when every name is a
-// number the vertices go in numeric order. No library reads these with
-// comments and names both.
+// Plain edge lists: "u v" per line, perhaps followed by a weight (igraph's and
+// ncol's) or networkx's "{...}" data, "#" starting a comment, a line of one
+// name a vertex without edges. Names or numbers; when every name is a number
+// the vertices go in numeric order. No library reads these with comments and
+// names both.
 #include <algorithm>
 #include <charconv>
 #include <new>
-#include <numeric>
 
+#include "Convert.h"
+#include "EdgeLines.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Graph.h"
@@ -20,34 +21,100 @@ bool Blank(char c)
   return c == ' ' || c == '\t' || c == ',' || c == ';';
 }
 
-// Up to three words of the line before any "#": the third only tells that there is more.
-int Words(std::string_view line, std::string_view (&w)[2])
+std::string_view Trimmed(std::string_view s)
 {
-  const size_t hash = line.find('#');
-  if (hash != std::string_view::npos)
-    line = line.substr(0, hash);
-  int n = 0;
-  size_t i = 0;
-  while (n < 3) {
-    while (i < line.size() && Blank(line[i]))
-      ++i;
-    if (i == line.size())
-      break;
-    const size_t start = i;
-    while (i < line.size() && !Blank(line[i]))
-      ++i;
-    if (n < 2)
-      w[n] = line.substr(start, i - start);
-    ++n;
-  }
-  return n;
+  size_t a = 0, b = s.size();
+  while (a < b && Blank(s[a]))
+    ++a;
+  while (b > a && Blank(s[b - 1]))
+    --b;
+  return s.substr(a, b - a);
 }
 
-bool Index(std::string_view s, uint64_t& v)
+// After the two ends: nothing, a number (a weight) or networkx's "{...}".
+bool IsData(std::string_view rest)
 {
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+  if (rest.empty() || (rest.front() == '{' && rest.back() == '}'))
+    return true;
+  double v = 0;
+  const auto [p, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), v);
+  return ec == std::errc() && p == rest.data() + rest.size();
 }
+
+// A line before any "#": up to two words, and whether what follows them is
+// more than a weight or data.
+struct Words {
+  std::string_view w[2];
+  int n = 0;
+  bool more = false;
+
+  explicit Words(std::string_view line)
+  {
+    const size_t hash = line.find('#');
+    if (hash != std::string_view::npos)
+      line = line.substr(0, hash);
+    size_t i = 0;
+    while (n < 2) {
+      while (i < line.size() && Blank(line[i]))
+        ++i;
+      if (i == line.size())
+        break;
+      const size_t start = i;
+      while (i < line.size() && !Blank(line[i]))
+        ++i;
+      w[n++] = line.substr(start, i - start);
+    }
+    more = !IsData(Trimmed(line.substr(i)));
+  }
+};
+
+enum class Content {
+  Other,  // a line of markup or prose
+  Empty,  // blanks and comments
+  Names,  // vertices without edges
+  Edges,
+};
+
+// What the whole lines of a head are: an edge list when each is blank, a
+// comment, or one or two words without markup, with at most a weight or data
+// after them. edgeBefore: an edge came before the first line of another kind.
+Content ContentOf(std::string_view head, bool* edgeBefore = nullptr)
+{
+  size_t start = 0;
+  bool edge = false, any = false;
+  if (edgeBefore)
+    *edgeBefore = false;
+  while (start < head.size()) {
+    const size_t end = head.find('\n', start);
+    if (end == std::string_view::npos && start > 0)
+      break;  // a line cut by the head's end
+    const std::string_view line = head.substr(start, end == std::string_view::npos ? head.size() - start : end - start);
+    const Words words(line);
+    if (words.n >= 1) {
+      bool markup = false;
+      for (int k = 0; k < words.n; ++k)
+        markup = markup || words.w[k].find_first_of("<>{}[]=:\"") != std::string_view::npos;
+      if (markup || words.more) {  // prose, not "u v" with a weight or networkx's data
+        if (edgeBefore)
+          *edgeBefore = edge;
+        return Content::Other;
+      }
+      edge = edge || words.n == 2;
+      any = true;
+    }
+    if (end == std::string_view::npos)
+      break;
+    start = end + 1;
+  }
+  return edge ? Content::Edges : any ? Content::Names : Content::Empty;
+}
+
+bool LooksLikeEdgeList(std::string_view head)
+{
+  return head.find('\0') == std::string_view::npos && ContentOf(head) == Content::Edges;
+}
+
+constexpr size_t kCheckedBytes = 4096;
 
 Imported ReadEdgeList(const std::string& filename)
 {
@@ -55,103 +122,35 @@ Imported ReadEdgeList(const std::string& filename)
   CheckReadRoom(filename, 8);
   try {
     const TextLines text = ReadLines(filename);
-    ImportBuilder b;
-    std::vector<std::pair<int32_t, int32_t>> pairs;
-    bool numbers = true;
+    // Whatever the extension, the start must be an edge list (or nothing):
+    // prose read as one would give a graph of its words. After an edge, a
+    // bad line is one of an edge list, named below. A NUL is left to the
+    // lines, which name where it is.
+    std::string head(text.text.data(), std::min(text.text.size(), kCheckedBytes));
+    std::replace(head.begin(), head.end(), '\0', ' ');
+    bool edgeBefore = false;
+    if (ContentOf(head, &edgeBefore) == Content::Other && !edgeBefore)
+      throw EConvertError(filename + " is not an edge list");
+    NamedEdges edges;
     for (size_t i = 0; i < text.lines.size(); ++i) {
-      std::string_view w[2];
-      const int n = Words(text.lines[i], w);
-      if (n == 0)
+      const std::string_view line = text.lines[i];
+      const Words words(line);
+      if (words.n == 0)
         continue;
-      if (text.lines[i].find('\0') != std::string_view::npos)
-        Malformed(filename, "not a text file", static_cast<long>(i + 1));
-      uint64_t unused = 0;
-      numbers = numbers && Index(w[0], unused) && (n == 1 || Index(w[1], unused));
-      const int32_t u = b.NewVertex(std::string(w[0]));
-      if (n >= 2)
-        pairs.emplace_back(u, b.NewVertex(std::string(w[1])));
+      const long at = static_cast<long>(i + 1);
+      if (line.find('\0') != std::string_view::npos)
+        Malformed(filename, "not a text file", at);
+      if (words.more)
+        Malformed(filename, "\"" + QuoteText(line) + "\" has more than two ends and a weight or {...} data", at);
+      if (words.n == 1)
+        edges.Vertex(words.w[0]);
+      else
+        edges.Edge(words.w[0], words.w[1]);
     }
-    Imported& r = b.Partial();
-    if (!numbers) {
-      for (const auto& [u, v] : pairs)
-        b.Edge(u, v);
-      return std::move(b.Result());
-    }
-    // Numbered vertices in the order of their numbers.
-    std::vector<uint64_t> value(r.vertices.size());
-    for (size_t i = 0; i < value.size(); ++i)
-      Index(r.vertices[i].label, value[i]);
-    std::vector<int32_t> order(r.vertices.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](int32_t a, int32_t c) { return value[size_t(a)] < value[size_t(c)]; });
-    std::vector<int32_t> place(order.size());
-    ImportBuilder sorted;
-    for (size_t k = 0; k < order.size(); ++k) {
-      place[size_t(order[k])] = static_cast<int32_t>(k);
-      sorted.NewVertex(r.vertices[size_t(order[k])].label);
-    }
-    for (const auto& [u, v] : pairs)
-      sorted.Edge(place[size_t(u)], place[size_t(v)]);
-    return std::move(sorted.Result());
+    return edges.Result(true);
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();
   }
-}
-
-// After "u v": a number (a weight) or networkx's "{...}".
-bool IsData(std::string_view line)
-{
-  const size_t hash = line.find('#');
-  if (hash != std::string_view::npos)
-    line = line.substr(0, hash);
-  size_t i = 0;
-  for (int word = 0; word < 2; ++word) {
-    while (i < line.size() && Blank(line[i]))
-      ++i;
-    while (i < line.size() && !Blank(line[i]))
-      ++i;
-  }
-  while (i < line.size() && Blank(line[i]))
-    ++i;
-  const std::string_view rest = line.substr(i);
-  if (rest.starts_with("{"))
-    return true;
-  size_t end = 0;
-  while (end < rest.size() && !Blank(rest[end]))
-    ++end;
-  double v = 0;
-  const auto [p, ec] = std::from_chars(rest.data(), rest.data() + end, v);
-  return ec == std::errc() && p == rest.data() + end;
-}
-
-bool LooksLikeEdgeList(std::string_view head)
-{
-  if (head.find('\0') != std::string_view::npos)
-    return false;
-  // Every whole line of the head is blank, a comment, or one to a few words
-  // of which the first two hold no markup.
-  size_t start = 0;
-  bool edge = false;
-  while (start < head.size()) {
-    const size_t end = head.find('\n', start);
-    if (end == std::string_view::npos && start > 0)
-      break;  // a line cut by the head's end
-    const std::string_view line = head.substr(start, end == std::string_view::npos ? head.size() - start : end - start);
-    std::string_view w[2];
-    const int n = Words(line, w);
-    if (n >= 1) {
-      for (int k = 0; k < std::min(n, 2); ++k)
-        if (w[k].find_first_of("<>{}[]=:\"") != std::string_view::npos)
-          return false;
-      if (n > 2 && !IsData(line))
-        return false;  // prose, not "u v" with a weight or networkx's data
-      edge = edge || n >= 2;
-    }
-    if (end == std::string_view::npos)
-      break;
-    start = end + 1;
-  }
-  return edge;
 }
 
 std::string WriteEdgeList(const Graph& g, const WriteOptions&)

@@ -30,6 +30,9 @@ const Format& GmlFormat();
 const Format& DotFormat();
 const Format& EdgeListFormat();
 const Format& TikzFormat();
+// Not in the table, whose ".csv" is the graph file's: Open reads a .csv with
+// it when the file holds no line of the graph file.
+const Format& CsvEdgeListFormat();
 
 // The format that filename's extension names (in any case), or null.
 const Format* FormatByExtension(const std::string& filename);

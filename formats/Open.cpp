@@ -12,13 +12,18 @@
 
 namespace {
 
+bool IsCsv(const std::string& filename)
+{
+  std::string ext = std::filesystem::path(filename).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".csv";
+}
+
 // The program's own graph file: by its extension, or lines of its kind at the
 // start of the file (a graph file saved under another name, even ".txt").
 bool IsOwnGraphFile(const std::string& filename)
 {
-  std::string ext = std::filesystem::path(filename).extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (ext == ".csv")
+  if (IsCsv(filename))
     return true;
   const std::string head = ReadHead(filename, kHeadBytes);
   if (head.find_first_not_of(" \t\r\n") == std::string::npos)
@@ -33,8 +38,16 @@ Opened OpenGraphFile(Graph& g, const std::string& filename, Placement placement,
                      Progress* progress)
 {
   const Format* f = IsOwnGraphFile(filename) ? nullptr : ReadableFormatOf(filename);
-  if (!f)
-    return {"", false, ReadGraphFile(g, filename, progress)};
+  if (!f) {
+    try {
+      return {"", false, ReadGraphFile(g, filename, progress)};
+    } catch (const ENotGraphFile&) {
+      // A .csv of pairs, as spreadsheets and pandas write, when it holds no graph line.
+      if (!IsCsv(filename) || !CsvEdgeListFormat().looksLike(ReadHead(filename, kHeadBytes)))
+        throw;
+      f = &CsvEdgeListFormat();
+    }
+  }
   // The readers report nothing on their way: reading is one phase, seen at its end.
   constexpr double kRead = 0.4;
   Imported r = f->read(filename);

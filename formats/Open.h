@@ -10,7 +10,8 @@ class Graph;
 
 // Reads filename into g: the graph file as Graph::load reads it (".csv", or a
 // file of no other known format, which load refuses when it is none), another
-// format through its reader and AddImported. Nothing of g changes on failure
+// format through its reader and AddImported; a ".csv" that holds no line of
+// the graph file but pairs of names as the CSV edge list. Nothing of g changes on failure
 // or on a cancel through progress (ECancelled).
 struct Opened {
   std::string line;      // "Opened ..." for an imported format, "" for the graph file

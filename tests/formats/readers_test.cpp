@@ -6,6 +6,7 @@
 #include "FormatFixtures.h"
 #include "GraphFile.h"
 #include "GraphML.h"
+#include "Open.h"
 
 namespace {
 
@@ -301,6 +302,11 @@ const BadCase kBadCases[] = {
     {"dot_syntax", "b.dot", "graph {\n a -- b\n c -- ;\n}\n", "syntax error", 3},
     {"dot_bad_pos", "b.dot", "graph { a [pos=\"1;2\"] }\n", "is not \"x,y\"", 0},
     {"edgelist_binary", "b.txt", std::string("0 1\n2 \0 3\n", 10), "not a text file", 2},
+    // networkx's adjacency list and a second data column are not dropped.
+    {"edgelist_adjacency_list", "b.txt", "0 1 2\n# a line beyond the head\n" + std::string(5000, '\n') + "1 2 3 4\n",
+     "\"1 2 3 4\" has more than two ends and a weight", 5003},
+    {"edgelist_two_data_columns", "b.edgelist", "0 1 1.0\n1 2 1.0 red\n", "has more than two ends", 2},
+    {"edgelist_unclosed_data", "b.edges", "0 1\n1 2 {'weight': 1\n", "has more than two ends", 2},
 };
 
 class BadFile : public ::testing::TestWithParam<BadCase> {};
@@ -333,6 +339,127 @@ TEST_P(BadFile, IsRefusedWithTheFileAndTheLineAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Formats, BadFile, ::testing::ValuesIn(kBadCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Text that is not an edge list is refused even when the extension names one,
+// by the same check as a file without an extension; blank files and lonely
+// vertices still read.
+TEST(EdgeListExtension, DoesNotMakeProseAnEdgeList)
+{
+  TempDir dir;
+  const std::string readme = ReadFile(NODWRIGHT_SOURCE_DIR "/README.md");
+  struct Case {
+    const char* file;
+    std::string text;
+    bool read;
+  };
+  const Case cases[] = {
+      {"readme.txt", readme, false},
+      {"prose.edgelist", "Dear reader, this is prose.\nIt has words.\n", false},
+      {"markup.edges", "<html><body>no</body></html>\n", false},
+      {"blank.txt", "\n# nothing yet\n\n", true},
+      {"lonely.txt", "alice\nbob\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string path = dir.Path(c.file);
+    WriteFile(path, c.text);
+    ASSERT_EQ(ReadableFormatOf(path), &EdgeListFormat());
+    if (c.read) {
+      EXPECT_NO_THROW(EdgeListFormat().read(path));
+      continue;
+    }
+    try {
+      EdgeListFormat().read(path);
+      ADD_FAILURE() << "read as an edge list";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), path + " is not an edge list");
+    }
+  }
+}
+
+std::vector<std::string> LabelsOf(const Graph& g)
+{
+  std::vector<std::string> labels;
+  for (const VertexPtr& v : g.vertices.vertices)
+    labels.push_back(v->id);
+  return labels;
+}
+
+struct CsvCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> labels;
+  std::set<std::pair<int, int>> edges;
+};
+
+const CsvCase kCsvCases[] = {
+    {"pairs", "a,b\nb,c\n", {"a", "b", "c"}, {{0, 1}, {1, 2}}},
+    {"pandas_header", "source,target\nMr. Hi,Officer\nOfficer , Mr. Hi\n", {"Mr. Hi", "Officer"}, {{0, 1}}},
+    {"gephi_semicolons_and_decimal_commas", "Source;Target;Weight\r\n3;1;0,5\r\n1;2;1,5\r\n", {"1", "2", "3"},
+     {{0, 2}, {0, 1}}},
+    {"tabs_and_a_weight", "x\ty\t2.5\ny\tz\n", {"x", "y", "z"}, {{0, 1}, {1, 2}}},
+    {"pandas_index_column", ",source,target\n0,a,b\n1,b,c\n", {"a", "b", "c"}, {{0, 1}, {1, 2}}},
+    {"gephi_edge_table", "Source,Target,Type,Id,Label,Weight\n1,2,Undirected,0,,1.0\n2,3,Undirected,1,x,1.0\n",
+     {"1", "2", "3"}, {{0, 1}, {1, 2}}},
+    {"quoted_names", "\"Smith, John\",\"Doe \"\"J\"\"\"\n\"Doe \"\"J\"\"\",c,\n", {"Smith, John", "Doe \"J\"", "c"},
+     {{0, 1}, {1, 2}}},
+    {"a_vertex_alone", "a,b\nc,\n", {"a", "b", "c"}, {{0, 1}}},
+    // Any line of the graph file makes it one.
+    {"graph_file_wins", "a,b\nV:A,1,2\nV:B,3,4\nE:e,0,1\n", {"A", "B"}, {{0, 1}}},
+};
+
+class CsvFile : public ::testing::TestWithParam<CsvCase> {};
+
+TEST_P(CsvFile, WithoutAGraphLineOpensAsAnEdgeList)
+{
+  const CsvCase& c = GetParam();
+  TempDir dir;
+  const std::string path = dir.Path("e.csv");
+  WriteFile(path, c.text);
+  Graph g;
+  OpenGraphFile(g, path);
+  EXPECT_EQ(LabelsOf(g), c.labels);
+  EXPECT_EQ(Plain(g).edges, c.edges);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CsvFile, ::testing::ValuesIn(kCsvCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A .csv that is neither stays "not a graph file"; one that starts as pairs
+// and then is not is refused at that line. Nothing changes either way.
+TEST(CsvFile, ThatIsNoEdgeListIsRefusedAndChangesNothing)
+{
+  struct Case {
+    std::string text;
+    std::string says;
+  };
+  TempDir dir;
+  const std::string path = dir.Path("e.csv");
+  const std::string at = "Cannot read \"" + path + "\", line ";
+  const Case cases[] = {
+      {"hello world\nno separators here\n", "\"" + path + "\" is not a graph file"},
+      {"a,b,c,d\n", "\"" + path + "\" is not a graph file"},
+      {"a,b\n" + std::string(5000, '\n') + "b,c,d,e\n", at + "5002: \"b,c,d,e\" has more than two ends and a weight"},
+      {"a,b\nb,c,heavy\n", "line 2: \"b,c,heavy\" has more than two ends and a weight"},
+      {"source,target\na,b\nb,c,1\n", at + "3: 3 columns under a header of 2"},
+      {"a,b\nc d\n", at + "2: no separator (a comma, a semicolon or a tab)"},
+      {"a,b\n\"c,d\n", at + "2: a quote is not closed"},
+      {"a,b\n,c\n", at + "2: a vertex without a name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    WriteFile(path, c.text);
+    Graph g = Points({{1, 2}});
+    const std::string before = GraphFileText(g);
+    try {
+      OpenGraphFile(g, path);
+      ADD_FAILURE() << "opened";
+    } catch (const Exception& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(GraphFileText(g), before);
+  }
+}
 
 }  // namespace
 
