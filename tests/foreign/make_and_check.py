@@ -44,11 +44,6 @@ POINTS_PER_PIXEL = 72.0 / 96.0
 KNOWN_FAILURES = {
     "networkx adjlist *": "6",  # not read
     "igraph pajek *": "6",  # not read
-    # names ignored, read and so written (the geometric graph's names are its ids)
-    "igraph dot karate * labels": "8",
-    "igraph dot lesmis * labels": "8",
-    "igraph dot florentine * labels": "8",
-    "igraph dot petersen * labels": "8",
     "* * geometric read positions": "4",  # [0, 1] kept as pixels
     "graphviz dot * read positions": "4",  # y upwards opens above the view
 }
