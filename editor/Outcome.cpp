@@ -84,6 +84,21 @@ std::string GenerateOutcome(std::string_view family, const GraphChange& change)
   return "Generate " + std::string(family) + ": " + ChangeText(change);
 }
 
+std::string ArrangeOutcome(std::string_view layout, int64_t vertices)
+{
+  return std::string(layout) + ": " + Counted({vertices, "vertex", "vertices"});
+}
+
+std::string SelectOutcome(std::string_view command, int64_t selected)
+{
+  return std::string(command) + ": " + Counted({selected, "vertex", "vertices"}) + " selected";
+}
+
+std::string StepCaption(std::string_view verb, const char* step)
+{
+  return step ? std::string(verb) + ' ' + step : std::string(verb);
+}
+
 std::string OpenOutcome(const Opened& opened)
 {
   if (!opened.line.empty())

@@ -22,6 +22,17 @@ std::string GenerateOutcome(std::string_view family, const GraphChange& change);
 // line of any file opened, the program's own graph file included.
 std::string OpenOutcome(const Opened& opened);
 
+// "Force-directed: 2,000 vertices": the layout as the menu names it and the
+// vertices it placed.
+std::string ArrangeOutcome(std::string_view layout, int64_t vertices);
+
+// "Components: 120 vertices selected": the command as the menu names it and
+// the selection it left.
+std::string SelectOutcome(std::string_view command, int64_t selected);
+
+// "Undo Build Clique", or the verb alone for a step without a name.
+std::string StepCaption(std::string_view verb, const char* step);
+
 // The counts alone: what was added, then what was removed ("1,234 edges added,
 // 567 removed", "3 vertices, 12 edges removed"), or "no change".
 std::string ChangeText(const GraphChange& change);

@@ -15,7 +15,8 @@ std::vector<char> Flags(const IndexList& list, int32_t n)
   return flags;
 }
 
-// The selection followed by the flagged vertices not in it, in index order.
+// The selection followed by the flagged vertices not in it, in index order
+// (with nothing selected: the flagged vertices).
 SelectionChange Extended(const Graph& g, const std::vector<char>& add)
 {
   const std::vector<char> selected = Flags(g.selection, g.vertices.size());
@@ -63,8 +64,6 @@ void Limit(size_t count, int32_t most, const char* what)
 
 SelectionChange ComponentsOfSelection(const Graph& g)
 {
-  if (g.selection.empty())
-    return {{}, true};
   // Union-find over the edge list: handing a large graph to igraph alone takes
   // longer than this whole search.
   const auto n = static_cast<size_t>(g.vertices.size());
@@ -85,7 +84,7 @@ SelectionChange ComponentsOfSelection(const Graph& g)
       parent[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
   }
   std::vector<char> touched(n, 0);
-  for (int32_t v : g.selection)
+  for (int32_t v : SelectedOrAll(g))
     touched[static_cast<size_t>(root(v))] = 1;
   std::vector<char> add(n, 0);
   for (size_t v = 0; v < n; ++v)
@@ -95,8 +94,8 @@ SelectionChange ComponentsOfSelection(const Graph& g)
 
 SelectionChange NeighboursOfSelection(const Graph& g)
 {
-  const std::vector<char> selected = Flags(g.selection, g.vertices.size());
-  std::vector<char> add(selected.size(), 0);
+  const std::vector<char> selected = Flags(SelectedOrAll(g), g.vertices.size());
+  std::vector<char> add = selected;
   for (int32_t k = 0; k < g.edges.size(); ++k) {
     const auto u = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
     const auto v = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
@@ -110,12 +109,20 @@ SelectionChange NeighboursOfSelection(const Graph& g)
 
 SelectionChange ShortestPathOfSelection(const Graph& g)
 {
-  if (g.selection.size() < 2)
+  if (g.selection.size() == 1)
     throw Exception("Select two vertices: the path runs from the first selected to the second");
-  const int32_t from = g.selection[0], to = g.selection[1];
   Igraph graph = ToIgraph(g, false);
   IgraphIntVector path = MakeIgraphIntVector(0);
-  IgraphCheck(igraph_get_shortest_path(graph.get(), path.get(), nullptr, from, to, IGRAPH_ALL));
+  if (g.selection.empty()) {
+    // The whole graph: a longest of its shortest paths, inside a component.
+    if (g.vertices.size() == 0)
+      return {{}, false};
+    igraph_real_t length = 0;
+    igraph_integer_t from = 0, to = 0;
+    IgraphCheck(igraph_diameter(graph.get(), &length, &from, &to, path.get(), nullptr, false, true));
+  } else {
+    IgraphCheck(igraph_get_shortest_path(graph.get(), path.get(), nullptr, g.selection[0], g.selection[1], IGRAPH_ALL));
+  }
   if (igraph_vector_int_size(path.get()) == 0)
     throw Exception("No path joins the first two selected vertices");
   SelectionChange change{{}, false};
@@ -148,16 +155,16 @@ SelectionChange MaximumIndependentSet(const Graph& g, Progress* progress)
 
 Sides SidesOfSelection(const Graph& g)
 {
-  const IndexList& part = g.selection;
+  const IndexList part = SelectedOrAll(g);
   if (part.empty())
-    throw Exception("Select the vertices to split into two sides");
+    return {{{}, false}, 0};
   IgraphPart induced = InducedIgraph(g, part);
   const auto k = static_cast<igraph_integer_t>(part.size());
   IgraphBoolVector types = MakeIgraphBoolVector(k);
   igraph_bool_t bipartite = false;
   IgraphCheck(igraph_is_bipartite(induced.graph.get(), &bipartite, types.get()));
   if (!bipartite)
-    throw Exception("The selection is not bipartite");
+    throw Exception(g.selection.empty() ? "The graph is not bipartite" : "The selection is not bipartite");
   // igraph colours each component from its lowest vertex, which is the
   // component's first selected one.
   const bool firstSide = VECTOR(*types.get())[0];

@@ -1,5 +1,6 @@
 // Selections found from the graph's structure. Each computes the new selection
-// without changing anything; Apply puts it in place. Where a command needs a
+// without changing anything; Apply puts it in place. With nothing selected
+// each takes the whole graph. Where a command needs a
 // selection it does not have, or the search would take long, it is refused
 // with an Exception whose message says why.
 #pragma once
@@ -21,14 +22,16 @@ struct SelectionChange {
 };
 
 // Extends: the selection, then the other vertices of the components that it
-// touches, in index order.
+// touches, in index order (nothing selected: every vertex).
 SelectionChange ComponentsOfSelection(const Graph& g);
 
-// Extends: the selection, then its unselected neighbours, in index order.
+// Extends: the selection, then its unselected neighbours, in index order
+// (nothing selected: every vertex).
 SelectionChange NeighboursOfSelection(const Graph& g);
 
 // Replaces: a shortest path from the first selected vertex to the second, in
-// path order. Refused with fewer than two selected or no path between them.
+// path order. Refused with one selected or no path between them. Nothing
+// selected: a longest of the graph's shortest paths (a diameter of a component).
 SelectionChange ShortestPathOfSelection(const Graph& g);
 
 // Replaces: a maximum clique among the selected vertices (all when none is
@@ -40,8 +43,8 @@ SelectionChange MaximumIndependentSet(const Graph& g, Progress* progress = nullp
 
 // Replaces: the side of the first selected vertex, then the other side, each
 // in selection order, component by component coloured from its first
-// selected vertex. first is the size of the first side. Refused when the
-// selected part has an odd cycle.
+// selected vertex (nothing selected: of the whole graph, in index order).
+// first is the size of the first side. Refused when the part has an odd cycle.
 struct Sides {
   SelectionChange change;
   int32_t first = 0;

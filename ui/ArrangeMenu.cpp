@@ -5,6 +5,7 @@
 
 #include "Dialogs.h"
 #include "LongRun.h"
+#include "Outcome.h"
 #include "Scene.h"
 
 namespace {
@@ -24,6 +25,12 @@ const ArrangeItem kItems[] = {
     {"arrangeTreeAction", "Tree", "Tree Layout", Arrangement::Tree},
     {"arrangeBipartiteAction", "Bipartite", "Bipartite Layout", Arrangement::Bipartite},
 };
+
+// The vertices a layout places: the selected ones, else all.
+int64_t PartCount(const Graph& g)
+{
+  return g.selection.empty() ? g.vertices.size() : static_cast<int64_t>(g.selection.size());
+}
 
 // The longer side of the bounding box of the part Spread scales; 0 for fewer
 // than two vertices or all on one spot.
@@ -49,17 +56,19 @@ ArrangeMenu::ArrangeMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam.par
 {
   for (const ArrangeItem& item : kItems) {
     const Arrangement kind = item.kind;
-    AddStepItem(menu, seam, item.name, item.caption, item.step, [this, kind] { ArrangeClick(kind); });
+    const char* caption = item.caption;
+    AddStepItem(menu, seam, item.name, item.caption, item.step, [this, kind, caption] { ArrangeClick(kind, caption); });
   }
   menu.addSeparator();
   AddStepItem(menu, seam, "spreadAction", "Spread…", "Spread", [this] { SpreadClick(); });
 }
 
-void ArrangeMenu::ArrangeClick(Arrangement kind)
+void ArrangeMenu::ArrangeClick(Arrangement kind, const char* caption)
 {
   Graph& g = seam.graph();
   WithProgress(*seam.dialogs, seam.parent, ArrangeWork(g, kind), "Arranging\u2026",
                [&](Progress* p) { Arrange(g, kind, seam.visibleArea(), p, seam.random()); });
+  seam.showResult(ArrangeOutcome(caption, PartCount(g)));
   seam.scene().Draw();
 }
 
@@ -73,5 +82,6 @@ void ArrangeMenu::SpreadClick()
   if (!seam.dialogs->AskNumber(seam.parent, "Spread", "Size (pixels)", size))
     return;
   Spread(g, size, seam.visibleArea());
+  seam.showResult(ArrangeOutcome("Spread", PartCount(g)));
   seam.scene().Draw();
 }

@@ -19,7 +19,8 @@ public:
 private:
   WindowSeam seam;
 
-  void ArrangeClick(Arrangement kind);
+  // Arranges and says so in the status line under the item's caption.
+  void ArrangeClick(Arrangement kind, const char* caption);
   // Asks for the size of the part's longer side, proposing the present one;
   // asks nothing of a part that has no size.
   void SpreadClick();

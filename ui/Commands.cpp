@@ -88,10 +88,14 @@ void MainWindow::onPaste()
 
 void MainWindow::onUndo()
 {
+  const std::string done = StepCaption("Undo", doc.UndoName());
   doc.Undo();
+  ShowResult(done);
 }
 
 void MainWindow::onRedo()
 {
+  const std::string done = StepCaption("Redo", doc.RedoName());
   doc.Redo();
+  ShowResult(done);
 }

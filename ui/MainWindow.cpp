@@ -227,11 +227,8 @@ void MainWindow::ShowUndoState()
 {
   undoAction->setEnabled(doc.history().CanUndo());
   redoAction->setEnabled(doc.history().CanRedo());
-  const auto caption = [](const char* verb, const char* name) {
-    return name ? QString(verb) + ' ' + name : QString(verb);
-  };
-  undoAction->setText(caption("Undo", doc.UndoName()));
-  redoAction->setText(caption("Redo", doc.RedoName()));
+  undoAction->setText(QString::fromStdString(StepCaption("Undo", doc.UndoName())));
+  redoAction->setText(QString::fromStdString(StepCaption("Redo", doc.RedoName())));
 }
 
 // The step around the handler may run out of memory too: the outer guard

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Dialogs.h"
+#include "Outcome.h"
 #include "Progress.h"
 #include "Scene.h"
 
@@ -37,11 +38,14 @@ const StructureItem kItems[] = {
 StructureMenu::StructureMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam.parent), seam(seam)
 {
   for (const StructureItem& item : kItems) {
-    AddStepItem(menu, seam, item.name, item.caption, item.step, [this, &item] { SelectClick(item.find, item.searches); });
+    AddStepItem(menu, seam, item.name, item.caption, item.step, [this, &item] {
+      SelectClick(item.find, item.searches, item.caption);
+    });
   }
 }
 
-void StructureMenu::SelectClick(SelectionChange (*find)(const Graph& g, Progress* progress), bool searches)
+void StructureMenu::SelectClick(SelectionChange (*find)(const Graph& g, Progress* progress), bool searches,
+                                const char* caption)
 {
   Graph& g = seam.graph();
   // Found first: a refusal or a cancel throws before the selection changes. A
@@ -54,6 +58,7 @@ void StructureMenu::SelectClick(SelectionChange (*find)(const Graph& g, Progress
     change = find(g, nullptr);
   }
   Apply(g, std::move(change));
+  seam.showResult(SelectOutcome(caption, static_cast<int64_t>(g.selection.size())));
   seam.scene().Draw();
   seam.selectMode();
 }

@@ -20,5 +20,6 @@ public:
 private:
   WindowSeam seam;
 
-  void SelectClick(SelectionChange (*find)(const Graph& g, Progress* progress), bool searches);
+  // Selects what find finds and says so in the status line under the caption.
+  void SelectClick(SelectionChange (*find)(const Graph& g, Progress* progress), bool searches, const char* caption);
 };

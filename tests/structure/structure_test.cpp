@@ -180,6 +180,48 @@ TEST(SelectStructure, SidesAreATwoColouringOfTheSelection)
   ExpectAllTrue(checks);
 }
 
+// Nothing selected: each command takes the whole graph. Components and
+// Neighbours select every vertex, Shortest Path a longest shortest path,
+// Bipartite Sides the two sides of the graph (or says it has none).
+TEST(SelectStructure, NothingSelectedTakesTheWholeGraph)
+{
+  if (const std::string why = NetworkxMissing(); !why.empty())
+    GTEST_SKIP() << why;
+  std::vector<std::string> checks;
+  int split = 0;
+  for (uint64_t seed = 60; seed < 76; ++seed) {
+    const Graph g = RandomSelected(seed, 24, 8 + static_cast<int32_t>(seed % 4) * 5, 0);
+    const std::string G = PyGraph(g);
+    const std::string all = "list(range(" + std::to_string(g.vertices.size()) + "))";
+    checks.push_back(PyList(ComponentsOfSelection(g).selection) + " == " + all);
+    checks.push_back(PyList(NeighboursOfSelection(g).selection) + " == " + all);
+    const std::string P = PyList(ShortestPathOfSelection(g).selection);
+    checks.push_back("nx.is_path(" + G + ", " + P + ") and len(" + P + ") - 1 == nx.shortest_path_length(" + G + ", " +
+                     P + "[0], " + P + "[-1]) == max(max(nx.eccentricity(" + G + ".subgraph(c)).values()) for c in " +
+                     "nx.connected_components(" + G + "))");
+    try {
+      const Sides sides = SidesOfSelection(g);
+      const IndexList& s = sides.change.selection;
+      const IndexList a(s.begin(), s.begin() + sides.first), b(s.begin() + sides.first, s.end());
+      EXPECT_EQ(a.front(), 0);
+      checks.push_back("sorted(" + PyList(s) + ") == " + all);
+      checks.push_back("not any(" + G + ".has_edge(u, v) for side in (" + PyList(a) + ", " + PyList(b) +
+                       ") for u in side for v in side)");
+      ++split;
+    } catch (const Exception& e) {
+      EXPECT_STREQ(e.what(), "The graph is not bipartite");
+      checks.push_back("not nx.is_bipartite(" + G + ")");
+    }
+  }
+  EXPECT_GT(split, 0);
+  EXPECT_LT(split, 16);
+  ExpectAllTrue(checks);
+  // The empty graph: nothing to select, nothing refused.
+  for (const SelectionChange& c : {ComponentsOfSelection(Graph()), NeighboursOfSelection(Graph()),
+                                   ShortestPathOfSelection(Graph()), SidesOfSelection(Graph()).change})
+    EXPECT_TRUE(c.selection.empty());
+}
+
 TEST(SelectStructure, RefusalsSayWhy)
 {
   struct Case {
@@ -191,10 +233,8 @@ TEST(SelectStructure, RefusalsSayWhy)
   std::vector<Case> cases;
   cases.push_back({"path of one", RandomSelected(1, 10, 10, 1), [](const Graph& g) { ShortestPathOfSelection(g); },
                    "Select two vertices"});
-  cases.push_back({"path of none", RandomSelected(1, 10, 10, 0), [](const Graph& g) { ShortestPathOfSelection(g); },
-                   "Select two vertices"});
-  cases.push_back({"sides of none", RandomSelected(1, 10, 10, 0), [](const Graph& g) { SidesOfSelection(g); },
-                   "Select the vertices"});
+  cases.push_back({"odd cycle in the whole graph", RandomSelected(1, 10, 30, 0),
+                   [](const Graph& g) { SidesOfSelection(g); }, "The graph is not bipartite"});
   cases.push_back({"clique too large", RandomSelected(1, kMaxCliqueVertices + 1, 10, 0),
                    [](const Graph& g) { MaximumClique(g); },
                    "A maximum clique is searched among at most " + std::to_string(kMaxCliqueVertices)});
