@@ -1,0 +1,80 @@
+// The command line's generate and convert to a graph file, as a script runs
+// them: nothing is painted, so the time is the family's, the reading and the
+// writing. The target: ten million edges in under ten seconds.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+
+namespace {
+
+// A scratch folder, removed with its files.
+class Scratch {
+public:
+  Scratch()
+  {
+    std::string pattern = (std::filesystem::temp_directory_path() / "nodwright-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+      throw std::runtime_error("mkdtemp failed");
+    dir = pattern;
+  }
+  ~Scratch() { std::filesystem::remove_all(dir); }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  std::string Path(const std::string& name) const { return dir + "/" + name; }
+
+private:
+  std::string dir;
+};
+
+void Run(benchmark::State& state, const std::vector<std::string>& args)
+{
+  std::ostringstream out, err;
+  if (RunCommandLine(args, out, err) != 0)
+    state.SkipWithError(err.str().c_str());
+}
+
+// generate random N M ... -o g.csv
+void BM_GenerateRandomToGraphFile(benchmark::State& state)
+{
+  Scratch scratch;
+  const std::string n = std::to_string(state.range(0)), m = std::to_string(state.range(1));
+  for (auto _ : state)
+    Run(state, {"generate", "random", n, m, "1920", "1080", "--seed", "7", "-o", scratch.Path("g.csv")});
+  state.counters["edges"] = static_cast<double>(state.range(1));
+}
+BENCHMARK(BM_GenerateRandomToGraphFile)
+    ->Args({1000000, 10000000})
+    ->Args({100000, 1000000})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// generate complete N 400 -o k.csv
+void BM_GenerateCompleteToGraphFile(benchmark::State& state)
+{
+  Scratch scratch;
+  for (auto _ : state)
+    Run(state, {"generate", "complete", std::to_string(state.range(0)), "400", "-o", scratch.Path("k.csv")});
+}
+BENCHMARK(BM_GenerateCompleteToGraphFile)->Arg(3000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// convert g.csv g2.csv of a graph file of N vertices and M edges, made untimed.
+void BM_ConvertGraphFile(benchmark::State& state)
+{
+  Scratch scratch;
+  const std::string in = scratch.Path("g.csv");
+  Run(state, {"generate", "random", std::to_string(state.range(0)), std::to_string(state.range(1)), "1920", "1080",
+              "--seed", "7", "-o", in});
+  for (auto _ : state)
+    Run(state, {"convert", in, scratch.Path("g2.csv")});
+}
+BENCHMARK(BM_ConvertGraphFile)->Args({1000000, 10000000})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
