@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "DrawingBox.h"
 #include "GraphLib.h"
 #include "Image.h"
 #include "Errors.h"
@@ -45,20 +46,24 @@ void Scene::SaveToPdf(PdfDocument& pdf, const std::string& name) const
 
 void DrawPdfPage(const Graph& g, PdfDocument& pdf, const std::string& name, const View& view)
 {
-  // Graph units as they are, moved by the view's pan (which is all it may have).
-  auto Px = [](double v, double pan) { return ::Px(v - pan); };
+  // Graph units moved by the view's pan and scaled by its zoom.
+  const double s = view.Scale();
+  auto Px = [s](double v, double pan) { return ::Px((v - pan) * s); };
   const Appearance& config = g.config;
   const VertexList& vertices = g.vertices;
   const EdgeList& edges = g.edges;
   pdf.AddPage();
   Canvas& c = pdf.canvas();
 
-  // The title stands on the page canvas's initial white brush.
-  c.FontSize(20);
-  c.TextOut(10, 10, name);
+  // The title stands on the page canvas's initial white brush, at the page's size.
+  c.Dpi(pdf.Dpi());
+  c.FontSize(PdfTitleFont);
+  c.TextOut(PdfTitleAt, PdfTitleAt, name);
+  c.Dpi(pdf.Dpi() * s);
 
-  const int64_t r = config.vertexSize;
-  c.PenWidth(config.vertexSize);
+  const int64_t r = view.Width(config.vertexSize);
+  const int32_t edgeWidth = view.Width(config.edgeWidth);
+  c.PenWidth(static_cast<int32_t>(r));
   c.PenColor(config.vertexOutlineColor);
   c.BrushColor(config.vertexFillColor);
   for (const VertexPtr& v : vertices.vertices) {
@@ -73,14 +78,14 @@ void DrawPdfPage(const Graph& g, PdfDocument& pdf, const std::string& name, cons
 
   c.PenColor(config.edgeColor);
   c.BrushColor(config.edgeColor);
-  c.PenWidth(config.edgeWidth);
+  c.PenWidth(edgeWidth);
   if (vertices.size() == 0)
     return;
   for (int32_t k = 0; k < edges.size(); ++k) {
     const Vertex& u = *vertices.Get(edges.sources[static_cast<size_t>(k)]);
     const Vertex& t = *vertices.Get(edges.targets[static_cast<size_t>(k)]);
     c.PenColor(config.edgeColor);
-    c.PenWidth(config.edgeWidth);
+    c.PenWidth(edgeWidth);
     c.MoveTo(Px(t.x, view.PanX()), Px(t.y, view.PanY()));
     c.LineTo(Px(u.x, view.PanX()), Px(u.y, view.PanY()));
     if (config.showEdgeLabels) {
@@ -107,14 +112,19 @@ void ExportPdf(const Scene& scene, const std::string& filename, double dpi)
     throw EFCreateError(pdf.ErrorMessage());
 }
 
-GraphRect FittedPage(const Graph& g, double margin)
+GraphRect FittedPage(const Graph& g, double margin, double dpi)
 {
-  const auto box = Bounds(g);
+  const auto box = DrawingBox(g, dpi);
   if (!box)
     return {0, 0, 2 * margin, 2 * margin};
-  // The vertices' discs and the margin around their centres' box.
-  const double m = std::max(margin, 0.0) + std::max(g.config.vertexSize, 0);
-  return {std::floor(box->left - m), std::floor(box->top - m), std::ceil(box->right + m), std::ceil(box->bottom + m)};
+  const GraphRect page = Grown(*box, std::max(margin, 0.0));
+  return {std::floor(page.left), std::floor(page.top), std::ceil(page.right), std::ceil(page.bottom)};
+}
+
+std::pair<double, double> PdfTitleBand(const std::string& name, double dpi)
+{
+  const auto [w, h] = TextExtent(name, PdfTitleFont, dpi);
+  return {PdfTitleAt + w + PdfTitleAt, PdfTitleAt + h};
 }
 
 namespace {
@@ -124,15 +134,19 @@ uint32_t Side(double v) { return static_cast<uint32_t>(std::clamp(v, 1.0, 200000
 
 void ExportPdfFitted(const Graph& g, const std::string& filename, double dpi, double margin)
 {
-  const GraphRect page = FittedPage(g, margin);
+  const GraphRect box = FittedPage(g, margin, dpi);
   PdfDocument pdf(dpi);
   pdf.Info.Author = "Nodwright";
   pdf.Info.Creator = "Nodwright";
   pdf.Info.CreationDate = std::chrono::system_clock::now();
-  pdf.DefaultPageWidth = Side(page.Width());
-  pdf.DefaultPageHeight = Side(page.Height());
+  // The title line above the drawing's box, the page as wide as the wider of
+  // the two, the drawing centred across it; in points, as the canvas draws.
+  const auto [titleWidth, band] = PdfTitleBand(filename, pdf.Dpi());
+  const double width = std::max(box.Width(), titleWidth), height = band + box.Height();
+  pdf.DefaultPageWidth = Side(std::ceil(width * 72 / pdf.Dpi()));
+  pdf.DefaultPageHeight = Side(std::ceil(height * 72 / pdf.Dpi()));
   View at;
-  at.SetPan(page.left, page.top);
+  at.SetPan(box.left - std::floor((width - box.Width()) / 2), box.top - band);
   DrawPdfPage(g, pdf, filename, at);
   if (!pdf.SaveToFile(filename))
     throw EFCreateError(pdf.ErrorMessage());

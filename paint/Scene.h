@@ -83,8 +83,9 @@ public:
   // (x, y) to the new zoom, at once and without painting the graph; the view
   // takes the new zoom, and the next Draw paints it exactly.
   void PreviewZoom(double zoom, int32_t x, int32_t y);
-  // The view fitted to the whole graph with margin view pixels around it
-  // (nothing happens without vertices).
+  // The view fitted to the whole drawing (DrawingBox: discs and the labels
+  // shown) with margin view pixels around it; a single spot is centred at the
+  // zoom it has (nothing happens without vertices).
   void Fit(double margin);
 
 private:

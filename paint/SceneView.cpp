@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "DrawingBox.h"
 #include "GraphLib.h"
 #include "Image.h"
 #include "Painter.h"
@@ -46,11 +47,19 @@ std::optional<GraphRect> Bounds(const Graph& g)
 
 void Scene::Fit(double margin)
 {
-  const auto& vs = graph.vertices.vertices;
-  if (vs.empty() || !picture)
+  if (!picture)
     return;
-  if (const auto box = Bounds(graph))
+  const auto centres = Bounds(graph);
+  const auto box = DrawingBox(graph);
+  if (!centres || !box)
+    return;
+  if (centres->Width() == 0 && centres->Height() == 0) {
+    // One spot: its drawing centred, the zoom kept.
+    const double cx = (box->left + box->right) / 2, cy = (box->top + box->bottom) / 2;
+    view.Fit({cx, cy, cx, cy}, margin, picture->Width, picture->Height);
+  } else {
     view.Fit(*box, margin, picture->Width, picture->Height);
+  }
 }
 
 void Scene::PreviewZoom(double zoom, int32_t x, int32_t y)

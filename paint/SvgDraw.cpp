@@ -7,6 +7,7 @@
 
 void DrawSvg(const Graph& g, Canvas& c, const View& view)
 {
+  c.Dpi(view.Dpi());  // labels scale with the drawing, as on the screen
   PaintEdges(g, c, view);
   PaintVertices(g, c, view);
 }

@@ -78,6 +78,8 @@ PdfDocument::PdfDocument(double dpi) : impl(std::make_unique<Impl>())
   impl->dpi = dpi > 0 ? dpi : 96.0;
 }
 
+double PdfDocument::Dpi() const { return impl->dpi; }
+
 PdfDocument::~PdfDocument()
 {
   // The canvas and context go before the surface they draw on.

@@ -33,6 +33,8 @@ public:
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
 
+  // Dots per inch of the canvas: one canvas pixel is 72 / Dpi() points.
+  double Dpi() const;
   // A new page of the default size becomes the current page.
   void AddPage();
   // The current page's canvas, adding a first page if there is none.

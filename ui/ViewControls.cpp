@@ -161,13 +161,7 @@ void ViewControls::ActualSize()
 void ViewControls::Fit()
 {
   Run([this] {
-    const auto box = Bounds(scene.graph);
-    if (!box)
-      return;
-    if (box->Width() == 0 && box->Height() == 0)
-      scene.Fit(FitMargin);  // one spot: centred, the zoom kept
-    else
-      scene.view.Fit(Extent(*box, scene.graph), FitMargin, area.width(), area.height());
+    scene.Fit(FitMargin);
     scene.Draw();
   });
   Repoint();

@@ -140,7 +140,8 @@ TEST_F(ViewControlsTest, FitShowsTheWholeGraphWithAMargin)
   Guard([this] { g().AddVertex(3000, -900); });
   ActionOf(w, "fitAction")->trigger();
   const double width = AreaOf(w)->width(), height = AreaOf(w)->height();
-  const double margin = ViewControls::FitMargin, r = g().config.vertexSize * view().Zoom();
+  // A disc reaches half its outline (as wide as its radius) beyond the radius.
+  const double margin = ViewControls::FitMargin, r = 1.5 * g().config.vertexSize * view().Zoom();
   double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
   for (const auto& [x, y] : Positions()) {
     const auto [sx, sy] = view().ToScreen(x, y);
@@ -164,6 +165,51 @@ TEST_F(ViewControlsTest, FitShowsTheWholeGraphWithAMargin)
   const auto [sx, sy] = view().ToScreen(-500, 700);
   EXPECT_NEAR(sx, width / 2, 1e-6);
   EXPECT_NEAR(sy, height / 2, 1e-6);
+}
+
+TEST_F(ViewControlsTest, FitKeepsEveryDiscAndLabelInsideTheMargin)
+{
+  // Labels reach right and down from the discs; the longest one is furthest
+  // right. Whichever labels are shown, all the picture's ink is inside the
+  // margin, and comes near it on one side.
+  struct Case {
+    const char* name;
+    bool vertexLabels, edgeLabels;
+  };
+  for (const Case& c : {Case{"discs", false, false}, Case{"vertex labels", true, false},
+                        Case{"edge labels", false, true}, Case{"both", true, true}}) {
+    SCOPED_TRACE(c.name);
+    Guard([&] {
+      g().config.vertexSize = 20;
+      g().config.fontSize = 14;
+      g().config.showVertexLabels = c.vertexLabels;
+      g().config.showEdgeLabels = c.edgeLabels;
+      g().vertices.vertices[1]->id = "the label furthest right";
+      g().vertices.vertices[2]->id = "17";
+      if (g().edges.size() == 0) {
+        g().AddEdge(*g().vertices.Get(0), *g().vertices.Get(1));
+        g().AddEdge(*g().vertices.Get(1), *g().vertices.Get(2));
+      }
+      g().edges.ids[1] = "an edge label far out to the right";
+    });
+    ActionOf(w, "fitAction")->trigger();
+    const QImage shown = PictureImage(AreaOf(w)->picture);
+    int left = shown.width(), right = -1, top = shown.height(), bottom = -1;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        if ((shown.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+          left = std::min(left, x), right = std::max(right, x + 1);
+          top = std::min(top, y), bottom = std::max(bottom, y + 1);
+        }
+    ASSERT_GE(right, 0);
+    const int margin = static_cast<int>(ViewControls::FitMargin);
+    EXPECT_GE(left, margin - 1);
+    EXPECT_GE(top, margin - 1);
+    EXPECT_LE(right, shown.width() - margin + 1);
+    EXPECT_LE(bottom, shown.height() - margin + 1);
+    EXPECT_TRUE(std::min(left, shown.width() - right) <= margin + 4 ||
+                std::min(top, shown.height() - bottom) <= margin + 4);
+  }
 }
 
 TEST_F(ViewControlsTest, ScrollbarsSpanTheGraphAndTheVisibleAreaAndPan)

@@ -119,10 +119,12 @@ TEST(SceneView, SiteIsTheCentreOfTheVisibleAreaAndFitTakesTheWholeGraph)
   s.g.AddVertex(NAN, 1e300);  // left out of the bounds
   s.scene.Fit(10);
   const GraphRect seen = s.scene.VisibleArea();
-  EXPECT_NEAR(seen.left, -500 - 10 / s.scene.view.Zoom(), 1e-6);
-  EXPECT_NEAR(seen.right, 900 + 10 / s.scene.view.Zoom(), 1e-6);
-  EXPECT_LT(seen.top, 10);
-  EXPECT_GT(seen.bottom, 40);
+  // The discs with their outlines, half the radius beyond it.
+  const double reach = 1.5 * s.g.config.vertexSize;
+  EXPECT_NEAR(seen.left, -500 - reach - 10 / s.scene.view.Zoom(), 1e-6);
+  EXPECT_NEAR(seen.right, 900 + reach + 10 / s.scene.view.Zoom(), 1e-6);
+  EXPECT_LT(seen.top, 10 - reach);
+  EXPECT_GT(seen.bottom, 40 + reach);
 }
 
 TEST(SceneView, DenseScreensGetDevicePixelsAndTheSameLook)
