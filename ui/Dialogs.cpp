@@ -1,13 +1,12 @@
 #include "Dialogs.h"
 
 #include <QColorDialog>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QUrl>
+#include <QProcess>
 
 #include "Colors.h"
 #include "ProgressDialog.h"
@@ -64,8 +63,28 @@ Dialogs::Dialogs()
     color = ToBGR(c);
     return true;
   };
-  OpenDocument = [](const QString& fileName) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+  OpenDocument = [](QWidget* parent, const QString& fileName, const std::function<void()>& failed) {
+    // xdg-open exits with a failure when no viewer is configured: its status is
+    // watched, not waited for. The opener deletes itself once done; it is no
+    // child of the window, so that closing the window stops nothing.
+    auto* opener = new QProcess;
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    // Failing to start is the one error that no finished follows.
+    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener](QProcess::ProcessError error) {
+      if (error == QProcess::FailedToStart)
+        opener->deleteLater();
+    });
+    QObject::connect(opener, &QProcess::finished, parent, [failed](int code, QProcess::ExitStatus status) {
+      if (status != QProcess::NormalExit || code != 0)
+        failed();
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, parent, [failed](QProcess::ProcessError error) {
+      if (error == QProcess::FailedToStart)
+        failed();
+    });
+    opener->start("xdg-open", {fileName});
   };
   OpenGraphFile = [](QWidget* parent, QString& fileName, const QString& filters) {
     return RunFileDialog(parent, fileName, false, filters);

@@ -38,9 +38,10 @@ struct Dialogs {
   std::function<void(QWidget* parent, const QString& message)> ShowInformation;
   // Asks for a positive number; value is proposed and, on confirmation, replaced.
   std::function<bool(QWidget* parent, const QString& title, const QString& label, double& value)> AskNumber;
-  // Shows a file in the desktop's viewer for it, without waiting; false when
-  // no viewer could be started.
-  std::function<bool(const QString& fileName)> OpenDocument;
+  // Shows a file in the desktop's viewer for it, without waiting. failed runs
+  // when no viewer could be started or the opener exits with a failure, at
+  // once or later, but never once parent is gone.
+  std::function<void(QWidget* parent, const QString& fileName, const std::function<void()>& failed)> OpenDocument;
   // Asks for a graph file to open; filters in Qt's form, separated by ";;",
   // the first one chosen. fileName is proposed and, on confirmation, replaced.
   std::function<bool(QWidget* parent, QString& fileName, const QString& filters)> OpenGraphFile;

@@ -53,9 +53,9 @@ void ExportActions::onSaveFittedPdf()
 void ExportActions::ShowPdf()
 {
   // The file is there even when nothing can show it: say where it is.
-  if (!dialogs.OpenDocument(pdfDialog.FileName))
-    dialogs.ShowWarning(&window, "Saved \"" + QFileInfo(pdfDialog.FileName).absoluteFilePath() +
-                                     "\". No PDF viewer could be started.");
+  const QString message =
+      "Saved \"" + QFileInfo(pdfDialog.FileName).absoluteFilePath() + "\". No PDF viewer could be started.";
+  dialogs.OpenDocument(&window, pdfDialog.FileName, [this, message] { dialogs.ShowWarning(&window, message); });
 }
 
 void ExportActions::onSaveSvg()

@@ -4,9 +4,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTest>
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "DrawingArea.h"
 #include "MainWindow.h"
@@ -39,9 +42,10 @@ protected:
     };
     win.dialogs.ShowError = [this](QWidget*, const QString& m) { errors.push_back(m); };
     win.dialogs.ShowWarning = [this](QWidget*, const QString& m) { warnings.push_back(m); };
-    win.dialogs.OpenDocument = [this](const QString& name) {
+    win.dialogs.OpenDocument = [this](QWidget*, const QString& name, const std::function<void()>& failed) {
       opened.push_back(name);
-      return viewer;
+      if (!viewer)
+        failed();
     };
     AreaOf(win)->picture.Width = 400;
     AreaOf(win)->picture.Height = 300;
@@ -127,6 +131,69 @@ TEST_F(MainExports, SaveAsPdfWithoutAViewerSaysWhereTheFileIs)
   EXPECT_EQ(warnings, std::vector<QString>{"Saved \"" + name + "\". No PDF viewer could be started."});
   EXPECT_EQ(dir.List(), std::vector<std::string>{"graph.pdf"});
   EXPECT_NE(RunCommand("pdfinfo " + ShellQuote(name.toStdString())).find("Page size:       400 x 300 pts"), std::string::npos);
+}
+
+// PATH as a test sets it, and as it was again afterwards.
+class PathSet {
+public:
+  explicit PathSet(const QByteArray& path) : before(qgetenv("PATH")) { qputenv("PATH", path); }
+  ~PathSet() { qputenv("PATH", before); }
+  PathSet(const PathSet&) = delete;
+  PathSet& operator=(const PathSet&) = delete;
+
+private:
+  QByteArray before;
+};
+
+// The real opener, faked on PATH: xdg-open exits 3 when no viewer is
+// configured. Its status comes later, without the window waiting for it.
+TEST_F(MainExports, SaveAsPdfReportsAViewerThatFailsWithoutWaitingForIt)
+{
+  struct Case {
+    const char* name;
+    const char* opener;  // the body of the fake xdg-open; null: there is none
+    bool fails;
+  };
+  const Case cases[] = {
+      {"shown", "exit 0", false},
+      {"no viewer configured", "exit 3", true},
+      {"killed", "kill -9 $$", true},
+      {"no opener", nullptr, true},
+  };
+  G().AddVertex(200, 100);
+  win.dialogs.OpenDocument = Dialogs().OpenDocument;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir bin;
+    const std::string shown = bin.Path("shown");  // the opener's argument, written when it ends
+    if (c.opener) {
+      std::ofstream(bin.Path("xdg-open")) << "#!/bin/sh\nsleep 0.3\nprintf '%s' \"$1\" > '" << shown << "'\n"
+                                          << c.opener << "\n";
+      std::filesystem::permissions(bin.Path("xdg-open"), std::filesystem::perms::owner_all);
+    }
+    // Without one, PATH holds no other xdg-open either.
+    const PathSet path(c.opener ? QByteArray::fromStdString(bin.Dir()) + ":" + qgetenv("PATH")
+                                : QByteArray::fromStdString(bin.Dir()));
+    warnings.clear();
+    answer = Path("graph");
+    ActionOf(win, "savePdfAction")->trigger();
+    ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+    EXPECT_FALSE(std::filesystem::exists(shown));  // the window went on at once
+    const QString expected = "Saved \"" + Path("graph.pdf") + "\". No PDF viewer could be started.";
+    if (c.fails) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !warnings.empty(); }, 10000));
+      EXPECT_EQ(warnings, std::vector<QString>{expected});
+    } else {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(shown); }, 10000));
+      QTest::qWait(300);  // time for a report that must not come
+      EXPECT_TRUE(warnings.empty());
+    }
+    if (c.opener) {
+      std::ifstream in(shown);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), dir.Path("graph.pdf"));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the opener, done
+  }
 }
 
 TEST_F(MainExports, WriteFailuresShowTheMessageAndStartNothing)

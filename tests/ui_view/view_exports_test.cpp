@@ -21,9 +21,8 @@ protected:
 
   void SetUp() override
   {
-    w.dialogs.OpenDocument = [this](const QString& name) {
+    w.dialogs.OpenDocument = [this](QWidget*, const QString& name, const std::function<void()>&) {
       opened.push_back(name);
-      return true;
     };
     g().config.vertexSize = 12;
     g().config.showVertexLabels = true;
