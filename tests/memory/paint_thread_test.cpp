@@ -28,6 +28,7 @@ TEST(RunningOutWhilePainting, WorkerFailureGivesTheFullRepaint)
   reference.scene.Draw();
   ASSERT_TRUE(reference.image.HasPicture());
   bool reached = false;
+  int idle = 0;
   for (int64_t at = 0;; ++at) {
     SCOPED_TRACE(at);
     Painted p(false);
@@ -47,8 +48,17 @@ TEST(RunningOutWhilePainting, WorkerFailureGivesTheFullRepaint)
     EXPECT_TRUE(SamePixels(p.image, reference.image));
     reference.g.vertices.vertices[4]->move(-9, -5);
     reference.scene.Draw();
-    if (!failed || testing::Test::HasFailure())
+    if (testing::Test::HasFailure())
       break;
+    if (!failed) {
+      // Under load the calling thread may take every part before a worker
+      // wakes, so that no worker allocates: try the same allocation again.
+      if (!reached && ++idle < 100) {
+        --at;
+        continue;
+      }
+      break;
+    }
   }
   EXPECT_TRUE(reached) << "no allocation of a painting thread failed";
 }
