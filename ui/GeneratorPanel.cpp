@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <cmath>
 #include <limits>
@@ -208,8 +209,10 @@ GeneratorPanel::GeneratorPanel(Document& document, WindowHost& windowHost)
   randomVertices = findChild<SpinEdit*>("randomVertices");
   randomEdges = findChild<SpinEdit*>("randomEdges");
   randomDensity = findChild<QLineEdit*>("randomDensity");
-  // Connected only now: the initial text must not compute "Edges".
+  // Connected only now: the initial texts must not compute each other.
   connect(randomDensity, &QLineEdit::textChanged, this, [this] { host.Guard([this] { onDensityEdited(); }); });
+  for (SpinEdit* count : {randomVertices, randomEdges})
+    connect(count, &SpinEdit::Changed, this, [this] { host.Guard([this] { onEdgesEdited(); }); });
 
   // Random is shown first.
   pages->setCurrentIndex(pages->indexOf(findChild<QWidget*>("randomPage")));
@@ -290,5 +293,20 @@ void GeneratorPanel::onDensityEdited()
   double clamped = std::isnan(edges) ? 0.0 : edges;
   clamped = std::min<double>(std::max<double>(clamped, std::numeric_limits<int32_t>::min()),
                              std::numeric_limits<int32_t>::max());
+  // The density stays as typed, not as the truncated count would give it.
+  const QSignalBlocker typed(randomEdges);
   randomEdges->SetValue(static_cast<int32_t>(clamped));
+}
+
+void GeneratorPanel::onEdgesEdited()
+{
+  const double pairs = static_cast<double>(randomVertices->Value()) * (randomVertices->Value() - 1.0) / 2;
+  // Fewer than two vertices have no pairs to take a share of.
+  if (pairs <= 0)
+    return;
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  const QSignalBlocker derived(randomDensity);
+  randomDensity->setText(locale.toString(100.0 * randomEdges->Value() / pairs, 'g', 6));
+  MarkField(*randomDensity, {});
 }

@@ -40,4 +40,6 @@ private:
   void onGenerate(size_t page);
   // The edges of the density typed, for the vertex count shown.
   void onDensityEdited();
+  // The density of the edge count for the vertex count, as either changes.
+  void onEdgesEdited();
 };

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "FieldMark.h"
+#include "LocaleNumber.h"
 #include "SpinEdit.h"
 #include "UiFixture.h"
 
@@ -303,6 +304,49 @@ TEST_F(Algo, TypingTheDensityKeyByKey)
   EXPECT_EQ(Edges(), 4);
   EXPECT_EQ(Child<QLineEdit>(algo, "randomDensity")->text(), "10");
   EXPECT_FALSE(IsMarked(*Child<QLineEdit>(algo, "randomDensity")));
+}
+
+// Typing the edge count, or the vertex count, shows the density it makes;
+// the density typed back gives the same count.
+TEST_F(Algo, TheDensityFollowsTheEdgeAndVertexCounts)
+{
+  struct Row {
+    const char* field;  // the count typed
+    const char* text;
+    int32_t vertices, edges;  // what the fields then hold
+  };
+  SpinEdit* vertices = Child<SpinEdit>(algo, "randomVertices");
+  SpinEdit* edges = Child<SpinEdit>(algo, "randomEdges");
+  QLineEdit* density = Child<QLineEdit>(algo, "randomDensity");
+  const auto typeInto = [](SpinEdit* spin, const QString& text) {
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, text);
+  };
+  for (const char* locale : {"C", "de_DE"}) {
+    SCOPED_TRACE(locale);
+    QLocale::setDefault(QLocale(locale));
+    vertices->SetValue(10);
+    for (const Row& r : {Row{"randomEdges", "20", 10, 20}, Row{"randomEdges", "45", 10, 45},
+                         Row{"randomVertices", "1000", 1000, 45}, Row{"randomEdges", "20000", 1000, 20000},
+                         Row{"randomEdges", "0", 1000, 0}, Row{"randomVertices", "300", 300, 0},
+                         Row{"randomEdges", "44850", 300, 44850}}) {
+      SCOPED_TRACE(std::string(r.field) + " " + r.text);
+      typeInto(Child<SpinEdit>(algo, r.field), r.text);
+      ASSERT_EQ(vertices->Value(), r.vertices);
+      ASSERT_EQ(edges->Value(), r.edges);
+      const double pairs = r.vertices * (r.vertices - 1.0) / 2;
+      EXPECT_NEAR(EditToFloat(density->text()) / 100 * pairs, r.edges, 1e-5 * pairs);
+      EXPECT_FALSE(IsMarked(*density));
+      // The count stays as typed; the density shown gives it back.
+      const QString shown = density->text();
+      density->setText("");
+      density->setText(shown);
+      EXPECT_NEAR(Edges(), r.edges, 1);
+      edges->SetValue(r.edges);
+    }
+  }
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(Algo, ABadDensityIsMarkedInTheFieldAndKeepsTheEdgeCount)
