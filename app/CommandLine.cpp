@@ -209,9 +209,12 @@ int Convert(const std::vector<std::string>& args, std::ostream& err)
       throw UsageError("--arrange takes fr, kk, circle, grid, tree or bipartite, not \"" + *a.arrange + "\"");
   }
   Graph g;
+  // Another tool's positions are mapped onto the drawing area as Open maps
+  // them onto the view.
+  const Opened opened = OpenGraphFile(g, FullPath(a.words[0]), Placement::Mapped,
+                                      {static_cast<double>(a.area.width), static_cast<double>(a.area.height)});
   // Standard output stays clean for scripts; the result line goes to the
   // standard error only when the graph differs from the file's.
-  const Opened opened = OpenGraphFile(g, FullPath(a.words[0]));
   if (opened.changed)
     err << opened.line << "\n";
   if (arrangement) {

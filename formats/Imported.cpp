@@ -19,6 +19,24 @@ uint64_t PairKey(int32_t u, int32_t v)
   return uint64_t(uint32_t(u)) << 32 | uint32_t(v);
 }
 
+// Another tool's positions onto the area, where they are not at our scale and place.
+void Map(Imported& r, const Rect& area, int32_t vertexSize)
+{
+  std::vector<Point> at;
+  for (const ImportedVertex& v : r.vertices)
+    if (v.position)
+      at.push_back({v.position->first, v.position->second});
+  // A vertex is drawn with its outline half the size again on either side.
+  if (!MapForeign(at, area, 3.0 * std::max(vertexSize, 1)))
+    return;
+  size_t k = 0;
+  for (ImportedVertex& v : r.vertices)
+    if (v.position) {
+      v.position = std::pair{at[k].x, at[k].y};
+      ++k;
+    }
+}
+
 std::string Counted(int64_t n, const char* one, const char* many)
 {
   return Thousands(n) + " " + (n == 1 ? one : many);
@@ -155,6 +173,8 @@ GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea ar
     // The force layout is most of the work when there is one; then the making.
     constexpr double kLaidOut = 0.8;
     ProgressShare layout(progress, 0, kLaidOut), making(progress, kLaidOut, 1);
+    if (placement == Placement::Mapped && any)
+      Map(r, Rect{area.left, area.top, area.left + width, area.top + height}, g.config.vertexSize);
     if (!any) {
       const std::vector<Point> p = LayOut(static_cast<int32_t>(nv), r.edges, width, height, layout.get());
       for (size_t i = 0; i < r.vertices.size(); ++i)

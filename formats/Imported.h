@@ -62,6 +62,9 @@ private:
 enum class Placement {
   AsInFile,   // positions as the file has them (laid out where it has none)
   AtCentre,   // the whole graph moved to the centre of the drawing area
+  // Positions at our scale and place as the file has them, others mapped onto
+  // the drawing area for the graph's vertex size (MapForeign).
+  Mapped,
 };
 
 // The drawing area that imported vertices are laid out in or centred on, in

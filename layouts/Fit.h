@@ -29,3 +29,19 @@ Rect Inset(const Rect& r, double margin);
 // direction on its own (levels of a tree, rows). A single point goes to the
 // centre.
 void FitInto(std::vector<Point>& points, const Rect& box, bool keepAspect);
+
+// The median distance from a point to its nearest other point (of a sample of
+// at most a thousand points for large sets); 0 for fewer than two.
+double MedianNearest(const std::vector<Point>& points);
+
+// Where positions that another tool wrote go in the picture, for vertices
+// drawn width pixels wide (the disc with its outline: three times the vertex
+// size). Positions at our own scale stay: the larger side of their box at least
+// width and at most 64 times the area's larger side, or a single spot. They
+// stay where they are when their box also reaches right of and below the
+// picture's origin (where our own drawings lie), else the box is centred on
+// area. Positions at another scale are scaled by one factor (the aspect kept)
+// so that the box fits area less width on every side, or larger, up to 16
+// times that, where the median distance to a nearest vertex would fall below
+// width; then centred on area. True when anything moved.
+bool MapForeign(std::vector<Point>& points, const Rect& area, double width);

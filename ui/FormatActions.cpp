@@ -129,6 +129,8 @@ bool FormatActions::Open(const std::string& filename)
   g.vertices = std::move(loaded.vertices);
   g.edges = std::move(loaded.edges);
   scene.Draw();
+  if (!opened.line.empty())
+    ShowAll();
   Report(opened);
   return opened.line.empty();
 }
@@ -137,11 +139,14 @@ void FormatActions::Import(const std::string& filename)
 {
   // Read whole first, in any format the Open dialog offers, the graph file
   // included; the appearance stays the window's.
-  Graph loaded;
-  const Opened opened = Read(loaded, filename, "Importing\u2026");
   Graph& g = seam.graph();
+  Graph loaded;
+  loaded.config = g.config;  // the vertex size that positions are mapped for
+  const Opened opened = Read(loaded, filename, "Importing\u2026");
   AddImported(g, ImportedOf(loaded), Placement::AtCentre, Area());
   seam.scene().Draw();
+  if (!opened.line.empty())
+    ShowAll();
   seam.selectMode();
   Report(opened);
 }
@@ -153,8 +158,19 @@ Opened FormatActions::Read(Graph& into, const std::string& filename, const QStri
   // Our own graph file (or a name no format claims) reads fastest.
   const bool own = FormatByExtension(filename) == nullptr;
   return WithProgress(*seam.dialogs, seam.parent, OpenWork(unknown ? 0 : bytes, own), label, [&](Progress* p) {
-    return OpenGraphFile(into, filename, Placement::AsInFile, Area(), p);
+    return OpenGraphFile(into, filename, Placement::Mapped, Area(), p);
   });
+}
+
+void FormatActions::ShowAll()
+{
+  const Graph& g = seam.graph();
+  const Rect seen = seam.visibleArea();
+  for (const VertexPtr& v : g.vertices.vertices)
+    if (!(v->x >= seen.left && v->x <= seen.right && v->y >= seen.top && v->y <= seen.bottom)) {
+      seam.fitView();
+      return;
+    }
 }
 
 void FormatActions::Report(const Opened& opened)

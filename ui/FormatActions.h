@@ -48,6 +48,10 @@ private:
   std::vector<Export> exports;  // in menu order, after "Export GraphML"
 
   ImportArea Area() const;
+  // Another tool's positions may lie beyond the view, or be spread wider than
+  // it to keep the vertices apart: when a vertex's centre lies out of view,
+  // the view fits the whole graph.
+  void ShowAll();
   // Reads the file into a scratch graph, with a progress dialog for a big one.
   Opened Read(Graph& into, const std::string& filename, const QString& label);
   void Report(const Opened& opened);

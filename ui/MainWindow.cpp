@@ -280,6 +280,11 @@ void MainWindow::SwitchToSelect()
   modeSwitch->SetItemIndex(static_cast<int>(Mode::Select));
 }
 
+void MainWindow::FitView()
+{
+  viewControls->Fit();
+}
+
 void MainWindow::ShowResult(const std::string& line)
 {
   keeper->status.ShowResult(QString::fromStdString(line));

@@ -50,6 +50,7 @@ public:
 
   void Guard(const std::function<void()>& handler, const char* name = nullptr) override;
   void SwitchToSelect() override;
+  void FitView() override;
   void ShowResult(const std::string& line) override;
   Dialogs& Asking() override { return dialogs; }
   QWidget& Owner() override { return *this; }

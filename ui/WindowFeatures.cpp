@@ -62,5 +62,6 @@ WindowSeam SeamOf(Document& doc, WindowHost& host)
   s.selectMode = [&host] { host.SwitchToSelect(); };
   s.random = [&doc] { return doc.FamilySite().random; };
   s.showResult = [&host](const std::string& line) { host.ShowResult(line); };
+  s.fitView = [&host] { host.FitView(); };
   return s;
 }

@@ -22,6 +22,8 @@ public:
   virtual Dialogs& Asking() = 0;
   // The window the secondary windows stay above.
   virtual QWidget& Owner() = 0;
+  // Shows the whole graph, as View → Fit does.
+  virtual void FitView() = 0;
 
 protected:
   ~WindowHost() = default;

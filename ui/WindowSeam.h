@@ -31,6 +31,8 @@ struct WindowSeam {
   std::function<Random*()> random;
   // Shows what the last operation did in the status line.
   std::function<void(const std::string& line)> showResult;
+  // Shows the whole graph, as View → Fit does.
+  std::function<void()> fitView;
 };
 
 // Appends an item named name (its object name) to menu that runs handler as
