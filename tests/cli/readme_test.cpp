@@ -95,16 +95,17 @@ TEST_F(CliTest, EveryCommandLineExampleOfTheReadmeRuns)
     SCOPED_TRACE(line);
     const std::vector<std::string> w = Words(line);
     const bool ours = !w.empty() && w[0] == "nodwright";
-    const bool window = ours && (w.size() == 1 || (!IsCommand(w[1]) && w[1][0] != '-'));
+    const std::string command = ours && w.size() > 1 ? w[1] : "";
+    const bool window = ours && (command.empty() || (!IsCommand(command) && command[0] != '-'));
     // What the line reads and what it writes, where its words tell.
     std::string reads, writes;
-    if (ours && w.size() >= 3 && (w[1] == "convert" || w[1] == "info"))
+    if (w.size() >= 3 && (command == "convert" || command == "info"))
       reads = w[2];
     if (window && w.size() == 2)
       reads = w[1];
-    if (ours && w.size() >= 4 && w[1] == "convert")
+    if (w.size() >= 4 && command == "convert")
       writes = w[3];
-    for (size_t i = 2; ours && w[1] == "generate" && i + 1 < w.size(); ++i)
+    for (size_t i = 2; command == "generate" && i + 1 < w.size(); ++i)
       if (w[i] == "-o")
         writes = w[i + 1];
     if (!reads.empty() && !fs::exists(dir.Path(reads))) {
@@ -127,7 +128,7 @@ TEST_F(CliTest, EveryCommandLineExampleOfTheReadmeRuns)
     if (!writes.empty()) {
       ASSERT_TRUE(fs::exists(dir.Path(writes))) << "writes no " << writes;
       EXPECT_GT(fs::file_size(dir.Path(writes)), 0u) << writes;
-    } else if (ours && (w[1] == "info" || w[1] == "--help" || w[1] == "--version")) {
+    } else if (command == "info" || command == "--help" || command == "--version") {
       EXPECT_NE(r.out, "");
     } else {
       const bool wrote = Snapshot(dir.Dir()) != before;
