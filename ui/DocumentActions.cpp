@@ -11,6 +11,7 @@
 
 #include "DrawingArea.h"
 #include "MainWindow.h"
+#include "MenuKeys.h"
 #include "Panels.h"
 #include "Title.h"
 
@@ -36,6 +37,8 @@ DocumentActions::DocumentActions(MainWindow& window)
 {
   main.openAction->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence::Open});
   main.saveAction->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence::Save});
+  ShowAllKeys(*main.openAction);
+  ShowAllKeys(*main.saveAction);
 
   // "Save As…" and "Recent files" right after "Save".
   const QList<QAction*> project = main.projectMenu->actions();

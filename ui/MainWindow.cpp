@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 #include "DocumentActions.h"
 #include "DrawingArea.h"
@@ -15,6 +16,7 @@
 #include "Fonts.h"
 #include "Guard.h"
 #include "FormatActions.h"
+#include "MenuKeys.h"
 #include "Panels.h"
 #include "WindowFeatures.h"
 #include "ViewControls.h"
@@ -227,8 +229,9 @@ void MainWindow::ShowUndoState()
 {
   undoAction->setEnabled(doc.history().CanUndo());
   redoAction->setEnabled(doc.history().CanRedo());
-  undoAction->setText(QString::fromStdString(StepCaption("Undo", doc.UndoName())));
-  redoAction->setText(QString::fromStdString(StepCaption("Redo", doc.RedoName())));
+  for (const auto& [action, verb, step] :
+       {std::tuple(undoAction, "Undo", doc.UndoName()), std::tuple(redoAction, "Redo", doc.RedoName())})
+    action->setText(CaptionWithKeys(QString::fromStdString(StepCaption(verb, step)), action->shortcuts()));
 }
 
 // The step around the handler may run out of memory too: the outer guard

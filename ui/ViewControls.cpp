@@ -18,6 +18,7 @@
 #include "Dialogs.h"
 #include "DrawingArea.h"
 #include "Guard.h"
+#include "MenuKeys.h"
 #include "Scene.h"
 
 namespace {
@@ -103,6 +104,7 @@ void ViewControls::AddMenu(QMenuBar& bar)
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     a->setShortcuts(keys);
+    ShowAllKeys(*a);
     connect(a, &QAction::triggered, this, [this, f] { (this->*f)(); });
   };
   item("zoomInAction", "Zoom In", {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
+#include <vector>
 
 #include "Colors.h"
 #include "Panels.h"
@@ -130,7 +132,7 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
     return r;
   };
   EXPECT_EQ(listing(Child<QMenu>(w, "projectMenu")),
-            QStringList({"Open|F3", "Import…|", "Save|F2", "Save As…|Ctrl+Shift+S", "Recent files|", "-",
+            QStringList({"Open\tF3, Ctrl+O|F3", "Import…|", "Save\tF2, Ctrl+S|F2", "Save As…|Ctrl+Shift+S", "Recent files|", "-",
                          "Save as Image|", "Save as PDF|", "Save as SVG|", "Save Fitted PDF|", "Save Fitted SVG|", "Export|",
                          "Exit|"}));
   EXPECT_EQ(ActionOf(w, "openAction")->shortcuts(),
@@ -145,14 +147,56 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
   EXPECT_EQ(listing(Child<QMenu>(w, "selectMenu")),
             QStringList({"Components|", "Neighbours|", "Shortest Path|", "Maximum Clique|", "Maximum Independent Set|",
                          "Bipartite Sides|"}));
-  EXPECT_EQ(listing(Child<QMenu>(w, "editMenu")), QStringList({"Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z", "-", "Copy|Ctrl+C",
+  EXPECT_EQ(listing(Child<QMenu>(w, "editMenu")), QStringList({"Undo|Ctrl+Z", "Redo\tCtrl+Shift+Z, Ctrl+Y|Ctrl+Shift+Z", "-", "Copy|Ctrl+C",
                                            "Paste|Ctrl+V", "-", "Copy as Image|"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "viewMenu")),
-            QStringList({"Zoom In|Ctrl+=", "Zoom Out|Ctrl+-", "Actual Size|Ctrl+0", "Fit|Ctrl+9"}));
+            QStringList({"Zoom In\tCtrl+=, Ctrl++|Ctrl+=", "Zoom Out|Ctrl+-", "Actual Size|Ctrl+0", "Fit|Ctrl+9"}));
   EXPECT_EQ(ActionOf(w, "zoomInAction")->shortcuts(),
             QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}));
   EXPECT_EQ(ActionOf(w, "redoAction")->shortcuts(),
             QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+}
+
+// A menu shows an item's first key only, unless the text names the keys after
+// a tab: every item that answers to several keys names them all, in order,
+// the platform's Open and Save keys beside F3 and F2.
+TEST_F(UiTest, MenuItemsShowEveryKeyTheyAnswerTo)
+{
+  std::vector<QAction*> items;
+  std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
+    for (QAction* a : actions) {
+      items.push_back(a);
+      if (a->menu())
+        collect(a->menu()->actions());
+    }
+  };
+  collect(w.menuBar()->actions());
+  Place({{100, 100}});  // Undo and Redo have step names in their texts
+  ActionOf(w, "undoAction")->trigger();
+  int several = 0;
+  for (QAction* a : items) {
+    SCOPED_TRACE(a->objectName().toStdString());
+    QStringList keys;
+    for (const QKeySequence& k : a->shortcuts())
+      keys << k.toString(QKeySequence::NativeText);
+    const QString shown =
+        a->text().contains('\t') ? a->text().section('\t', 1) : a->shortcut().toString(QKeySequence::NativeText);
+    if (keys.size() > 1) {
+      ++several;
+      EXPECT_EQ(shown, keys.join(", "));
+    } else {
+      EXPECT_FALSE(a->text().contains('\t'));
+    }
+  }
+  EXPECT_GE(several, 4);
+  for (const auto& [name, platform] :
+       {std::pair("openAction", QKeySequence::Open), std::pair("saveAction", QKeySequence::Save)}) {
+    const QString shown = ActionOf(w, name)->text().section('\t', 1);
+    EXPECT_TRUE(shown.contains(QKeySequence(platform).toString(QKeySequence::NativeText))) << shown.toStdString();
+  }
+  EXPECT_TRUE(ActionOf(w, "openAction")->text().section('\t', 1).startsWith("F3"));
+  EXPECT_TRUE(ActionOf(w, "saveAction")->text().section('\t', 1).startsWith("F2"));
+  EXPECT_EQ(ActionOf(w, "redoAction")->text().section('\t', 0, 0), "Redo Add Vertex");
 }
 
 TEST_F(UiTest, SelectModeAloneShowsTheToolPanel)

@@ -353,7 +353,11 @@ TEST_F(Undo, ExportsWriteTheirFilesThroughTheDialogs)
 
 TEST_F(Undo, MenuItemsNameTheStepTheyWouldTakeBackOrDoAgain)
 {
-  const auto captions = [&] { return std::pair(ActionOf(w, "undoAction")->text(), ActionOf(w, "redoAction")->text()); };
+  // The names, before the keys that follow a tab.
+  const auto captions = [&] {
+    return std::pair(ActionOf(w, "undoAction")->text().section('\t', 0, 0),
+                     ActionOf(w, "redoAction")->text().section('\t', 0, 0));
+  };
   using Captions = std::pair<QString, QString>;
   EXPECT_EQ(captions(), Captions("Undo", "Redo"));
   SetMode(0);
