@@ -26,8 +26,9 @@ std::string Extension(const std::string& filename)
 
 const std::vector<const Format*>& Formats()
 {
-  static const std::vector<const Format*> list = {&GraphMLFormat(), &GmlFormat(), &DotFormat(), &TikzFormat(),
-                                                   &EdgeListFormat()};
+  static const std::vector<const Format*> list = {&GraphMLFormat(), &GmlFormat(),          &DotFormat(),
+                                                   &TikzFormat(),    &PajekFormat(),        &EdgeListFormat(),
+                                                   &AdjacencyListFormat()};
   return list;
 }
 

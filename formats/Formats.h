@@ -29,6 +29,8 @@ const Format& GraphMLFormat();
 const Format& GmlFormat();
 const Format& DotFormat();
 const Format& EdgeListFormat();
+const Format& PajekFormat();
+const Format& AdjacencyListFormat();
 const Format& TikzFormat();
 // Not in the table, whose ".csv" is the graph file's: Open reads a .csv with
 // it when the file holds no line of the graph file.

@@ -82,6 +82,9 @@ TEST_F(CliTest, ReadsOtherFormatsAndSaysWhatItLeftOut)
 {
   WriteAll(dir.Path("x.graphml"), kGraphML);
   WriteAll(dir.Path("noext"), "graph [\n directed 1\n node [ id 0 ]\n node [ id 1 ]\n edge [ source 0 target 1 ]\n]\n");
+  WriteAll(dir.Path("x.net"), "*Vertices 3\n1 \"a\"\n2 \"b\"\n3 \"c\"\n*Edges\n1 2\n2 3\n");
+  WriteAll(dir.Path("x.adjlist"), "# networkx\na b c\nb d\nc\nd\n");
+  WriteAll(dir.Path("x.csv"), "Source,Target,Weight\na,b,1\nb,c,2\n");
   struct Case {
     const char* in;
     const char* err;
@@ -90,6 +93,9 @@ TEST_F(CliTest, ReadsOtherFormatsAndSaysWhatItLeftOut)
   const Case cases[] = {
       {"x.graphml", "Opened 3 vertices, 2 edges; left out 1 loop, 1 parallel edge\n", 3, 2},
       {"noext", "Opened 2 vertices, 1 edge; read as undirected\n", 2, 1},
+      {"x.net", "", 3, 2},
+      {"x.adjlist", "", 4, 3},
+      {"x.csv", "", 3, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
@@ -120,6 +126,10 @@ TEST_F(CliTest, RefusesBadFilesOfEachFormatWithTheFileAndLineAndWritesNothing)
        "<?xml version=\"1.0\"?>\n<!DOCTYPE g [ <!ENTITY a \"aaaa\"> <!ENTITY b \"&a;&a;&a;&a;\"> ]>\n<graphml/>\n",
        "\"" + Full("laughs.graphml") + "\": the document declares entities"},
       {"b.xyz", "<html>not a graph</html>\n", "\"" + Full("b.xyz") + "\" is not a graph file"},
+      {"b.net", "*Vertices 2\n*Edges\n1 x\n", "\"" + Full("b.net") + "\", line 3: syntax error"},
+      {"adj.txt", "0 1 2\n1 2 3 4\n", "\"" + Full("adj.txt") + "\", line 2: \"1 2 3 4\" has more than two ends"},
+      {"prose.txt", "Dear reader, this is prose.\n", Full("prose.txt") + " is not an edge list"},
+      {"b.csv", "a,b\nb;c\n", "\"" + Full("b.csv") + "\", line 2: no separator"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);

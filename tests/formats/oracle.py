@@ -4,7 +4,8 @@
   oracle.py write LIB FORMAT PATH SEED   writes a graph made from SEED, then prints it
   oracle.py read LIB FORMAT PATH         reads PATH and prints it
 
-LIB is networkx or igraph; FORMAT is graphml, gml or edgelist. The graph is
+LIB is networkx or igraph; FORMAT is graphml, gml or edgelist, and for
+writing also pajek and (networkx) adjlist. The graph is
 printed in the file's node order as plain lines:
 
   N <count>
@@ -53,6 +54,11 @@ def nx_write(fmt, path, seed):
         nx.write_graphml(g, path)
     elif fmt == "gml":
         nx.write_gml(g, path)
+    elif fmt == "pajek":
+        nx.write_pajek(g, path)
+    elif fmt == "adjlist":
+        nx.write_adjlist(g, path)
+        positions = [None] * n
     else:
         nx.write_edgelist(g, path)
         positions = [None] * n
@@ -69,6 +75,8 @@ def ig_write(fmt, path, seed):
         g.write_graphml(path)
     elif fmt == "gml":
         g.write_gml(path)
+    elif fmt == "pajek":
+        g.write_pajek(path)
     else:
         g.write_edgelist(path)
         positions = [None] * n

@@ -93,12 +93,12 @@ protected:
   }
 };
 
-TEST_P(OutsideTool, WritesFilesThatOpenWithTheSameVerticesEdgesAndPositions)
+// The tool writes a file of the format, which opens with the graph it wrote.
+void ExpectOpensAsWritten(const ToolCase& c)
 {
-  const ToolCase& c = GetParam();
   TempDir dir;
   const std::string path = dir.Path(c.file);
-  const bool positions = std::string_view(c.format) != "edgelist";
+  const bool positions = std::string_view(c.format) != "edgelist" && std::string_view(c.format) != "adjlist";
   for (int seed = 1; seed <= 3; ++seed) {
     SCOPED_TRACE(seed);
     const PlainGraph want =
@@ -109,6 +109,11 @@ TEST_P(OutsideTool, WritesFilesThatOpenWithTheSameVerticesEdgesAndPositions)
     AddImported(g, f->read(path), Placement::AsInFile);
     ExpectSameGraph(want, Plain(g), positions);
   }
+}
+
+TEST_P(OutsideTool, WritesFilesThatOpenWithTheSameVerticesEdgesAndPositions)
+{
+  ExpectOpensAsWritten(GetParam());
 }
 
 // A graph with positions of every kind of number, some vertices without edges.
@@ -201,6 +206,24 @@ TEST(GraphFileOfAnotherToolsGraph, KeepsTheVertexNames)
   EXPECT_EQ(Labels(back), names);
   EXPECT_EQ(Plain(back).edges, Plain(g).edges);
 }
+
+// Formats that the program reads but does not write.
+const ToolCase kWrittenCases[] = {
+    {"networkx", "pajek", "g.net"},
+    {"igraph", "pajek", "g.pajek"},
+    {"networkx", "adjlist", "g.adjlist"},
+};
+
+class WrittenByTool : public OutsideTool {};
+
+TEST_P(WrittenByTool, OpensWithTheSameVerticesEdgesAndPositions)
+{
+  ExpectOpensAsWritten(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, WrittenByTool, ::testing::ValuesIn(kWrittenCases), [](const auto& info) {
+  return std::string(info.param.lib) + "_" + info.param.format;
+});
 
 TEST(DotExport, ReadByGraphvizHasTheSamePositionsAndEdges)
 {

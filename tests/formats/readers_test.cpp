@@ -168,6 +168,33 @@ graph [
      {"alice", "bob", "carol", "dave"},
      {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
      {{0, 1}, {1, 2}}},
+    {"pajek_labels_positions_and_numbers", "a.net",
+     "% by hand\n*Vertices 3\n1 \"Mr. Hi\" 0.1 0.2\n2 \"b c\" 0.3 0.4\n3 \"\" 0.5 0.6\n*Edges\n1 2\n2 3 2.5\n3 3\n2 1\n",
+     {"Mr. Hi", "b c", "3"},
+     {P{0.1, 0.2}, P{0.3, 0.4}, P{0.5, 0.6}},
+     {{0, 1}, {1, 2}},
+     1,
+     1},
+    {"pajek_networkx_at_one_point_and_arcs", "a.pajek",
+     "*network NetworkX\n*vertices 2\n1 a 0.0 0.0 ellipse\n2 b 0.0 0.0 ellipse\n*arcs\n1 2 1.0\n",
+     {"a", "b"},
+     {std::nullopt, std::nullopt},
+     {{0, 1}},
+     0,
+     0,
+     true},
+    {"pajek_vertices_without_lines", "a.net", "*Vertices 3\n*Edges\n1 3\n", {"1", "2", "3"},
+     {std::nullopt, std::nullopt, std::nullopt}, {{0, 2}}},
+    {"adjacency_list_of_networkx", "a.adjlist", "#-c\n# GMT\n# g\n0 1 4 5\n1 2\n2\n5 # late\n\n4\n3\n",
+     {"0", "1", "2", "5", "4", "3"},
+     {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+     {{0, 1}, {0, 4}, {0, 3}, {1, 2}}},
+    {"adjacency_list_names_loops_and_repeats", "a.adjlist", "a b c a\nb a\nd\n",
+     {"a", "b", "d", "c"},
+     {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+     {{0, 1}, {0, 3}},
+     1,
+     1},
 };
 
 class ReadCase : public ::testing::TestWithParam<ReadCaseData> {};
@@ -239,6 +266,8 @@ const SniffCase kSniffCases[] = {
     {"oneword\nanother\n", nullptr},
     {"u v 2.5\nv w -1e3 # heavy\n", "edge list"},
     {"Dear reader, this is prose.\nIt has words.\n", nullptr},
+    {"*Vertices 3\n1 \"a\"\n*Edges\n1 2\n", "Pajek"},
+    {"% comment\n\n*Network name\n*Vertices 0\n", "Pajek"},
     {"", nullptr},
 };
 
@@ -264,6 +293,9 @@ TEST(Formats, NameAFileByItsExtensionInAnyCaseAndAddTheExtensionWhenMissing)
   EXPECT_EQ(FormatByExtension("x.gv"), &DotFormat());
   EXPECT_EQ(FormatByExtension("x.TEX"), &TikzFormat());
   EXPECT_EQ(FormatByExtension("x.txt"), &EdgeListFormat());
+  EXPECT_EQ(FormatByExtension("x.NET"), &PajekFormat());
+  EXPECT_EQ(FormatByExtension("x.pajek"), &PajekFormat());
+  EXPECT_EQ(FormatByExtension("x.adjlist"), &AdjacencyListFormat());
   EXPECT_EQ(FormatByExtension("x.csv"), nullptr);
   EXPECT_EQ(FormatByExtension("gml"), nullptr);
   EXPECT_EQ(WithExtension("/d/paper", TikzFormat()), "/d/paper.tex");
@@ -305,6 +337,10 @@ const BadCase kBadCases[] = {
     // networkx's adjacency list and a second data column are not dropped.
     {"edgelist_adjacency_list", "b.txt", "0 1 2\n# a line beyond the head\n" + std::string(5000, '\n') + "1 2 3 4\n",
      "\"1 2 3 4\" has more than two ends and a weight", 5003},
+    {"pajek_syntax", "b.net", "*Vertices 3\n1 \"a\"\n*Edges\n1 2\n2 x\n", "syntax error", 5},
+    {"pajek_edge_to_nowhere", "b.net", "*Vertices 3\n*Edges\n1 5\n", "Invalid vertex ID", 0},
+    {"pajek_vertices_beyond_the_file", "b.net", "*Vertices 99999999999\n*Edges\n1 2\n",
+     "announces more vertices than the file could list", 1},
     {"edgelist_two_data_columns", "b.edgelist", "0 1 1.0\n1 2 1.0 red\n", "has more than two ends", 2},
     {"edgelist_unclosed_data", "b.edges", "0 1\n1 2 {'weight': 1\n", "has more than two ends", 2},
 };
