@@ -8,14 +8,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 
 #include "Convert.h"
+#include "DotScan.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Graph.h"
 #include "RegularFile.h"
+#include "SysInfo.h"
 #include "TextFile.h"
 
 namespace {
@@ -79,6 +82,12 @@ Imported ReadDot(const std::string& filename)
   std::vector<char> text = ReadFileBytes(filename);
   if (text.empty())
     Malformed(filename, "not a DOT graph");
+  // What the text would make, refused before cgraph makes any of it.
+  const DotEstimate made = ScanDot(text);
+  if (made.edges > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) || made.bytes > AvailableMemory())
+    throw EOutOfMemory();
+  if (made.attributeWork > kMaxDotAttributeWork)
+    Malformed(filename, "too many attribute names come after the elements that would take them", made.attributeLine);
   FilePtr in(::fmemopen(text.data(), text.size(), "rb"));
   if (!in)
     throw EOutOfMemory();
@@ -94,6 +103,8 @@ Imported ReadDot(const std::string& filename)
   while (AgraphPtr more{agread(in.get(), nullptr)})
     ;
   agreseterrors();
+  if (made.trailingLine > 0)
+    Malformed(filename, "text after the end of the graph", made.trailingLine);
   try {
     ImportBuilder b;
     b.Partial().directed = agisdirected(g.get());

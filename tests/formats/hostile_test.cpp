@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "Fd.h"
 #include "FormatFixtures.h"
 #include "Open.h"
+#include "SysInfo.h"
 
 namespace {
 
@@ -249,6 +251,161 @@ TEST(HostileFiles, LibxmlReportsGoIntoTheMessageAndNoneToTheStandardError)
     EXPECT_EQ(err, "");
     EXPECT_NE(message.find(c.says), std::string::npos) << message;
     EXPECT_TRUE(PrintableUtf8(message)) << message;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Pretends that the system has this much memory available while it lives.
+class MemoryAvailable {
+public:
+  explicit MemoryAvailable(uint64_t bytes)
+  {
+    available = bytes;
+    old = SetMemoryProbe([] { return available; });
+  }
+  ~MemoryAvailable() { SetMemoryProbe(old); }
+  MemoryAvailable(const MemoryAvailable&) = delete;
+  MemoryAvailable& operator=(const MemoryAvailable&) = delete;
+
+private:
+  static inline uint64_t available = 0;
+  MemoryProbe old;
+};
+
+std::string Names(const char* prefix, int n)
+{
+  std::string s;
+  for (int i = 0; i < n; ++i)
+    s += " " + std::string(prefix) + std::to_string(i);
+  return s;
+}
+
+// Runs f in a child whose address space is limited (where the sanitizers'
+// shadow memory allows a limit), so that a reader that builds without bound
+// cannot take the machine's memory: it dies there instead.
+template <class F>
+std::string MessageInSmallChild(F&& f)
+{
+  return MessageInChild([&] {
+#if !defined(__SANITIZE_ADDRESS__)
+    const rlimit limit{uint64_t{3} << 30, uint64_t{3} << 30};
+    ::setrlimit(RLIMIT_AS, &limit);
+#endif
+    f();
+  });
+}
+
+struct DotCase {
+  const char* name;
+  std::string text;
+  std::string says;  // "Out of memory", or the end of a message that names the file and a line; "": read
+};
+
+const std::string kOut = "Out of memory";
+
+// What edge statements between subgraphs multiply, and what late attributes add.
+const DotCase kDotCases[] = {
+    {"product_4_million", "graph {\n{" + Names("a", 2000) + "} -- {" + Names("b", 2000) + "}\n}\n", kOut},
+    {"product_100_million", "graph {\n{" + Names("a", 10000) + "} -- {" + Names("b", 10000) + "}\n}\n", kOut},
+    {"chain_of_products", "graph {\n{" + Names("a", 1200) + "} -- {" + Names("b", 1200) + "} -- {" +
+                              Names("c", 1200) + "} -- {" + Names("d", 1200) + "}\n}\n",
+     kOut},
+    {"named_subgraph_reopened", "graph {\nsubgraph s {" + Names("a", 1500) +
+                                    "}\nsubgraph s {} -- subgraph s {} -- subgraph s {}\n}\n",
+     kOut},
+    {"deep_subgraphs", "graph {\n" + std::string(200, '{') + "{" + Names("a", 250) + "} -- {" + Names("b", 250) + "}" +
+                           std::string(200, '}') + "\n}\n",
+     kOut},
+    {"late_attributes", "graph {\n" + Names("n", 10000) + "\n" + [] {
+       std::string s;
+       for (int i = 0; i < 1500; ++i)
+         s += "n0 [k" + std::to_string(i) + "=v]\n";
+       return s;
+     }() + "}\n",
+     "too many attribute names come after the elements that would take them"},
+    {"product_within_bounds", "graph {\n{" + Names("a", 200) + "} -- {" + Names("b", 200) + "}\n}\n", ""},
+};
+
+TEST(HostileFiles, DotIsRefusedBeforeCgraphBuildsMoreThanMemoryHolds)
+{
+  TempDir dir;
+  for (const DotCase& c : kDotCases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.Path(std::string(c.name) + ".dot");
+    WriteFile(path, c.text);
+    const std::string m = MessageInSmallChild([&] {
+      const MemoryAvailable gigabyte(uint64_t{1} << 30);
+      DotFormat().read(path);
+    });
+    if (c.says.empty() || c.says == kOut) {
+      EXPECT_EQ(m, c.says.empty() ? "returned" : c.says);
+    } else {
+      EXPECT_EQ(m.rfind("Cannot read \"" + path + "\", line ", 0), 0u) << m;
+      EXPECT_TRUE(m.ends_with(": " + c.says)) << m;
+    }
+  }
+}
+
+TEST(HostileFiles, DotUnderAnAddressSpaceLimitIsRefusedNotCrashed)
+{
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than the limit";
+#else
+  TempDir dir;
+  const std::string path = dir.Path("product.dot");
+  WriteFile(path, kDotCases[0].text);
+  const std::string m = MessageInChild([&] {
+    const rlimit limit{uint64_t{400} << 20, uint64_t{400} << 20};
+    ::setrlimit(RLIMIT_AS, &limit);
+    DotFormat().read(path);
+  });
+  EXPECT_EQ(m, "Out of memory");
+#endif
+}
+
+struct DotTextCase {
+  const char* name;
+  std::string text;
+  std::string says;               // part of the message; "": read
+  long line;                      // the line it names
+  std::vector<std::string> labels;  // when read
+};
+
+const DotTextCase kDotTextCases[] = {
+    {"closing_braces_after", "graph { a -- b } } }\n", "text after the end of the graph", 1, {}},
+    {"second_graph", "graph { a -- b }\n\ngraph { c -- d }\n", "text after the end of the graph", 3, {}},
+    {"words_after", "graph { a -- b }\n/* fine */ // fine\n# fine\n junk\n", "text after the end of the graph", 4, {}},
+    {"cgraph_end_mark", "graph { a -- b }\n@ hidden\n", "text after the end of the graph", 2, {}},
+    {"line_directive", "graph {\n# 1 \"/etc/passwd\"\n a -- ;\n}\n", "syntax error", 3, {}},
+    {"comments_after", "graph { a -- b }\n/* c */\n// d\n# 7 \"x\"\n", "", 0, {"a", "b"}},
+    {"markup_in_strings",
+     "graph {\n a [label=\"# } {\"];\n b [label=<<b>}#{</b>>];\n c [label=\"x\n# y\"];\n a -- b -- c\n}\n", "", 0,
+     {"# } {", "<b>}#{</b>", "x\n# y"}},
+};
+
+TEST(HostileFiles, DotTextAfterTheGraphIsRefusedAndItsOwnLineDirectivesIgnored)
+{
+  TempDir dir;
+  for (const DotTextCase& c : kDotTextCases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.Path(std::string(c.name) + ".dot");
+    WriteFile(path, c.text);
+    try {
+      const Imported r = DotFormat().read(path);
+      EXPECT_EQ(c.says, "") << "read";
+      std::vector<std::string> labels;
+      for (const ImportedVertex& v : r.vertices)
+        labels.push_back(v.label);
+      EXPECT_EQ(labels, c.labels);
+    } catch (const EConvertError& e) {
+      const std::string m = e.what();
+      EXPECT_NE(c.says, "") << m;
+      EXPECT_NE(m.find("\"" + path + "\", line " + std::to_string(c.line) + ": " + c.says), std::string::npos) << m;
+      EXPECT_EQ(m.find("passwd"), std::string::npos) << m;
+    }
   }
 }
 
