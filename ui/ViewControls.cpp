@@ -48,6 +48,11 @@ int Span(QScrollBar& bar, double lo, double hi, double pan, int page, double zoo
 // The pixel under the pointer, as the drawing area reports it.
 QPoint PixelOf(const QPointF& p) { return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))}; }
 
+GraphRect Union(const GraphRect& a, const GraphRect& b)
+{
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
 // The box of the vertices' centres grown by their discs.
 GraphRect Extent(const GraphRect& centres, const Graph& g)
 {
@@ -319,12 +324,20 @@ void ViewControls::Follow()
 {
   const View& v = scene.view;
   const int w = area.width(), h = area.height();
-  GraphRect span = v.Visible(w, h);
-  if (const auto centres = Bounds(scene.graph)) {
-    const GraphRect box = Extent(*centres, scene.graph);
-    span = {std::min(span.left, box.left), std::min(span.top, box.top), std::max(span.right, box.right),
-            std::max(span.bottom, box.bottom)};
+  std::optional<GraphRect> extent;
+  if (const auto centres = Bounds(scene.graph))
+    extent = Extent(*centres, scene.graph);
+  const auto same = [](const std::optional<GraphRect>& a, const std::optional<GraphRect>& b) {
+    return a.has_value() == b.has_value() &&
+           (!a || (a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom));
+  };
+  if (v.Zoom() != reach.zoom || w != reach.width || h != reach.height || !same(extent, reach.extent)) {
+    reach = {v.Visible(w, h), v.Zoom(), w, h, extent};
+    if (extent)
+      reach.span = Union(reach.span, *extent);
   }
+  reach.span = Union(reach.span, v.Visible(w, h));
+  const GraphRect& span = reach.span;
   if (!horizontal->isSliderDown())
     lastX = Span(*horizontal, span.left, span.right, v.PanX(), w, v.Zoom());
   if (!vertical->isSliderDown())

@@ -9,6 +9,9 @@
 #include <QPoint>
 #include <QTimer>
 #include <functional>
+#include <optional>
+
+#include "View.h"
 
 class DrawingArea;
 class QGridLayout;
@@ -60,6 +63,15 @@ private:
   QPoint panFrom;
   // The scrollbars' values as last set, so that a move pans by whole pixels.
   int lastX = 0, lastY = 0;
+  // What the scrollbars span: the graph's extent and every area shown since
+  // the zoom, the area's size or that extent last changed. A pan never takes
+  // range away, so the handle stays where it is let go and a drag back returns.
+  struct Reach {
+    GraphRect span;
+    double zoom = 0;
+    int width = -1, height = -1;
+    std::optional<GraphRect> extent;
+  } reach;
 
   // Runs a change of the view guarded, then shows the picture and the controls.
   void Run(const std::function<void()>& change);
