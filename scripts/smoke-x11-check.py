@@ -36,6 +36,16 @@ def main():
         print("no dark violet top bar found", file=sys.stderr)
         return 1
 
+    if what == "menus":
+        # The menu bar, every row above the top bar, as in the other picture.
+        other, top = sys.argv[3], int(sys.argv[4])
+        pixel2, width2, height2 = load(other)
+        if (width2, height2) != (width, height) or any(
+                pixel(x, y) != pixel2(x, y) for y in range(top) for x in range(width)):
+            print(f"{other} shows another menu bar", file=sys.stderr)
+            return 1
+        return 0
+
     top = int(sys.argv[3])
     pts = [int(v) for v in sys.argv[4:]]
     vertices = list(zip(pts[0::2], pts[1::2]))
