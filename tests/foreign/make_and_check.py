@@ -25,6 +25,7 @@ import concurrent.futures
 import fnmatch
 import math
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -38,15 +39,11 @@ SKIP = 77
 AREA = (1920.0, 1080.0)
 POINTS_PER_PIXEL = 72.0 / 96.0
 
-# Cells that fail today, each with the fault of issue 27 that makes it fail:
-# "TOOL FORMAT GRAPH read|written COLUMN" patterns, the first match counting.
-# A known cell that passes is shown as fixed, so that its entry can go.
-KNOWN_FAILURES = {
-    "networkx adjlist *": "6",  # not read
-    "igraph pajek *": "6",  # not read
-    "* * geometric read positions": "4",  # [0, 1] kept as pixels
-    "graphviz dot * read positions": "4",  # y upwards opens above the view
-}
+# Cells known to fail, each with the item of the issue whose fault makes it fail:
+# "TOOL FORMAT GRAPH read|written COLUMN" patterns (fnmatch), the first match
+# counting, e.g. "igraph pajek * read positions": "6". A known cell that passes
+# is shown as fixed, so that its entry can go. None is left.
+KNOWN_FAILURES = {}
 
 COLUMNS = ["counts", "labels", "edges", "positions"]
 
@@ -324,9 +321,12 @@ class Ours:
 
     def __init__(self, path):
         self.labels, self.pos, self.edges, self.edge_labels = [], [], [], []
+        self.vertex_size = 0
         with open(path, encoding="utf-8", errors="replace") as f:
             for line in f.read().splitlines():
-                if line.startswith("V:"):
+                if line.startswith("vertexbrushsize="):
+                    self.vertex_size = int(line.split("=", 1)[1])
+                elif line.startswith("V:"):
                     label, x, y = line[2:].rsplit(",", 2)
                     self.labels.append(label)
                     self.pos.append((float(x), float(y)))
@@ -415,19 +415,51 @@ def extent(points):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def mapped_well(src, dst, flip):
-    """dst is src up to a positive uniform scale and a translation, legibly inside the area."""
-    s, miss = similarity(src, dst, flip)
+def median_nearest(points):
+    """The median distance from a point to its nearest other one (of at most 1,000 of them)."""
+    sample = points if len(points) <= 1000 else random.Random(27).sample(points, 1000)
+    nearest = sorted(min((px - qx) ** 2 + (py - qy) ** 2 for qx, qy in points if (qx, qy) != (px, py))
+                     for px, py in sample)
+    return math.sqrt(nearest[len(nearest) // 2])
+
+
+def mapped_well(src, dst, flip, width):
+    """dst is src as Open maps another tool's positions, for vertices width pixels wide.
+
+    The shape is kept: one positive scale, y turned over for Graphviz. Positions at
+    our scale (the box's larger side from width to 64 times the area's) stay, or are
+    moved unscaled to the area's centre when they lie left of or above the origin.
+    Others are centred on the area and scaled to fit it less width on every side,
+    or larger, up to 16 times that, so that the median distance to a nearest vertex
+    is width."""
+    if flip:  # DOT's points, y upwards, as pixels
+        src = [(x / POINTS_PER_PIXEL, -y / POINTS_PER_PIXEL) for x, y in src]
+    s, miss = similarity(src, dst, False)
     x0, y0, x1, y1 = extent(dst)
     side = max(x1 - x0, y1 - y0)
-    slack = 1e-6 * max(side, 1.0)
+    tol = 1e-6
+    slack = tol * max(side, 1.0)
     if s <= 0 or miss > slack:
         return False, "not the file's drawing: scale %.6g, largest miss %.6g px" % (s, miss)
-    if x0 < -slack or y0 < -slack or x1 > AREA[0] + slack or y1 > AREA[1] + slack:
-        return False, "outside the drawing area: (%.1f, %.1f)-(%.1f, %.1f)" % (x0, y0, x1, y1)
-    if side < 0.1 * min(AREA):
-        return False, "collapsed into %.3g px" % side
-    return True, ""
+    sx0, sy0, sx1, sy1 = extent(src)
+    ours = width <= max(sx1 - sx0, sy1 - sy0) <= 64 * max(AREA)
+    centred = abs((x0 + x1) / 2 - AREA[0] / 2) <= slack and abs((y0 + y1) / 2 - AREA[1] / 2) <= slack
+    box = "(%.1f, %.1f)-(%.1f, %.1f)" % (x0, y0, x1, y1)
+    if ours and sx1 >= 0 and sy1 >= 0:
+        moved = max(math.hypot(p[0] - q[0], p[1] - q[1]) for p, q in zip(src, dst))
+        return moved <= slack, "at our scale but moved to %s" % box
+    if not centred:
+        return False, "not centred on the area: %s" % box
+    if ours:
+        return abs(s - 1) <= tol, "at our scale but scaled by %.6g" % s
+    # How many times the box is the largest that fits the area less width on every side.
+    fill = max((x1 - x0) / (AREA[0] - 2 * width), (y1 - y0) / (AREA[1] - 2 * width))
+    if abs(fill - 1) <= tol or abs(fill - 16) <= tol * 16:
+        return True, ""
+    nearest = median_nearest(dst)
+    spaced = 1 < fill < 16 and abs(nearest - width) <= (tol if len(dst) <= 1000 else 0.05) * width
+    return spaced, "%s is %.4g times the area's fit, median nearest %.4g px for %.4g" % (box, fill, nearest,
+                                                                                          width)
 
 
 def same_positions(ours, back, fmt):
@@ -488,7 +520,7 @@ def check_read(nodwright, path, exp, out_csv, row):
             dst = [ours.pos[where[label]] for label in exp.labels]
         else:
             dst = ours.pos
-        row.read["positions"] = mapped_well(exp.pos, dst, exp.flip)
+        row.read["positions"] = mapped_well(exp.pos, dst, exp.flip, 3 * ours.vertex_size)
     return ours
 
 
