@@ -59,11 +59,12 @@ def known(tool, fmt, graph, column):
 class Model:
     """A graph in one vertex order: names, edges as index pairs, attributes."""
 
-    def __init__(self, name, names, edges, pos=None, node_attrs=None, edge_attrs=None):
+    def __init__(self, name, names, edges, pos=None, node_attrs=None, edge_attrs=None, edge_labels=None):
         self.name = name
         self.names = names
         self.edges = edges
         self.pos = pos
+        self.edge_labels = edge_labels
         self.node_attrs = node_attrs or {}
         self.edge_attrs = edge_attrs or {}
 
@@ -87,7 +88,10 @@ def karate():
     g = nx.karate_club_graph()
     # networkx keeps the two leaders only as the clubs' names; the members get names with blanks too.
     names = ["Mr. Hi" if v == 0 else "Officer" if v == 33 else "Member %d" % v for v in g]
-    return from_networkx("karate", g, names=names, node_attrs=["club"], edge_attrs=["weight"])
+    m = from_networkx("karate", g, names=names, node_attrs=["club"], edge_attrs=["weight"])
+    # Edge labels in the files, which the readers leave out: each edge gets its default label.
+    m.edge_labels = ["%d contexts" % w for w in m.edge_attrs["weight"]]
+    return m
 
 
 def les_miserables():
@@ -133,11 +137,12 @@ def models(full):
 class Expected:
     """What nodwright should read from a file: labels in file order, edges, positions."""
 
-    def __init__(self, labels, edges, pos=None, flip=False):
+    def __init__(self, labels, edges, pos=None, flip=False, edge_labels=None):
         self.labels = labels
         self.edges = edges  # index pairs into labels
         self.pos = pos  # one (x, y) a label, or None
         self.flip = flip  # y upwards
+        self.edge_labels = edge_labels  # one an edge, or None where they are not read
 
 
 def expect_all(m, names=None):
@@ -170,7 +175,10 @@ def nx_graph(m, names, positions=None):
             attrs.update(positions(m.pos[i]))
         g.add_node(n, **attrs)
     for k, (u, v) in enumerate(m.edges):
-        g.add_edge(names[u], names[v], **{a: vals[k] for a, vals in m.edge_attrs.items()})
+        attrs = {a: vals[k] for a, vals in m.edge_attrs.items()}
+        if m.edge_labels:
+            attrs["label"] = m.edge_labels[k]
+        g.add_edge(names[u], names[v], **attrs)
     return g
 
 
@@ -182,6 +190,8 @@ def ig_graph(m):
         g.vs[a] = vals
     for a, vals in m.edge_attrs.items():
         g.es[a] = vals
+    if m.edge_labels:
+        g.es["label"] = m.edge_labels
     if m.pos:
         g.vs["x"] = [p[0] for p in m.pos]
         g.vs["y"] = [p[1] for p in m.pos]
@@ -256,8 +266,9 @@ def gv_dot(m, path):
         f.write("graph {\n")
         for n in m.names:
             f.write("  %s;\n" % dot_string(n))
-        for u, v in m.edges:
-            f.write("  %s -- %s;\n" % (dot_string(m.names[u]), dot_string(m.names[v])))
+        for k, (u, v) in enumerate(m.edges):
+            label = " [label=%s]" % dot_string(m.edge_labels[k]) if m.edge_labels else ""
+            f.write("  %s -- %s%s;\n" % (dot_string(m.names[u]), dot_string(m.names[v]), label))
         f.write("}\n")
     engine = "neato" if len(m.names) <= 1000 else "sfdp"
     subprocess.run(["dot", "-K" + engine, "-Tdot", "-o", path, plain], check=True, timeout=600)
@@ -370,12 +381,14 @@ def read_back(tool, fmt, path):
             xy = lambda d: (float(d["graphics"]["x"]), float(d["graphics"]["y"])) if "graphics" in d else None
         nodes = list(g.nodes(data=True))
         index = {v: i for i, (v, _) in enumerate(nodes)}
-        return Back([d.get("label", "") for _, d in nodes], [(index[u], index[v]) for u, v in g.edges()],
-                    [xy(d) for _, d in nodes]), None
+        edges = list(g.edges(data=True))
+        return Back([d.get("label", "") for _, d in nodes], [(index[u], index[v]) for u, v, _ in edges],
+                    [xy(d) for _, d in nodes], [d.get("label", "") for _, _, d in edges]), None
     g = ig.Graph.Read_GraphML(path) if fmt == "graphml" else ig.Graph.Read_GML(path)
     has = g.vs.attributes()
     pos = list(zip(g.vs["x"], g.vs["y"])) if "x" in has and "y" in has else [None] * g.vcount()
-    return Back(g.vs["label"] if "label" in has else [""] * g.vcount(), [e.tuple for e in g.es], pos), None
+    return Back(g.vs["label"] if "label" in has else [""] * g.vcount(), [e.tuple for e in g.es], pos,
+                g.es["label"] if "label" in g.es.attributes() else [""] * g.ecount()), None
 
 
 # ---------------------------------------------------------------- comparisons
@@ -383,6 +396,21 @@ def read_back(tool, fmt, path):
 
 def pairs(labels, edges):
     return sorted(tuple(sorted((labels[u], labels[v]))) for u, v in edges)
+
+
+def labelled(labels, edges, edge_labels):
+    """Each edge as its ends' labels and its own label."""
+    return sorted((tuple(sorted((labels[u], labels[v]))), lab) for (u, v), lab in zip(edges, edge_labels))
+
+
+def same_labels(labels, edges, edge_labels, exp):
+    """The vertex labels and, where the file has them, the edge labels of exp."""
+    if sorted(labels) != sorted(exp.labels):
+        return False, "e.g. %r for %r" % (labels[:3], exp.labels[:3])
+    if exp.edge_labels is None or labelled(labels, edges, edge_labels) == labelled(exp.labels, exp.edges,
+                                                                                    exp.edge_labels):
+        return True, ""
+    return False, "edge labels e.g. %r for %r" % (edge_labels[:3], exp.edge_labels[:3])
 
 
 def same_edges(labels, edges, exp, same_order_edges):
@@ -506,8 +534,7 @@ def check_read(nodwright, path, exp, out_csv, row):
     told = (counts.get("vertices", "").replace(",", ""), counts.get("edges", "").replace(",", ""))
     row.read["counts"] = (got == want and told == tuple(str(n) for n in want),
                           "%d/%d expected, convert %d/%d, info %s/%s" % (want + got + told))
-    row.read["labels"] = (sorted(ours.labels) == sorted(exp.labels),
-                          "e.g. %r for %r" % (ours.labels[:3], exp.labels[:3]))
+    row.read["labels"] = same_labels(ours.labels, ours.edges, ours.edge_labels, exp)
     row.read["edges"] = (same_edges(ours.labels, ours.edges, exp, exp.edges), "edges differ")
     if exp.pos is None:
         row.read["positions"] = (None, "")
@@ -529,9 +556,27 @@ def fail_written(row, why):
         row.written[c] = (None if row.back == "txt" and c in ("labels", "positions") else False, why)
 
 
+def relabelled(ours, out_csv, path):
+    """out_csv with every third edge labelled by hand, the others keeping their default label."""
+    with open(out_csv, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    k = 0
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        for line in lines:
+            if line.startswith("E:"):
+                if k % 3 == 0:
+                    line = "E:w %d," % k + line[2:].split(",", 1)[1]
+                    ours.edge_labels[k] = "w %d" % k
+                k += 1
+            f.write(line + "\r\n")
+    return path
+
+
 def check_written(nodwright, ours, exp, out_csv, work, row):
     tool, fmt = ("graphviz" if row.back == "dot" else row.tool), row.back
     back_path = os.path.join(work, "back." + fmt)
+    if fmt == "dot":
+        out_csv = relabelled(ours, out_csv, os.path.join(work, "labelled.csv"))
     rc, _, err = run([nodwright, "convert", out_csv, back_path])
     if rc != 0:
         fail_written(row, "convert to .%s failed (%d): %s" % (fmt, rc, err.strip()[:200]))
@@ -556,14 +601,14 @@ def check_written(nodwright, ours, exp, out_csv, work, row):
     want = (len(exp.labels), len(exp.edges))
     row.written["counts"] = ((len(back.labels), len(back.edges)) == want,
                              "%d/%d read back, %d/%d expected" % ((len(back.labels), len(back.edges)) + want))
-    labels_ok = sorted(back.labels) == sorted(exp.labels)
-    detail = "e.g. %r for %r" % (back.labels[:3], exp.labels[:3])
-    if labels_ok and back.edge_labels is not None:
+    labels_ok, detail = same_labels(back.labels, back.edges, back.edge_labels, exp)
+    if labels_ok and fmt == "dot":
         # DOT draws every label it is given: only those other than the default ones.
-        given = [lab for lab in back.edge_labels if lab]
-        wanted = [lab for k, lab in enumerate(ours.edge_labels) if lab != "E%d" % k]
-        labels_ok = sorted(given) == sorted(wanted)
-        detail = "edge labels %r drawn, %r wanted" % (given[:3], wanted[:3])
+        given = [(e, lab) for e, lab in zip(back.edges, back.edge_labels) if lab]
+        wanted = [(e, lab) for k, (e, lab) in enumerate(zip(ours.edges, ours.edge_labels)) if lab != "E%d" % k]
+        labels_ok = labelled(back.labels, *zip(*given) if given else ([], [])) == \
+            labelled(ours.labels, *zip(*wanted) if wanted else ([], []))
+        detail = "edge labels %r drawn, %r wanted" % ([lab for _, lab in given][:3], [lab for _, lab in wanted][:3])
     row.written["labels"] = (labels_ok, detail)
     row.written["edges"] = (same_edges(back.labels, back.edges, exp, ours.edges), "edges differ")
     if len(back.pos) != len(ours.pos):
