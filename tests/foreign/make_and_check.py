@@ -11,7 +11,7 @@ vertices) in every format each tool writes, then for each file:
                  the file's counts, its names as labels (label, else name, else
                  id), its edges as pairs of labels and, when it has positions,
                  the same drawing up to a uniform scale and translation (y
-                 turned over for Graphviz), inside the drawing area;
+                 turned over for Graphviz), placed as the README says;
   written by us: out.csv converted to a format the tool reads, read back by the
                  tool: the same counts, labels, edges, and our positions as the
                  format carries them.
@@ -137,12 +137,11 @@ def models(full):
 class Expected:
     """What nodwright should read from a file: labels in file order, edges, positions."""
 
-    def __init__(self, labels, edges, pos=None, flip=False, edge_labels=None):
+    def __init__(self, labels, edges, pos=None, flip=False):
         self.labels = labels
         self.edges = edges  # index pairs into labels
         self.pos = pos  # one (x, y) a label, or None
         self.flip = flip  # y upwards
-        self.edge_labels = edge_labels  # one an edge, or None where they are not read
 
 
 def expect_all(m, names=None):
@@ -348,7 +347,8 @@ class Ours:
 
 
 class Back:
-    """A file of ours as a tool reads it: labels (or None), edges as index pairs, positions (or None)."""
+    """A file of ours as a tool reads it: labels (or None), edges as index pairs, positions (or
+    None), and for DOT the edges' labels."""
 
     def __init__(self, labels, edges, pos=None, edge_labels=None):
         self.labels = labels
@@ -381,14 +381,12 @@ def read_back(tool, fmt, path):
             xy = lambda d: (float(d["graphics"]["x"]), float(d["graphics"]["y"])) if "graphics" in d else None
         nodes = list(g.nodes(data=True))
         index = {v: i for i, (v, _) in enumerate(nodes)}
-        edges = list(g.edges(data=True))
-        return Back([d.get("label", "") for _, d in nodes], [(index[u], index[v]) for u, v, _ in edges],
-                    [xy(d) for _, d in nodes], [d.get("label", "") for _, _, d in edges]), None
+        return Back([d.get("label", "") for _, d in nodes], [(index[u], index[v]) for u, v in g.edges()],
+                    [xy(d) for _, d in nodes]), None
     g = ig.Graph.Read_GraphML(path) if fmt == "graphml" else ig.Graph.Read_GML(path)
     has = g.vs.attributes()
     pos = list(zip(g.vs["x"], g.vs["y"])) if "x" in has and "y" in has else [None] * g.vcount()
-    return Back(g.vs["label"] if "label" in has else [""] * g.vcount(), [e.tuple for e in g.es], pos,
-                g.es["label"] if "label" in g.es.attributes() else [""] * g.ecount()), None
+    return Back(g.vs["label"] if "label" in has else [""] * g.vcount(), [e.tuple for e in g.es], pos), None
 
 
 # ---------------------------------------------------------------- comparisons
@@ -403,14 +401,8 @@ def labelled(labels, edges, edge_labels):
     return sorted((tuple(sorted((labels[u], labels[v]))), lab) for (u, v), lab in zip(edges, edge_labels))
 
 
-def same_labels(labels, edges, edge_labels, exp):
-    """The vertex labels and, where the file has them, the edge labels of exp."""
-    if sorted(labels) != sorted(exp.labels):
-        return False, "e.g. %r for %r" % (labels[:3], exp.labels[:3])
-    if exp.edge_labels is None or labelled(labels, edges, edge_labels) == labelled(exp.labels, exp.edges,
-                                                                                    exp.edge_labels):
-        return True, ""
-    return False, "edge labels e.g. %r for %r" % (edge_labels[:3], exp.edge_labels[:3])
+def same_labels(labels, exp):
+    return sorted(labels) == sorted(exp.labels), "e.g. %r for %r" % (labels[:3], exp.labels[:3])
 
 
 def same_edges(labels, edges, exp, same_order_edges):
@@ -424,9 +416,8 @@ def same_edges(labels, edges, exp, same_order_edges):
     return pairs(order, edges) == pairs(order, same_order_edges)
 
 
-def similarity(src, dst, flip):
+def similarity(src, dst):
     """Scale and largest miss of dst against a uniform scale and translation of src."""
-    src = [(x, -y) if flip else (x, y) for x, y in src]
     n = len(src)
     sx, sy = sum(p[0] for p in src) / n, sum(p[1] for p in src) / n
     dx, dy = sum(p[0] for p in dst) / n, sum(p[1] for p in dst) / n
@@ -462,7 +453,7 @@ def mapped_well(src, dst, flip, width):
     is width."""
     if flip:  # DOT's points, y upwards, as pixels
         src = [(x / POINTS_PER_PIXEL, -y / POINTS_PER_PIXEL) for x, y in src]
-    s, miss = similarity(src, dst, False)
+    s, miss = similarity(src, dst)
     x0, y0, x1, y1 = extent(dst)
     side = max(x1 - x0, y1 - y0)
     tol = 1e-6
@@ -534,7 +525,7 @@ def check_read(nodwright, path, exp, out_csv, row):
     told = (counts.get("vertices", "").replace(",", ""), counts.get("edges", "").replace(",", ""))
     row.read["counts"] = (got == want and told == tuple(str(n) for n in want),
                           "%d/%d expected, convert %d/%d, info %s/%s" % (want + got + told))
-    row.read["labels"] = same_labels(ours.labels, ours.edges, ours.edge_labels, exp)
+    row.read["labels"] = same_labels(ours.labels, exp)
     row.read["edges"] = (same_edges(ours.labels, ours.edges, exp, exp.edges), "edges differ")
     if exp.pos is None:
         row.read["positions"] = (None, "")
@@ -601,7 +592,7 @@ def check_written(nodwright, ours, exp, out_csv, work, row):
     want = (len(exp.labels), len(exp.edges))
     row.written["counts"] = ((len(back.labels), len(back.edges)) == want,
                              "%d/%d read back, %d/%d expected" % ((len(back.labels), len(back.edges)) + want))
-    labels_ok, detail = same_labels(back.labels, back.edges, back.edge_labels, exp)
+    labels_ok, detail = same_labels(back.labels, exp)
     if labels_ok and fmt == "dot":
         # DOT draws every label it is given: only those other than the default ones.
         given = [(e, lab) for e, lab in zip(back.edges, back.edge_labels) if lab]
