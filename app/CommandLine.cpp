@@ -96,8 +96,7 @@ struct Arguments {
   std::optional<uint64_t> seed;
   std::optional<std::string> arrange;
   AreaSize area;
-  bool labels = false;
-  bool standalone = false;
+  PictureOptions picture;
 };
 
 // "-5" and "-.5" are numbers, not options: the panel takes negative counts.
@@ -127,6 +126,16 @@ AreaSize Area(std::string_view s)
   return {*w, *h};
 }
 
+// A width in centimetres with a decimal point, whatever the locale.
+double TikzWidth(std::string_view s)
+{
+  double v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || !(v >= 0.1 && v <= 1000))
+    throw UsageError("--tikz-width takes centimetres from 0.1 to 1000, not \"" + std::string(s) + "\"");
+  return v;
+}
+
 Arguments Parse(const std::vector<std::string>& args, bool generate)
 {
   Arguments a;
@@ -141,18 +150,24 @@ Arguments Parse(const std::vector<std::string>& args, bool generate)
       a.words.push_back(t);
       continue;
     }
-    const bool takesValue =
-        t == "--size" || (generate && (t == "-o" || t == "--seed")) || (!generate && t == "--arrange");
+    const bool takesValue = t == "--size" || t == "--tikz-width" || (generate && (t == "-o" || t == "--seed")) ||
+                            (!generate && t == "--arrange");
     if (takesValue && i + 1 == args.size())
       throw UsageError(t + " needs a value");
     if (t == "--size") {
       a.area = Area(args[++i]);
     } else if (t == "--labels") {
-      a.labels = true;
+      a.picture.vertexLabels = true;
+    } else if (t == "--edge-labels") {
+      a.picture.edgeLabels = true;
+    } else if (t == "--actual-size") {
+      a.picture.actualSize = true;
+    } else if (t == "--tikz-width") {
+      a.picture.tikzWidth = TikzWidth(args[++i]);
     } else if (!generate && t == "--arrange") {
       a.arrange = args[++i];
     } else if (t == "--standalone") {
-      a.standalone = true;
+      a.picture.standalone = true;
     } else if (generate && t == "-o") {
       a.output = args[++i];
     } else if (generate && t == "--seed") {
@@ -179,7 +194,7 @@ void WriteOut(Graph& g, const std::string& out, OutputFormat format, const Argum
 {
   const std::string path = FullPath(out);
   const bool linked = HasOtherHardLinks(path);
-  WriteGraph(g, path, format, a.area, a.labels, a.standalone);
+  WriteGraph(g, path, format, a.area, a.picture);
   if (linked)
     err << "\"" << path << "\" had other hard links: they keep the old contents\n";
 }
@@ -441,7 +456,8 @@ std::string UsageText()
          "  nodwright [FILE]\n"
          "      Starts the window, opening the graph file FILE when given; it needs a\n"
          "      display (or a Qt platform that needs none, such as offscreen).\n"
-         "  nodwright convert IN OUT [--size WxH] [--labels] [--standalone] [--arrange LAYOUT]\n"
+         "  nodwright convert IN OUT [--size WxH] [--actual-size] [--labels] [--edge-labels]\n"
+         "                    [--standalone] [--tikz-width CM] [--arrange LAYOUT]\n"
          "      Reads IN as Open does (the graph file, GraphML, GML, DOT, Pajek, an\n"
          "      adjacency list or an edge list, also a .csv of pairs, by extension or\n"
          "      else by content) and writes OUT in the format of\n"
@@ -451,7 +467,8 @@ std::string UsageText()
          "      \"Opened ...\" line on the standard error then says so. --arrange first\n"
          "      lays out the whole graph in the drawing area: fr (force-directed),\n"
          "      kk (Kamada-Kawai), circle, grid, tree or bipartite.\n"
-         "  nodwright generate FAMILY ARG... -o OUT [--size WxH] [--labels]\n"
+         "  nodwright generate FAMILY ARG... -o OUT [--size WxH] [--actual-size] [--labels]\n"
+         "                    [--edge-labels] [--standalone] [--tikz-width CM]\n"
          "      Builds a family as the generator panel does, on an empty graph with\n"
          "      the default appearance, centred on the drawing area, and writes it as\n"
          "      convert does. The families and their arguments, in the panel's order:\n" +
@@ -470,11 +487,17 @@ std::string UsageText()
          "\n"
          "Options:\n"
          "  --size WxH   the drawing area in pixels, each side 1 to 32767 (default 1920x1080)\n"
-         "  --labels     shows the vertex and the edge labels in the pictures\n"
+         "  --actual-size  places the pictures' graph as the window does at 100 %, instead\n"
+         "               of fitting the whole drawing with a margin of 20 pixels (at 100 %\n"
+         "               and centred when it fits, made smaller when it does not)\n"
+         "  --labels     shows the vertex labels in the pictures and the TikZ\n"
+         "  --edge-labels  shows the edge labels in the pictures and the TikZ\n"
          "  --standalone makes the TikZ a whole LaTeX document, its page the picture\n"
+         "  --tikz-width CM  the TikZ drawing's width in centimetres, everything in it to\n"
+         "               scale (default: its own size, made smaller to fit 12 x 18 cm)\n"
          "  --           ends the options: each word after it is a name, even \"-x.csv\"\n"
          "\n"
-         "The pictures are drawn as the window draws them, without selection. Messages\n"
-         "go to the standard error. Exit status: 0 on success, 1 on a failure, 2 on a\n"
-         "usage error.\n";
+         "The pictures (.jpg, .svg, and .pdf below its title line) are drawn as the\n"
+         "window draws them, without selection. Messages go to the standard error.\n"
+         "Exit status: 0 on success, 1 on a failure, 2 on a usage error.\n";
 }

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 
+#include "DrawingBox.h"
 #include "Family.h"
 #include "Formats.h"
 #include "Room.h"
@@ -60,9 +62,37 @@ void CheckPictureRoom(const Graph& g, AreaSize area)
   CheckRoom(g, 0, 0, uint64_t{4} * static_cast<uint64_t>(area.width) * static_cast<uint64_t>(area.height));
 }
 
-void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, AreaSize area,
-                bool labels, bool standalone)
+namespace {
+
+// The view that shows the whole drawing in the area below top: at 100 % and
+// centred when it fits with the margin, else zoomed out until it does.
+View FittedView(const Graph& g, AreaSize area, double top)
 {
+  View view;
+  const auto box = DrawingBox(g);
+  if (!box)
+    return view;
+  const double height = std::max(area.height - top, 1.0);
+  view.Fit(*box, kPictureMargin, area.width, height, 1.0);
+  double x = view.PanX(), y = view.PanY() - top / view.Zoom();
+  if (view.Zoom() == 1.0) {
+    // Whole pixels: the picture is the window's, only moved.
+    x = std::round(x);
+    y = std::round(y);
+  }
+  view.SetPan(x, y);
+  return view;
+}
+
+}  // namespace
+
+void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, AreaSize area,
+                const PictureOptions& o)
+{
+  if (o.vertexLabels)
+    g.config.showVertexLabels = true;
+  if (o.edgeLabels)
+    g.config.showEdgeLabels = true;
   switch (format) {
   case OutputFormat::GraphFile:
     return WriteGraphFile(g, filename);
@@ -75,30 +105,24 @@ void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, Area
   case OutputFormat::EdgesOf:
     return ExportGraph(g, filename, EdgeListFormat());
   case OutputFormat::Tikz:
-    if (labels) {
-      g.config.showVertexLabels = true;
-      g.config.showEdgeLabels = true;
-    }
-    return ExportGraph(g, filename, TikzFormat(), {standalone});
+    return ExportGraph(g, filename, TikzFormat(), {o.standalone, o.tikzWidth});
   default:
     break;
   }
   g.selection.clear();
-  if (labels) {
-    g.config.showVertexLabels = true;
-    g.config.showEdgeLabels = true;
-  }
   Picture image;
   image.Width = area.width;
   image.Height = area.height;
   // A scene of its own: no start or end vertex, no highlighted edge.
   Scene scene(g);
   scene.picture = &image;
+  if (!o.actualSize)
+    scene.view = FittedView(g, area, format == OutputFormat::Pdf ? PdfTitleBand(filename, kScreenDpi).second : 0);
   switch (format) {
   case OutputFormat::Pdf:
-    return ExportPdf(scene, filename, kScreenDpi);
+    return ExportPdf(scene, filename, kScreenDpi, scene.view);
   case OutputFormat::Svg:
-    return SaveToSvg(g, filename, area.width, area.height);
+    return SaveToSvg(g, filename, area.width, area.height, scene.view);
   case OutputFormat::Jpeg: {
     CheckPictureRoom(g, area);
     // The whole picture painted anew, as the window's full repaint paints it.

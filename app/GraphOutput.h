@@ -25,10 +25,24 @@ struct AreaSize {
 // reports as available cannot hold, as a family too large is refused.
 void CheckPictureRoom(const Graph& g, AreaSize area);
 
+// How the pictures and the TikZ are drawn.
+struct PictureOptions {
+  bool vertexLabels = false;  // switched on first (off: as the file has them)
+  bool edgeLabels = false;
+  // The pictures placed as the window places the graph at 100 %, not fitted.
+  bool actualSize = false;
+  bool standalone = false;          // the TikZ as a whole LaTeX document
+  std::optional<double> tikzWidth;  // the TikZ drawing's width in centimetres
+};
+
+// Graph units around the drawing in a fitted picture.
+constexpr double kPictureMargin = 20.0;
+
 // Writes g to filename. Pictures are drawn on a drawing area of the given size
 // as the window draws it, without selection (cleared in g), start and end vertex
-// or highlighted edge; labels switches both label kinds on first.
-// The PDF is titled with filename, as the window titles it with the chosen path.
-// standalone makes the TikZ a whole LaTeX document.
+// or highlighted edge; the whole drawing (DrawingBox) with kPictureMargin around
+// it, at 100 % and centred when it fits, else made smaller until it does,
+// unless actualSize. The PDF is titled with filename, as the window titles it
+// with the chosen path, and the drawing is fitted below the title.
 void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, AreaSize area,
-                bool labels, bool standalone = false);
+                const PictureOptions& options);

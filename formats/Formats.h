@@ -2,6 +2,7 @@
 // extensions, recognition by content, reader and writer.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@ class Graph;
 
 struct WriteOptions {
   bool standalone = false;  // TikZ: a complete LaTeX document
+  // TikZ: the drawing's width in centimetres, everything in it to that scale;
+  // none: its own size, made smaller where needed to fit 12 cm x 18 cm.
+  std::optional<double> widthCm = std::nullopt;
 };
 
 struct Format {
@@ -47,6 +51,10 @@ const Format* ReadableFormatOf(const std::string& filename);
 
 // filename with the format's first extension added when it has none of the format's.
 std::string WithExtension(const std::string& filename, const Format& format);
+
+// The width in centimetres that the TikZ writer gives g's drawing (none
+// without vertices).
+std::optional<double> TikzWidthOf(const Graph& g, const WriteOptions& o = {});
 
 // Writes g in the format through the safe writer.
 void ExportGraph(const Graph& g, const std::string& filename, const Format& format, const WriteOptions& o = {});

@@ -1,9 +1,11 @@
 // TikZ: one \node per vertex at its position in centimetres (pixels at 96 dpi,
 // y upwards), one \draw per edge beneath them, in the colours and widths of
-// the appearance settings; optionally a whole LaTeX document whose page is
+// the appearance settings, all to one scale so that the drawing has the width
+// asked for or fits a page; optionally a whole LaTeX document whose page is
 // the picture.
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "Formats.h"
 #include "Graph.h"
@@ -11,29 +13,17 @@
 namespace {
 
 constexpr double kCmPerPixel = 2.54 / 96;
+// Without a width asked for, a drawing larger than this is made smaller: it
+// then fits the text block of an article on A4 or letter paper.
+constexpr double kFitWidthCm = 12.0;
+constexpr double kFitHeightCm = 18.0;
 
-std::string Cm(double px)
+std::string Number(double v)
 {
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%.4f", px * kCmPerPixel);
+  std::snprintf(buf, sizeof buf, "%.4f", v);
   std::string s = buf;
   return s == "-0.0000" ? "0.0000" : s;
-}
-
-std::string At(double x, double y)
-{
-  return "(" + Cm(x) + "," + Cm(-y) + ")";
-}
-
-// 0x00BBGGRR as \definecolor's RGB.
-std::string Rgb(int32_t c)
-{
-  return std::to_string(c & 0xFF) + "," + std::to_string(c >> 8 & 0xFF) + "," + std::to_string(c >> 16 & 0xFF);
-}
-
-int32_t Stroke(int32_t w)
-{
-  return w <= 0 ? 1 : w;
 }
 
 // Text as LaTeX typesets it literally.
@@ -60,12 +50,79 @@ std::string Escaped(std::string_view t)
   return out;
 }
 
-std::string picture(const Graph& g)
+// 0x00BBGGRR as \definecolor's RGB.
+std::string Rgb(int32_t c)
+{
+  return std::to_string(c & 0xFF) + "," + std::to_string(c >> 8 & 0xFF) + "," + std::to_string(c >> 16 & 0xFF);
+}
+
+int32_t Stroke(int32_t w)
+{
+  return w <= 0 ? 1 : w;
+}
+
+// The picture's box in pixels: the vertices and their pens, and room for the
+// labels at an average glyph width (they run right and down from their corner).
+struct Box {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+Box BoxOf(const Graph& g)
 {
   const Appearance& c = g.config;
   const auto& vs = g.vertices.vertices;
   const int32_t r = std::max(c.vertexSize, 0);
-  const double font = c.fontSize * 0.75;  // pixels to points
+  double x0 = vs[0]->x, x1 = x0, y0 = vs[0]->y, y1 = y0;
+  for (const VertexPtr& v : vs) {
+    x0 = std::min(x0, v->x);
+    x1 = std::max(x1, v->x);
+    y0 = std::min(y0, v->y);
+    y1 = std::max(y1, v->y);
+  }
+  const double reach = r + Stroke(r) / 2.0 + 2;
+  Box b{x0 - reach, y0 - reach, x1 + reach, y1 + reach};
+  const auto room = [&](double x, double y, const std::string& text) {
+    b.right = std::max(b.right, x + 0.6 * c.fontSize * static_cast<double>(text.size()));
+    b.bottom = std::max(b.bottom, y + 1.2 * c.fontSize);
+  };
+  if (c.showVertexLabels)
+    for (const VertexPtr& v : vs)
+      room(v->x + r, v->y - r, v->id);
+  if (c.showEdgeLabels)
+    for (size_t k = 0; k < g.edges.sources.size(); ++k) {
+      const Vertex& a = *vs[static_cast<size_t>(g.edges.sources[k])];
+      const Vertex& e = *vs[static_cast<size_t>(g.edges.targets[k])];
+      room((a.x + e.x) / 2, (a.y + e.y) / 2, g.edges.ids[k]);
+    }
+  return b;
+}
+
+// Centimetres per pixel: the width asked for, or the picture's own size made
+// smaller where it does not fit the page's text block, keeping its aspect.
+double CmPerPixel(const Box& b, const WriteOptions& o)
+{
+  const double w = (b.right - b.left) * kCmPerPixel, h = (b.bottom - b.top) * kCmPerPixel;
+  if (o.widthCm && *o.widthCm > 0)
+    return w > 0 ? kCmPerPixel * *o.widthCm / w : kCmPerPixel;
+  double s = 1;
+  if (w > kFitWidthCm)
+    s = std::min(s, kFitWidthCm / w);
+  if (h > kFitHeightCm)
+    s = std::min(s, kFitHeightCm / h);
+  return kCmPerPixel * s;
+}
+
+std::string picture(const Graph& g, const WriteOptions& o)
+{
+  const Appearance& c = g.config;
+  const auto& vs = g.vertices.vertices;
+  const int32_t r = std::max(c.vertexSize, 0);
+  const std::optional<Box> box = vs.empty() ? std::nullopt : std::optional<Box>(BoxOf(g));
+  const double cm = box ? CmPerPixel(*box, o) : kCmPerPixel;
+  const auto Cm = [cm](double px) { return Number(px * cm); };
+  const auto At = [&Cm](double x, double y) { return "(" + Cm(x) + "," + Cm(-y) + ")"; };
+  // The font size read as pixels, in points (0.75 a pixel at 1:1), to the drawing's scale.
+  const double font = c.fontSize * 0.75 * cm / kCmPerPixel;
   std::string out;
   out += "\\definecolor{vertexpen}{RGB}{" + Rgb(c.vertexOutlineColor) + "}%\n";
   out += "\\definecolor{vertexbrush}{RGB}{" + Rgb(c.vertexFillColor) + "}%\n";
@@ -74,37 +131,11 @@ std::string picture(const Graph& g)
   out += "  vertex/.style={circle, draw=vertexpen, fill=vertexbrush, inner sep=0pt, minimum size=" + Cm(2.0 * r) +
          "cm, line width=" + Cm(Stroke(r)) + "cm},\n";
   out += "  edge/.style={draw=edgecolor, line width=" + Cm(Stroke(c.edgeWidth)) + "cm},\n";
-  out += "  label/.style={inner sep=0pt, anchor=north west, font=\\fontsize{" + std::to_string(font) + "}{" +
-         std::to_string(font * 1.2) + "}\\selectfont}]\n";
-  if (!vs.empty()) {
-    // The bounding box the vertices and their pens reach, so that a page made
-    // of the picture shows it at known places.
-    double x0 = vs[0]->x, x1 = x0, y0 = vs[0]->y, y1 = y0;
-    for (const VertexPtr& v : vs) {
-      x0 = std::min(x0, v->x);
-      x1 = std::max(x1, v->x);
-      y0 = std::min(y0, v->y);
-      y1 = std::max(y1, v->y);
-    }
-    const double reach = r + Stroke(r) / 2.0 + 2;
-    // Labels run to the right and down from their corner: room for them at an
-    // average glyph width, so that the box keeps its top left corner.
-    double right = x1 + reach, bottom = y1 + reach;
-    const auto room = [&](double x, double y, const std::string& text) {
-      right = std::max(right, x + 0.6 * c.fontSize * static_cast<double>(text.size()));
-      bottom = std::max(bottom, y + 1.2 * c.fontSize);
-    };
-    if (c.showVertexLabels)
-      for (const VertexPtr& v : vs)
-        room(v->x + r, v->y - r, v->id);
-    if (c.showEdgeLabels)
-      for (size_t k = 0; k < g.edges.sources.size(); ++k) {
-        const Vertex& a = *vs[static_cast<size_t>(g.edges.sources[k])];
-        const Vertex& b = *vs[static_cast<size_t>(g.edges.targets[k])];
-        room((a.x + b.x) / 2, (a.y + b.y) / 2, g.edges.ids[k]);
-      }
-    out += "  \\useasboundingbox " + At(x0 - reach, y0 - reach) + " rectangle " + At(right, bottom) + ";\n";
-  }
+  out += "  label/.style={inner sep=0pt, anchor=north west, font=\\fontsize{" + Number(font) + "}{" +
+         Number(font * 1.2) + "}\\selectfont}]\n";
+  // The bounding box, so that a page made of the picture shows it at known places.
+  if (box)
+    out += "  \\useasboundingbox " + At(box->left, box->top) + " rectangle " + At(box->right, box->bottom) + ";\n";
   const EdgeList& es = g.edges;
   for (size_t k = 0; k < es.sources.size(); ++k) {
     const Vertex& a = *vs[static_cast<size_t>(es.sources[k])];
@@ -129,13 +160,13 @@ std::string picture(const Graph& g)
 std::string WriteTikz(const Graph& g, const WriteOptions& o)
 {
   if (!o.standalone)
-    return "% \\usepackage{tikz}\n" + picture(g) + "\n";
+    return "% \\usepackage{tikz}\n" + picture(g, o) + "\n";
   // The page is the picture's box: no margins, no page number.
   return "\\documentclass{article}\n"
          "\\usepackage{tikz}\n"
          "\\begin{document}\n"
          "\\setbox0=\\hbox{%\n" +
-         picture(g) +
+         picture(g, o) +
          "}\n"
          "\\pdfpagewidth=\\wd0 \\pdfpageheight=\\dimexpr\\ht0+\\dp0\\relax\n"
          "\\hoffset=-1in \\voffset=-1in\n"
@@ -144,6 +175,14 @@ std::string WriteTikz(const Graph& g, const WriteOptions& o)
 }
 
 }  // namespace
+
+std::optional<double> TikzWidthOf(const Graph& g, const WriteOptions& o)
+{
+  if (g.vertices.vertices.empty())
+    return std::nullopt;
+  const Box b = BoxOf(g);
+  return (b.right - b.left) * CmPerPixel(b, o);
+}
 
 const Format& TikzFormat()
 {

@@ -96,7 +96,7 @@ void DrawPdfPage(const Graph& g, PdfDocument& pdf, const std::string& name, cons
   }
 }
 
-void ExportPdf(const Scene& scene, const std::string& filename, double dpi)
+void ExportPdf(const Scene& scene, const std::string& filename, double dpi, const View& placed)
 {
   PdfDocument pdf(dpi);
   pdf.Info.Author = "Nodwright";
@@ -106,7 +106,7 @@ void ExportPdf(const Scene& scene, const std::string& filename, double dpi)
     pdf.DefaultPageWidth = static_cast<uint32_t>(std::max(scene.picture->Width, 0));
     pdf.DefaultPageHeight = static_cast<uint32_t>(std::max(scene.picture->Height, 0));
   }
-  scene.SaveToPdf(pdf, filename);
+  DrawPdfPage(scene.graph, pdf, filename, placed);
   // A file that cannot be written is reported, not passed over in silence.
   if (!pdf.SaveToFile(filename))
     throw EFCreateError(pdf.ErrorMessage());

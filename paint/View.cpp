@@ -75,13 +75,13 @@ GraphRect View::Visible(double width, double height) const
   return {l, t, r, b};
 }
 
-void View::Fit(const GraphRect& bounds, double margin, double width, double height)
+void View::Fit(const GraphRect& bounds, double margin, double width, double height, double most)
 {
   const double w = std::max(width - 2 * margin, 1.0), h = std::max(height - 2 * margin, 1.0);
   if (bounds.Width() > 0 || bounds.Height() > 0) {
     const double zx = bounds.Width() > 0 ? w / bounds.Width() : MaxZoom;
     const double zy = bounds.Height() > 0 ? h / bounds.Height() : MaxZoom;
-    SetZoom(std::min(zx, zy));
+    SetZoom(std::min({zx, zy, most}));
   }
   const double cx = (bounds.left + bounds.right) / 2, cy = (bounds.top + bounds.bottom) / 2;
   SetPan(cx - width / 2 / zoom, cy - height / 2 / zoom);

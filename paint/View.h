@@ -58,8 +58,9 @@ public:
   // The graph area that a view of width x height view pixels shows.
   GraphRect Visible(double width, double height) const;
   // Zooms and pans so that bounds, with margin view pixels on every side, fill
-  // a view of width x height and sit in its middle (a single point: its centre, zoom kept).
-  void Fit(const GraphRect& bounds, double margin, double width, double height);
+  // a view of width x height and sit in its middle (a single point: its centre,
+  // zoom kept); the zoom goes no higher than most.
+  void Fit(const GraphRect& bounds, double margin, double width, double height, double most = MaxZoom);
 
 private:
   double zoom = 1.0, panX = 0.0, panY = 0.0, ratio = 1.0;

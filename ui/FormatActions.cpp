@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -101,6 +103,7 @@ FormatActions::FormatActions(const WindowSeam& seam, QMenu& project, QAction* op
     const size_t k = exports.size() - 1;
     AddStepItem(*exportMenu, seam, item.name, item.caption, nullptr, [this, k] { ExportClick(exports[k]); });
   }
+  AddStepItem(*exportMenu, seam, "tikzWidthAction", "TikZ Width\u2026", nullptr, [this] { TikzWidthClick(); });
 }
 
 FormatActions::~FormatActions() = default;
@@ -187,5 +190,20 @@ void FormatActions::ExportClick(Export& e)
 {
   if (!e.dialog->Execute())
     return;
-  ExportGraph(seam.graph(), e.dialog->LocalFileName(), *e.format, e.options);
+  WriteOptions options = e.options;
+  if (e.format == &TikzFormat())
+    options.widthCm = tikzWidth;
+  ExportGraph(seam.graph(), e.dialog->LocalFileName(), *e.format, options);
+}
+
+void FormatActions::TikzWidthClick()
+{
+  // Proposed: the width set before, else the one this graph's drawing gets.
+  double width = 12;
+  if (tikzWidth)
+    width = *tikzWidth;
+  else if (const auto fitted = TikzWidthOf(seam.graph()))
+    width = std::max(std::floor(*fitted * 10) / 10, 1.0);
+  if (seam.dialogs->AskNumber(seam.parent, "TikZ Width", "Width of the drawing (cm)", width))
+    tikzWidth = width;
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ class FormatActions : public QObject {
   Q_OBJECT
 public:
   // Adds "Import…" after open in the project menu, and an "Export" submenu in
-  // the place of exportGraphML, which becomes its first item.
+  // the place of exportGraphML, which becomes its first item; "TikZ Width…"
+  // ends it.
   FormatActions(const WindowSeam& seam, QMenu& project, QAction* open, QAction* exportGraphML);
   ~FormatActions() override;
 
@@ -46,6 +48,9 @@ private:
   WindowSeam seam;
   FileDialog importDialog;
   std::vector<Export> exports;  // in menu order, after "Export GraphML"
+  // The TikZ drawings' width in centimetres once "TikZ Width…" has set it;
+  // until then each fits 12 cm x 18 cm.
+  std::optional<double> tikzWidth;
 
   ImportArea Area() const;
   // Another tool's positions may lie beyond the view, or be spread wider than
@@ -56,4 +61,5 @@ private:
   Opened Read(Graph& into, const std::string& filename, const QString& label);
   void Report(const Opened& opened);
   void ExportClick(Export& e);
+  void TikzWidthClick();
 };

@@ -1,6 +1,7 @@
 // convert with the formats of other tools, run as a separate process: what it
 // reads, what it writes, and what it says on the way.
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "CliFixture.h"
@@ -56,6 +57,18 @@ TEST_F(CliTest, WritesEachNewFormatByItsExtensionAndReadsItBack)
   }
 }
 
+namespace {
+
+size_t Count(const std::string& text, const std::string& what)
+{
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++n;
+  return n;
+}
+
+}  // namespace
+
 TEST_F(CliTest, WritesTikzAsAPictureOrAWholeDocument)
 {
   Graph sample;
@@ -63,19 +76,32 @@ TEST_F(CliTest, WritesTikzAsAPictureOrAWholeDocument)
   ASSERT_EQ(Run({"convert", "g.csv", "p.tex"}).status, 0);
   ASSERT_EQ(Run({"convert", "g.csv", "d.tex", "--standalone", "--labels"}).status, 0);
   const std::string picture = ReadAll(dir.Path("p.tex")), document = ReadAll(dir.Path("d.tex"));
-  const auto count = [](const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-      ++n;
-    return n;
-  };
   EXPECT_EQ(picture.find("\\documentclass"), std::string::npos);
-  EXPECT_EQ(count(picture, "\\node[vertex]"), size_t(sample.vertices.size()));
-  EXPECT_EQ(count(picture, "\\draw[edge]"), size_t(sample.edges.size()));
-  EXPECT_EQ(count(picture, "\\node[label]"), 0u);
+  EXPECT_EQ(Count(picture, "\\node[vertex]"), size_t(sample.vertices.size()));
+  EXPECT_EQ(Count(picture, "\\draw[edge]"), size_t(sample.edges.size()));
+  EXPECT_EQ(Count(picture, "\\node[label]"), 0u);
   EXPECT_EQ(document.rfind("\\documentclass", 0), 0u);
   EXPECT_NE(document.find("\\end{document}"), std::string::npos);
-  EXPECT_EQ(count(document, "\\node[label]"), size_t(sample.vertices.size() + sample.edges.size()));
+  EXPECT_EQ(Count(document, "\\node[label]"), size_t(sample.vertices.size()));
+}
+
+TEST_F(CliTest, LabelsSwitchTheVertexLabelsAndEdgeLabelsTheEdgeLabels)
+{
+  Graph sample;
+  ReadGraphFile(sample, dir.Path("g.csv"));
+  const size_t n = size_t(sample.vertices.size()), m = size_t(sample.edges.size());
+  struct Case {
+    std::vector<std::string> options;
+    size_t labels;
+  };
+  for (const Case& c : {Case{{}, 0}, Case{{"--labels"}, n}, Case{{"--edge-labels"}, m},
+                        Case{{"--labels", "--edge-labels"}, n + m}}) {
+    std::vector<std::string> args{"convert", "g.csv", "l.tex"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const ChildResult r = Run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Count(ReadAll(dir.Path("l.tex")), "\\node[label]"), c.labels) << args.size();
+  }
 }
 
 TEST_F(CliTest, ReadsOtherFormatsAndSaysWhatItLeftOut)
@@ -151,4 +177,86 @@ TEST_F(CliTest, NamesTheNewOutputFormatsInItsMessageAndHelp)
   const ChildResult help = Run({"--help"});
   for (const char* word : {".gml", ".dot", ".tex", ".txt", "--standalone"})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
+}
+
+namespace {
+
+bool Has(const std::string& check)
+{
+  int status = -1;
+  RunCommand(check + " >/dev/null 2>&1", &status);
+  return status == 0;
+}
+
+// pdfinfo's "Pages:" and "Page size: W x H pts".
+struct PdfPages {
+  int pages = 0;
+  double width = 0, height = 0;
+};
+
+PdfPages InfoOf(const std::string& pdf)
+{
+  int status = -1;
+  const std::string info = RunCommand("pdfinfo " + ShellQuote(pdf), &status);
+  EXPECT_EQ(status, 0) << info;
+  PdfPages p;
+  std::sscanf(info.c_str() + std::min(info.find("Pages:"), info.size()), "Pages: %d", &p.pages);
+  std::sscanf(info.c_str() + std::min(info.find("Page size:"), info.size()), "Page size: %lf x %lf", &p.width,
+              &p.height);
+  return p;
+}
+
+constexpr double kPointsPerCm = 72 / 2.54;
+
+}  // namespace
+
+TEST_F(CliTest, TikzOfKarateFitsOnePageOfAnArticleOrTakesTheWidthAsked)
+{
+  if (!Has("pdflatex --version") || !Has("pdfinfo -v"))
+    GTEST_SKIP() << "pdflatex or pdfinfo is missing (scripts/install-deps installs them)";
+  // Zachary's karate club as igraph knows it, drawn for the default drawing area.
+  ASSERT_EQ(Run({"generate", "famous", "zachary", "--labels", "-o", "karate.tex"}).status, 0);
+  WriteAll(dir.Path("article.tex"), "\\documentclass{article}\n\\usepackage{tikz}\n\\begin{document}\n"
+                                    "Zachary's karate club, as the program draws it:\n\n"
+                                    "\\input{karate.tex}\n\nThe club split in two.\n\\end{document}\n");
+  int status = -1;
+  const auto latex = [&](const std::string& name) {
+    const std::string log = RunCommand("cd " + ShellQuote(dir.Dir()) +
+                                           " && pdflatex -interaction=nonstopmode -halt-on-error " + name + " 2>&1",
+                                       &status);
+    EXPECT_EQ(status, 0) << log;
+  };
+  latex("article.tex");
+  EXPECT_EQ(InfoOf(dir.Path("article.pdf")).pages, 1);
+  // The picture alone: within 12 cm x 18 cm by default, the width asked for otherwise.
+  struct Case {
+    std::vector<std::string> width;
+    double cm;  // 0: fits 12 x 18
+  };
+  for (const Case& c : {Case{{}, 0}, Case{{"--tikz-width", "8"}, 8}, Case{{"--tikz-width", "25.5"}, 25.5}}) {
+    SCOPED_TRACE(c.cm);
+    std::vector<std::string> args{"generate", "famous", "zachary", "--labels", "--standalone", "-o", "alone.tex"};
+    args.insert(args.end(), c.width.begin(), c.width.end());
+    ASSERT_EQ(Run(args).status, 0);
+    latex("alone.tex");
+    const PdfPages page = InfoOf(dir.Path("alone.pdf"));
+    EXPECT_EQ(page.pages, 1);
+    if (c.cm == 0) {
+      EXPECT_LE(page.width, 12 * kPointsPerCm + 0.5);
+      EXPECT_LE(page.height, 18 * kPointsPerCm + 0.5);
+      // Made smaller only as far as needed: one side reaches its bound.
+      EXPECT_TRUE(page.width > 11.9 * kPointsPerCm || page.height > 17.9 * kPointsPerCm);
+    } else {
+      EXPECT_NEAR(page.width, c.cm * kPointsPerCm, 0.5);
+    }
+  }
+}
+
+TEST_F(CliTest, TikzWidthTakesCentimetres)
+{
+  for (const char* bad : {"0", "-3", "wide", "1e9", "12cm"}) {
+    const ChildResult r = Run({"convert", "g.csv", "w.tex", "--tikz-width", bad});
+    EXPECT_EQ(r.status, 2) << bad;
+    EXPECT_NE(r.err.find("--tikz-width takes centimetres"), std::string::npos) << r.err;
+  }
 }

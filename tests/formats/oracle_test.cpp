@@ -339,13 +339,21 @@ TEST(TikzExport, TypesetsWithTheVerticesWhereThePictureHasThem)
                                          " && pdflatex -interaction=nonstopmode -halt-on-error g.tex 2>&1",
                                      &status);
   ASSERT_EQ(status, 0) << log;
-  // At 96 dpi a page pixel is a picture pixel; the page starts at the
-  // picture's box, which reaches a vertex's pen beyond the outermost centres.
-  RunCommand("pdftoppm -r 96 -singlefile " + ShellQuote(dir.Path("g.pdf")) + " " + ShellQuote(dir.Path("page")),
+  // The drawing is made smaller to fit a page: its scale is the vertices'
+  // size over their diameter in pixels. At that many pixels to the inch a
+  // page pixel is a picture pixel; the page starts at the picture's box,
+  // which reaches a vertex's pen beyond the outermost centres.
+  const int32_t r = g.config.vertexSize;
+  const std::string tex = ReadFile(dir.Path("g.tex"));
+  const size_t size = tex.find("minimum size=");
+  ASSERT_NE(size, std::string::npos);
+  const double cmPerPixel = std::strtod(tex.c_str() + size + 13, nullptr) / (2 * r);
+  ASSERT_LT(cmPerPixel, 2.54 / 96);
+  RunCommand("pdftoppm -r " + std::to_string(2.54 / cmPerPixel) + " -singlefile " + ShellQuote(dir.Path("g.pdf")) +
+                 " " + ShellQuote(dir.Path("page")),
              &status);
   ASSERT_EQ(status, 0);
   const Ppm page = ReadPpm(dir.Path("page.ppm"));
-  const int32_t r = g.config.vertexSize;
   const double reach = r + r / 2.0 + 2;
   double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
   for (const VertexPtr& v : g.vertices.vertices) {

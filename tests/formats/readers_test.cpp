@@ -525,3 +525,62 @@ TEST(Writers, ExportsReadBackWithTheSameLabelsPositionsAndEdges)
 }
 
 }  // namespace
+
+namespace {
+
+// The numbers that follow each key in the TikZ text, in order.
+std::vector<double> NumbersAfter(const std::string& text, const std::string& key)
+{
+  std::vector<double> r;
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
+    r.push_back(std::strtod(text.c_str() + at + key.size(), nullptr));
+  return r;
+}
+
+// The width of the picture's bounding box, in centimetres.
+double BoxWidth(const std::string& tex)
+{
+  const size_t at = tex.find("\\useasboundingbox (");
+  const size_t second = tex.find("rectangle (", at);
+  if (at == std::string::npos || second == std::string::npos)
+    return 0;
+  return std::strtod(tex.c_str() + second + 11, nullptr) - std::strtod(tex.c_str() + at + 19, nullptr);
+}
+
+}  // namespace
+
+// A width asked for scales everything in the drawing by one factor: the
+// positions, the vertices' size and pen, the edges' width and the font.
+TEST(TikzWriter, DrawsTheWidthAskedWithEverySizeToTheSameScale)
+{
+  Graph g = Points({{0, 0}, {900, 100}, {400, 700}});
+  g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
+  g.AddEdge(*g.vertices.Get(1), *g.vertices.Get(2));
+  g.config.vertexSize = 12;
+  g.config.edgeWidth = 3;
+  g.config.showVertexLabels = true;
+  std::vector<double> base;
+  for (const double width : {4.0, 9.5, 30.0}) {
+    SCOPED_TRACE(width);
+    const std::string tex = TikzFormat().write(g, {false, width});
+    EXPECT_NEAR(BoxWidth(tex), width, 1e-3);
+    EXPECT_NEAR(*TikzWidthOf(g, {false, width}), width, 1e-9);
+    std::vector<double> sizes = NumbersAfter(tex, "minimum size=");
+    for (const std::string key : {"line width=", "\\fontsize{", "\\draw[edge] ("})
+      for (const double v : NumbersAfter(tex, key))
+        sizes.push_back(v);
+    ASSERT_EQ(sizes.size(), 6u);
+    if (base.empty()) {
+      for (const double v : sizes)
+        base.push_back(v / width);
+      continue;
+    }
+    for (size_t i = 0; i < sizes.size(); ++i)
+      EXPECT_NEAR(sizes[i] / width, base[i], 1e-3 * std::abs(base[i]) + 1e-4) << i;
+  }
+  // Without a width: its own size when that fits 12 cm x 18 cm, else smaller to fit.
+  const double own = BoxWidth(TikzFormat().write(g, {false, std::nullopt}));
+  EXPECT_NEAR(own, 12, 1e-3);  // 900 pixels and more are wider than 12 cm
+  Graph small = Points({{0, 0}, {100, 50}});
+  EXPECT_NEAR(BoxWidth(TikzFormat().write(small, {})), (100 + 2 * (50 + 25 + 2)) * 2.54 / 96, 1e-3);
+}

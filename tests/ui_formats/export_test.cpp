@@ -1,6 +1,7 @@
 // The "Export" submenu: one item per written format, each writing what the
 // format's writer writes, with the extension added where the name has none.
 #include <QMenu>
+#include <cmath>
 
 #include "FeaturesFixture.h"
 #include "Open.h"
@@ -54,9 +55,40 @@ TEST_F(Features, ExportSubmenuStartsWithTodaysGraphMLItem)
   EXPECT_EQ(exports->actions().first(), Item("exportGraphMLAction"));
   EXPECT_FALSE(project->actions().contains(Item("exportGraphMLAction")));
   EXPECT_TRUE(project->actions().contains(exports->menuAction()));
-  ASSERT_EQ(exports->actions().size(), 1 + static_cast<qsizetype>(std::size(kExports)));
+  ASSERT_EQ(exports->actions().size(), 2 + static_cast<qsizetype>(std::size(kExports)));
   for (size_t i = 0; i < std::size(kExports); ++i)
     EXPECT_EQ(exports->actions()[static_cast<qsizetype>(1 + i)], Item(kExports[i].action));
+  EXPECT_EQ(exports->actions().last(), Item("tikzWidthAction"));
+}
+
+// "TikZ Width…" proposes the width the drawing gets (it fits 12 cm x 18 cm),
+// and the width confirmed serves both TikZ exports until it is set again.
+TEST_F(Features, TikzWidthIsAskedOnceAndServesBothTikzExports)
+{
+  Use(Sample());
+  numbers.push_back(7.5);
+  Item("tikzWidthAction")->trigger();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_DOUBLE_EQ(asked[0], std::floor(*TikzWidthOf(g()) * 10) / 10);
+  for (const bool standalone : {false, true}) {
+    answers.push_back(Path(standalone ? "document.tex" : "picture.tex"));
+    Item(standalone ? "exportTikzDocumentAction" : "exportTikzAction")->trigger();
+    ASSERT_TRUE(errors.empty());
+    EXPECT_EQ(Read(standalone ? "document.tex" : "picture.tex"), TikzFormat().write(g(), {standalone, 7.5}));
+  }
+  EXPECT_NE(Read("picture.tex"), TikzFormat().write(g(), {}));
+  // Cancel keeps the width; the next question proposes it.
+  numbers.push_back(std::nullopt);
+  Item("tikzWidthAction")->trigger();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_DOUBLE_EQ(asked[1], 7.5);
+  answers.push_back(Path("again.tex"));
+  Item("exportTikzAction")->trigger();
+  EXPECT_EQ(Read("again.tex"), Read("picture.tex"));
+  // Other formats know no width.
+  answers.push_back(Path("g.dot"));
+  Item("exportDotAction")->trigger();
+  EXPECT_EQ(Read("g.dot"), DotFormat().write(g(), {}));
 }
 
 // Every item: the file is the writer's text for the window's graph, under the
