@@ -100,6 +100,8 @@ const MessageCase kMessageCases[] = {
      "</node>\n</graph></graphml>\n",
      2},
     {"dot_huge_token", "a.dot", "graph {\n a -- b\n c -- " + Big('x') + " -- ;\n}\n", 3},
+    {"edgelist_huge_line", "a.txt", "0 1\n1 2 3 " + Big('x') + "\n", 2},
+    {"pajek_huge_line", "a.net", "*Vertices 2\n1 \"a\"\n2 \"b\"\n*Edges\n1 " + Big('9') + "\n", 5},
     {"dot_raw_bytes", "a.dot", "graph {\n a -- b\n \x1B[2J\x01\x02\x90 -- c\n}\n", 3},
 };
 
