@@ -84,10 +84,13 @@ Imported ReadDot(const std::string& filename)
     Malformed(filename, "not a DOT graph");
   // What the text would make, refused before cgraph makes any of it.
   const DotEstimate made = ScanDot(text);
-  if (made.edges > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) || made.bytes > AvailableMemory())
-    throw EOutOfMemory();
+  if (made.productEdges > kMaxDotProductEdges)
+    Malformed(filename, "edge statements between subgraphs would make more than " + Thousands(kMaxDotProductEdges) +
+                            " edges (each counted in every subgraph that holds it)", made.productLine);
   if (made.attributeWork > kMaxDotAttributeWork)
     Malformed(filename, "too many attribute names come after the elements that would take them", made.attributeLine);
+  if (made.edges > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) || made.bytes > AvailableMemory())
+    throw EOutOfMemory();
   FilePtr in(::fmemopen(text.data(), text.size(), "rb"));
   if (!in)
     throw EOutOfMemory();

@@ -359,6 +359,12 @@ private:
     for (size_t i = 1; i < f.chain.size(); ++i) {
       const uint64_t made = Mul(f.chain[i - 1].Count(), f.chain[i].Count());
       est.edges = Add(est.edges, made);
+      if (f.chain[i - 1].Count() > 1 || f.chain[i].Count() > 1) {
+        const uint64_t before = est.productEdges;
+        est.productEdges = Add(est.productEdges, Mul(made, level + 1));
+        if (before <= kMaxDotProductEdges && est.productEdges > kMaxDotProductEdges)
+          est.productLine = tokens.line;
+      }
       edgeBytes = Add(edgeBytes, Mul(made, kEdgeBytes + kEdgeLevelBytes * level));
     }
     f.chain.clear();

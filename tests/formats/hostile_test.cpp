@@ -304,23 +304,29 @@ struct DotCase {
   const char* name;
   std::string text;
   std::string says;  // "Out of memory", or the end of a message that names the file and a line; "": read
+  uint64_t memory = uint64_t{1} << 30;  // available
 };
 
 const std::string kOut = "Out of memory";
+const std::string kProducts =
+    "edge statements between subgraphs would make more than 1,000,000 edges (each counted in every subgraph that holds it)";
 
 // What edge statements between subgraphs multiply, and what late attributes add.
 const DotCase kDotCases[] = {
-    {"product_4_million", "graph {\n{" + Names("a", 2000) + "} -- {" + Names("b", 2000) + "}\n}\n", kOut},
-    {"product_100_million", "graph {\n{" + Names("a", 10000) + "} -- {" + Names("b", 10000) + "}\n}\n", kOut},
+    {"product_4_million", "graph {\n{" + Names("a", 2000) + "} -- {" + Names("b", 2000) + "}\n}\n", kProducts},
+    {"product_100_million", "graph {\n{" + Names("a", 10000) + "} -- {" + Names("b", 10000) + "}\n}\n", kProducts},
     {"chain_of_products", "graph {\n{" + Names("a", 1200) + "} -- {" + Names("b", 1200) + "} -- {" +
                               Names("c", 1200) + "} -- {" + Names("d", 1200) + "}\n}\n",
-     kOut},
+     kProducts},
     {"named_subgraph_reopened", "graph {\nsubgraph s {" + Names("a", 1500) +
                                     "}\nsubgraph s {} -- subgraph s {} -- subgraph s {}\n}\n",
-     kOut},
+     kProducts},
     {"deep_subgraphs", "graph {\n" + std::string(200, '{') + "{" + Names("a", 250) + "} -- {" + Names("b", 250) + "}" +
                            std::string(200, '}') + "\n}\n",
-     kOut},
+     kProducts},
+    {"deep_within_bounds", "graph {\n" + std::string(10, '{') + "{" + Names("a", 100) + "} -- {" + Names("b", 100) + "}" +
+                               std::string(10, '}') + "\n}\n",
+     ""},
     {"late_attributes", "graph {\n" + Names("n", 10000) + "\n" + [] {
        std::string s;
        for (int i = 0; i < 1500; ++i)
@@ -328,7 +334,15 @@ const DotCase kDotCases[] = {
        return s;
      }() + "}\n",
      "too many attribute names come after the elements that would take them"},
-    {"product_within_bounds", "graph {\n{" + Names("a", 200) + "} -- {" + Names("b", 200) + "}\n}\n", ""},
+    {"product_within_bounds", "graph {\n{" + Names("a", 1000) + "} -- {" + Names("b", 1000) + "}\n}\n", ""},
+    // Explicit edges are bounded by memory alone.
+    {"explicit_edges_beyond_memory", "graph {\n" + [] {
+       std::string s;
+       for (int i = 0; i < 100000; ++i)
+         s += "a -- b\n";
+       return s;
+     }() + "}\n",
+     kOut, uint64_t{16} << 20},
 };
 
 TEST(HostileFiles, DotIsRefusedBeforeCgraphBuildsMoreThanMemoryHolds)
@@ -339,7 +353,7 @@ TEST(HostileFiles, DotIsRefusedBeforeCgraphBuildsMoreThanMemoryHolds)
     const std::string path = dir.Path(std::string(c.name) + ".dot");
     WriteFile(path, c.text);
     const std::string m = MessageInSmallChild([&] {
-      const MemoryAvailable gigabyte(uint64_t{1} << 30);
+      const MemoryAvailable available(c.memory);
       DotFormat().read(path);
     });
     if (c.says.empty() || c.says == kOut) {
@@ -357,10 +371,11 @@ TEST(HostileFiles, DotUnderAnAddressSpaceLimitIsRefusedNotCrashed)
   GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than the limit";
 #else
   TempDir dir;
-  const std::string path = dir.Path("product.dot");
-  WriteFile(path, kDotCases[0].text);
+  const std::string path = dir.Path("million.dot");
+  // A million edges: within the bound on products, beyond the address space.
+  WriteFile(path, "graph {\n{" + Names("a", 1000) + "} -- {" + Names("b", 1000) + "}\n}\n");
   const std::string m = MessageInChild([&] {
-    const rlimit limit{uint64_t{400} << 20, uint64_t{400} << 20};
+    const rlimit limit{uint64_t{300} << 20, uint64_t{300} << 20};
     ::setrlimit(RLIMIT_AS, &limit);
     DotFormat().read(path);
   });

@@ -71,16 +71,45 @@ bool SameMessage(const char* what, const std::string& expected)
   return what == expected.substr(0, expected.find('\0'));
 }
 
-// Text as a message quotes it: the first 100 bytes when longer, less the
-// continuation bytes of a character cut there, and "...".
+// Text as a message quotes it: printable characters as they are, anything
+// else (control and reordering characters, bytes that are no UTF-8) byte by
+// byte as "\xHH"; once the next piece would pass 100 bytes, "..." instead.
 std::string Quoted(std::string_view s)
 {
-  if (s.size() <= 100)
-    return std::string(s);
-  size_t n = 100;
-  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
-    --n;
-  return std::string(s.substr(0, n)) + "...";
+  std::string out;
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto at = [&](size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
+    const unsigned lead = at(i);
+    const size_t n = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                   : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+    uint32_t cp = n == 1 ? lead : n == 2 ? lead & 0x1F : n == 3 ? lead & 0x0F : lead & 0x07;
+    bool valid = n > 0;
+    for (size_t k = 1; valid && k < n; ++k) {
+      valid = (at(i + k) & 0xC0) == 0x80;
+      cp = cp << 6 | (at(i + k) & 0x3F);
+    }
+    valid = valid && !(n == 3 && cp < 0x800) && !(n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) &&
+            !(cp >= 0xD800 && cp <= 0xDFFF);
+    const size_t len = valid ? n : 1;
+    const bool printable = valid && cp >= 0x20 && cp != 0x7F && (cp < 0x80 || cp >= 0xA0) &&
+                           (cp < 0x202A || cp > 0x202E) && (cp < 0x2066 || cp > 0x2069);
+    std::string piece;
+    if (printable) {
+      piece = s.substr(i, len);
+    } else {
+      for (size_t k = 0; k < len; ++k) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X", at(i + k));
+        piece += hex;
+      }
+    }
+    if (out.size() + piece.size() > 100)
+      return out + "...";
+    out += piece;
+    i += len;
+  }
+  return out;
 }
 
 void CheckConversions(std::string_view s)
