@@ -508,6 +508,7 @@ class Row:
         self.tool, self.fmt, self.graph, self.back = tool, fmt, graph, back
         self.read = {}  # column -> (ok or None for not applicable, detail)
         self.written = {}
+        self.size = ""  # the file's vertices/edges
 
 
 def check_read(nodwright, path, exp, out_csv, row):
@@ -615,6 +616,7 @@ def check_file(nodwright, root, m, key):
     path = os.path.join(work, m.name + ext)
     exp = write(m, path)
     row = Row(tool, fmt, m.name, BACK[(tool, fmt)])
+    row.size = "%d/%d" % (len(exp.labels), len(exp.edges))
     out_csv = os.path.join(work, "out.csv")
     ours = check_read(nodwright, path, exp, out_csv, row)
     if ours is None:
@@ -638,11 +640,11 @@ def cell(row, side, column):
 
 
 def table(rows):
-    head = ["tool", "format", "graph"] + ["read: " + c for c in COLUMNS] + ["back as"] + \
+    head = ["tool", "format", "graph", "V/E"] + ["read: " + c for c in COLUMNS] + ["back as"] + \
            ["back: " + c for c in COLUMNS]
     lines = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
     for r in rows:
-        cells = [r.tool, r.fmt, r.graph] + [cell(r, "read", c) for c in COLUMNS] + [r.back] + \
+        cells = [r.tool, r.fmt, r.graph, r.size] + [cell(r, "read", c) for c in COLUMNS] + [r.back] + \
                 [cell(r, "written", c) for c in COLUMNS]
         lines.append("| " + " | ".join(cells) + " |")
     return "\n".join(lines)
