@@ -42,5 +42,6 @@ int main(int argc, char** argv)
   window.ShowAsBefore();
   if (start->file)
     window.OpenAtStart(*start->file);
+  window.OfferRecovery();
   return app.exec();
 }

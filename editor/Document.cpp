@@ -42,6 +42,10 @@ void Document::Commit()
     savedInStep = false;
     steps.MarkSaved();
   }
+  if (recoveredInStep) {
+    recoveredInStep = false;
+    steps.ForgetSaved();
+  }
 }
 
 void Document::Unrecorded(const std::function<void()>& action)
@@ -138,8 +142,21 @@ void Document::Saved(const std::string& fileName, const std::string& openedFrom)
   file = fileName;
   foreign = openedFrom;
   savedLook = g.config.ToText();
+  recoveredInStep = false;
   if (steps.IsOpen())
     savedInStep = true;
   else
     steps.MarkSaved();
+}
+
+void Document::MarkRecovered(const std::string& fileName, const std::string& openedFrom)
+{
+  file = fileName;
+  foreign = openedFrom;
+  savedLook = g.config.ToText();
+  savedInStep = false;
+  if (steps.IsOpen())
+    recoveredInStep = true;
+  else
+    steps.ForgetSaved();
 }

@@ -67,6 +67,9 @@ public:
   void MarkSaved(const std::string& fileName);
   // The graph was read from fileName, of another format: unchanged, but with no file of its own.
   void MarkOpened(const std::string& fileName);
+  // The graph is unsaved work on fileName (or on the file of another format
+  // it was opened from), as a recovery file kept it: modified until saved.
+  void MarkRecovered(const std::string& fileName, const std::string& openedFrom);
 
 private:
   Graph g;
@@ -80,6 +83,7 @@ private:
   int depth = 0;             // nesting of the handlers run
   bool gesture = false;      // a press's step is open until the release
   bool savedInStep = false;  // MarkSaved ran inside the step now open
+  bool recoveredInStep = false;  // MarkRecovered ran inside the step now open
 
   // Runs f; without the memory for the history, gives the history up rather than the program.
   void Safely(const std::function<void()>& f);

@@ -71,6 +71,8 @@ public:
   // mark moves to where the history stands. A new history starts at its saved
   // state.
   void MarkSaved();
+  // No state of the history is the saved one until marked anew.
+  void ForgetSaved() { savedPos = Unreachable; }
   bool AtSaved() const;
   // Whether the vertices and edges are as in the saved state: the history
   // stands there, or every change between there and here touched the

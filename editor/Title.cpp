@@ -23,6 +23,12 @@ std::string SaveQuestion(std::string_view fileName, std::string_view openedFrom)
   return "Save changes to \"" + ShownName(fileName) + "\"?";
 }
 
+std::string RecoverQuestion(std::string_view fileName, std::string_view openedFrom, std::string_view time)
+{
+  return "Recover unsaved work on \"" + ShownName(fileName.empty() ? openedFrom : fileName) + "\" from " +
+         std::string(time) + "?";
+}
+
 std::string OwnFileNameFor(std::string_view fileName)
 {
   return std::filesystem::path(fileName).replace_extension(".csv").string();

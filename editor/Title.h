@@ -18,6 +18,10 @@ std::string WindowTitle(std::string_view fileName, bool modified);
 // which Save does not write: Save changes to the graph opened from "karate.graphml"?
 std::string SaveQuestion(std::string_view fileName, std::string_view openedFrom = {});
 
+// Recover unsaved work on "net.csv" from 14:02? (time as the caller shows it),
+// naming the graph's own file, else the one of another format, else "Untitled".
+std::string RecoverQuestion(std::string_view fileName, std::string_view openedFrom, std::string_view time);
+
 // The name Save proposes for a graph that came from fileName but has no file
 // of its own: the same folder and name with ".csv" for its extension.
 std::string OwnFileNameFor(std::string_view fileName);

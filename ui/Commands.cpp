@@ -70,6 +70,11 @@ void MainWindow::OpenAtStart(const std::string& filename)
   Guard([&] { keeper->files.OpenFile(name); }, "Open");
 }
 
+void MainWindow::OfferRecovery()
+{
+  keeper->OfferRecovery();
+}
+
 void MainWindow::onSave()
 {
   keeper->files.Save();

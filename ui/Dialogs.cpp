@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 
 #include "Colors.h"
@@ -109,6 +110,18 @@ Dialogs::Dialogs()
     default:
       return SaveChoice::Cancel;
     }
+  };
+  AskToRecover = [](QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, "Nodwright", question, QMessageBox::NoButton, parent);
+    QPushButton* recover = box.addButton("Recover", QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton("Discard", QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton("Later", QMessageBox::RejectRole);
+    box.setDefaultButton(recover);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == recover)
+      return RecoverChoice::Recover;
+    return box.clickedButton() == discard ? RecoverChoice::Discard : RecoverChoice::Later;
   };
   ShowProgress = [](QWidget* parent, const QString& label) -> std::unique_ptr<Progress> {
     return std::make_unique<ProgressDialog>(parent, label);

@@ -14,6 +14,8 @@ class QWidget;
 
 // The answers to the question before changes would be lost.
 enum class SaveChoice { Save, Discard, Cancel };
+// The answers to the offer of a recovery file at start; Later keeps the file.
+enum class RecoverChoice { Recover, Discard, Later };
 
 // The file dialogs' filters, in Qt's form ("Name (*.a *.b)", several joined by ";;").
 inline const QString GraphFileFilter = QStringLiteral("Graph files (*.csv)");
@@ -52,6 +54,9 @@ struct Dialogs {
   std::function<bool(QWidget* parent, const QString& question)> Confirm;
   // Asks the question (Save changes to "net.csv"?) with Save, Discard and Cancel.
   std::function<SaveChoice(QWidget* parent, const QString& question)> AskToSave;
+  // Asks the question (Recover unsaved work on "net.csv" from 14:02?) with
+  // Recover, Discard and Later.
+  std::function<RecoverChoice(QWidget* parent, const QString& question)> AskToRecover;
   // The progress of a long operation on the window's thread, shown in a modal
   // dialog with Cancel once it has run for half a second (ProgressDialog).
   std::function<std::unique_ptr<Progress>(QWidget* parent, const QString& label)> ShowProgress;

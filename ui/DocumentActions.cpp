@@ -33,7 +33,8 @@ QString DroppedFile(const QMimeData* data)
 DocumentActions::DocumentActions(MainWindow& window)
     : QObject(&window),
       files(window.doc, window.dialogs, &window, [&window](const std::string& f) { return window.OpenFile(f); }),
-      status(*window.statusBar()), places(window, *window.drawingArea), main(window)
+      status(*window.statusBar()), places(window, *window.drawingArea),
+      autosave(window.doc, status, this), main(window)
 {
   main.openAction->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence::Open});
   main.saveAction->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence::Save});
@@ -85,6 +86,18 @@ void DocumentActions::Refresh()
   main.setWindowTitle(QFile::decodeName(QByteArray::fromStdString(WindowTitle(shown, modified))));
   main.setWindowModified(modified);
   status.Show(doc.graph(), static_cast<Mode>(main.modeSwitch->ItemIndex()));
+  autosave.Changed();
+}
+
+void DocumentActions::OfferRecovery()
+{
+  main.Guard(
+      [this] {
+        autosave.Offer(
+            main.dialogs, &main, [this] { return files.MayLoseChanges(); },
+            [this](const std::string& f) { main.OpenFile(f); });
+      },
+      "Recover");
 }
 
 void DocumentActions::GiveUp()
@@ -112,6 +125,7 @@ bool DocumentActions::eventFilter(QObject* watched, QEvent* event)
       return true;
     }
     places.Save();
+    autosave.Closed();
     break;
   }
   case QEvent::DragEnter: {

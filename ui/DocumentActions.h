@@ -2,12 +2,13 @@
 // Save, Save As and the recent files, the question before changes are lost
 // (Exit, the close button, Open, a dropped file), the title with the file's
 // name and the modified marker, the status line, the keys Delete, Escape and
-// Ctrl+A, and the places of the windows.
+// Ctrl+A, the places of the windows, and the recovery file of the unsaved work.
 #pragma once
 
 #include <QObject>
 #include <QString>
 
+#include "Autosave.h"
 #include "FileCommands.h"
 #include "StatusLine.h"
 #include "WindowPlaces.h"
@@ -27,6 +28,7 @@ public:
   FileCommands files;
   StatusLine status;
   WindowPlaces places;
+  Autosave autosave;
 
   QAction* saveAsAction = nullptr;
   QMenu* recentMenu = nullptr;
@@ -41,6 +43,9 @@ public:
   // Escape: gives up a pending edge, else empties the selection; a rectangle
   // being drawn is given up either way.
   void GiveUp();
+
+  // At start: offers the unsaved work that instances no longer running left.
+  void OfferRecovery();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -47,6 +47,8 @@ public:
   // shows its message and the window keeps its empty graph. The Open dialog
   // proposes it afterwards.
   void OpenAtStart(const std::string& filename);
+  // Offers the unsaved work of instances that ended without a clean exit.
+  void OfferRecovery();
 
   void Guard(const std::function<void()>& handler, const char* name = nullptr) override;
   void SwitchToSelect() override;

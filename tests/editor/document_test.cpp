@@ -20,7 +20,9 @@ void Edit(Document& d)
 struct Script {
   const char* name;
   // e: edit, u: undo, r: redo, s: save, a: select all, k: clear the selection,
-  // w: edge width 3, W: edge width back to the default; each as the window runs it
+  // w: edge width 3, W: edge width back to the default, R: a recovery file
+  // read in as one step, Q: marked recovered outside a step; each as the
+  // window runs it
   std::string ops;
   std::string modified;  // after each op: 1 modified, 0 not
 };
@@ -43,6 +45,13 @@ TEST_P(DocumentModified, FollowsTheSavedState)
     case 'k': d.Step([&d] { d.graph().selection.clear(); }, "Clear Selection"); break;
     case 'w': d.Step([&d] { d.graph().config.edgeWidth = 3; }); break;
     case 'W': d.Step([&d] { d.graph().config.edgeWidth = Appearance().edgeWidth; }); break;
+    case 'R':
+      d.Step([&d] {
+        d.graph().AddVertex(1, 2);
+        d.MarkRecovered("net.csv", "");
+      });
+      break;
+    case 'Q': d.MarkRecovered("net.csv", ""); break;
     }
     EXPECT_EQ(d.IsModified(), c.modified[i] == '1') << "after op " << i << " '" << c.ops[i] << "'";
   }
@@ -71,7 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // The appearance lines are in the file, but not in the history.
                       Script{"AnAppearanceChangeUntilItIsBack", "eswW", "1010"},
                       Script{"UndoDoesNotTakeBackTheAppearance", "esewuW", "101110"},
-                      Script{"SavedWithTheNewAppearance", "eswsW", "10101"}),
+                      Script{"SavedWithTheNewAppearance", "eswsW", "10101"},
+                      // Recovered work is unsaved, whatever undo does, until saved.
+                      Script{"RecoveredUntilSaved", "Rursu", "11101"},
+                      Script{"RecoveredAfterASave", "esRuu", "10111"},
+                      Script{"RecoveredOutsideAStep", "Qsee", "1011"},
+                      Script{"ASaveAfterTheRecoveryInTheSameStep", "sRs", "010"}),
     [](const ::testing::TestParamInfo<Script>& i) { return std::string(i.param.name); });
 
 TEST(Document, AStepThatChangesNothingLeavesItUnmodified)
@@ -98,6 +112,16 @@ TEST(Document, SavedInsideAStepCountsTheStateTheStepLeaves)
   EXPECT_TRUE(d.IsModified());
   d.Redo();
   EXPECT_FALSE(d.IsModified());
+}
+
+TEST(Document, RecoveredWorkIsNamedAfterItsFile)
+{
+  Document d;
+  d.MarkOpened("karate.graphml");
+  d.Step([&d] { d.MarkRecovered("net.csv", "old.gml"); });
+  EXPECT_EQ(d.fileName(), "net.csv");
+  EXPECT_EQ(d.openedFrom(), "old.gml");
+  EXPECT_TRUE(d.IsModified());
 }
 
 TEST(Document, NestedStepsAreTheOuterOne)

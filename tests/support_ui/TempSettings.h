@@ -1,4 +1,4 @@
-// The platform's settings of the program, moved to a folder of the test's own
+// The platform's settings of the program and its recovery files, moved to a folder of the test's own
 // for as long as the object lives: a test neither reads nor changes the
 // user's settings, nor those of another test.
 #pragma once

@@ -1,0 +1,86 @@
+// Recovery files: the unsaved work of each running instance, written now and
+// then to the user's state folder, and what instances no longer running left
+// there. Each instance holds a lock of its own while it runs, so that another
+// never takes its file.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Fd.h"
+#include "Graph.h"
+
+// $XDG_STATE_HOME/nodwright, else $HOME/.local/state/nodwright; empty when
+// neither is set. getenv is the environment's lookup.
+std::string RecoveryFolder(const std::function<const char*(const char*)>& getenv);
+
+// What a recovery file says of the document it keeps.
+struct RecoveryHeader {
+  std::string fileName;    // the document's own file; empty for none
+  std::string openedFrom;  // the file of another format it was opened from
+  int64_t time = 0;        // when it was written, seconds since 1970
+};
+
+// The header's lines ("#" first, which the graph file's reader skips) and
+// then the graph file's text: a recovery file opens as a graph file.
+std::string RecoveryText(const RecoveryHeader& header, const std::string& graphText);
+// The header at the top of a recovery file's text; nullopt when it has none.
+std::optional<RecoveryHeader> ParseRecoveryHeader(const std::string& text);
+
+// A recovery file of an instance no longer running, claimed by this one (its
+// lock held) until the object goes: then it stays for a later start.
+struct LeftWork {
+  std::string file;
+  std::string lockFile;
+  RecoveryHeader header;
+  Fd lock;
+};
+
+class RecoveryStore {
+public:
+  // A store in folder (made when missing) under a lock of this instance's own.
+  // A folder that cannot be made or locked gives a store whose writes fail.
+  explicit RecoveryStore(std::string folder);
+  // Waits for a write under way; keeps the recovery file, drops the lock.
+  ~RecoveryStore();
+  RecoveryStore(const RecoveryStore&) = delete;
+  RecoveryStore& operator=(const RecoveryStore&) = delete;
+
+  // This instance's recovery file.
+  const std::string& fileName() const { return file; }
+
+  // The recovery files of instances no longer running, oldest first, each
+  // claimed until its LeftWork goes.
+  std::vector<LeftWork> Left() const;
+  // The left file becomes this instance's recovery file. Throws with the message.
+  void Adopt(LeftWork& work);
+  // Removes the left file.
+  void Discard(LeftWork& work);
+
+  // What is written: taken on the caller's thread, so that the graph may
+  // change while it is written.
+  struct Snapshot {
+    RecoveryHeader header;
+    Graph graph;
+  };
+  static Snapshot Take(const Graph& g, RecoveryHeader header);
+  // Writes the snapshot on a thread of its own, atomically; done runs on
+  // that thread with the failure's message, or empty when written. A write
+  // still under way is waited for first.
+  void Write(Snapshot snapshot, std::function<void(const std::string& failure)> done);
+  // Waits for a write under way, then removes this instance's recovery file.
+  void Remove();
+
+private:
+  std::string folder;
+  std::string file;
+  std::string lockFile;
+  Fd lock;
+  std::thread writer;
+
+  void Wait();
+};

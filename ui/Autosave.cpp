@@ -1,0 +1,105 @@
+#include "Autosave.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSettings>
+#include <cstdlib>
+#include <ctime>
+
+#include "Dialogs.h"
+#include "Document.h"
+#include "StatusLine.h"
+#include "Title.h"
+
+namespace {
+
+QString Shown(const std::string& text)
+{
+  return QFile::decodeName(QByteArray::fromStdString(text));
+}
+
+int IntervalSeconds()
+{
+  return QSettings().value("autosave/interval", 30).toInt();
+}
+
+}  // namespace
+
+Autosave::Autosave(Document& doc, StatusLine& status, QObject* parent)
+    : QObject(parent), store(RecoveryFolder([](const char* name) { return std::getenv(name); })), doc(doc),
+      status(status)
+{
+  timer.setSingleShot(true);
+  connect(&timer, &QTimer::timeout, this, [this] { WriteNow(); });
+}
+
+void Autosave::Changed()
+{
+  if (!doc.IsModified()) {
+    timer.stop();
+    if (kept) {
+      store.Remove();
+      kept = false;
+    }
+    return;
+  }
+  if (timer.isActive())
+    return;
+  const int seconds = IntervalSeconds();
+  if (seconds > 0)
+    timer.start(seconds * 1000);
+}
+
+void Autosave::Closed()
+{
+  timer.stop();
+  store.Remove();
+  kept = false;
+}
+
+void Autosave::WriteNow()
+{
+  if (!doc.IsModified())
+    return;
+  const auto done = [this](const std::string& failure) {
+    if (failure.empty())
+      return;
+    // Back on the window's thread: the status line is the window's.
+    QMetaObject::invokeMethod(
+        this, [this, failure] { status.ShowResult("Autosave failed: " + Shown(failure)); }, Qt::QueuedConnection);
+  };
+  try {
+    RecoveryHeader header{doc.fileName(), doc.openedFrom(), static_cast<int64_t>(std::time(nullptr))};
+    store.Write(RecoveryStore::Take(doc.graph(), std::move(header)), done);
+    kept = true;
+  } catch (const std::exception& e) {
+    // Without the memory for a copy the document stays as it is; the next change tries again.
+    done(e.what());
+  }
+}
+
+void Autosave::Offer(Dialogs& dialogs, QWidget* parent, const std::function<bool()>& mayLose,
+                     const std::function<void(const std::string&)>& load)
+{
+  for (LeftWork& work : store.Left()) {
+    const QString time = QDateTime::fromSecsSinceEpoch(work.header.time).toString("HH:mm");
+    const std::string question =
+        RecoverQuestion(work.header.fileName, work.header.openedFrom, time.toStdString());
+    switch (dialogs.AskToRecover(parent, Shown(question))) {
+    case RecoverChoice::Later:
+      continue;
+    case RecoverChoice::Discard:
+      store.Discard(work);
+      continue;
+    case RecoverChoice::Recover:
+      break;
+    }
+    if (!mayLose())
+      return;
+    load(work.file);
+    doc.MarkRecovered(work.header.fileName, work.header.openedFrom);
+    store.Adopt(work);
+    kept = true;
+    return;
+  }
+}
