@@ -160,3 +160,20 @@ void Document::MarkRecovered(const std::string& fileName, const std::string& ope
   else
     steps.ForgetSaved();
 }
+
+void Document::Renew()
+{
+  gesture = false;
+  savedInStep = false;
+  view.ClearMarks();
+  toolbox.select.Cancel();
+  g.selection.clear();
+  g.vertices = VertexList();
+  g.edges = EdgeList();
+  g.config = Appearance();
+  g.id.clear();
+  view.view.Reset();
+  steps.Clear();
+  Saved({}, {});
+  view.Draw();
+}

@@ -70,6 +70,9 @@ public:
   // The graph is unsaved work on fileName (or on the file of another format
   // it was opened from), as a recovery file kept it: modified until saved.
   void MarkRecovered(const std::string& fileName, const std::string& openedFrom);
+  // A new untitled document: no vertices or edges, the appearance and the
+  // view as at start, no history and no file. The clipboard stays.
+  void Renew();
 
 private:
   Graph g;

@@ -40,6 +40,12 @@ bool FileCommands::MayLoseChanges()
   });
 }
 
+void FileCommands::New()
+{
+  if (MayLoseChanges())
+    doc.Renew();
+}
+
 void FileCommands::Open()
 {
   if (!MayLoseChanges())

@@ -24,6 +24,8 @@ public:
   // True to go on (nothing changed, Discard, or a Save that saved).
   bool MayLoseChanges();
 
+  // The question, then a new untitled document in place of the graph.
+  void New();
   // The question, then the dialog listing graph files first, then the file.
   void Open();
   // The question, then the file: a file dropped, chosen from the recent

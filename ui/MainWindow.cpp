@@ -13,6 +13,7 @@
 #include "DrawingArea.h"
 #include "Errors.h"
 #include "ExportActions.h"
+#include "FindBar.h"
 #include "Fonts.h"
 #include "Guard.h"
 #include "FormatActions.h"
@@ -76,6 +77,8 @@ MainWindow::MainWindow(Document& document, QWidget* parent)
   doc.ShowIn(drawingArea->picture);
   viewControls = std::make_unique<ViewControls>(doc.scene(), *drawingArea, dialogs, *tabLayout);
   viewControls->AddZoomLabel(*statusBar());
+  findBar = new FindBar(*this, doc, *viewControls, tab);
+  tabLayout->addWidget(findBar, 0, 0, Qt::AlignTop | Qt::AlignRight);
 
   exports = std::make_unique<ExportActions>(doc, dialogs, *this, *drawingArea);
   BuildMenu();
@@ -181,6 +184,7 @@ void MainWindow::BuildMenu()
 
   projectMenu = bar->addMenu("Project");
   projectMenu->setObjectName("projectMenu");
+  Item(projectMenu, "newAction", "New", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { keeper->files.New(); });
   openAction = Item(projectMenu, "openAction", "Open", Qt::Key_F3, [this] { onOpen(); });
   saveAction = Item(projectMenu, "saveAction", "Save", Qt::Key_F2, [this] { onSave(); });
   projectMenu->addSeparator();
@@ -206,6 +210,8 @@ void MainWindow::BuildMenu()
   pasteAction = Item(editMenu, "pasteAction", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), [this] { onPaste(); });
   editMenu->addSeparator();
   Item(editMenu, "copyImageAction", "Copy as Image", {}, [&e] { e.onCopyImage(); });
+  editMenu->addSeparator();
+  Item(editMenu, "findAction", "Find\u2026", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { findBar->Open(); });
   e.AddFittedItems(*projectMenu, *this);
   viewControls->AddMenu(*bar);
 

@@ -22,6 +22,7 @@ class QToolButton;
 class DocumentActions;
 class DrawingArea;
 class ExportActions;
+class FindBar;
 class WindowFeatures;
 class Panel;
 class RadioGroup;
@@ -75,6 +76,7 @@ private:
   DrawingArea* drawingArea = nullptr;
   // Zoom, pan, scrollbars, the View menu and the zoom in the status bar.
   std::unique_ptr<ViewControls> viewControls;
+  FindBar* findBar = nullptr;  // over the drawing area, hidden until Find
 
   QMenu* projectMenu = nullptr;
   QMenu* editMenu = nullptr;

@@ -174,6 +174,16 @@ void ViewControls::Fit()
   Repoint();
 }
 
+void ViewControls::CentreOn(double x, double y)
+{
+  Run([&] {
+    const double zoom = scene.view.Zoom();
+    scene.view.SetPan(x - area.width() / 2.0 / zoom, y - area.height() / 2.0 / zoom);
+    scene.Draw();
+  });
+  Repoint();
+}
+
 void ViewControls::Wheel(QWheelEvent& e)
 {
   const QPoint a = e.angleDelta();

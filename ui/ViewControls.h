@@ -44,6 +44,8 @@ public:
   void ZoomOut();
   void ActualSize();
   void Fit();
+  // Pans, the zoom kept, so that the graph point (x, y) is in the area's middle.
+  void CentreOn(double x, double y);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -132,7 +132,7 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
     return r;
   };
   EXPECT_EQ(listing(Child<QMenu>(w, "projectMenu")),
-            QStringList({"Open\tF3, Ctrl+O|F3", "Import…|", "Save\tF2, Ctrl+S|F2", "Save As…|Ctrl+Shift+S", "Recent files|", "-",
+            QStringList({"New|Ctrl+N", "Open\tF3, Ctrl+O|F3", "Import…|", "Save\tF2, Ctrl+S|F2", "Save As…|Ctrl+Shift+S", "Recent files|", "-",
                          "Save as Image|", "Save as PDF|", "Save as SVG|", "Save Fitted PDF|", "Save Fitted SVG|", "Export|",
                          "Exit|"}));
   EXPECT_EQ(ActionOf(w, "openAction")->shortcuts(),
@@ -148,7 +148,7 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
             QStringList({"Components|", "Neighbours|", "Shortest Path|", "Maximum Clique|", "Maximum Independent Set|",
                          "Bipartite Sides|"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "editMenu")), QStringList({"Undo|Ctrl+Z", "Redo\tCtrl+Shift+Z, Ctrl+Y|Ctrl+Shift+Z", "-", "Copy|Ctrl+C",
-                                           "Paste|Ctrl+V", "-", "Copy as Image|"}));
+                                           "Paste|Ctrl+V", "-", "Copy as Image|", "-", "Find…|Ctrl+F"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "viewMenu")),
             QStringList({"Zoom In\tCtrl+=, Ctrl++|Ctrl+=", "Zoom Out|Ctrl+-", "Actual Size|Ctrl+0", "Fit|Ctrl+9"}));
   EXPECT_EQ(ActionOf(w, "zoomInAction")->shortcuts(),

@@ -1,0 +1,53 @@
+// The find bar over the drawing area: what is typed selects the vertices whose
+// label holds it (ignoring case; a regular expression after a leading "/"),
+// Enter and Shift+Enter centre the view on the next and previous of them, and
+// Escape closes the bar, keeping the selection.
+#pragma once
+
+#include <QFrame>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class Graph;
+class Document;
+class QLabel;
+class QLineEdit;
+class ViewControls;
+class WindowHost;
+
+// The vertices of g whose label the text finds, in index order; error names
+// what is wrong with a regular expression that cannot be used. Empty text
+// finds nothing.
+struct LabelSearch {
+  std::vector<int32_t> found;
+  QString error;
+};
+LabelSearch FindLabels(const Graph& g, const QString& text);
+
+class FindBar : public QFrame {
+  Q_OBJECT
+public:
+  FindBar(WindowHost& host, Document& doc, ViewControls& view, QWidget* parent);
+
+  // Shows the bar with its text selected, ready for typing.
+  void Open();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  WindowHost& host;
+  Document& doc;
+  ViewControls& view;
+  QLineEdit* field = nullptr;
+  QLabel* count = nullptr;
+  std::vector<int32_t> found;
+  int at = -1;  // the match the view was last centred on; -1 for none
+
+  void Search();
+  // The next (+1) or previous (-1) match, centred.
+  void Go(int direction);
+  void Close();
+  void ShowCount();
+};
