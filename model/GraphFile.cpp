@@ -69,14 +69,39 @@ struct VertexText {
   double x, y;
 };
 
-// "label,x,y": everything after the second comma is the y text. False when
-// a number does not convert.
+// "label,a,b" as label and the two last fields, for a label that holds
+// commas itself; false when there are fewer than three fields.
+bool SplitLastTwo(std::string_view tail, std::string_view& label, std::string_view& a, std::string_view& b)
+{
+  const size_t last = tail.rfind(',');
+  if (last == std::string_view::npos || last == 0)
+    return false;
+  const size_t before = tail.rfind(',', last - 1);
+  if (before == std::string_view::npos)
+    return false;
+  label = tail.substr(0, before);
+  a = tail.substr(before + 1, last - before - 1);
+  b = tail.substr(last + 1);
+  return true;
+}
+
+// "label,x,y": everything after the second comma is the y text. A line that
+// does not convert so is read again with the label running to the last two
+// fields, so that a label with commas reads back as it was written (a line
+// with exactly two commas never gets there). False when a number does not
+// convert either way.
 bool TryVertex(std::string_view tail, VertexText& v)
 {
   const auto [id, rest] = Split(tail, ",");
   const auto [xs, ys] = Split(rest, ",");
   v.id = id;
-  return TryStrToFloat(xs, v.x) && TryStrToFloat(ys, v.y);
+  if (TryStrToFloat(xs, v.x) && TryStrToFloat(ys, v.y))
+    return true;
+  std::string_view label, xt, yt;
+  if (!SplitLastTwo(tail, label, xt, yt) || !TryStrToFloat(xt, v.x) || !TryStrToFloat(yt, v.y))
+    return false;
+  v.id = label;
+  return true;
 }
 
 struct EdgeText {
@@ -84,13 +109,20 @@ struct EdgeText {
   int32_t source, target;
 };
 
-// "label,source,target": everything after the second comma is the target text.
+// "label,source,target": everything after the second comma is the target
+// text; a label with commas as for vertices.
 bool TryEdge(std::string_view tail, EdgeText& e)
 {
   const auto [label, rest] = Split(tail, ",");
   const auto [ss, ts] = Split(rest, ",");
   e.label = label;
-  return TryStrToInt(ss, e.source) && TryStrToInt(ts, e.target);
+  if (TryStrToInt(ss, e.source) && TryStrToInt(ts, e.target))
+    return true;
+  std::string_view whole, st, tt;
+  if (!SplitLastTwo(tail, whole, st, tt) || !TryStrToInt(st, e.source) || !TryStrToInt(tt, e.target))
+    return false;
+  e.label = whole;
+  return true;
 }
 
 // Raises the conversion error of a line whose number does not convert, by

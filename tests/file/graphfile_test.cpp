@@ -143,6 +143,9 @@ TEST(GraphFile, LoadCases)
     {"vertex labels keep colons, blanks and any characters",
      {"V:Mr. Hi,1,2", "V:\xC3\xA4:b  c ,3,4", "V:V:7,5,6"},
      {{1, 1, "V0"}, {1, 2, "Mr. Hi"}, {3, 4, "\xC3\xA4:b  c "}, {5, 6, "V:7"}}, {}, {}},
+    {"labels with commas read back as written",
+     {"V:Smith, John,1,2", "V:,,3,4", "V:a,b,c,5.5,-6", "E:x, y,1,2", "E:,,0,1"},
+     {{1, 1, "V0"}, {1, 2, "Smith, John"}, {3, 4, ","}, {5.5, -6, "a,b,c"}}, {{1, 2, "x, y"}, {0, 1, ","}}, {}},
     {"empty edge label takes the count",
      {"V:a,0,0", "E:x,0,1", "E:,1,0"}, {{1, 1, "V0"}, {0, 0, "a"}}, {{0, 1, "x"}, {1, 0, "E1"}}, {}},
     {"indices as written; loops and parallel edges kept",
@@ -230,13 +233,15 @@ TEST(GraphFile, BadFilesChangeNothing)
     {with({"edgecolor=4294967295"}), "Line 5: '4294967295' is not a valid integer value"},
     {with({"V:V9,10.5"}), "Line 5: '' is not a valid floating point value"},
     {with({"V:V9"}), "Line 5: '' is not a valid floating point value"},
-    {with({"V:V9,1,2,3"}), "Line 5: '2,3' is not a valid floating point value"},
-    {with({"V:V9,1,2.5,3"}), "Line 5: '2.5,3' is not a valid floating point value"},
-    {with({"V:V9,1,2,5"}), "Line 5: '2,5' is not a valid floating point value"},
+    // More fields than three read as a label with commas; when the last two
+    // fields do not convert either, the message is the first reading's.
+    {with({"V:V9,1,2,x"}), "Line 5: '2,x' is not a valid floating point value"},
+    {with({"V:V9,1,2.5,3,"}), "Line 5: '2.5,3,' is not a valid floating point value"},
+    {with({"V:V9,y,2,5,"}), "Line 5: 'y' is not a valid floating point value"},
     {with({"V:V9,nan,1"}), "Line 5: 'nan' is not a valid floating point value"},
     {with({"V:V9,1,1E999"}), "Line 5: '1E999' is not a valid floating point value"},
     {with({"E:E0,0"}), "Line 5: '' is not a valid integer value"},
-    {with({"E:E0,1,2,3"}), "Line 5: '2,3' is not a valid integer value"},
+    {with({"E:E0,1,2,x"}), "Line 5: '2,x' is not a valid integer value"},
     {with({"E:E0,x,1"}), "Line 5: 'x' is not a valid integer value"},
     // Three vertices in the graph and one in the file: 0 to 3 name a vertex.
     {with({"E:E9,0,4"}), "Line 5: \"E:E9,0,4\" names no vertex"},
@@ -556,10 +561,20 @@ Graph RandomGnm(std::mt19937& rng)
     }
     g.AddVertex(xy[0], xy[1]);
   }
-  const std::vector<std::string> pieces = {"a", "Z", "0", " ", ":", "=", "V:", "E:", "\xC3\xA9",
+  const std::vector<std::string> pieces = {"a", "Z", "0", " ", ":", "=", "V:", "E:", "\xC3\xA9", ",", "1,2",
                                            "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\t", "\"", ";"};
   std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1);
   std::uniform_int_distribution<int> length(0, 6);
+  // Half the vertices get a label of their own.
+  for (int i = 0; i < n; ++i) {
+    if (kind(rng) < 2)
+      continue;
+    std::string label;
+    for (int k = length(rng); k > 0; --k)
+      label += pieces[piece(rng)];
+    if (!label.empty())
+      g.vertices.vertices[static_cast<size_t>(i)]->id = label;
+  }
   const int m = n == 0 ? 0 : std::uniform_int_distribution<int>(0, 3 * n)(rng);
   std::uniform_int_distribution<int32_t> end(0, n - 1);
   for (int i = 0; i < m; ++i) {
