@@ -16,6 +16,7 @@
 #include "FindBar.h"
 #include "Fonts.h"
 #include "Guard.h"
+#include "HelpMenu.h"
 #include "FormatActions.h"
 #include "MenuKeys.h"
 #include "Panels.h"
@@ -227,6 +228,7 @@ void MainWindow::BuildMenu()
   generatorAction->setShortcutContext(Qt::ApplicationShortcut);
   connect(generatorAction, &QAction::triggered, this, [this] { Guard([this] { onToggle(generators); }); });
   features = new WindowFeatures(SeamOf(doc, *this), *bar, *projectMenu, openAction, exportGraphML, appearanceAction);
+  new HelpMenu(*this, dialogs);  // last in the menu bar
 
   ShowUndoState();
 }

@@ -107,7 +107,7 @@ TEST_F(UiTest, ToolButtonsCaptionsFontsAndHints)
 TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
 {
   const QList<QAction*> top = Child<QMenuBar>(w, "mainMenu")->actions();
-  ASSERT_EQ(top.size(), 8);
+  ASSERT_EQ(top.size(), 9);
   EXPECT_EQ(top[0]->text(), "Project");
   EXPECT_EQ(top[1]->text(), "Edit");
   EXPECT_EQ(top[2]->text(), "View");
@@ -118,6 +118,8 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
   EXPECT_EQ(top[5], ActionOf(w, "appearanceAction"));
   EXPECT_EQ(top[6], ActionOf(w, "generatorAction"));
   EXPECT_EQ(top[7], ActionOf(w, "propertiesAction"));
+  EXPECT_EQ(top[8]->menu(), Child<QMenu>(w, "helpMenu"));
+  EXPECT_EQ(top[8]->text(), "Help");
   EXPECT_EQ(ActionOf(w, "propertiesAction")->text(), "Properties");
   EXPECT_EQ(ActionOf(w, "propertiesAction")->shortcut(), QKeySequence(Qt::Key_F6));
   EXPECT_EQ(ActionOf(w, "appearanceAction")->text(), "Config");
