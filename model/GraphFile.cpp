@@ -64,15 +64,22 @@ int32_t Appearance::*KeyOf(std::string_view line, std::string_view& tail)
   return nullptr;
 }
 
-struct VertexText {
-  std::string_view id;
-  double x, y;
-};
+bool TryNumber(std::string_view s, double& value) { return TryStrToFloat(s, value); }
+bool TryNumber(std::string_view s, int32_t& value) { return TryStrToInt(s, value); }
 
-// "label,a,b" as label and the two last fields, for a label that holds
-// commas itself; false when there are fewer than three fields.
-bool SplitLastTwo(std::string_view tail, std::string_view& label, std::string_view& a, std::string_view& b)
+// "label,first,second": everything after the second comma is the second
+// number's text. A line that does not convert so is read again with the label
+// running to the last two fields, so that a label with commas reads back as it
+// was written (a line with exactly two commas never gets there). False when a
+// number does not convert either way.
+template <typename Number>
+bool TryLine(std::string_view tail, std::string_view& label, Number& first, Number& second)
 {
+  const auto [head, rest] = Split(tail, ",");
+  const auto [a, b] = Split(rest, ",");
+  label = head;
+  if (TryNumber(a, first) && TryNumber(b, second))
+    return true;
   const size_t last = tail.rfind(',');
   if (last == std::string_view::npos || last == 0)
     return false;
@@ -80,50 +87,22 @@ bool SplitLastTwo(std::string_view tail, std::string_view& label, std::string_vi
   if (before == std::string_view::npos)
     return false;
   label = tail.substr(0, before);
-  a = tail.substr(before + 1, last - before - 1);
-  b = tail.substr(last + 1);
-  return true;
+  return TryNumber(tail.substr(before + 1, last - before - 1), first) && TryNumber(tail.substr(last + 1), second);
 }
 
-// "label,x,y": everything after the second comma is the y text. A line that
-// does not convert so is read again with the label running to the last two
-// fields, so that a label with commas reads back as it was written (a line
-// with exactly two commas never gets there). False when a number does not
-// convert either way.
-bool TryVertex(std::string_view tail, VertexText& v)
-{
-  const auto [id, rest] = Split(tail, ",");
-  const auto [xs, ys] = Split(rest, ",");
-  v.id = id;
-  if (TryStrToFloat(xs, v.x) && TryStrToFloat(ys, v.y))
-    return true;
-  std::string_view label, xt, yt;
-  if (!SplitLastTwo(tail, label, xt, yt) || !TryStrToFloat(xt, v.x) || !TryStrToFloat(yt, v.y))
-    return false;
-  v.id = label;
-  return true;
-}
+struct VertexText {
+  std::string_view id;
+  double x, y;
+};
+
+bool TryVertex(std::string_view tail, VertexText& v) { return TryLine(tail, v.id, v.x, v.y); }
 
 struct EdgeText {
   std::string_view label;
   int32_t source, target;
 };
 
-// "label,source,target": everything after the second comma is the target
-// text; a label with commas as for vertices.
-bool TryEdge(std::string_view tail, EdgeText& e)
-{
-  const auto [label, rest] = Split(tail, ",");
-  const auto [ss, ts] = Split(rest, ",");
-  e.label = label;
-  if (TryStrToInt(ss, e.source) && TryStrToInt(ts, e.target))
-    return true;
-  std::string_view whole, st, tt;
-  if (!SplitLastTwo(tail, whole, st, tt) || !TryStrToInt(st, e.source) || !TryStrToInt(tt, e.target))
-    return false;
-  e.label = whole;
-  return true;
-}
+bool TryEdge(std::string_view tail, EdgeText& e) { return TryLine(tail, e.label, e.source, e.target); }
 
 // Raises the conversion error of a line whose number does not convert, by
 // converting its fields again with the conversions that raise.

@@ -4,7 +4,7 @@
 #include <QToolButton>
 
 #include "FeaturesFixture.h"
-#include "SelectStructure.h"
+#include "StructureSearches.h"
 
 namespace {
 
@@ -85,22 +85,8 @@ TEST_F(LastOperation, LayoutsCountTheVerticesTheyPlace)
 // selects is what structure/ finds, and the line counts it.
 TEST_F(LastOperation, StructureSelectionsCountWhatTheySelectAlsoOfTheWholeGraph)
 {
-  struct Case {
-    const char* action;
-    const char* caption;
-    SelectionChange (*find)(const Graph& g);
-  };
-  const Case cases[] = {
-      {"selectComponentsAction", "Components", ComponentsOfSelection},
-      {"selectNeighboursAction", "Neighbours", NeighboursOfSelection},
-      {"selectShortestPathAction", "Shortest Path", ShortestPathOfSelection},
-      {"selectMaximumCliqueAction", "Maximum Clique", [](const Graph& g) { return MaximumClique(g); }},
-      {"selectMaximumIndependentSetAction", "Maximum Independent Set",
-       [](const Graph& g) { return MaximumIndependentSet(g); }},
-      {"selectBipartiteSidesAction", "Bipartite Sides", [](const Graph& g) { return SidesOfSelection(g).change; }},
-  };
   for (const IndexList& selection : {IndexList{4, 1}, IndexList{}}) {
-    for (const Case& c : cases) {
+    for (const StructureSearch& c : kStructureSearches) {
       SCOPED_TRACE(std::string(c.caption) + (selection.empty() ? ", nothing selected" : ", a selection"));
       Graph start = PathAndEdge();
       start.selection = selection;

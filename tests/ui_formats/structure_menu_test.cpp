@@ -4,6 +4,7 @@
 #include "Generators.h"
 #include "Random.h"
 #include "SelectStructure.h"
+#include "StructureSearches.h"
 
 namespace {
 
@@ -18,23 +19,6 @@ Graph RandomSelected(uint64_t seed, int32_t n, int32_t m, const IndexList& selec
   g.selection = selection;
   return g;
 }
-
-// The menu's items and what each finds.
-struct Search {
-  const char* action;
-  const char* caption;
-  SelectionChange (*find)(const Graph& g);
-};
-
-const Search kSearches[] = {
-    {"selectComponentsAction", "Components", ComponentsOfSelection},
-    {"selectNeighboursAction", "Neighbours", NeighboursOfSelection},
-    {"selectShortestPathAction", "Shortest Path", ShortestPathOfSelection},
-    {"selectMaximumCliqueAction", "Maximum Clique", [](const Graph& g) { return MaximumClique(g); }},
-    {"selectMaximumIndependentSetAction", "Maximum Independent Set",
-     [](const Graph& g) { return MaximumIndependentSet(g); }},
-    {"selectBipartiteSidesAction", "Bipartite Sides", [](const Graph& g) { return SidesOfSelection(g).change; }},
-};
 
 struct SelectCase {
   const char* caption;  // the menu item's
@@ -57,13 +41,13 @@ const SelectCase kCases[] = {
 
 class SelectByStructure : public Features, public ::testing::WithParamInterface<SelectCase> {
 protected:
-  const Search& SearchOf(const QString& caption)
+  const StructureSearch& SearchOf(const QString& caption)
   {
-    for (const Search& s : kSearches)
+    for (const StructureSearch& s : kStructureSearches)
       if (caption == s.caption)
         return s;
     ADD_FAILURE() << "no item " << caption.toStdString();
-    return kSearches[0];
+    return kStructureSearches[0];
   }
 };
 
@@ -74,7 +58,7 @@ TEST_P(SelectByStructure, SelectsWhatStructureFindsAsOneStep)
   Use(start);
   SetMode(static_cast<int>(Mode::Vertices));
   const std::string before = State(g());
-  const Search& search = SearchOf(c.caption);
+  const StructureSearch& search = SearchOf(c.caption);
   Graph expected = Copied(start);
   Apply(expected, search.find(expected));
 
@@ -122,7 +106,7 @@ TEST_F(SelectByStructure, ARefusedSearchShowsItsMessageAndChangesNothing)
     Use(r.graph);
     const std::string before = State(g());
     const QString undo = UndoText();
-    const Search& search = SearchOf(r.caption);
+    const StructureSearch& search = SearchOf(r.caption);
     std::string expected;
     try {
       search.find(r.graph);
