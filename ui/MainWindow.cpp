@@ -229,6 +229,18 @@ void MainWindow::BuildMenu()
   connect(generatorAction, &QAction::triggered, this, [this] { Guard([this] { onToggle(generators); }); });
   features = new WindowFeatures(SeamOf(doc, *this), *bar, *projectMenu, openAction, exportGraphML, appearanceAction);
   new HelpMenu(*this, dialogs);  // last in the menu bar
+  GiveMnemonics(*bar);
+
+  // 1, 2 and 3 check the modes, as their buttons do; a text field takes them as text.
+  const char* modes[][2] = {{"verticesModeKey", "Vertices Mode"}, {"edgesModeKey", "Edges Mode"},
+                            {"selectModeKey", "Select Mode"}};
+  for (int k = 0; k < 3; ++k) {
+    auto* a = new QAction(modes[k][1], this);
+    a->setObjectName(modes[k][0]);
+    a->setShortcut(QKeySequence(Qt::Key_1 + k));
+    connect(a, &QAction::triggered, this, [this, k] { modeSwitch->SetItemIndex(k); });
+    addAction(a);
+  }
 
   ShowUndoState();
 }

@@ -1,6 +1,8 @@
 #include "MenuKeys.h"
 
 #include <QAction>
+#include <QMenuBar>
+#include <QSet>
 #include <QStringList>
 
 QString CaptionWithKeys(const QString& caption, const QList<QKeySequence>& keys)
@@ -16,4 +18,22 @@ QString CaptionWithKeys(const QString& caption, const QList<QKeySequence>& keys)
 void ShowAllKeys(QAction& action)
 {
   action.setText(CaptionWithKeys(action.text().section('\t', 0, 0), action.shortcuts()));
+}
+
+void GiveMnemonics(QMenuBar& bar)
+{
+  QSet<QChar> taken;
+  for (QAction* a : bar.actions()) {
+    QString caption = a->text();
+    if (a->isSeparator() || caption.contains('&'))
+      continue;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+      const QChar c = caption[i].toLower();
+      if (!c.isLetterOrNumber() || taken.contains(c))
+        continue;
+      taken.insert(c);
+      a->setText(caption.insert(i, '&'));
+      break;
+    }
+  }
 }

@@ -108,23 +108,23 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
 {
   const QList<QAction*> top = Child<QMenuBar>(w, "mainMenu")->actions();
   ASSERT_EQ(top.size(), 9);
-  EXPECT_EQ(top[0]->text(), "Project");
-  EXPECT_EQ(top[1]->text(), "Edit");
-  EXPECT_EQ(top[2]->text(), "View");
+  EXPECT_EQ(top[0]->text().remove('&'), "Project");
+  EXPECT_EQ(top[1]->text().remove('&'), "Edit");
+  EXPECT_EQ(top[2]->text().remove('&'), "View");
   EXPECT_EQ(top[3]->menu(), Child<QMenu>(w, "arrangeMenu"));
-  EXPECT_EQ(top[3]->text(), "Arrange");
+  EXPECT_EQ(top[3]->text().remove('&'), "Arrange");
   EXPECT_EQ(top[4]->menu(), Child<QMenu>(w, "selectMenu"));
-  EXPECT_EQ(top[4]->text(), "Select");
+  EXPECT_EQ(top[4]->text().remove('&'), "Select");
   EXPECT_EQ(top[5], ActionOf(w, "appearanceAction"));
   EXPECT_EQ(top[6], ActionOf(w, "generatorAction"));
   EXPECT_EQ(top[7], ActionOf(w, "propertiesAction"));
   EXPECT_EQ(top[8]->menu(), Child<QMenu>(w, "helpMenu"));
-  EXPECT_EQ(top[8]->text(), "Help");
-  EXPECT_EQ(ActionOf(w, "propertiesAction")->text(), "Properties");
+  EXPECT_EQ(top[8]->text().remove('&'), "Help");
+  EXPECT_EQ(ActionOf(w, "propertiesAction")->text().remove('&'), "Properties");
   EXPECT_EQ(ActionOf(w, "propertiesAction")->shortcut(), QKeySequence(Qt::Key_F6));
-  EXPECT_EQ(ActionOf(w, "appearanceAction")->text(), "Config");
+  EXPECT_EQ(ActionOf(w, "appearanceAction")->text().remove('&'), "Config");
   EXPECT_EQ(ActionOf(w, "appearanceAction")->shortcut(), QKeySequence(Qt::Key_F4));
-  EXPECT_EQ(ActionOf(w, "generatorAction")->text(), "Algos");
+  EXPECT_EQ(ActionOf(w, "generatorAction")->text().remove('&'), "Algos");
   EXPECT_EQ(ActionOf(w, "generatorAction")->shortcut(), QKeySequence(Qt::Key_F5));
 
   auto listing = [](QMenu* m) {
