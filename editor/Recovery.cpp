@@ -198,26 +198,72 @@ void RecoveryStore::Discard(LeftWork& work)
   work.lock.reset();
 }
 
-RecoveryStore::Snapshot RecoveryStore::Take(const Graph& g, RecoveryHeader header)
+void RecoveryStore::Snapshot::Take(const Graph& g)
 {
-  Snapshot s{std::move(header), {}};
-  s.graph.config = g.config;
-  s.graph.vertices.vertices.reserve(g.vertices.vertices.size());
-  for (const VertexPtr& v : g.vertices.vertices)
-    s.graph.vertices.vertices.push_back(std::make_shared<Vertex>(*v));
-  s.graph.edges = g.edges;
-  return s;
+  config = g.config;
+  const auto& vs = g.vertices.vertices;
+  const size_t n = vs.size(), m = g.edges.ids.size();
+  xy.resize(2 * n);
+  ends.resize(n + m);
+  size_t length = 0;
+  for (size_t i = 0; i < n; ++i)
+    length += vs[i]->id.size();
+  for (const std::string& id : g.edges.ids)
+    length += id.size();
+  if (length > UINT32_MAX)
+    throw EOutOfMemory();
+  labels.resize(length);
+  char* p = labels.data();
+  for (size_t i = 0; i < n; ++i) {
+    const Vertex& v = *vs[i];
+    xy[2 * i] = v.x;
+    xy[2 * i + 1] = v.y;
+    p = std::copy(v.id.begin(), v.id.end(), p);
+    ends[i] = static_cast<uint32_t>(p - labels.data());
+  }
+  for (size_t k = 0; k < m; ++k) {
+    const std::string& id = g.edges.ids[k];
+    p = std::copy(id.begin(), id.end(), p);
+    ends[n + k] = static_cast<uint32_t>(p - labels.data());
+  }
+  sources = g.edges.sources;
+  targets = g.edges.targets;
 }
 
-void RecoveryStore::Write(Snapshot snapshot, std::function<void(const std::string& failure)> done)
+Graph RecoveryStore::Snapshot::ToGraph() const
+{
+  Graph g;
+  g.config = config;
+  const size_t n = xy.size() / 2;
+  const auto label = [this](size_t k) {
+    const uint32_t from = k == 0 ? 0 : ends[k - 1];
+    return std::string_view(labels).substr(from, ends[k] - from);
+  };
+  g.vertices.vertices.reserve(n);
+  for (size_t i = 0; i < n; ++i) {
+    auto v = std::make_shared<Vertex>(xy[2 * i], xy[2 * i + 1]);
+    v->id = label(i);
+    g.vertices.vertices.push_back(std::move(v));
+  }
+  g.edges.ids.reserve(sources.size());
+  for (size_t k = 0; k < sources.size(); ++k)
+    g.edges.ids.emplace_back(label(n + k));
+  g.edges.sources = sources;
+  g.edges.targets = targets;
+  return g;
+}
+
+void RecoveryStore::Write(const Graph& g, RecoveryHeader header, std::function<void(const std::string& failure)> done)
 {
   Wait();
-  writer = std::thread([this, s = std::move(snapshot), done = std::move(done)] {
+  snapshot.header = std::move(header);
+  snapshot.Take(g);
+  writer = std::thread([this, done = std::move(done)] {
     std::string failure;
     try {
       if (lock.get() < 0)
         throw Exception(CreateFileMessage(file, "The folder cannot be locked"));
-      WriteText(file, RecoveryText(s.header, GraphFileText(s.graph)));
+      WriteText(file, RecoveryText(snapshot.header, GraphFileText(snapshot.ToGraph())));
     } catch (const std::exception& e) {
       failure = e.what();
     }

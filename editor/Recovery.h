@@ -61,19 +61,28 @@ public:
   // Removes the left file.
   void Discard(LeftWork& work);
 
-  // What is written: taken on the caller's thread, so that the graph may
-  // change while it is written.
-  struct Snapshot {
-    RecoveryHeader header;
-    Graph graph;
-  };
-  static Snapshot Take(const Graph& g, RecoveryHeader header);
-  // Writes the snapshot on a thread of its own, atomically; done runs on
-  // that thread with the failure's message, or empty when written. A write
-  // still under way is waited for first.
-  void Write(Snapshot snapshot, std::function<void(const std::string& failure)> done);
+  // Takes a copy of g on the caller's thread, so that the graph may change
+  // while it is written, and writes it with the header on a thread of its
+  // own, atomically; done runs on that thread with the failure's message,
+  // or empty when written. A write still under way is waited for first.
+  // Without the memory for the copy, throws and writes nothing.
+  void Write(const Graph& g, RecoveryHeader header, std::function<void(const std::string& failure)> done);
   // Waits for a write under way, then removes this instance's recovery file.
   void Remove();
+
+  // The copy: flat arrays, kept from one write to the next, so that taking
+  // it costs the window little more than copying the memory.
+  struct Snapshot {
+    RecoveryHeader header;
+    Appearance config;
+    std::vector<double> xy;         // x, y of each vertex
+    std::string labels;             // the vertices' labels, then the edges'
+    std::vector<uint32_t> ends;     // where each label ends in labels
+    std::vector<int32_t> sources, targets;
+
+    void Take(const Graph& g);
+    Graph ToGraph() const;
+  };
 
 private:
   std::string folder;
@@ -81,6 +90,7 @@ private:
   std::string lockFile;
   Fd lock;
   std::thread writer;
+  Snapshot snapshot;  // the writer's while it runs
 
   void Wait();
 };

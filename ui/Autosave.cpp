@@ -70,7 +70,7 @@ void Autosave::WriteNow()
   };
   try {
     RecoveryHeader header{doc.fileName(), doc.openedFrom(), static_cast<int64_t>(std::time(nullptr))};
-    store.Write(RecoveryStore::Take(doc.graph(), std::move(header)), done);
+    store.Write(doc.graph(), std::move(header), done);
     kept = true;
   } catch (const std::exception& e) {
     // Without the memory for a copy the document stays as it is; the next change tries again.

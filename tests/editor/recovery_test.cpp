@@ -58,7 +58,7 @@ std::string WriteAndWait(RecoveryStore& store, const Graph& g, const RecoveryHea
   std::condition_variable cv;
   bool done = false;
   std::string failure;
-  store.Write(RecoveryStore::Take(g, h), [&](const std::string& f) {
+  store.Write(g, h, [&](const std::string& f) {
     std::lock_guard lock(m);
     failure = f;
     done = true;
@@ -124,25 +124,38 @@ TEST(RecoveryStore, WritesInTheBackgroundWhatTheGraphWasWhenTaken)
   Folder f;
   RecoveryStore store(f.State());
   Graph g = Sample();
+  g.AddVertex(0, 0);  // an empty label is written as it is
+  g.vertices.vertices[2]->id = "";
   const std::string before = GraphFileText(g);
-  RecoveryStore::Snapshot s = RecoveryStore::Take(g, {"/x/net.csv", "", 9});
-  // Changes after the snapshot are not in the file.
-  g.vertices.vertices[0]->x = 999;
-  g.AddVertex(5, 5);
   std::mutex m;
+  std::condition_variable cv;
   std::string failure = "not done";
-  store.Write(std::move(s), [&](const std::string& why) {
+  store.Write(g, {"/x/net.csv", "", 9}, [&](const std::string& why) {
     std::lock_guard lock(m);
     failure = why;
+    cv.notify_one();
   });
-  store.Remove();  // waits for the write first, so nothing comes back after it
+  // Changes after the write began are not in the file.
+  g.vertices.vertices[0]->x = 999;
+  g.vertices.vertices[1]->id = "other";
+  g.edges.ids[0] = "changed";
+  g.AddVertex(5, 5);
+  {
+    std::unique_lock lock(m);
+    cv.wait(lock, [&] { return failure != "not done"; });
+  }
   EXPECT_EQ(failure, "");
-  EXPECT_FALSE(fs::exists(store.fileName()));
-
-  EXPECT_EQ(WriteAndWait(store, Sample(), {"/x/net.csv", "", 9}), "");
   const std::string text = ReadAll(store.fileName());
   EXPECT_EQ(ParseRecoveryHeader(text)->fileName, "/x/net.csv");
   EXPECT_EQ(text.substr(text.size() - before.size()), before);
+
+  // The next write, into the kept copy, holds the graph as it is now, also when it shrank.
+  g.DeleteVertex(0);
+  ASSERT_EQ(WriteAndWait(store, g, {"/x/net.csv", "", 10}), "");
+  const std::string next = ReadAll(store.fileName());
+  EXPECT_EQ(next.substr(next.size() - GraphFileText(g).size()), GraphFileText(g));
+  store.Remove();
+  EXPECT_FALSE(fs::exists(store.fileName()));
 }
 
 int NoSpace(int, mode_t)

@@ -305,7 +305,7 @@ TEST_F(Recovery, DiscardRemovesTheLeftFile)
     Graph g;
     g.AddVertex(1, 1);
     bool written = false;
-    gone->Write(RecoveryStore::Take(g, {"", "", 0}), [&](const std::string& f) { written = f.empty(); });
+    gone->Write(g, {"", "", 0}, [&](const std::string& f) { written = f.empty(); });
     left = gone->fileName();
     gone.reset();
     ASSERT_TRUE(written);
