@@ -128,6 +128,11 @@ bool DocumentActions::eventFilter(QObject* watched, QEvent* event)
     autosave.Closed();
     break;
   }
+  case QEvent::WindowActivate:
+    // After the activation: the question needs a dialog of its own.
+    QMetaObject::invokeMethod(
+        this, [this] { main.Guard([this] { files.OfferReload(); }, "Reload"); }, Qt::QueuedConnection);
+    break;
   case QEvent::DragEnter: {
     auto* e = static_cast<QDragEnterEvent*>(event);
     if (!DroppedFile(e->mimeData()).isEmpty())

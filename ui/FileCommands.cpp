@@ -1,6 +1,8 @@
 #include "FileCommands.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include "Document.h"
 #include "GraphFile.h"
@@ -73,6 +75,7 @@ void FileCommands::Load(const QString& fileName)
     doc.MarkOpened(local);
   openDialog.FileName = fileName;
   recent.Add(fileName);
+  stamp = StampOf(fileName);
 }
 
 bool FileCommands::Save()
@@ -103,5 +106,29 @@ bool FileCommands::WriteTo(const QString& fileName)
   WriteGraphFile(doc.graph(), written);
   doc.MarkSaved(written);
   recent.Add(Shown(written));
+  stamp = StampOf(Shown(written));
   return true;
+}
+
+FileCommands::Stamp FileCommands::StampOf(const QString& file)
+{
+  const QFileInfo info(file);
+  if (!info.exists())
+    return {file, -1, -1};
+  return {file, info.lastModified().toMSecsSinceEpoch(), info.size()};
+}
+
+void FileCommands::OfferReload()
+{
+  // Only the file the document still shows: not one it has left since.
+  const std::string& shown = doc.fileName().empty() ? doc.openedFrom() : doc.fileName();
+  if (stamp.file.isEmpty() || Local(stamp.file) != shown)
+    return;
+  const Stamp now = StampOf(stamp.file);
+  if (now == stamp || now.time < 0)
+    return;
+  stamp = now;  // asked once for this change
+  const QString question = "\"" + Shown(ShownName(shown)) + "\" has changed on disk. Reload it?";
+  if (dialogs.Confirm(owner, question) && MayLoseChanges())
+    Load(stamp.file);
 }

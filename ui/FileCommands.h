@@ -37,6 +37,10 @@ public:
   bool Save();
   // Always asks for a name, starting from the document's file.
   bool SaveAs();
+  // When the file the graph was last opened from or saved to has changed on
+  // disk since (another program wrote it): asks whether to reload it, then
+  // asks about changes and reloads. Asked once per change on disk.
+  void OfferReload();
 
   RecentFiles recent;
   GraphFileDialog openDialog;
@@ -48,6 +52,16 @@ private:
   QWidget* owner;
   std::function<bool(const std::string&)> load;
 
+  // The document's file as last read or written: its time and size.
+  struct Stamp {
+    QString file;
+    qint64 time = -1;
+    qint64 size = -1;
+    bool operator==(const Stamp&) const = default;
+  };
+  Stamp stamp;
+
+  static Stamp StampOf(const QString& file);
   void Load(const QString& fileName);
   bool WriteTo(const QString& fileName);
 };
