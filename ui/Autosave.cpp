@@ -61,6 +61,12 @@ void Autosave::WriteNow()
 {
   if (!doc.IsModified())
     return;
+  // Not from inside a handler that lets events through (a progress dialog)
+  // or a drag: its graph is half done. Soon after it, then.
+  if (doc.history().IsOpen()) {
+    timer.start(500);
+    return;
+  }
   const auto done = [this](const std::string& failure) {
     if (failure.empty())
       return;

@@ -124,6 +124,23 @@ TEST_F(Recovery, AnIntervalOfZeroWritesNothing)
   EXPECT_EQ(Files(), QStringList());
 }
 
+TEST_F(Recovery, NoHalfDoneGraphIsWrittenFromInsideAStep)
+{
+  Place({{200, 200}});  // the interval runs from here
+  w.Guard(
+      [&] {
+        g().AddVertex(300, 300);
+        // As a progress dialog lets the events through while the step works.
+        QTest::qWait(1500);
+        EXPECT_FALSE(QFile::exists(QFile::decodeName(OwnFile().c_str())));
+        g().AddVertex(400, 300);
+      },
+      "Work");
+  const std::string file = WaitForFile();
+  EXPECT_EQ(GraphIn(file), Text(g()));
+  EXPECT_EQ(g().vertices.size(), 3);
+}
+
 int NoSpace(int, mode_t)
 {
   errno = ENOSPC;
