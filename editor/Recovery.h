@@ -70,6 +70,7 @@ public:
   // Waits for a write under way, then removes this instance's recovery file.
   void Remove();
 
+private:
   // The copy: flat arrays, kept from one write to the next, so that taking
   // it costs the window little more than copying the memory.
   struct Snapshot {
@@ -84,7 +85,6 @@ public:
     Graph ToGraph() const;
   };
 
-private:
   std::string folder;
   std::string file;
   std::string lockFile;
