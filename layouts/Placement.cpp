@@ -1,0 +1,135 @@
+#include "Placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+// Equal steps along one coordinate between the lowest and the highest, which
+// stay; ties keep their order.
+void Distribute(std::vector<Point>& points, double Point::* along)
+{
+  const size_t n = points.size();
+  if (n < 3)
+    return;
+  std::vector<size_t> order(n);
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return points[a].*along < points[b].*along; });
+  const double first = points[order.front()].*along;
+  const double span = points[order.back()].*along - first;
+  for (size_t k = 1; k + 1 < n; ++k)
+    points[order[k]].*along = first + span * static_cast<double>(k) / static_cast<double>(n - 1);
+}
+
+// Quarter turns anticlockwise on screen: with y downwards, (1, 0) goes to (0, -1).
+void QuarterTurns(std::vector<Point>& points, int turns)
+{
+  turns = ((turns % 4) + 4) % 4;
+  if (points.empty() || turns == 0)
+    return;
+  const Rect b = BoundsOf(points);
+  const double cx = (b.left + b.right) / 2;
+  const double cy = (b.top + b.bottom) / 2;
+  for (Point& p : points) {
+    const double dx = p.x - cx;
+    const double dy = p.y - cy;
+    switch (turns) {
+    case 1: p = {cx + dy, cy - dx}; break;
+    case 2: p = {cx - dx, cy - dy}; break;
+    default: p = {cx - dy, cy + dx}; break;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<Point> Placed(std::vector<Point> points, Placement how)
+{
+  if (points.empty())
+    return points;
+  const Rect b = BoundsOf(points);
+  const auto setX = [&](double x) {
+    for (Point& p : points)
+      p.x = x;
+  };
+  const auto setY = [&](double y) {
+    for (Point& p : points)
+      p.y = y;
+  };
+  switch (how) {
+  case Placement::AlignLeft: setX(b.left); break;
+  case Placement::AlignCentre: setX((b.left + b.right) / 2); break;
+  case Placement::AlignRight: setX(b.right); break;
+  case Placement::AlignTop: setY(b.top); break;
+  case Placement::AlignMiddle: setY((b.top + b.bottom) / 2); break;
+  case Placement::AlignBottom: setY(b.bottom); break;
+  case Placement::DistributeHorizontally: Distribute(points, &Point::x); break;
+  case Placement::DistributeVertically: Distribute(points, &Point::y); break;
+  case Placement::RotateLeft: QuarterTurns(points, 1); break;
+  case Placement::RotateRight: QuarterTurns(points, 3); break;
+  // left + right - x rather than 2 * centre - x: one rounding fewer.
+  case Placement::ReflectHorizontally:
+    for (Point& p : points)
+      p.x = (b.left + b.right) - p.x;
+    break;
+  case Placement::ReflectVertically:
+    for (Point& p : points)
+      p.y = (b.top + b.bottom) - p.y;
+    break;
+  }
+  return points;
+}
+
+std::vector<Point> Stacked(std::vector<Point> points, Stacking how, double spacing)
+{
+  for (size_t i = 1; i < points.size(); ++i) {
+    const double step = spacing * static_cast<double>(i);
+    points[i] = how == Stacking::Row ? Point{points[0].x + step, points[0].y} : Point{points[0].x, points[0].y + step};
+  }
+  return points;
+}
+
+std::vector<Point> Rotated(std::vector<Point> points, double degrees)
+{
+  if (points.empty() || !std::isfinite(degrees))
+    return points;
+  const double turns = degrees / 90;
+  if (turns == std::trunc(turns) && std::abs(turns) < 1e15) {
+    QuarterTurns(points, static_cast<int>(std::fmod(turns, 4.0)));
+    return points;
+  }
+  const double a = std::fmod(degrees, 360.0) * std::acos(-1.0) / 180;
+  const double c = std::cos(a);
+  const double s = std::sin(a);
+  const Rect b = BoundsOf(points);
+  const double cx = (b.left + b.right) / 2;
+  const double cy = (b.top + b.bottom) / 2;
+  for (Point& p : points) {
+    const double dx = p.x - cx;
+    const double dy = p.y - cy;
+    p = {cx + dx * c + dy * s, cy - dx * s + dy * c};
+  }
+  return points;
+}
+
+std::vector<Point> SelectedPoints(const Graph& g)
+{
+  std::vector<Point> points;
+  points.reserve(g.selection.size());
+  for (int32_t i : g.selection) {
+    const Vertex& v = *g.vertices.Get(i);
+    points.push_back({v.x, v.y});
+  }
+  return points;
+}
+
+void PlaceSelection(Graph& g, const std::vector<Point>& points)
+{
+  for (size_t k = 0; k < g.selection.size() && k < points.size(); ++k) {
+    Vertex& v = *g.vertices.Get(g.selection[k]);
+    v.x = points[k].x;
+    v.y = points[k].y;
+  }
+}

@@ -1,0 +1,193 @@
+// Align, distribute, stack, turn and mirror: exact positions on small sets,
+// and quarter turns and mirrors that never drift.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+
+#include "GraphFixtures.h"
+#include "Placement.h"
+
+namespace {
+
+using Spots = std::vector<Point>;
+
+std::string Text(const Spots& points)
+{
+  std::string s;
+  for (const Point& p : points)
+    s += "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") ";
+  return s;
+}
+
+bool Same(const Spots& a, const Spots& b)
+{
+  if (a.size() != b.size())
+    return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].x != b[i].x || a[i].y != b[i].y)
+      return false;
+  return true;
+}
+
+// Box 10..40 x 5..25: centre (25, 15). Selection order is not x order.
+const Spots kFour = {{40, 5}, {10, 25}, {20, 10}, {30, 20}};
+
+struct PlaceCase {
+  const char* what;
+  Placement how;
+  Spots in;
+  Spots out;
+};
+
+const PlaceCase kPlaceCases[] = {
+    {"left", Placement::AlignLeft, kFour, {{10, 5}, {10, 25}, {10, 10}, {10, 20}}},
+    {"centre", Placement::AlignCentre, kFour, {{25, 5}, {25, 25}, {25, 10}, {25, 20}}},
+    {"right", Placement::AlignRight, kFour, {{40, 5}, {40, 25}, {40, 10}, {40, 20}}},
+    {"top", Placement::AlignTop, kFour, {{40, 5}, {10, 5}, {20, 5}, {30, 5}}},
+    {"middle", Placement::AlignMiddle, kFour, {{40, 15}, {10, 15}, {20, 15}, {30, 15}}},
+    {"bottom", Placement::AlignBottom, kFour, {{40, 25}, {10, 25}, {20, 25}, {30, 25}}},
+    {"centre of a half", Placement::AlignCentre, {{0, 0}, {3, 1}}, {{1.5, 0}, {1.5, 1}}},
+    // x order 10, 20, 30, 40 already even; uneven ones are spread out.
+    {"distribute even", Placement::DistributeHorizontally, kFour, kFour},
+    {"distribute x", Placement::DistributeHorizontally, {{90, 1}, {0, 2}, {10, 3}, {80, 4}},
+     {{90, 1}, {0, 2}, {30, 3}, {60, 4}}},
+    {"distribute y", Placement::DistributeVertically, {{1, 0}, {2, 5}, {3, 7}, {4, 90}},
+     {{1, 0}, {2, 30}, {3, 60}, {4, 90}}},
+    // Equal x: the selection order decides which is first.
+    {"distribute ties", Placement::DistributeHorizontally, {{0, 0}, {0, 1}, {0, 2}, {9, 3}},
+     {{0, 0}, {3, 1}, {6, 2}, {9, 3}}},
+    {"distribute two", Placement::DistributeHorizontally, {{5, 0}, {1, 1}}, {{5, 0}, {1, 1}}},
+    // Centre (25, 15): (40, 5) is (15, -10) from it.
+    {"rotate left", Placement::RotateLeft, kFour, {{15, 0}, {35, 30}, {20, 20}, {30, 10}}},
+    {"rotate right", Placement::RotateRight, kFour, {{35, 30}, {15, 0}, {30, 10}, {20, 20}}},
+    {"reflect horizontally", Placement::ReflectHorizontally, kFour, {{10, 5}, {40, 25}, {30, 10}, {20, 20}}},
+    {"reflect vertically", Placement::ReflectVertically, kFour, {{40, 25}, {10, 5}, {20, 20}, {30, 10}}},
+    // Box 0..3 x 0..2: centre (1.5, 1), one coordinate a half: turns give halves.
+    {"rotate about a half", Placement::RotateLeft, {{0, 0}, {3, 2}}, {{0.5, 2.5}, {2.5, -0.5}}},
+    {"one point", Placement::RotateLeft, {{7, 9}}, {{7, 9}}},
+    {"none", Placement::AlignLeft, {}, {}},
+};
+
+TEST(Placement, EachCommandGivesExactPositions)
+{
+  for (const PlaceCase& c : kPlaceCases) {
+    SCOPED_TRACE(c.what);
+    const Spots out = Placed(c.in, c.how);
+    EXPECT_TRUE(Same(out, c.out)) << Text(out);
+  }
+}
+
+TEST(Placement, StacksFollowTheFirstInSelectionOrder)
+{
+  const struct {
+    Stacking how;
+    double spacing;
+    Spots out;
+  } cases[] = {
+      {Stacking::Row, 100, {{40, 5}, {140, 5}, {240, 5}, {340, 5}}},
+      {Stacking::Column, 100, {{40, 5}, {40, 105}, {40, 205}, {40, 305}}},
+      {Stacking::Row, 2.5, {{40, 5}, {42.5, 5}, {45, 5}, {47.5, 5}}},
+  };
+  for (const auto& c : cases) {
+    const Spots out = Stacked(kFour, c.how, c.spacing);
+    EXPECT_TRUE(Same(out, c.out)) << Text(out);
+  }
+}
+
+TEST(Placement, TypedAnglesOfQuarterTurnsAreExactOthersTurnAboutTheCentre)
+{
+  for (const auto& [degrees, how] : {std::pair(90.0, Placement::RotateLeft), std::pair(-90.0, Placement::RotateRight),
+                                     std::pair(450.0, Placement::RotateLeft), std::pair(270.0, Placement::RotateRight),
+                                     std::pair(-270.0, Placement::RotateLeft)}) {
+    SCOPED_TRACE(degrees);
+    EXPECT_TRUE(Same(Rotated(kFour, degrees), Placed(kFour, how)));
+  }
+  EXPECT_TRUE(Same(Rotated(kFour, 360), kFour));
+  EXPECT_TRUE(Same(Rotated(kFour, 180), Placed(Placed(kFour, Placement::RotateLeft), Placement::RotateLeft)));
+  // 45° anticlockwise on screen: (1, 0) from the centre goes up and right.
+  const Spots turned = Rotated({{0, 0}, {2, 0}}, 45);
+  const double h = std::sqrt(0.5);
+  EXPECT_NEAR(turned[0].x, 1 - h, 1e-12);
+  EXPECT_NEAR(turned[0].y, h, 1e-12);
+  EXPECT_NEAR(turned[1].x, 1 + h, 1e-12);
+  EXPECT_NEAR(turned[1].y, -h, 1e-12);
+  EXPECT_TRUE(Same(Rotated(kFour, std::nan("")), kFour));
+}
+
+// The eight symmetries of the square as integer matrices acting on the offset
+// from the centre, which none of them moves: the oracle composes the steps
+// and applies them once.
+using Matrix = std::array<int, 4>;  // row by row, y downwards
+
+Matrix MatrixOf(Placement how)
+{
+  switch (how) {
+  case Placement::RotateLeft: return {0, 1, -1, 0};
+  case Placement::RotateRight: return {0, -1, 1, 0};
+  case Placement::ReflectHorizontally: return {-1, 0, 0, 1};
+  default: return {1, 0, 0, -1};
+  }
+}
+
+Matrix Times(const Matrix& a, const Matrix& b)
+{
+  return {a[0] * b[0] + a[1] * b[2], a[0] * b[1] + a[1] * b[3], a[2] * b[0] + a[3] * b[2],
+          a[2] * b[1] + a[3] * b[3]};
+}
+
+TEST(Placement, QuarterTurnsAndMirrorsNeverDrift)
+{
+  // Grid points with a box centre on integers in x and halves in y, far from the origin.
+  const Spots start = {{1000003, -2000001}, {1000017, -1999990}, {1000010, -1999995}, {999999, -2000000}};
+  const Rect b = BoundsOf(start);
+  const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+
+  for (const auto& [how, period] : {std::pair(Placement::RotateLeft, 4), std::pair(Placement::RotateRight, 4),
+                                    std::pair(Placement::ReflectHorizontally, 2),
+                                    std::pair(Placement::ReflectVertically, 2)}) {
+    Spots p = start;
+    for (int i = 0; i < 1000; ++i) {
+      p = Placed(p, how);
+      if ((i + 1) % period == 0) {
+        ASSERT_TRUE(Same(p, start)) << i << ": " << Text(p);
+      }
+    }
+  }
+
+  const Placement steps[] = {Placement::RotateLeft, Placement::RotateRight, Placement::ReflectHorizontally,
+                             Placement::ReflectVertically};
+  std::mt19937 random(31);
+  Spots p = start;
+  Matrix m = {1, 0, 0, 1};
+  for (int i = 0; i < 1000; ++i) {
+    const Placement how = steps[random() % 4];
+    p = Placed(p, how);
+    m = Times(MatrixOf(how), m);
+  }
+  Spots expected;
+  for (const Point& q : start) {
+    const double dx = q.x - cx, dy = q.y - cy;
+    expected.push_back({cx + m[0] * dx + m[1] * dy, cy + m[2] * dx + m[3] * dy});
+  }
+  EXPECT_TRUE(Same(p, expected)) << Text(p) << "\n" << Text(expected);
+}
+
+TEST(Placement, TheSelectionMovesInItsOrderAndNothingElse)
+{
+  Graph g = Points({{0, 0}, {10, 20}, {30, 40}, {50, 60}});
+  g.selection = {3, 1};
+  const std::vector<Point> selected = SelectedPoints(g);
+  ASSERT_EQ(selected.size(), 2u);
+  EXPECT_EQ(selected[0].x, 50);
+  EXPECT_EQ(selected[1].y, 20);
+  PlaceSelection(g, Placed(selected, Placement::AlignLeft));
+  EXPECT_EQ(g.vertices.Get(3)->x, 10);
+  EXPECT_EQ(g.vertices.Get(3)->y, 60);
+  EXPECT_EQ(g.vertices.Get(1)->x, 10);
+  EXPECT_EQ(g.vertices.Get(0)->x, 0);
+  EXPECT_EQ(g.vertices.Get(2)->x, 30);
+}
+
+}  // namespace
