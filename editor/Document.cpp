@@ -68,6 +68,20 @@ void Document::Step(const std::function<void()>& action, const char* name)
 
 void Document::Gesture(::Gesture part, const std::function<void()>& action, const Tool* tool)
 {
+  std::function<const char*()> name;
+  if (tool)
+    name = [tool] { return tool->StepName(); };
+  GestureNamed(part, action, name);
+}
+
+void Document::Gesture(::Gesture part, const std::function<void()>& action, const char* name)
+{
+  GestureNamed(part, action, [name] { return name; });
+}
+
+void Document::GestureNamed(::Gesture part, const std::function<void()>& action,
+                            const std::function<const char*()>& name)
+{
   if (depth > 0) {
     Nested(action);
     return;
@@ -94,8 +108,8 @@ void Document::Gesture(::Gesture part, const std::function<void()>& action, cons
     break;
   }
   Nested(action);
-  if (tool && steps.IsOpen())
-    steps.Rename(tool->StepName());
+  if (name && steps.IsOpen())
+    steps.Rename(name());
   if (!gesture)
     Commit();
 }

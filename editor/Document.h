@@ -45,6 +45,9 @@ public:
   // Runs an event of the drawing area as the given part of a gesture's step,
   // which takes the tool's name for what the gesture did.
   void Gesture(::Gesture part, const std::function<void()>& action, const Tool* tool);
+  // The same for a held key, whose step takes the name (a string literal): its
+  // press opens it, the repeats while it is held continue it, the release closes it.
+  void Gesture(::Gesture part, const std::function<void()>& action, const char* name);
 
   // Take back or do again a step; the marks go and a selection rectangle
   // begun before is forgotten. False when there was nothing to do.
@@ -91,6 +94,7 @@ private:
   // Runs f; without the memory for the history, gives the history up rather than the program.
   void Safely(const std::function<void()>& f);
   void Nested(const std::function<void()>& action);
+  void GestureNamed(::Gesture part, const std::function<void()>& action, const std::function<const char*()>& name);
   void Commit();
   bool Back(bool undo);
   void Saved(const std::string& fileName, const std::string& openedFrom);

@@ -45,7 +45,7 @@ void QuarterTurns(std::vector<Point>& points, int turns)
 
 }  // namespace
 
-std::vector<Point> Placed(std::vector<Point> points, Placement how)
+std::vector<Point> Placed(std::vector<Point> points, PlaceCommand how)
 {
   if (points.empty())
     return points;
@@ -59,22 +59,22 @@ std::vector<Point> Placed(std::vector<Point> points, Placement how)
       p.y = y;
   };
   switch (how) {
-  case Placement::AlignLeft: setX(b.left); break;
-  case Placement::AlignCentre: setX((b.left + b.right) / 2); break;
-  case Placement::AlignRight: setX(b.right); break;
-  case Placement::AlignTop: setY(b.top); break;
-  case Placement::AlignMiddle: setY((b.top + b.bottom) / 2); break;
-  case Placement::AlignBottom: setY(b.bottom); break;
-  case Placement::DistributeHorizontally: Distribute(points, &Point::x); break;
-  case Placement::DistributeVertically: Distribute(points, &Point::y); break;
-  case Placement::RotateLeft: QuarterTurns(points, 1); break;
-  case Placement::RotateRight: QuarterTurns(points, 3); break;
+  case PlaceCommand::AlignLeft: setX(b.left); break;
+  case PlaceCommand::AlignCentre: setX((b.left + b.right) / 2); break;
+  case PlaceCommand::AlignRight: setX(b.right); break;
+  case PlaceCommand::AlignTop: setY(b.top); break;
+  case PlaceCommand::AlignMiddle: setY((b.top + b.bottom) / 2); break;
+  case PlaceCommand::AlignBottom: setY(b.bottom); break;
+  case PlaceCommand::DistributeHorizontally: Distribute(points, &Point::x); break;
+  case PlaceCommand::DistributeVertically: Distribute(points, &Point::y); break;
+  case PlaceCommand::RotateLeft: QuarterTurns(points, 1); break;
+  case PlaceCommand::RotateRight: QuarterTurns(points, 3); break;
   // left + right - x rather than 2 * centre - x: one rounding fewer.
-  case Placement::ReflectHorizontally:
+  case PlaceCommand::ReflectHorizontally:
     for (Point& p : points)
       p.x = (b.left + b.right) - p.x;
     break;
-  case Placement::ReflectVertically:
+  case PlaceCommand::ReflectVertically:
     for (Point& p : points)
       p.y = (b.top + b.bottom) - p.y;
     break;

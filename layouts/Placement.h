@@ -13,7 +13,7 @@
 #include "Fit.h"
 #include "Graph.h"
 
-enum class Placement {
+enum class PlaceCommand {
   AlignLeft,    // every x to the leftmost
   AlignCentre,  // every x to the middle of the bounding box
   AlignRight,
@@ -30,7 +30,7 @@ enum class Placement {
 
 enum class Stacking { Row, Column };
 
-std::vector<Point> Placed(std::vector<Point> points, Placement how);
+std::vector<Point> Placed(std::vector<Point> points, PlaceCommand how);
 
 // The first point stays; the others follow it in order, spacing apart
 // (centre to centre), to the right in a row, downwards in a column.

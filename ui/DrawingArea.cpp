@@ -69,6 +69,8 @@ DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent)
   setObjectName("drawingArea");
   setMouseTracking(true);  // moves without a button held matter in Edges mode
   setAttribute(Qt::WA_OpaquePaintEvent, false);
+  // A click takes the keys from a field, so that the arrows move the selection.
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 void DrawingArea::ShowChanges()

@@ -292,6 +292,18 @@ void MainWindow::GuardGesture(const std::function<void()>& handler, Gesture part
   });
 }
 
+void MainWindow::GuardHeld(const std::function<void()>& handler, Gesture part, const char* name)
+{
+  RunGuarded(dialogs, this, [&] {
+    doc.Gesture(part, [&] { RunGuarded(dialogs, this, handler); }, name);
+    ShowUndoState();
+    keeper->Refresh();
+    drawingArea->ShowChanges();
+    if (features)
+      features->Changed();
+  });
+}
+
 Gesture MainWindow::GestureOf(PointerEvent event)
 {
   const Tool* tool = CurrentTool();

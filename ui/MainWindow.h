@@ -52,6 +52,7 @@ public:
   void OfferRecovery();
 
   void Guard(const std::function<void()>& handler, const char* name = nullptr) override;
+  void GuardHeld(const std::function<void()>& handler, Gesture part, const char* name) override;
   void SwitchToSelect() override;
   void FitView() override;
   void ShowResult(const std::string& line) override;

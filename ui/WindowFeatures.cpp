@@ -8,6 +8,8 @@
 #include "Document.h"
 #include "FormatActions.h"
 #include "Image.h"
+#include "Nudge.h"
+#include "PlacementMenu.h"
 #include "PropertiesPanel.h"
 #include "StructureMenu.h"
 #include "WindowHost.h"
@@ -26,6 +28,11 @@ WindowFeatures::WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& pro
   selectMenu->setObjectName("selectMenu");
   bar.insertMenu(before, selectMenu);
   structure = new StructureMenu(seam, *selectMenu);
+  selectMenu->addSeparator();
+  QMenu* alignMenu = selectMenu->addMenu("Align");
+  alignMenu->setObjectName("alignMenu");
+  placement = new PlacementMenu(seam, *alignMenu);
+  nudge = new Nudge(seam);
 
   properties = new PropertiesPanel(seam.parent, [this]() -> const Graph& { return this->seam.graph(); });
   // Toggled from wherever the focus is, as the other secondary windows.
@@ -45,6 +52,7 @@ QWidget& WindowFeatures::propertiesWindow()
 void WindowFeatures::Changed()
 {
   properties->Update();
+  placement->Changed();
 }
 
 WindowSeam SeamOf(Document& doc, WindowHost& host)
@@ -59,6 +67,9 @@ WindowSeam SeamOf(Document& doc, WindowHost& host)
     return Rect{r.left, r.top, r.right, r.bottom};
   };
   s.step = [&host](const std::function<void()>& handler, const char* name) { host.Guard(handler, name); };
+  s.held = [&host](const std::function<void()>& handler, Gesture part, const char* name) {
+    host.GuardHeld(handler, part, name);
+  };
   s.selectMode = [&host] { host.SwitchToSelect(); };
   s.random = [&doc] { return doc.FamilySite().random; };
   s.showResult = [&host](const std::string& line) { host.ShowResult(line); };

@@ -10,6 +10,8 @@ class ArrangeMenu;
 class Document;
 class FormatActions;
 class WindowHost;
+class Nudge;
+class PlacementMenu;
 class PropertiesPanel;
 class QAction;
 class QMenu;
@@ -22,7 +24,8 @@ class WindowFeatures : public QObject {
 public:
   // Adds "Import…" after open and the "Export" submenu where exportGraphML is
   // in project; the "Arrange" and "Select" menus before `before` in the menu
-  // bar, and "Properties" at its end.
+  // bar (Select with its "Align" submenu), and "Properties" at its end; the
+  // arrow keys move the selection.
   WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& project, QAction* open, QAction* exportGraphML,
                  QAction* before);
 
@@ -39,6 +42,8 @@ private:
   FormatActions* formatActions = nullptr;
   ArrangeMenu* arrange = nullptr;
   StructureMenu* structure = nullptr;
+  PlacementMenu* placement = nullptr;
+  Nudge* nudge = nullptr;
   PropertiesPanel* properties = nullptr;
   QAction* propertiesAction = nullptr;
 };

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "Tools.h"
+
 class QWidget;
 struct Dialogs;
 
@@ -13,6 +15,9 @@ public:
   // Runs handler inside the error guard as one undo step of the document
   // (with the name, if any: a string literal), then shows the picture.
   virtual void Guard(const std::function<void()>& handler, const char* name = nullptr) = 0;
+  // Runs the handler of a held key inside the error guard as the given part
+  // of one undo step of the name, open while the key is held.
+  virtual void GuardHeld(const std::function<void()>& handler, Gesture part, const char* name) = 0;
   // Checks the mode switch's Select item, as the user does.
   virtual void SwitchToSelect() = 0;
   // Shows what the last operation did in the status line

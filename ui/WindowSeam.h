@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Fit.h"
+#include "Tools.h"
 
 class Graph;
 class QAction;
@@ -25,6 +26,9 @@ struct WindowSeam {
   // Runs a handler inside the error guard as one undo step of that name (a
   // string literal), then shows the picture.
   std::function<void(const std::function<void()>& handler, const char* name)> step;
+  // Runs the handler of a held key as the given part of one undo step of that
+  // name, open from the first press to the release.
+  std::function<void(const std::function<void()>& handler, Gesture part, const char* name)> held;
   // Switches to Select mode, where new vertices left selected can be dragged.
   std::function<void()> selectMode;
   // The source the force layouts start from; null: the program's.

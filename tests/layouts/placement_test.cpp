@@ -36,38 +36,38 @@ const Spots kFour = {{40, 5}, {10, 25}, {20, 10}, {30, 20}};
 
 struct PlaceCase {
   const char* what;
-  Placement how;
+  PlaceCommand how;
   Spots in;
   Spots out;
 };
 
 const PlaceCase kPlaceCases[] = {
-    {"left", Placement::AlignLeft, kFour, {{10, 5}, {10, 25}, {10, 10}, {10, 20}}},
-    {"centre", Placement::AlignCentre, kFour, {{25, 5}, {25, 25}, {25, 10}, {25, 20}}},
-    {"right", Placement::AlignRight, kFour, {{40, 5}, {40, 25}, {40, 10}, {40, 20}}},
-    {"top", Placement::AlignTop, kFour, {{40, 5}, {10, 5}, {20, 5}, {30, 5}}},
-    {"middle", Placement::AlignMiddle, kFour, {{40, 15}, {10, 15}, {20, 15}, {30, 15}}},
-    {"bottom", Placement::AlignBottom, kFour, {{40, 25}, {10, 25}, {20, 25}, {30, 25}}},
-    {"centre of a half", Placement::AlignCentre, {{0, 0}, {3, 1}}, {{1.5, 0}, {1.5, 1}}},
+    {"left", PlaceCommand::AlignLeft, kFour, {{10, 5}, {10, 25}, {10, 10}, {10, 20}}},
+    {"centre", PlaceCommand::AlignCentre, kFour, {{25, 5}, {25, 25}, {25, 10}, {25, 20}}},
+    {"right", PlaceCommand::AlignRight, kFour, {{40, 5}, {40, 25}, {40, 10}, {40, 20}}},
+    {"top", PlaceCommand::AlignTop, kFour, {{40, 5}, {10, 5}, {20, 5}, {30, 5}}},
+    {"middle", PlaceCommand::AlignMiddle, kFour, {{40, 15}, {10, 15}, {20, 15}, {30, 15}}},
+    {"bottom", PlaceCommand::AlignBottom, kFour, {{40, 25}, {10, 25}, {20, 25}, {30, 25}}},
+    {"centre of a half", PlaceCommand::AlignCentre, {{0, 0}, {3, 1}}, {{1.5, 0}, {1.5, 1}}},
     // x order 10, 20, 30, 40 already even; uneven ones are spread out.
-    {"distribute even", Placement::DistributeHorizontally, kFour, kFour},
-    {"distribute x", Placement::DistributeHorizontally, {{90, 1}, {0, 2}, {10, 3}, {80, 4}},
+    {"distribute even", PlaceCommand::DistributeHorizontally, kFour, kFour},
+    {"distribute x", PlaceCommand::DistributeHorizontally, {{90, 1}, {0, 2}, {10, 3}, {80, 4}},
      {{90, 1}, {0, 2}, {30, 3}, {60, 4}}},
-    {"distribute y", Placement::DistributeVertically, {{1, 0}, {2, 5}, {3, 7}, {4, 90}},
+    {"distribute y", PlaceCommand::DistributeVertically, {{1, 0}, {2, 5}, {3, 7}, {4, 90}},
      {{1, 0}, {2, 30}, {3, 60}, {4, 90}}},
     // Equal x: the selection order decides which is first.
-    {"distribute ties", Placement::DistributeHorizontally, {{0, 0}, {0, 1}, {0, 2}, {9, 3}},
+    {"distribute ties", PlaceCommand::DistributeHorizontally, {{0, 0}, {0, 1}, {0, 2}, {9, 3}},
      {{0, 0}, {3, 1}, {6, 2}, {9, 3}}},
-    {"distribute two", Placement::DistributeHorizontally, {{5, 0}, {1, 1}}, {{5, 0}, {1, 1}}},
+    {"distribute two", PlaceCommand::DistributeHorizontally, {{5, 0}, {1, 1}}, {{5, 0}, {1, 1}}},
     // Centre (25, 15): (40, 5) is (15, -10) from it.
-    {"rotate left", Placement::RotateLeft, kFour, {{15, 0}, {35, 30}, {20, 20}, {30, 10}}},
-    {"rotate right", Placement::RotateRight, kFour, {{35, 30}, {15, 0}, {30, 10}, {20, 20}}},
-    {"reflect horizontally", Placement::ReflectHorizontally, kFour, {{10, 5}, {40, 25}, {30, 10}, {20, 20}}},
-    {"reflect vertically", Placement::ReflectVertically, kFour, {{40, 25}, {10, 5}, {20, 20}, {30, 10}}},
+    {"rotate left", PlaceCommand::RotateLeft, kFour, {{15, 0}, {35, 30}, {20, 20}, {30, 10}}},
+    {"rotate right", PlaceCommand::RotateRight, kFour, {{35, 30}, {15, 0}, {30, 10}, {20, 20}}},
+    {"reflect horizontally", PlaceCommand::ReflectHorizontally, kFour, {{10, 5}, {40, 25}, {30, 10}, {20, 20}}},
+    {"reflect vertically", PlaceCommand::ReflectVertically, kFour, {{40, 25}, {10, 5}, {20, 20}, {30, 10}}},
     // Box 0..3 x 0..2: centre (1.5, 1), one coordinate a half: turns give halves.
-    {"rotate about a half", Placement::RotateLeft, {{0, 0}, {3, 2}}, {{0.5, 2.5}, {2.5, -0.5}}},
-    {"one point", Placement::RotateLeft, {{7, 9}}, {{7, 9}}},
-    {"none", Placement::AlignLeft, {}, {}},
+    {"rotate about a half", PlaceCommand::RotateLeft, {{0, 0}, {3, 2}}, {{0.5, 2.5}, {2.5, -0.5}}},
+    {"one point", PlaceCommand::RotateLeft, {{7, 9}}, {{7, 9}}},
+    {"none", PlaceCommand::AlignLeft, {}, {}},
 };
 
 TEST(Placement, EachCommandGivesExactPositions)
@@ -98,14 +98,14 @@ TEST(Placement, StacksFollowTheFirstInSelectionOrder)
 
 TEST(Placement, TypedAnglesOfQuarterTurnsAreExactOthersTurnAboutTheCentre)
 {
-  for (const auto& [degrees, how] : {std::pair(90.0, Placement::RotateLeft), std::pair(-90.0, Placement::RotateRight),
-                                     std::pair(450.0, Placement::RotateLeft), std::pair(270.0, Placement::RotateRight),
-                                     std::pair(-270.0, Placement::RotateLeft)}) {
+  for (const auto& [degrees, how] : {std::pair(90.0, PlaceCommand::RotateLeft), std::pair(-90.0, PlaceCommand::RotateRight),
+                                     std::pair(450.0, PlaceCommand::RotateLeft), std::pair(270.0, PlaceCommand::RotateRight),
+                                     std::pair(-270.0, PlaceCommand::RotateLeft)}) {
     SCOPED_TRACE(degrees);
     EXPECT_TRUE(Same(Rotated(kFour, degrees), Placed(kFour, how)));
   }
   EXPECT_TRUE(Same(Rotated(kFour, 360), kFour));
-  EXPECT_TRUE(Same(Rotated(kFour, 180), Placed(Placed(kFour, Placement::RotateLeft), Placement::RotateLeft)));
+  EXPECT_TRUE(Same(Rotated(kFour, 180), Placed(Placed(kFour, PlaceCommand::RotateLeft), PlaceCommand::RotateLeft)));
   // 45° anticlockwise on screen: (1, 0) from the centre goes up and right.
   const Spots turned = Rotated({{0, 0}, {2, 0}}, 45);
   const double h = std::sqrt(0.5);
@@ -121,12 +121,12 @@ TEST(Placement, TypedAnglesOfQuarterTurnsAreExactOthersTurnAboutTheCentre)
 // and applies them once.
 using Matrix = std::array<int, 4>;  // row by row, y downwards
 
-Matrix MatrixOf(Placement how)
+Matrix MatrixOf(PlaceCommand how)
 {
   switch (how) {
-  case Placement::RotateLeft: return {0, 1, -1, 0};
-  case Placement::RotateRight: return {0, -1, 1, 0};
-  case Placement::ReflectHorizontally: return {-1, 0, 0, 1};
+  case PlaceCommand::RotateLeft: return {0, 1, -1, 0};
+  case PlaceCommand::RotateRight: return {0, -1, 1, 0};
+  case PlaceCommand::ReflectHorizontally: return {-1, 0, 0, 1};
   default: return {1, 0, 0, -1};
   }
 }
@@ -144,9 +144,9 @@ TEST(Placement, QuarterTurnsAndMirrorsNeverDrift)
   const Rect b = BoundsOf(start);
   const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
 
-  for (const auto& [how, period] : {std::pair(Placement::RotateLeft, 4), std::pair(Placement::RotateRight, 4),
-                                    std::pair(Placement::ReflectHorizontally, 2),
-                                    std::pair(Placement::ReflectVertically, 2)}) {
+  for (const auto& [how, period] : {std::pair(PlaceCommand::RotateLeft, 4), std::pair(PlaceCommand::RotateRight, 4),
+                                    std::pair(PlaceCommand::ReflectHorizontally, 2),
+                                    std::pair(PlaceCommand::ReflectVertically, 2)}) {
     Spots p = start;
     for (int i = 0; i < 1000; ++i) {
       p = Placed(p, how);
@@ -156,13 +156,13 @@ TEST(Placement, QuarterTurnsAndMirrorsNeverDrift)
     }
   }
 
-  const Placement steps[] = {Placement::RotateLeft, Placement::RotateRight, Placement::ReflectHorizontally,
-                             Placement::ReflectVertically};
+  const PlaceCommand steps[] = {PlaceCommand::RotateLeft, PlaceCommand::RotateRight, PlaceCommand::ReflectHorizontally,
+                             PlaceCommand::ReflectVertically};
   std::mt19937 random(31);
   Spots p = start;
   Matrix m = {1, 0, 0, 1};
   for (int i = 0; i < 1000; ++i) {
-    const Placement how = steps[random() % 4];
+    const PlaceCommand how = steps[random() % 4];
     p = Placed(p, how);
     m = Times(MatrixOf(how), m);
   }
@@ -182,7 +182,7 @@ TEST(Placement, TheSelectionMovesInItsOrderAndNothingElse)
   ASSERT_EQ(selected.size(), 2u);
   EXPECT_EQ(selected[0].x, 50);
   EXPECT_EQ(selected[1].y, 20);
-  PlaceSelection(g, Placed(selected, Placement::AlignLeft));
+  PlaceSelection(g, Placed(selected, PlaceCommand::AlignLeft));
   EXPECT_EQ(g.vertices.Get(3)->x, 10);
   EXPECT_EQ(g.vertices.Get(3)->y, 60);
   EXPECT_EQ(g.vertices.Get(1)->x, 10);

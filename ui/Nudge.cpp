@@ -1,0 +1,78 @@
+#include "Nudge.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+#include <optional>
+#include <utility>
+
+#include "Outcome.h"
+#include "Scene.h"
+
+namespace {
+
+constexpr const char* kStep = "Nudge";
+
+// The direction of an arrow key, in screen pixels; nothing for another key.
+std::optional<std::pair<int, int>> DirectionOf(int key)
+{
+  switch (key) {
+  case Qt::Key_Left: return std::pair(-1, 0);
+  case Qt::Key_Right: return std::pair(1, 0);
+  case Qt::Key_Up: return std::pair(0, -1);
+  case Qt::Key_Down: return std::pair(0, 1);
+  default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+Nudge::Nudge(const WindowSeam& seam) : QObject(seam.parent), seam(seam)
+{
+  seam.parent->installEventFilter(this);
+}
+
+bool Nudge::eventFilter(QObject* watched, QEvent* event)
+{
+  if (watched != seam.parent)
+    return false;
+  if (event->type() == QEvent::KeyPress)
+    return Press(static_cast<QKeyEvent&>(*event));
+  if (event->type() == QEvent::KeyRelease)
+    return Release(static_cast<QKeyEvent&>(*event));
+  if (event->type() == QEvent::WindowDeactivate && holding) {
+    // The release goes elsewhere: the step ends here.
+    holding = false;
+    seam.held([] {}, Gesture::Closes, kStep);
+  }
+  return false;
+}
+
+bool Nudge::Press(const QKeyEvent& key)
+{
+  const auto d = DirectionOf(key.key());
+  const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+  if (!d || (mods != Qt::NoModifier && mods != Qt::ShiftModifier) || seam.graph().selection.empty())
+    return false;
+  const double by = (mods == Qt::ShiftModifier ? 10.0 : 1.0) / seam.scene().view.Zoom();
+  holding = true;
+  // Every press opens the step or goes on with the one open: repeats and a
+  // second arrow pressed while the first is held are one step.
+  seam.held(
+      [this, by, d] {
+        Graph& g = seam.graph();
+        g.MoveSelection(d->first * by, d->second * by);
+        seam.showResult(ArrangeOutcome(kStep, static_cast<int64_t>(g.selection.size())));
+        seam.scene().Draw();
+      },
+      Gesture::Opens, kStep);
+  return true;
+}
+
+bool Nudge::Release(const QKeyEvent& key)
+{
+  if (!DirectionOf(key.key()) || key.isAutoRepeat() || !holding)
+    return false;
+  holding = false;
+  seam.held([] {}, Gesture::Closes, kStep);
+  return true;
+}

@@ -1,0 +1,28 @@
+// The arrow keys move the selection by one pixel on screen (Shift: ten) in
+// whatever mode; a key held down, its repeats included, is one undo step.
+// Keys that a field of the window takes never reach here; with nothing
+// selected the arrows are left to others.
+#pragma once
+
+#include <QObject>
+
+#include "WindowSeam.h"
+
+class QKeyEvent;
+
+class Nudge : public QObject {
+  Q_OBJECT
+public:
+  // Watches the keys that reach seam.parent.
+  explicit Nudge(const WindowSeam& seam);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  WindowSeam seam;
+  bool holding = false;  // an arrow's step is open until its release
+
+  bool Press(const QKeyEvent& key);
+  bool Release(const QKeyEvent& key);
+};

@@ -1,0 +1,103 @@
+#include "PlacementMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <cmath>
+
+#include "Dialogs.h"
+#include "Errors.h"
+#include "Outcome.h"
+#include "Scene.h"
+
+namespace {
+
+struct PlacementItem {
+  const char* name;  // the action's object name
+  const char* caption;  // also the undo step's name
+  PlaceCommand how;
+};
+
+const PlacementItem kAlign[] = {
+    {"alignLeftAction", "Align Left", PlaceCommand::AlignLeft},
+    {"alignCentreAction", "Align Centre", PlaceCommand::AlignCentre},
+    {"alignRightAction", "Align Right", PlaceCommand::AlignRight},
+    {"alignTopAction", "Align Top", PlaceCommand::AlignTop},
+    {"alignMiddleAction", "Align Middle", PlaceCommand::AlignMiddle},
+    {"alignBottomAction", "Align Bottom", PlaceCommand::AlignBottom},
+    {"distributeHorizontallyAction", "Distribute Horizontally", PlaceCommand::DistributeHorizontally},
+    {"distributeVerticallyAction", "Distribute Vertically", PlaceCommand::DistributeVertically},
+};
+
+const PlacementItem kTurn[] = {
+    {"rotateLeftAction", "Rotate Left", PlaceCommand::RotateLeft},
+    {"rotateRightAction", "Rotate Right", PlaceCommand::RotateRight},
+    {"reflectHorizontallyAction", "Reflect Horizontally", PlaceCommand::ReflectHorizontally},
+    {"reflectVerticallyAction", "Reflect Vertically", PlaceCommand::ReflectVertically},
+};
+
+}  // namespace
+
+PlacementMenu::PlacementMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam.parent), seam(seam)
+{
+  const auto add = [&](const PlacementItem& item) {
+    const PlaceCommand how = item.how;
+    items.push_back(AddStepItem(menu, seam, item.name, item.caption, item.caption, [this, how, &item] {
+      PlaceClick([how](const std::vector<Point>& p) { return Placed(p, how); }, item.caption);
+    }));
+  };
+  for (const PlacementItem& item : kAlign)
+    add(item);
+  items.push_back(AddStepItem(menu, seam, "stackRowAction", "Stack in a Row\u2026", "Stack in a Row",
+                              [this] { StackClick(Stacking::Row, "Stack in a Row"); }));
+  items.push_back(AddStepItem(menu, seam, "stackColumnAction", "Stack in a Column\u2026", "Stack in a Column",
+                              [this] { StackClick(Stacking::Column, "Stack in a Column"); }));
+  menu.addSeparator();
+  add(kTurn[0]);
+  add(kTurn[1]);
+  items.push_back(AddStepItem(menu, seam, "rotateAction", "Rotate\u2026", "Rotate", [this] { RotateClick(); }));
+  add(kTurn[2]);
+  add(kTurn[3]);
+  Changed();
+}
+
+void PlacementMenu::Changed()
+{
+  const bool any = !seam.graph().selection.empty();
+  for (QAction* a : items)
+    a->setEnabled(any);
+}
+
+void PlacementMenu::PlaceClick(const std::function<std::vector<Point>(const std::vector<Point>&)>& place,
+                               const char* step)
+{
+  Graph& g = seam.graph();
+  if (g.selection.empty())
+    return;
+  PlaceSelection(g, place(SelectedPoints(g)));
+  seam.showResult(ArrangeOutcome(step, static_cast<int64_t>(g.selection.size())));
+  seam.scene().Draw();
+}
+
+void PlacementMenu::StackClick(Stacking how, const char* step)
+{
+  if (seam.graph().selection.empty())
+    return;
+  double spacing = 2.0 * seam.graph().config.vertexSize;
+  if (!seam.dialogs->AskNumber(seam.parent, step, "Spacing (pixels)", spacing))
+    return;
+  if (!(spacing > 0) || !std::isfinite(spacing))
+    throw Exception("The spacing must be a positive number");
+  PlaceClick([how, spacing](const std::vector<Point>& p) { return Stacked(p, how, spacing); }, step);
+}
+
+void PlacementMenu::RotateClick()
+{
+  if (seam.graph().selection.empty())
+    return;
+  double degrees = 45;
+  if (!seam.dialogs->AskNumber(seam.parent, "Rotate", "Angle (degrees, anticlockwise)", degrees))
+    return;
+  if (!std::isfinite(degrees))
+    throw Exception("The angle must be a number");
+  PlaceClick([degrees](const std::vector<Point>& p) { return Rotated(p, degrees); }, "Rotate");
+}

@@ -1,0 +1,33 @@
+// The "Align" submenu of the Select menu: align, distribute, stack, rotate and
+// reflect the selected vertices, each one undo step; greyed out while nothing
+// is selected.
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "Placement.h"
+#include "WindowSeam.h"
+
+class QAction;
+class QMenu;
+
+class PlacementMenu : public QObject {
+  Q_OBJECT
+public:
+  // Fills menu.
+  PlacementMenu(const WindowSeam& seam, QMenu& menu);
+
+  // After every handler: the items follow whether anything is selected.
+  void Changed();
+
+private:
+  WindowSeam seam;
+  std::vector<QAction*> items;
+
+  // Moves the selection to where place puts it and says so under the step's name.
+  void PlaceClick(const std::function<std::vector<Point>(const std::vector<Point>&)>& place, const char* step);
+  // Asks the spacing, proposing two vertex sizes.
+  void StackClick(Stacking how, const char* step);
+  void RotateClick();
+};
