@@ -148,7 +148,12 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
                                                                   "Tree|", "Bipartite|", "-", "Spread…|"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "selectMenu")),
             QStringList({"Components|", "Neighbours|", "Shortest Path|", "Maximum Clique|", "Maximum Independent Set|",
-                         "Bipartite Sides|"}));
+                         "Bipartite Sides|", "-", "Align|"}));
+  EXPECT_EQ(listing(Child<QMenu>(w, "alignMenu")),
+            QStringList({"Align Left|", "Align Centre|", "Align Right|", "Align Top|", "Align Middle|", "Align Bottom|",
+                         "Distribute Horizontally|", "Distribute Vertically|", "Stack in a Row…|",
+                         "Stack in a Column…|", "-", "Rotate Left|", "Rotate Right|", "Rotate…|",
+                         "Reflect Horizontally|", "Reflect Vertically|"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "editMenu")), QStringList({"Undo|Ctrl+Z", "Redo\tCtrl+Shift+Z, Ctrl+Y|Ctrl+Shift+Z", "-", "Copy|Ctrl+C",
                                            "Paste|Ctrl+V", "-", "Copy as Image|", "-", "Find…|Ctrl+F"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "viewMenu")),
