@@ -74,12 +74,11 @@ bool Pos(const char* text, double& x, double& y)
   Malformed(filename, what.empty() ? "not a DOT graph" : QuoteText(what), line);
 }
 
-Imported ReadDot(const std::string& filename)
+// cgraph keeps a few hundred bytes for a node or an edge of a few bytes of text.
+constexpr uint64_t kBytesPerByte = 40;
+
+Imported DotOf(const std::string& filename, std::vector<char> text)
 {
-  // cgraph keeps a few hundred bytes for a node or an edge of a few bytes of text.
-  CheckReadRoom(filename, 40);
-  // cgraph is given the text, never the name: it would open anything.
-  std::vector<char> text = ReadFileBytes(filename);
   if (text.empty())
     Malformed(filename, "not a DOT graph");
   // What the text would make, refused before cgraph makes any of it.
@@ -189,6 +188,25 @@ std::string Quoted(std::string_view t)
 
 // Written here rather than by igraph's DOT writer, which doubles backslashes
 // that graphviz then reads as two.
+Imported ReadDot(const std::string& filename)
+{
+  CheckReadRoom(filename, kBytesPerByte);
+  // cgraph is given the text, never the name: it would open anything.
+  return DotOf(filename, ReadFileBytes(filename));
+}
+
+Imported ReadDotBytes(const std::string& name, std::string_view bytes)
+{
+  CheckTextRoom(bytes.size(), kBytesPerByte);
+  std::vector<char> text;
+  try {
+    text.assign(bytes.begin(), bytes.end());
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory();
+  }
+  return DotOf(name, std::move(text));
+}
+
 std::string WriteDot(const Graph& g, const WriteOptions&)
 {
   const auto& vs = g.vertices.vertices;
@@ -211,6 +229,6 @@ std::string WriteDot(const Graph& g, const WriteOptions&)
 
 const Format& DotFormat()
 {
-  static const Format f{"DOT", {".dot", ".gv"}, LooksLikeDot, ReadDot, WriteDot};
+  static const Format f{"DOT", {".dot", ".gv"}, LooksLikeDot, ReadDot, WriteDot, ReadDotBytes};
   return f;
 }

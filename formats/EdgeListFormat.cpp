@@ -116,12 +116,9 @@ bool LooksLikeEdgeList(std::string_view head)
 
 constexpr size_t kCheckedBytes = 4096;
 
-Imported ReadEdgeList(const std::string& filename)
+Imported EdgeListOf(const std::string& filename, const TextLines& text)
 {
-  // The lines and the names: about eight bytes for each byte of the file.
-  CheckReadRoom(filename, 8);
-  try {
-    const TextLines text = ReadLines(filename);
+  {
     // Whatever the extension, the start must be an edge list (or nothing):
     // prose read as one would give a graph of its words. After an edge, a
     // bad line is one of an edge list, named below. A NUL is left to the
@@ -148,6 +145,27 @@ Imported ReadEdgeList(const std::string& filename)
         edges.Edge(words.w[0], words.w[1]);
     }
     return edges.Result(true);
+  }
+}
+
+// The lines and the names: about eight bytes for each byte of the file.
+constexpr uint64_t kBytesPerByte = 8;
+
+Imported ReadEdgeList(const std::string& filename)
+{
+  CheckReadRoom(filename, kBytesPerByte);
+  try {
+    return EdgeListOf(filename, ReadLines(filename));
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory();
+  }
+}
+
+Imported ReadEdgeListBytes(const std::string& name, std::string_view bytes)
+{
+  CheckTextRoom(bytes.size(), kBytesPerByte);
+  try {
+    return EdgeListOf(name, DecodeLines(bytes));
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();
   }
@@ -168,6 +186,6 @@ std::string WriteEdgeList(const Graph& g, const WriteOptions&)
 const Format& EdgeListFormat()
 {
   static const Format f{"edge list", {".txt", ".edgelist", ".edges", ".el", ".ncol"}, LooksLikeEdgeList, ReadEdgeList,
-                         WriteEdgeList};
+                         WriteEdgeList, ReadEdgeListBytes};
   return f;
 }

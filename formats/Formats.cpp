@@ -73,6 +73,11 @@ void CheckReadRoom(const std::string& filename, uint64_t bytesPerByte)
   const auto size = std::filesystem::file_size(filename, ec);
   if (ec)
     return;  // the reader says why it cannot read it
+  CheckTextRoom(size, bytesPerByte);
+}
+
+void CheckTextRoom(uint64_t size, uint64_t bytesPerByte)
+{
   if (size > AvailableMemory() / bytesPerByte)
     throw EOutOfMemory();
 }

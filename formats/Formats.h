@@ -24,6 +24,9 @@ struct Format {
   bool (*looksLike)(std::string_view head);  // the first bytes of a file; null: never guessed
   Imported (*read)(const std::string& filename);                 // null: not read
   std::string (*write)(const Graph& g, const WriteOptions& o);  // null: not written
+  // The same reader on text in memory (the clipboard's), named name in its
+  // messages; null: read from files only.
+  Imported (*readBytes)(const std::string& name, std::string_view bytes);
 };
 
 // Every format, in the order in which content is tried.
@@ -64,6 +67,8 @@ void ExportGraph(const Graph& g, const std::string& filename, const Format& form
 // Refuses with EOutOfMemory a file too large for a reader to hold in memory:
 // bytesPerByte is the reader's own memory for each byte of the file.
 void CheckReadRoom(const std::string& filename, uint64_t bytesPerByte);
+// The same for text of size bytes already in memory.
+void CheckTextRoom(uint64_t size, uint64_t bytesPerByte);
 
 // "Cannot read "NAME", line N: WHAT", without the line when it is not above zero.
 [[noreturn]] void Malformed(const std::string& filename, const std::string& what, long line = 0);

@@ -368,13 +368,25 @@ bool LooksLikeGml(std::string_view head)
   return open != std::string_view::npos && rest[open] == '[';
 }
 
+// The text, and the node and edge records: about six bytes for each byte of the file.
+constexpr uint64_t kBytesPerByte = 6;
+
 Imported ReadGml(const std::string& filename)
 {
-  // The text, and the node and edge records: about six bytes for each byte of the file.
-  CheckReadRoom(filename, 6);
+  CheckReadRoom(filename, kBytesPerByte);
   try {
     const std::vector<char> bytes = ReadFileBytes(filename);
     return GmlParser(filename, std::string_view(bytes.data(), bytes.size())).Run();
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory();
+  }
+}
+
+Imported ReadGmlBytes(const std::string& name, std::string_view bytes)
+{
+  CheckTextRoom(bytes.size(), kBytesPerByte);
+  try {
+    return GmlParser(name, bytes).Run();
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();
   }
@@ -429,6 +441,6 @@ std::string WriteGml(const Graph& g, const WriteOptions&)
 
 const Format& GmlFormat()
 {
-  static const Format f{"GML", {".gml"}, LooksLikeGml, ReadGml, WriteGml};
+  static const Format f{"GML", {".gml"}, LooksLikeGml, ReadGml, WriteGml, ReadGmlBytes};
   return f;
 }

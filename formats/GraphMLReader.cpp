@@ -3,6 +3,7 @@
 // yEd's geometry; labels from a label or name key, else the node's id.
 // igraph's own GraphML reader sees none of the namespaced positions, so the
 // document is read here.
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -50,8 +51,9 @@ bool Number(std::string_view s, double& v)
 constexpr size_t kMaxAttributes = 256;
 
 struct XmlInput {
-  int fd;
-  int error = 0;  // errno of a failed read
+  int fd;                  // -1: the text in memory
+  std::string_view bytes;  // the text in memory not yet read
+  int error = 0;           // errno of a failed read
   StartTagCounter tags{kMaxAttributes};
   bool tooMany = false;  // a start tag with more than kMaxAttributes
 };
@@ -59,6 +61,16 @@ struct XmlInput {
 int ReadInput(void* context, char* buffer, int length)
 {
   auto* in = static_cast<XmlInput*>(context);
+  if (in->fd < 0) {
+    const size_t n = std::min(in->bytes.size(), static_cast<size_t>(length));
+    std::copy_n(in->bytes.data(), n, buffer);
+    if (!in->tags.Feed(in->bytes.substr(0, n))) {
+      in->tooMany = true;
+      return -1;
+    }
+    in->bytes.remove_prefix(n);
+    return static_cast<int>(n);
+  }
   for (;;) {
     const ssize_t r = ::read(in->fd, buffer, static_cast<size_t>(length));
     if (r >= 0) {
@@ -331,20 +343,18 @@ bool LooksLikeGraphML(std::string_view head)
   return head.find("<graphml") != std::string_view::npos;
 }
 
-Imported ReadGraphML(const std::string& filename)
+// The names, the pending edges and the lists: about four bytes for each byte of the file.
+constexpr uint64_t kBytesPerByte = 4;
+
+Imported GraphMLOf(const std::string& filename, XmlInput& input)
 {
   UseXml();
-  // The names, the pending edges and the lists: about four bytes for each byte of the file.
-  CheckReadRoom(filename, 4);
   // No entity substitution, no DTD loading, no network; libxml2's own limits
   // on text and depth stay on (no XML_PARSE_HUGE).
   const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
   // libxml2's own reports go into the message, none to the standard error.
   XmlError error;
   const XmlErrorCapture capture(error);
-  // Given the opened file, never its name: libxml2 would open anything.
-  const ReadableFile file = OpenRegularFile(filename);
-  XmlInput input{file.fd.get()};
   XmlReaderPtr reader(xmlReaderForIO(ReadInput, CloseInput, &input, nullptr, nullptr, options));
   if (!reader)
     throw EOutOfMemory();
@@ -357,6 +367,22 @@ Imported ReadGraphML(const std::string& filename)
   }
 }
 
+Imported ReadGraphML(const std::string& filename)
+{
+  CheckReadRoom(filename, kBytesPerByte);
+  // Given the opened file, never its name: libxml2 would open anything.
+  const ReadableFile file = OpenRegularFile(filename);
+  XmlInput input{file.fd.get(), {}};
+  return GraphMLOf(filename, input);
+}
+
+Imported ReadGraphMLBytes(const std::string& name, std::string_view bytes)
+{
+  CheckTextRoom(bytes.size(), kBytesPerByte);
+  XmlInput input{-1, bytes};
+  return GraphMLOf(name, input);
+}
+
 std::string WriteGraphML(const Graph& g, const WriteOptions&)
 {
   return GraphMLText(g);
@@ -366,6 +392,6 @@ std::string WriteGraphML(const Graph& g, const WriteOptions&)
 
 const Format& GraphMLFormat()
 {
-  static const Format f{"GraphML", {".graphml", ".xml"}, LooksLikeGraphML, ReadGraphML, WriteGraphML};
+  static const Format f{"GraphML", {".graphml", ".xml"}, LooksLikeGraphML, ReadGraphML, WriteGraphML, ReadGraphMLBytes};
   return f;
 }

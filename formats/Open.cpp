@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <new>
 
+#include "Errors.h"
 #include "Formats.h"
 #include "Graph.h"
 #include "GraphFile.h"
@@ -56,4 +58,29 @@ Opened OpenGraphFile(Graph& g, const std::string& filename, Placement placement,
   ProgressShare adding(progress, kRead, 1);
   opened.added = AddImported(g, std::move(r), placement, area, adding.get());
   return opened;
+}
+
+Opened OpenGraphText(Graph& g, const std::string& name, std::string_view bytes, Placement placement,
+                     ImportArea area, Progress* progress)
+{
+  const std::string_view head = bytes.substr(0, kHeadBytes);
+  if (head.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+    // Our own text is known by its lines, as a file is.
+    TextLines lines;
+    try {
+      lines = DecodeLines(bytes);
+    } catch (const std::bad_alloc&) {
+      throw EOutOfMemory();
+    }
+    if (IsGraphText(lines.lines))
+      return {"", false, LoadNamedLines(g, lines.lines, name, progress)};
+    for (const Format* f : Formats())
+      if (f->readBytes && f->looksLike && f->looksLike(head)) {
+        Imported r = f->readBytes(name, bytes);
+        Opened opened{OpenedLine(r), r.loops > 0 || r.parallel > 0 || r.directed, {}};
+        opened.added = AddImported(g, std::move(r), placement, area, progress);
+        return opened;
+      }
+  }
+  Malformed(name, "not a graph in a format the program reads");
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Imported.h"
 
@@ -19,4 +20,11 @@ struct Opened {
   GraphChange added;     // the vertices and edges added
 };
 Opened OpenGraphFile(Graph& g, const std::string& filename, Placement placement = Placement::AsInFile,
+                     ImportArea area = {}, Progress* progress = nullptr);
+
+// The same for text in memory (the clipboard's), named name in the messages:
+// the graph file's text, else a format that reads from memory recognised by
+// the start of the text. Text that none of them takes is refused with
+// "Cannot read "NAME": not a graph in a format the program reads".
+Opened OpenGraphText(Graph& g, const std::string& name, std::string_view bytes, Placement placement,
                      ImportArea area = {}, Progress* progress = nullptr);

@@ -186,6 +186,6 @@ std::optional<double> TikzWidthOf(const Graph& g, const WriteOptions& o)
 
 const Format& TikzFormat()
 {
-  static const Format f{"TikZ", {".tex", ".tikz"}, nullptr, nullptr, WriteTikz};
+  static const Format f{"TikZ", {".tex", ".tikz"}, nullptr, nullptr, WriteTikz, nullptr};
   return f;
 }

@@ -617,3 +617,9 @@ GraphChange ReadGraphFile(Graph& g, const std::string& filename, Progress* progr
     throw ENotGraphFile("\"" + filename + "\" is not a graph file");
   return LoadFrom(g, text.lines, loading.get(), &filename);
 }
+
+GraphChange LoadNamedLines(Graph& g, const std::vector<std::string_view>& lines, const std::string& name,
+                           Progress* progress)
+{
+  return LoadFrom(g, lines, progress, &name);
+}

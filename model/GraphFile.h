@@ -44,3 +44,6 @@ void WriteGraphFile(const Graph& g, const std::string& filename);
 // as LoadLines does but with "Cannot read "NAME", line N: " before a line's
 // error; the caller repaints.
 GraphChange ReadGraphFile(Graph& g, const std::string& filename, Progress* progress = nullptr);
+// The same for lines already in memory, named name in the errors.
+GraphChange LoadNamedLines(Graph& g, const std::vector<std::string_view>& lines, const std::string& name,
+                           Progress* progress = nullptr);

@@ -1,10 +1,14 @@
-// The selection tool buttons and the Open, Save, Copy, Paste, Undo and Redo commands.
+// The selection tool buttons and the Open, Save, Cut, Copy, Paste, Undo and Redo commands.
 
+#include <QCursor>
 #include <QFile>
+#include <optional>
 #include <filesystem>
 #include <system_error>
 
 #include "DocumentActions.h"
+#include "DrawingArea.h"
+#include "Graph.h"
 #include "GraphFile.h"
 #include "FormatActions.h"
 #include "LongRun.h"
@@ -83,12 +87,35 @@ void MainWindow::onSave()
 void MainWindow::onCopy()
 {
   doc.graph().CopySelection();
+  Graph part;
+  ClipboardGraph(doc.graph(), part);
+  clipboard.Put(part);
+}
+
+void MainWindow::onCut()
+{
+  onCopy();
+  onDelete();
 }
 
 void MainWindow::onPaste()
 {
-  ShowResult(OutcomeLine(Operation::Paste, doc.graph().Paste()));
+  // This window's own copy pastes as a shifted duplicate; any other graph on
+  // the clipboard, from another window or program, is read as a file is.
+  const std::optional<std::string> text = clipboard.HoldsOwnCopy() ? std::nullopt : clipboard.GraphText();
+  const GraphChange added =
+      text ? features->formats().Paste(*text, PastePoint()) : doc.graph().Paste();
+  ShowResult(OutcomeLine(Operation::Paste, added));
   doc.scene().Draw();
+}
+
+std::pair<double, double> MainWindow::PastePoint() const
+{
+  const QPoint at = drawingArea->mapFromGlobal(QCursor::pos());
+  if (drawingArea->rect().contains(at))
+    return doc.scene().ToGraph(at.x(), at.y());
+  const GraphRect seen = doc.scene().VisibleArea();
+  return {(seen.left + seen.right) / 2, (seen.top + seen.bottom) / 2};
 }
 
 void MainWindow::onUndo()

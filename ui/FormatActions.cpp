@@ -154,6 +154,23 @@ void FormatActions::Import(const std::string& filename)
   Report(opened);
 }
 
+GraphChange FormatActions::Paste(std::string_view text, std::pair<double, double> at)
+{
+  Graph& g = seam.graph();
+  Graph loaded;
+  loaded.config = g.config;
+  // The visible area's size, around the point.
+  ImportArea area = Area();
+  area.left = at.first - area.width / 2;
+  area.top = at.second - area.height / 2;
+  const Opened opened = OpenGraphText(loaded, "clipboard text", text, Placement::Mapped, area);
+  const GraphChange added = AddImported(g, ImportedOf(loaded), Placement::AtCentre, area);
+  seam.selectMode();
+  if (opened.changed)
+    seam.dialogs->ShowWarning(seam.parent, QString::fromStdString(opened.line));
+  return added;
+}
+
 Opened FormatActions::Read(Graph& into, const std::string& filename, const QString& label)
 {
   std::error_code unknown;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Dialogs.h"
@@ -36,6 +38,10 @@ public:
   // Adds the file's graph to the window's, selected, around the centre of the
   // visible area. Runs inside the caller's step.
   void Import(const std::string& filename);
+  // Adds the graph of text (the clipboard's, in any format that reads from
+  // memory) to the window's, selected, centred on the graph point at. Runs
+  // inside the caller's step; bad text changes nothing.
+  GraphChange Paste(std::string_view text, std::pair<double, double> at);
 
 private:
   // One export item: its format and options, and its file dialog.

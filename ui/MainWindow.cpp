@@ -207,6 +207,7 @@ void MainWindow::BuildMenu()
   redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(redoAction, &QAction::triggered, this, [this] { GuardUnrecorded([this] { onRedo(); }); });
   editMenu->addSeparator();
+  Item(editMenu, "cutAction", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { onCut(); });
   copyAction = Item(editMenu, "copyAction", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { onCopy(); });
   pasteAction = Item(editMenu, "pasteAction", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), [this] { onPaste(); });
   editMenu->addSeparator();

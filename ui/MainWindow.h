@@ -13,6 +13,7 @@
 #include "Document.h"
 #include "Outcome.h"
 #include "Shift.h"
+#include "SystemClipboard.h"
 #include "WindowHost.h"
 
 class QAction;
@@ -88,6 +89,7 @@ private:
   QAction* redoAction = nullptr;
   QAction* copyAction = nullptr;
   QAction* pasteAction = nullptr;
+  SystemClipboard clipboard;  // what Copy puts there and Paste takes
   QAction* appearanceAction = nullptr;
   QAction* generatorAction = nullptr;
 
@@ -139,7 +141,11 @@ private:
   bool OpenFile(const std::string& filename);
   void onSave();
   void onCopy();
+  void onCut();
   void onPaste();
+  // The graph point under the pointer when it is over the drawing area, else
+  // the centre of the visible area.
+  std::pair<double, double> PastePoint() const;
   void onUndo();
   void onRedo();
   void onToggle(QWidget* window);
