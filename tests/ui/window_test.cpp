@@ -154,7 +154,7 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
                          "Distribute Horizontally|", "Distribute Vertically|", "Stack in a Row…|",
                          "Stack in a Column…|", "-", "Rotate Left|", "Rotate Right|", "Rotate…|",
                          "Reflect Horizontally|", "Reflect Vertically|"}));
-  EXPECT_EQ(listing(Child<QMenu>(w, "editMenu")), QStringList({"Undo|Ctrl+Z", "Redo\tCtrl+Shift+Z, Ctrl+Y|Ctrl+Shift+Z", "-", "Copy|Ctrl+C",
+  EXPECT_EQ(listing(Child<QMenu>(w, "editMenu")), QStringList({"Undo|Ctrl+Z", "Redo\tCtrl+Shift+Z, Ctrl+Y|Ctrl+Shift+Z", "-", "Cut|Ctrl+X", "Copy|Ctrl+C",
                                            "Paste|Ctrl+V", "-", "Copy as Image|", "-", "Find…|Ctrl+F"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "viewMenu")),
             QStringList({"Zoom In\tCtrl+=, Ctrl++|Ctrl+=", "Zoom Out|Ctrl+-", "Actual Size|Ctrl+0", "Fit|Ctrl+9"}));
