@@ -106,7 +106,8 @@ std::string RecoveryText(const RecoveryHeader& header, const std::string& graphT
 {
   std::string text(kMark);
   text += "\r\n#file=" + Escaped(header.fileName) + "\r\n#from=" + Escaped(header.openedFrom) +
-          "\r\n#time=" + std::to_string(header.time) + "\r\n";
+          "\r\n#time=" + std::to_string(header.time) + "\r\n#filetime=" + std::to_string(header.fileTime) +
+          "\r\n#filesize=" + std::to_string(header.fileSize) + "\r\n";
   return text + graphText;
 }
 
@@ -135,6 +136,10 @@ std::optional<RecoveryHeader> ParseRecoveryHeader(const std::string& text)
       h.openedFrom = Unescaped(value);
     else if (key == "time")
       h.time = std::strtoll(std::string(value).c_str(), nullptr, 10);
+    else if (key == "filetime")
+      h.fileTime = std::strtoll(std::string(value).c_str(), nullptr, 10);
+    else if (key == "filesize")
+      h.fileSize = std::strtoll(std::string(value).c_str(), nullptr, 10);
   }
   return h;
 }

@@ -23,6 +23,10 @@ struct RecoveryHeader {
   std::string fileName;    // the document's own file; empty for none
   std::string openedFrom;  // the file of another format it was opened from
   int64_t time = 0;        // when it was written, seconds since 1970
+  // The document's file as the instance last read or wrote it (its time in
+  // milliseconds since 1970, its size); -1 when unknown.
+  int64_t fileTime = -1;
+  int64_t fileSize = -1;
 };
 
 // The header's lines ("#" first, which the graph file's reader skips) and

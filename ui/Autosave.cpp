@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "Dialogs.h"
+#include "FileCommands.h"
 #include "Document.h"
 #include "StatusLine.h"
 #include "Title.h"
@@ -25,9 +26,9 @@ int IntervalSeconds()
 
 }  // namespace
 
-Autosave::Autosave(Document& doc, StatusLine& status, QObject* parent)
+Autosave::Autosave(Document& doc, FileCommands& files, StatusLine& status, QObject* parent)
     : QObject(parent), store(RecoveryFolder([](const char* name) { return std::getenv(name); })), doc(doc),
-      status(status)
+      files(files), status(status)
 {
   timer.setSingleShot(true);
   connect(&timer, &QTimer::timeout, this, [this] { WriteNow(); });
@@ -76,6 +77,11 @@ void Autosave::WriteNow()
   };
   try {
     RecoveryHeader header{doc.fileName(), doc.openedFrom(), static_cast<int64_t>(std::time(nullptr))};
+    const FileCommands::Stamp& stamp = files.FileStamp();
+    if (!doc.fileName().empty() && stamp.file == Shown(doc.fileName())) {
+      header.fileTime = stamp.time;
+      header.fileSize = stamp.size;
+    }
     store.Write(doc.graph(), std::move(header), done);
     kept = true;
   } catch (const std::exception& e) {
@@ -104,6 +110,7 @@ void Autosave::Offer(Dialogs& dialogs, QWidget* parent, const std::function<bool
       return;
     load(work.file);
     doc.MarkRecovered(work.header.fileName, work.header.openedFrom);
+    files.Recovered({Shown(work.header.fileName), work.header.fileTime, work.header.fileSize});
     store.Adopt(work);
     kept = true;
     return;

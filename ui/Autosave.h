@@ -12,6 +12,7 @@
 #include "Recovery.h"
 
 class Document;
+class FileCommands;
 class QWidget;
 class StatusLine;
 struct Dialogs;
@@ -20,7 +21,9 @@ class Autosave : public QObject {
   Q_OBJECT
 public:
   // The store is in the user's state folder (RecoveryFolder).
-  Autosave(Document& doc, StatusLine& status, QObject* parent);
+  // files gives the stamp of the document's file for the header and takes
+  // the one of recovered work.
+  Autosave(Document& doc, FileCommands& files, StatusLine& status, QObject* parent);
 
   // After every handler: while the document is modified, a write is due
   // within the interval; once it is not, the recovery file goes.
@@ -39,6 +42,7 @@ public:
 
 private:
   Document& doc;
+  FileCommands& files;
   StatusLine& status;
   bool kept = false;  // the recovery file may exist
 

@@ -34,7 +34,7 @@ DocumentActions::DocumentActions(MainWindow& window)
     : QObject(&window),
       files(window.doc, window.dialogs, &window, [&window](const std::string& f) { return window.OpenFile(f); }),
       status(*window.statusBar()), places(window, *window.drawingArea),
-      autosave(window.doc, status, this), main(window)
+      autosave(window.doc, files, status, this), main(window)
 {
   main.openAction->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence::Open});
   main.saveAction->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence::Save});

@@ -82,7 +82,15 @@ bool FileCommands::Save()
 {
   if (doc.fileName().empty())
     return SaveAs();
-  return WriteTo(Shown(doc.fileName()));
+  const QString file = Shown(doc.fileName());
+  if (stamp.file == file) {
+    const Stamp now = StampOf(file);
+    if (now.time >= 0 && now != stamp &&
+        !dialogs.Confirm(owner, "\"" + Shown(ShownName(doc.fileName())) +
+                                    "\" has changed on disk since it was read. Replace it?"))
+      return false;
+  }
+  return WriteTo(file);
 }
 
 bool FileCommands::SaveAs()

@@ -32,7 +32,8 @@ public:
   // files or named on the command line.
   void OpenFile(const QString& fileName);
   // Writes to the document's file at once; asks for a name when it has none
-  // (as after opening a file of another format).
+  // (as after opening a file of another format), and asks before it replaces
+  // the file when another program has written it since it was read.
   // True when saved. A file that cannot be written throws.
   bool Save();
   // Always asks for a name, starting from the document's file.
@@ -41,6 +42,18 @@ public:
   // disk since (another program wrote it): asks whether to reload it, then
   // asks about changes and reloads. Asked once per change on disk.
   void OfferReload();
+
+  // The document's file as last read or written: its time and size.
+  struct Stamp {
+    QString file;
+    qint64 time = -1;
+    qint64 size = -1;
+    bool operator==(const Stamp&) const = default;
+  };
+  const Stamp& FileStamp() const { return stamp; }
+  // The graph is unsaved work on a file that was as stamped when last read
+  // or written (recovered work): Save asks before it replaces a newer one.
+  void Recovered(const Stamp& was) { stamp = was; }
 
   RecentFiles recent;
   GraphFileDialog openDialog;
@@ -52,13 +65,6 @@ private:
   QWidget* owner;
   std::function<bool(const std::string&)> load;
 
-  // The document's file as last read or written: its time and size.
-  struct Stamp {
-    QString file;
-    qint64 time = -1;
-    qint64 size = -1;
-    bool operator==(const Stamp&) const = default;
-  };
   Stamp stamp;
 
   static Stamp StampOf(const QString& file);

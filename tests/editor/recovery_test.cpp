@@ -92,7 +92,7 @@ TEST(RecoveryFolder, StateHomeElseHomeElseNone)
 TEST(RecoveryHeader, ReadsBackWhatWasWrittenAndTheGraphFileSkipsIt)
 {
   const RecoveryHeader cases[] = {
-    {"/home/u/net.csv", "", 1767355320},
+    {"/home/u/net.csv", "", 1767355320, 1767355000123, 4567},
     {"", "/data/karate.graphml", 0},
     {"", "", -5},
     // Line ends and backslashes in a name must not end the header or start a graph line.
@@ -109,6 +109,8 @@ TEST(RecoveryHeader, ReadsBackWhatWasWrittenAndTheGraphFileSkipsIt)
     EXPECT_EQ(back->fileName, h.fileName);
     EXPECT_EQ(back->openedFrom, h.openedFrom);
     EXPECT_EQ(back->time, h.time);
+    EXPECT_EQ(back->fileTime, h.fileTime);
+    EXPECT_EQ(back->fileSize, h.fileSize);
     // The recovery file opens as the graph file it holds.
     const TextLines lines = DecodeLines(std::string_view(text));
     Graph read;

@@ -180,6 +180,7 @@ struct Start {
   MainWindow w{doc};
   std::vector<QString> asked;
   std::deque<RecoverChoice> answers;
+  bool confirm = true;  // the answer to every other question, which goes into asked too
 
   explicit Start(std::deque<RecoverChoice> choices = {}) : answers(std::move(choices))
   {
@@ -190,6 +191,10 @@ struct Start {
       const RecoverChoice c = answers.front();
       answers.pop_front();
       return c;
+    };
+    w.dialogs.Confirm = [this](QWidget*, const QString& q) {
+      asked.push_back(q);
+      return confirm;
     };
     w.dialogs.ShowError = [](QWidget*, const QString& m) { ADD_FAILURE() << m.toStdString(); };
     w.resize(1000, 700);
@@ -312,6 +317,47 @@ TEST_F(Recovery, KilledWorkIsOfferedOnceItsProgramIsGoneAndRecoveredAsItWas)
   EXPECT_EQ(ReadAll(Local(file)), ReadAll(expected));
   EXPECT_FALSE(third.w.isWindowModified());
   EXPECT_EQ(Files(), QStringList());
+}
+
+TEST_F(Recovery, SavingRecoveredWorkAsksBeforeReplacingAFileWrittenSince)
+{
+  struct Case {
+    bool changed;   // another program wrote the file after the lost start read it
+    bool replace;   // the answer to the question
+  };
+  for (const Case c : {Case{false, true}, Case{true, true}, Case{true, false}}) {
+    SCOPED_TRACE(std::to_string(c.changed) + std::to_string(c.replace));
+    const QString file = WriteRow(dir.path(), "net.csv", 2);
+    std::string recovered;
+    {
+      Start lost;
+      lost.w.OpenAtStart(Local(file));
+      lost.w.Guard([&] { lost.doc.graph().AddVertex(500, 500); }, "Add");
+      recovered = Text(lost.doc.graph());
+      const std::string own = StoreOf(lost.w).fileName();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(QFile::decodeName(own.c_str())); }, 5000));
+    }  // gone without a clean exit, as in a crash
+    if (c.changed) {
+      WriteRow(dir.path(), "net.csv", 5);
+      QFile f(file);
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    }
+    const std::string onDisk = ReadAll(Local(file));
+    Start next({RecoverChoice::Recover});
+    ASSERT_EQ(next.asked.size(), 1u);
+    ASSERT_EQ(Text(next.doc.graph()), recovered);
+    next.confirm = c.replace;
+    ActionOf(next.w, "saveAction")->trigger();
+    if (c.changed) {
+      ASSERT_EQ(next.asked.size(), 2u);
+      EXPECT_EQ(next.asked[1], "\"net.csv\" has changed on disk since it was read. Replace it?");
+    } else {
+      EXPECT_EQ(next.asked.size(), 1u);
+    }
+    EXPECT_EQ(ReadAll(Local(file)), c.replace ? recovered : onDisk);
+    EXPECT_EQ(next.w.isWindowModified(), !c.replace);
+  }
 }
 
 TEST_F(Recovery, DiscardRemovesTheLeftFile)
