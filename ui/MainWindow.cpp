@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -110,6 +111,7 @@ MainWindow::MainWindow(Document& document, QWidget* parent)
   drawingArea->OnPaintFailed = [this] { RunGuarded(dialogs, this, [] { throw EOutOfMemory(); }); };
   keeper = std::make_unique<DocumentActions>(*this);
   keeper->places.Add(features->propertiesWindow(), "properties");
+  BuildAreaMenu();
 
   resize(831, 560);
 }
@@ -207,7 +209,7 @@ void MainWindow::BuildMenu()
   redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(redoAction, &QAction::triggered, this, [this] { GuardUnrecorded([this] { onRedo(); }); });
   editMenu->addSeparator();
-  Item(editMenu, "cutAction", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { onCut(); });
+  cutAction = Item(editMenu, "cutAction", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { onCut(); });
   copyAction = Item(editMenu, "copyAction", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { onCopy(); });
   pasteAction = Item(editMenu, "pasteAction", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), [this] { onPaste(); });
   editMenu->addSeparator();
@@ -244,6 +246,28 @@ void MainWindow::BuildMenu()
   }
 
   ShowUndoState();
+}
+
+void MainWindow::BuildAreaMenu()
+{
+  areaMenu = new QMenu(this);
+  areaMenu->setObjectName("areaMenu");
+  areaMenu->addActions({cutAction, copyAction, pasteAction});
+  areaMenu->addSeparator();
+  areaMenu->addActions({keeper->deleteKey, keeper->selectAllKey});
+  areaMenu->addSeparator();
+  areaMenu->addMenu(&features->alignMenu());
+  drawingArea->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(drawingArea, &QWidget::customContextMenuRequested, this, &MainWindow::onAreaMenu);
+}
+
+void MainWindow::onAreaMenu(const QPoint& at)
+{
+  if (static_cast<Mode>(modeSwitch->ItemIndex()) != Mode::Select)
+    return;
+  // The right press selected as any press does; the menu takes the release.
+  GuardGesture([this] { onRelease(); }, GestureOf(PointerEvent::Release));
+  areaMenu->popup(drawingArea->mapToGlobal(at));
 }
 
 void MainWindow::ShowUndoState()

@@ -79,6 +79,7 @@ private:
   // Zoom, pan, scrollbars, the View menu and the zoom in the status bar.
   std::unique_ptr<ViewControls> viewControls;
   FindBar* findBar = nullptr;  // over the drawing area, hidden until Find
+  QMenu* areaMenu = nullptr;  // the drawing area's context menu in Select mode
 
   QMenu* projectMenu = nullptr;
   QMenu* editMenu = nullptr;
@@ -87,6 +88,7 @@ private:
   QAction* exitAction = nullptr;
   QAction* undoAction = nullptr;
   QAction* redoAction = nullptr;
+  QAction* cutAction = nullptr;
   QAction* copyAction = nullptr;
   QAction* pasteAction = nullptr;
   SystemClipboard clipboard;  // what Copy puts there and Paste takes
@@ -105,6 +107,9 @@ private:
 
   void BuildTopBar();
   void BuildMenu();
+  // The drawing area's context menu: the window's own actions, not copies.
+  void BuildAreaMenu();
+  void onAreaMenu(const QPoint& at);
   QToolButton* ToolButton(const char* name, int x, const QString& caption, int fontHeight, const char* hint,
                           void (MainWindow::*handler)());
   // An item of menu running handler as a step named by the caption.

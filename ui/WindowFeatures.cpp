@@ -29,9 +29,9 @@ WindowFeatures::WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& pro
   bar.insertMenu(before, selectMenu);
   structure = new StructureMenu(seam, *selectMenu);
   selectMenu->addSeparator();
-  QMenu* alignMenu = selectMenu->addMenu("Align");
-  alignMenu->setObjectName("alignMenu");
-  placement = new PlacementMenu(seam, *alignMenu);
+  align = selectMenu->addMenu("Align");
+  align->setObjectName("alignMenu");
+  placement = new PlacementMenu(seam, *align);
   nudge = new Nudge(seam);
 
   properties = new PropertiesPanel(seam.parent, [this]() -> const Graph& { return this->seam.graph(); });

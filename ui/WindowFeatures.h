@@ -35,6 +35,8 @@ public:
   QWidget& propertiesWindow();
   // After every handler of the window.
   void Changed();
+  // The Select menu's "Align" submenu, also offered by the drawing area's menu.
+  QMenu& alignMenu() { return *align; }
 
 private:
   WindowSeam seam;
@@ -43,6 +45,7 @@ private:
   ArrangeMenu* arrange = nullptr;
   StructureMenu* structure = nullptr;
   PlacementMenu* placement = nullptr;
+  QMenu* align = nullptr;
   Nudge* nudge = nullptr;
   PropertiesPanel* properties = nullptr;
   QAction* propertiesAction = nullptr;
