@@ -6,3 +6,5 @@
 // The text as a floating-point number; EConvertError
 // "'TEXT' is not a valid floating point value" when it is not one.
 double EditToFloat(const QString& text);
+// The number as EditToFloat reads it back: "412,5" in a German locale.
+QString FloatToEdit(double value);

@@ -7,10 +7,10 @@
 
 #include "Fonts.h"
 #include "Graph.h"
+#include "PositionFields.h"
 #include "Properties.h"
 
-PropertiesPanel::PropertiesPanel(QWidget* parent, std::function<const Graph&()> graph)
-    : QWidget(parent, Qt::Tool), graph(std::move(graph))
+PropertiesPanel::PropertiesPanel(const WindowSeam& seam) : QWidget(seam.parent, Qt::Tool), graph(seam.graph)
 {
   setObjectName("propertiesPanel");
   setWindowTitle("Properties");
@@ -25,7 +25,9 @@ PropertiesPanel::PropertiesPanel(QWidget* parent, std::function<const Graph&()> 
     keys.push_back(key);
     values.push_back(value);
   }
-  resize(260, 300);
+  position = new PositionFields(this, seam);
+  form->addRow(position);
+  resize(260, 420);
 }
 
 void PropertiesPanel::showEvent(QShowEvent* event)
@@ -39,6 +41,7 @@ void PropertiesPanel::Update()
   // Counted when shown.
   if (!isVisible())
     return;
+  position->Update();
   const Graph& g = graph();
   if (fresh && vertexCount == g.vertices.size() && sources == g.edges.sources && targets == g.edges.targets)
     return;

@@ -1,5 +1,6 @@
 // The "Properties" window: the graph's counts, degrees, connectivity and, for
-// small graphs, diameter, girth and clique number, kept up to date.
+// small graphs, diameter, girth and clique number, kept up to date; and the
+// position of the selection, which typing there changes.
 #pragma once
 
 #include <QWidget>
@@ -7,29 +8,33 @@
 #include <functional>
 #include <vector>
 
+#include "WindowSeam.h"
+
 class Graph;
+class PositionFields;
 class QLabel;
 
 class PropertiesPanel : public QWidget {
   Q_OBJECT
 public:
-  // Made hidden, staying above parent; graph gives the window's graph.
-  PropertiesPanel(QWidget* parent, std::function<const Graph&()> graph);
+  // Made hidden, staying above seam.parent, for the seam's graph.
+  explicit PropertiesPanel(const WindowSeam& seam);
 
   // The values, one "key: value" a row, as the labels show them.
   std::vector<QLabel*> keys;
   std::vector<QLabel*> values;
 
-  // Shows the graph's properties while the window is visible. Counted anew
-  // only when the vertex count or the edges changed: moving vertices costs a
-  // comparison.
+  // Shows the graph's properties and the selection's position while the
+  // window is visible. Counted anew only when the vertex count or the edges
+  // changed: moving vertices costs a comparison.
   void Update();
 
 protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  std::function<const Graph&()> graph;
+  std::function<Graph&()> graph;
+  PositionFields* position = nullptr;
   bool fresh = false;  // the rows show the edges and count below
   int32_t vertexCount = 0;
   std::vector<int32_t> sources;

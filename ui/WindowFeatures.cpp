@@ -34,7 +34,7 @@ WindowFeatures::WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& pro
   placement = new PlacementMenu(seam, *align);
   nudge = new Nudge(seam);
 
-  properties = new PropertiesPanel(seam.parent, [this]() -> const Graph& { return this->seam.graph(); });
+  properties = new PropertiesPanel(seam);
   // Toggled from wherever the focus is, as the other secondary windows.
   propertiesAction = bar.addAction("Properties");
   propertiesAction->setObjectName("propertiesAction");

@@ -1,0 +1,114 @@
+#include "PositionFields.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+#include <cmath>
+
+#include "Errors.h"
+#include "FieldMark.h"
+#include "LocaleNumber.h"
+#include "Outcome.h"
+#include "Placement.h"
+#include "Scene.h"
+
+namespace {
+
+constexpr const char* kStep = "Move";
+
+QLineEdit* AddField(QFormLayout& form, QLabel* key, const char* name, bool editable)
+{
+  auto* field = new QLineEdit(form.parentWidget());
+  field->setObjectName(name);
+  field->setReadOnly(!editable);
+  form.addRow(key, field);
+  return field;
+}
+
+// Setting the same text again would move the cursor of a field being read.
+void Show(QLineEdit& field, const QString& text)
+{
+  if (field.text() != text)
+    field.setText(text);
+  field.setModified(false);
+  MarkField(field, {});
+}
+
+}  // namespace
+
+PositionFields::PositionFields(QWidget* parent, const WindowSeam& seam) : QGroupBox("Position", parent), seam(seam)
+{
+  setObjectName("positionGroup");
+  auto* form = new QFormLayout(this);
+  leftKey = new QLabel(this);
+  topKey = new QLabel(this);
+  widthKey = new QLabel("width", this);
+  heightKey = new QLabel("height", this);
+  left = AddField(*form, leftKey, "positionLeft", true);
+  top = AddField(*form, topKey, "positionTop", true);
+  width = AddField(*form, widthKey, "positionWidth", false);
+  height = AddField(*form, heightKey, "positionHeight", false);
+  connect(left, &QLineEdit::editingFinished, this, [this] { Apply(*left, true); });
+  connect(top, &QLineEdit::editingFinished, this, [this] { Apply(*top, false); });
+  Update();
+}
+
+void PositionFields::Update()
+{
+  const Graph& g = seam.graph();
+  const bool several = g.selection.size() > 1;
+  setEnabled(!g.selection.empty());
+  leftKey->setText(several ? "left" : "x");
+  topKey->setText(several ? "top" : "y");
+  for (QWidget* w : {static_cast<QWidget*>(widthKey), static_cast<QWidget*>(width), static_cast<QWidget*>(heightKey),
+                     static_cast<QWidget*>(height)})
+    w->setVisible(several);
+  if (g.selection.empty()) {
+    for (QLineEdit* f : {left, top, width, height})
+      Show(*f, {});
+    return;
+  }
+  const Rect box = BoundsOf(SelectedPoints(g));
+  Show(*left, FloatToEdit(box.left));
+  Show(*top, FloatToEdit(box.top));
+  Show(*width, FloatToEdit(box.Width()));
+  Show(*height, FloatToEdit(box.Height()));
+}
+
+void PositionFields::Apply(QLineEdit& field, bool horizontal)
+{
+  // Enter on a field as shown, or leaving it untouched, moves nothing.
+  if (!field.isModified() || seam.graph().selection.empty())
+    return;
+  double value = 0;
+  try {
+    value = EditToFloat(field.text());
+    if (!std::isfinite(value))
+      throw EConvertError("'" + field.text().toStdString() + "' is not a finite number");
+  } catch (const EConvertError& e) {
+    MarkField(field, QString::fromUtf8(e.what()));
+    return;
+  }
+  MarkField(field, {});
+  seam.step(
+      [this, value, horizontal] {
+        Graph& g = seam.graph();
+        if (g.selection.empty())
+          return;
+        const Rect box = BoundsOf(SelectedPoints(g));
+        const double from = horizontal ? box.left : box.top;
+        if (value == from)
+          return;
+        if (g.selection.size() == 1) {
+          // Exactly the typed value, which from + (value - from) need not be.
+          Vertex& v = *g.vertices.vertices[static_cast<size_t>(g.selection.front())];
+          (horizontal ? v.x : v.y) = value;
+        } else {
+          g.MoveSelection(horizontal ? value - from : 0.0, horizontal ? 0.0 : value - from);
+        }
+        seam.showResult(ArrangeOutcome(kStep, static_cast<int64_t>(g.selection.size())));
+        seam.scene().Draw();
+      },
+      kStep);
+}
