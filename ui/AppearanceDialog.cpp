@@ -60,40 +60,54 @@ AppearanceDialog::AppearanceDialog(Document& document, WindowHost& windowHost)
   // Two columns, as in "Edges" below: three in one row clip "Standard".
   vertexKinds = new RadioGroup("vertexKinds", "Vertices", {"Standard", "Start", "End"}, 2, -1, vertexColumn);
   vertexKinds->setGeometry(8, 4, 201, 66);
+  vertexKinds->SetHints({"Inner and Outer set the colours of ordinary vertices",
+                         "Inner and Outer set the colours of the start vertex of an edge or a drag",
+                         "Inner and Outer set the colours of the vertex under the pointer"});
   vertexPreview = named(new Preview(200, 100, vertexColumn), "vertexPreview");
   vertexPreview->move(8, 76);
   innerButton = named(new QPushButton("Inner", vertexColumn), "innerButton");
   innerButton->setGeometry(8, 182, 97, 25);
   outerButton = named(new QPushButton("Outer", vertexColumn), "outerButton");
   outerButton->setGeometry(111, 182, 97, 25);
+  innerButton->setToolTip("Choose the fill colour of the vertices chosen above");
+  outerButton->setToolTip("Choose the outline colour of the vertices chosen above");
   contourLabel = named(new QLabel("Contour Width", vertexColumn), "contourLabel");
   contourLabel->setGeometry(8, 213, 200, 16);
   contourWidth = named(new IntEdit(vertexColumn), "contourWidth");
   contourWidth->setGeometry(8, 231, 200, 24);
+  contourWidth->setToolTip("The vertices' radius in pixels");
   edgeKinds = new RadioGroup("edgeKinds", "Edges", {"Standard", "Selector"}, 2, -1, vertexColumn);
   edgeKinds->setGeometry(8, 263, 201, 48);
+  edgeKinds->SetHints({"Edge Color and Edge Width set the edges' look",
+                       "Edge Color and Edge Width set the selection rectangle's look"});
   edgePreview = named(new Preview(200, 100, vertexColumn), "edgePreview");
   edgePreview->move(8, 317);
   edgeColorButton = named(new QPushButton("Edge Color", vertexColumn), "edgeColorButton");
   edgeColorButton->setGeometry(8, 423, 200, 25);
+  edgeColorButton->setToolTip("Choose the colour of the lines chosen above");
   edgeWidthLabel = named(new QLabel("Edge Width", vertexColumn), "edgeWidthLabel");
   edgeWidthLabel->setGeometry(8, 454, 200, 16);
   edgeWidth = named(new IntEdit(vertexColumn), "edgeWidth");
   edgeWidth->setGeometry(8, 472, 200, 24);
+  edgeWidth->setToolTip("The width in pixels of the lines chosen above");
   applyButton = named(new QPushButton("Apply", vertexColumn), "applyButton");
   applyButton->setGeometry(8, 508, 200, 30);
+  applyButton->setToolTip("Draw the graph again with these settings");
 
   labelColumn = named(new QWidget(this), "labelColumn");
   labelColumn->setGeometry(217, 0, 508 - 217, 553);
   vertexLabels = named(new QCheckBox("Show Vertex Labels", labelColumn), "vertexLabels");
   vertexLabels->setGeometry(16, 16, 250, 20);
+  vertexLabels->setToolTip("Write each vertex's label beside it");
   fontSizeLabel = named(new QLabel("Font Size", labelColumn), "fontSizeLabel");
   fontSizeLabel->setGeometry(16, 48, 250, 16);
   fontSize = named(new IntEdit(labelColumn), "fontSize");
   fontSize->setGeometry(16, 66, 121, 24);
   fontSize->SetValue(20);
+  fontSize->setToolTip("The size of the labels' text in points");
   edgeLabels = named(new QCheckBox("Show Edge Labels", labelColumn), "edgeLabels");
   edgeLabels->setGeometry(16, 102, 250, 20);
+  edgeLabels->setToolTip("Write each edge's label beside it");
 
   vertexKinds->SetItemIndex(0);
   edgeKinds->SetItemIndex(0);

@@ -30,6 +30,7 @@ struct GeneratorField {
   FieldKind kind;
   const char* name;
   const char* caption;
+  const char* tip;  // what the control sets, shown when hovered
   int x, y;
   int spin = 0;                // a spin's value
   const char* text = nullptr;  // an edit's text
@@ -41,6 +42,7 @@ struct GeneratorField {
 struct GeneratorPage {
   const char* name;
   const char* caption;
+  const char* tip;  // the Generate button's
   FamilyKind kind;
   std::vector<GeneratorField> fields;  // in the order made, which is the tab order
   int buttonX, buttonY;                // the Generate button, made last
@@ -51,84 +53,85 @@ struct GeneratorPage {
 
 namespace {
 
-GeneratorField Spin(const char* name, const char* caption, int x, int y, int value)
+GeneratorField Spin(const char* name, const char* caption, const char* tip, int x, int y, int value)
 {
-  return {FieldKind::Spin, name, caption, x, y, value};
+  return {FieldKind::Spin, name, caption, tip, x, y, value};
 }
 
-GeneratorField Edit(const char* name, const char* caption, int x, int y, const char* text, int size, int width = 63)
+GeneratorField Edit(const char* name, const char* caption, const char* tip, int x, int y, const char* text, int size,
+                    int width = 63)
 {
-  return {FieldKind::Edit, name, caption, x, y, 0, text, size, width};
+  return {FieldKind::Edit, name, caption, tip, x, y, 0, text, size, width};
 }
 
-GeneratorField Check(const char* name, const char* caption, int x, int y, bool checked)
+GeneratorField Check(const char* name, const char* caption, const char* tip, int x, int y, bool checked)
 {
-  return {FieldKind::Check, name, caption, x, y, 0, nullptr, -1, 63, checked};
+  return {FieldKind::Check, name, caption, tip, x, y, 0, nullptr, -1, 63, checked};
 }
 
 // A drop-down of the named graphs, text the one chosen first.
-GeneratorField Choice(const char* name, const char* caption, int x, int y, const char* text)
+GeneratorField Choice(const char* name, const char* caption, const char* tip, int x, int y, const char* text)
 {
-  return {FieldKind::Choice, name, caption, x, y, 0, text, -1, 200};
+  return {FieldKind::Choice, name, caption, tip, x, y, 0, text, -1, 200};
 }
 
 const std::vector<GeneratorPage>& Pages()
 {
   static const std::vector<GeneratorPage> pages = {
-      {"cliquePage", "Clique", FamilyKind::Complete,
-       {Spin("cliqueCount", "Kn (n=)", 40, 62, 5), Edit("cliqueRadius", "Radius", 40, 150, "500", 0)}, 40, 214},
-      {"stablePage", "Stable", FamilyKind::Edgeless,
-       {Spin("stableCount", "Sn (n=)", 32, 54, 5), Edit("stableRadius", "Radius", 32, 142, "500", 0)}, 32, 206},
-      {"cyclePage", "Cycle", FamilyKind::Cycle,
-       {Spin("cycleCount", "Cn (n=)", 40, 64, 5), Edit("cycleRadius", "Radius", 40, 152, "500", 0)}, 40, 216},
-      {"starPage", "Star", FamilyKind::Star,
-       {Spin("starCount", "Star n (n=)", 48, 72, 5), Edit("starRadius", "Radius", 48, 160, "500", 0)}, 48, 224},
+      {"cliquePage", "Clique", "Add a complete graph on a circle, selected, and switch to Select mode", FamilyKind::Complete,
+       {Spin("cliqueCount", "Kn (n=)", "The number of vertices, every two joined", 40, 62, 5), Edit("cliqueRadius", "Radius", "How far the vertices are from the centre, in pixels", 40, 150, "500", 0)}, 40, 214},
+      {"stablePage", "Stable", "Add vertices without edges on a circle, selected, and switch to Select mode", FamilyKind::Edgeless,
+       {Spin("stableCount", "Sn (n=)", "The number of vertices, none joined", 32, 54, 5), Edit("stableRadius", "Radius", "How far the vertices are from the centre, in pixels", 32, 142, "500", 0)}, 32, 206},
+      {"cyclePage", "Cycle", "Add a cycle on a circle, selected, and switch to Select mode", FamilyKind::Cycle,
+       {Spin("cycleCount", "Cn (n=)", "The number of vertices around the cycle", 40, 64, 5), Edit("cycleRadius", "Radius", "How far the vertices are from the centre, in pixels", 40, 152, "500", 0)}, 40, 216},
+      {"starPage", "Star", "Add a star: a centre joined to vertices on a circle, selected, and switch to Select mode", FamilyKind::Star,
+       {Spin("starCount", "Star n (n=)", "The number of vertices around the centre", 48, 72, 5), Edit("starRadius", "Radius", "How far the vertices are from the centre, in pixels", 48, 160, "500", 0)}, 48, 224},
       // Height before width, as the generator takes them.
-      {"bicliquePage", "Biclique", FamilyKind::CompleteBipartite,
-       {Spin("bicliqueSource", "Source (n=)", 56, 80, 5), Spin("bicliqueTarget", "Target (m=)", 208, 80, 5),
-        Edit("bicliqueWidth", "Width", 56, 161, "800", 1), Edit("bicliqueHeight", "Height", 208, 161, "500", 0)},
+      {"bicliquePage", "Biclique", "Add a complete bipartite graph in two columns, selected, and switch to Select mode", FamilyKind::CompleteBipartite,
+       {Spin("bicliqueSource", "Source (n=)", "The number of vertices in the left column", 56, 80, 5), Spin("bicliqueTarget", "Target (m=)", "The number of vertices in the right column", 208, 80, 5),
+        Edit("bicliqueWidth", "Width", "The distance between the two columns, in pixels", 56, 161, "800", 1), Edit("bicliqueHeight", "Height", "The height of the columns, in pixels", 208, 161, "500", 0)},
        56, 232},
-      {"gridPage", "Grid", FamilyKind::Grid,
-       {Spin("gridRows", "Rows (m=)", 64, 88, 5), Spin("gridColumns", "Columns (n=)", 216, 88, 5),
-        Edit("gridWidth", "Width", 64, 176, "800", 0), Edit("gridHeight", "Height", 216, 176, "600", 1),
-        Check("gridHorizontal", "Horizontal", 216, 240, true), Check("gridVertical", "Vertical", 216, 263, true),
-        Check("gridFirstDiagonal", "First Diagonal", 216, 286, false),
-        Check("gridSecondDiagonal", "Second Diagonal", 216, 309, false)},
+      {"gridPage", "Grid", "Add a lattice of rows and columns, selected, and switch to Select mode", FamilyKind::Grid,
+       {Spin("gridRows", "Rows (m=)", "The number of rows of the lattice", 64, 88, 5), Spin("gridColumns", "Columns (n=)", "The number of columns of the lattice", 216, 88, 5),
+        Edit("gridWidth", "Width", "The width of the lattice, in pixels", 64, 176, "800", 0), Edit("gridHeight", "Height", "The height of the lattice, in pixels", 216, 176, "600", 1),
+        Check("gridHorizontal", "Horizontal", "Join each vertex to its right neighbour", 216, 240, true), Check("gridVertical", "Vertical", "Join each vertex to the one below it", 216, 263, true),
+        Check("gridFirstDiagonal", "First Diagonal", "Join each vertex to the one right and down", 216, 286, false),
+        Check("gridSecondDiagonal", "Second Diagonal", "Join each vertex to the one right and up", 216, 309, false)},
        64, 236},
-      {"spiderPage", "Spider", FamilyKind::SpiderWeb,
-       {Spin("spiderSpikes", "Spikes (m=)", 72, 96, 5), Spin("spiderRings", "Rings (n=)", 224, 96, 5),
-        Edit("spiderRadius", "Radius", 72, 184, "500", 0), Check("spiderSpikeEdges", "Spikes", 224, 248, true),
-        Check("spiderRingEdges", "Rings", 224, 271, true),
-        Check("spiderFirstDiagonal", "First Diagonal", 224, 294, false),
-        Check("spiderSecondDiagonal", "Second Diagonal", 224, 317, false)},
+      {"spiderPage", "Spider", "Add a spider web of spikes and rings, selected, and switch to Select mode", FamilyKind::SpiderWeb,
+       {Spin("spiderSpikes", "Spikes (m=)", "The number of spikes from the centre", 72, 96, 5), Spin("spiderRings", "Rings (n=)", "The number of vertices on each spike", 224, 96, 5),
+        Edit("spiderRadius", "Radius", "The length of the spikes, in pixels", 72, 184, "500", 0), Check("spiderSpikeEdges", "Spikes", "Join the vertices along each spike, from the centre", 224, 248, true),
+        Check("spiderRingEdges", "Rings", "Join the vertices of each ring around it", 224, 271, true),
+        Check("spiderFirstDiagonal", "First Diagonal", "Join each vertex to the next spike's vertex one ring out", 224, 294, false),
+        Check("spiderSecondDiagonal", "Second Diagonal", "Join each vertex to the next spike's vertex one ring in", 224, 317, false)},
        72, 244},
       // The density only proposes the edge count.
-      {"randomPage", "Random", FamilyKind::Random,
-       {Spin("randomVertices", "Vertices", 80, 104, 5), Spin("randomEdges", "Edges", 232, 104, 5),
-        Edit("randomDensity", "Density (%)", 344, 104, "10", -1, 65), Edit("randomWidth", "Width", 80, 192, "800", 0),
-        Edit("randomHeight", "Height", 232, 192, "600", 1)},
+      {"randomPage", "Random", "Add a random graph, selected, and switch to Select mode", FamilyKind::Random,
+       {Spin("randomVertices", "Vertices", "The number of vertices, placed at random", 80, 104, 5), Spin("randomEdges", "Edges", "The number of edges, between random pairs", 232, 104, 5),
+        Edit("randomDensity", "Density (%)", "The edges as a share of all pairs, in percent; sets Edges", 344, 104, "10", -1, 65), Edit("randomWidth", "Width", "The width of the area the vertices fall in, in pixels", 80, 192, "800", 0),
+        Edit("randomHeight", "Height", "The height of the area the vertices fall in, in pixels", 232, 192, "600", 1)},
        80, 252},
       // The igraph families, drawn in a square of the drawing area.
-      {"pathPage", "Path", FamilyKind::Path, {Spin("pathCount", "Vertices", 40, 64, 8)}, 40, 128, true},
-      {"wheelPage", "Wheel", FamilyKind::Wheel, {Spin("wheelCount", "Vertices (hub too)", 40, 64, 8)}, 40, 128, true},
-      {"hypercubePage", "Hypercube", FamilyKind::Hypercube, {Spin("hypercubeDimension", "Dimension (d=)", 40, 64, 3)},
+      {"pathPage", "Path", "Add a path, selected, and switch to Select mode", FamilyKind::Path, {Spin("pathCount", "Vertices", "The number of vertices along the path", 40, 64, 8)}, 40, 128, true},
+      {"wheelPage", "Wheel", "Add a wheel: a hub joined to a cycle, selected, and switch to Select mode", FamilyKind::Wheel, {Spin("wheelCount", "Vertices (hub too)", "The number of vertices, the hub included", 40, 64, 8)}, 40, 128, true},
+      {"hypercubePage", "Hypercube", "Add a hypercube, selected, and switch to Select mode", FamilyKind::Hypercube, {Spin("hypercubeDimension", "Dimension (d=)", "The dimension: the cube has 2 to this power vertices", 40, 64, 3)},
        40, 128, true},
-      {"treePage", "k-ary Tree", FamilyKind::KaryTree,
-       {Spin("treeChildren", "Children (k=)", 40, 64, 2), Spin("treeDepth", "Depth", 216, 64, 3)}, 40, 128, true},
-      {"famousPage", "Famous", FamilyKind::Famous, {Choice("famousName", "Graph", 40, 64, "Petersen")}, 40, 128, true},
-      {"gnpPage", "G(n,p)", FamilyKind::Gnp,
-       {Spin("gnpCount", "Vertices", 40, 64, 20), Edit("gnpProbability", "Probability (p=)", 216, 64, "0.2", 0)}, 40,
+      {"treePage", "k-ary Tree", "Add a complete k-ary tree, selected, and switch to Select mode", FamilyKind::KaryTree,
+       {Spin("treeChildren", "Children (k=)", "The number of children of each inner vertex", 40, 64, 2), Spin("treeDepth", "Depth", "The number of levels below the root", 216, 64, 3)}, 40, 128, true},
+      {"famousPage", "Famous", "Add a named graph, selected, and switch to Select mode", FamilyKind::Famous, {Choice("famousName", "Graph", "The named graph to add", 40, 64, "Petersen")}, 40, 128, true},
+      {"gnpPage", "G(n,p)", "Add an Erd\u0151s\u2013R\u00e9nyi random graph, selected, and switch to Select mode", FamilyKind::Gnp,
+       {Spin("gnpCount", "Vertices", "The number of vertices", 40, 64, 20), Edit("gnpProbability", "Probability (p=)", "The chance that each pair is joined, between 0 and 1", 216, 64, "0.2", 0)}, 40,
        128, true},
-      {"barabasiPage", "Barabási–Albert", FamilyKind::BarabasiAlbert,
-       {Spin("barabasiCount", "Vertices", 40, 64, 30), Spin("barabasiJoins", "Joins (m=)", 216, 64, 2)}, 40, 128, true},
-      {"wattsPage", "Watts–Strogatz", FamilyKind::WattsStrogatz,
-       {Spin("wattsCount", "Vertices", 40, 64, 20), Spin("wattsNearest", "Nearest (k=)", 216, 64, 4),
-        Edit("wattsRewiring", "Rewiring (p=)", 392, 64, "0.1", 0)},
+      {"barabasiPage", "Barabási–Albert", "Add a Barab\u00e1si\u2013Albert scale-free graph, selected, and switch to Select mode", FamilyKind::BarabasiAlbert,
+       {Spin("barabasiCount", "Vertices", "The number of vertices", 40, 64, 30), Spin("barabasiJoins", "Joins (m=)", "The number of edges each new vertex brings", 216, 64, 2)}, 40, 128, true},
+      {"wattsPage", "Watts–Strogatz", "Add a Watts\u2013Strogatz small-world graph, selected, and switch to Select mode", FamilyKind::WattsStrogatz,
+       {Spin("wattsCount", "Vertices", "The number of vertices on the ring", 40, 64, 20), Spin("wattsNearest", "Nearest (k=)", "The number of nearest neighbours each vertex is joined to", 216, 64, 4),
+        Edit("wattsRewiring", "Rewiring (p=)", "The chance that each edge is moved to a random end, between 0 and 1", 392, 64, "0.1", 0)},
        40, 128, true},
-      {"regularPage", "Regular", FamilyKind::Regular,
-       {Spin("regularCount", "Vertices", 40, 64, 10), Spin("regularDegree", "Degree (k=)", 216, 64, 3)}, 40, 128, true},
-      {"geometricPage", "Geometric", FamilyKind::Geometric,
-       {Spin("geometricCount", "Vertices", 40, 64, 30), Edit("geometricRadius", "Radius (r=)", 216, 64, "0.25", 0)}, 40,
+      {"regularPage", "Regular", "Add a random regular graph, selected, and switch to Select mode", FamilyKind::Regular,
+       {Spin("regularCount", "Vertices", "The number of vertices", 40, 64, 10), Spin("regularDegree", "Degree (k=)", "The number of edges at every vertex", 216, 64, 3)}, 40, 128, true},
+      {"geometricPage", "Geometric", "Add a random geometric graph, selected, and switch to Select mode", FamilyKind::Geometric,
+       {Spin("geometricCount", "Vertices", "The number of vertices, placed at random", 40, 64, 30), Edit("geometricRadius", "Radius (r=)", "Pairs closer than this share of the square are joined", 216, 64, "0.25", 0)}, 40,
        128, true},
   };
   return pages;
@@ -187,6 +190,7 @@ QWidget* Control(QWidget* page, const GeneratorField& f)
   }
   }
   made->setObjectName(f.name);
+  made->setToolTip(f.tip);
   return made;
 }
 
@@ -229,6 +233,7 @@ void GeneratorPanel::Build(const GeneratorPage& page)
   auto* b = new QPushButton("Generate", sheet);
   b->setObjectName(QString(page.name).replace("Page", "Generate"));
   b->setGeometry(page.buttonX, page.buttonY, 63, 25);
+  b->setToolTip(page.tip);
   const size_t index = controls.size() - 1;
   connect(b, &QPushButton::clicked, this, [this, index] { onGenerate(index); });
 }

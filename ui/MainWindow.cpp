@@ -20,6 +20,7 @@
 #include "HelpMenu.h"
 #include "FormatActions.h"
 #include "MenuKeys.h"
+#include "MenuTips.h"
 #include "Panels.h"
 #include "WindowFeatures.h"
 #include "ViewControls.h"
@@ -112,6 +113,7 @@ MainWindow::MainWindow(Document& document, QWidget* parent)
   keeper = std::make_unique<DocumentActions>(*this);
   keeper->places.Add(features->propertiesWindow(), "properties");
   BuildAreaMenu();
+  GiveTips(*this);
 
   resize(831, 560);
 }
@@ -136,6 +138,9 @@ void MainWindow::BuildTopBar()
   modeSwitch = new RadioGroup("modeSwitch", "Operations", {"Vertices", "Edges", "Select"}, 4, LightGreen, topBar);
   modeSwitch->setGeometry(3, 3, 329, 43);
   modeSwitch->SetItemIndex(0);
+  modeSwitch->SetHints({"Clicks place vertices; a right click deletes one (key 1)",
+                        "Clicks join vertices by edges; a right click deletes one (key 2)",
+                        "Clicks and rectangles select, drags move the selection; a right click opens a menu (key 3)"});
   modeSwitch->OnChange = [this] { Guard([this] { onModeChanged(); }); };
 
   selectionBar = new Panel("selectionBar", LightMagenta, topBar);

@@ -53,6 +53,13 @@ RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStrin
   });
 }
 
+void RadioGroup::SetHints(const QStringList& hints)
+{
+  for (int i = 0; i < hints.size(); ++i)
+    if (QAbstractButton* b = buttons->button(i))
+      b->setToolTip(hints[i]);
+}
+
 int RadioGroup::ItemIndex() const
 {
   return buttons->checkedId();

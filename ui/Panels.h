@@ -33,6 +33,8 @@ public:
   int ItemIndex() const;
   void SetItemIndex(int index);
   int Count() const;
+  // The tooltips of the items, in their order.
+  void SetHints(const QStringList& hints);
 
   std::function<void()> OnChange;
 

@@ -17,10 +17,11 @@ namespace {
 
 constexpr const char* kStep = "Move";
 
-QLineEdit* AddField(QFormLayout& form, QLabel* key, const char* name, bool editable)
+QLineEdit* AddField(QFormLayout& form, QLabel* key, const char* name, const char* tip, bool editable)
 {
   auto* field = new QLineEdit(form.parentWidget());
   field->setObjectName(name);
+  field->setToolTip(tip);
   field->setReadOnly(!editable);
   form.addRow(key, field);
   return field;
@@ -45,10 +46,12 @@ PositionFields::PositionFields(QWidget* parent, const WindowSeam& seam) : QGroup
   topKey = new QLabel(this);
   widthKey = new QLabel("width", this);
   heightKey = new QLabel("height", this);
-  left = AddField(*form, leftKey, "positionLeft", true);
-  top = AddField(*form, topKey, "positionTop", true);
-  width = AddField(*form, widthKey, "positionWidth", false);
-  height = AddField(*form, heightKey, "positionHeight", false);
+  left = AddField(*form, leftKey, "positionLeft", "The selection's x (its left edge when several); type one to move it",
+                  true);
+  top = AddField(*form, topKey, "positionTop", "The selection's y (its top edge when several); type one to move it",
+                 true);
+  width = AddField(*form, widthKey, "positionWidth", "The width of the box around the selected vertices", false);
+  height = AddField(*form, heightKey, "positionHeight", "The height of the box around the selected vertices", false);
   connect(left, &QLineEdit::editingFinished, this, [this] { Apply(*left, true); });
   connect(top, &QLineEdit::editingFinished, this, [this] { Apply(*top, false); });
   Update();

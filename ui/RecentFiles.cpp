@@ -72,7 +72,10 @@ void RecentFilesMenu::Refresh()
     a->setData(files[i]);
     connect(a, &QAction::triggered, this, [this, f = files[i]] { open(f); });
   }
-  if (files.isEmpty())
-    menu->addAction("No recent files")->setEnabled(false);
+  if (files.isEmpty()) {
+    QAction* none = menu->addAction("No recent files");
+    none->setToolTip("Files you open or save are listed here");
+    none->setEnabled(false);
+  }
   menu->setToolTipsVisible(true);
 }
