@@ -6,16 +6,22 @@
 namespace {
 
 const char* const Marked = "nodwrightMarked";
+const char* const UsualTip = "nodwrightUsualTip";  // the field's own tooltip, back once the text is good
 
 }  // namespace
 
 void MarkField(QLineEdit& field, const QString& problem)
 {
   const bool bad = !problem.isEmpty();
-  if (bad == IsMarked(field) && field.toolTip() == problem)
+  if (!bad && !IsMarked(field))
+    return;  // as usual already
+  if (bad && !IsMarked(field))
+    field.setProperty(UsualTip, field.toolTip());
+  const QString tip = bad ? problem : field.property(UsualTip).toString();
+  if (bad == IsMarked(field) && field.toolTip() == tip)
     return;
   field.setProperty(Marked, bad);
-  field.setToolTip(problem);
+  field.setToolTip(tip);
   // The palette of the field's own style, tinted: readable in dark and light themes.
   QPalette p = field.parentWidget() ? field.parentWidget()->palette() : QPalette();
   if (bad) {

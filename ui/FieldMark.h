@@ -6,8 +6,9 @@
 
 class QLineEdit;
 
-// problem empty: the field looks as usual; otherwise its background is tinted
-// and its tooltip is the problem ("'-' is not a valid floating point value").
+// problem empty: the field looks as usual, with its own tooltip; otherwise its
+// background is tinted and its tooltip is the problem ("'-' is not a valid
+// floating point value").
 void MarkField(QLineEdit& field, const QString& problem);
 // Whether MarkField last marked the field as bad.
 bool IsMarked(const QLineEdit& field);

@@ -352,6 +352,7 @@ TEST_F(Algo, TheDensityFollowsTheEdgeAndVertexCounts)
 TEST_F(Algo, ABadDensityIsMarkedInTheFieldAndKeepsTheEdgeCount)
 {
   QLineEdit* density = Child<QLineEdit>(algo, "randomDensity");
+  const QString ownTip = density->toolTip();
   Child<SpinEdit>(algo, "randomVertices")->SetValue(10);
   density->setText("50");
   ASSERT_EQ(Edges(), 22);
@@ -366,7 +367,7 @@ TEST_F(Algo, ABadDensityIsMarkedInTheFieldAndKeepsTheEdgeCount)
   EXPECT_FALSE(doc.IsModified());
   density->setText("20");
   EXPECT_FALSE(IsMarked(*density));
-  EXPECT_TRUE(density->toolTip().isEmpty());
+  EXPECT_EQ(density->toolTip(), ownTip);
   EXPECT_EQ(Edges(), 9);
 }
 

@@ -207,17 +207,24 @@ TEST_F(GraphDialogs, OpeningListsGraphFilesFirstAndAsksNothing)
 
 TEST(FieldMarkTest, ABadValueTintsTheFieldAndSaysWhyUntilItIsGood)
 {
-  QWidget page;
-  auto* field = new QLineEdit("10", &page);
-  const QColor usual = field->palette().color(QPalette::Base);
-  MarkField(*field, "'-' is not a valid floating point value");
-  EXPECT_TRUE(IsMarked(*field));
-  EXPECT_EQ(field->toolTip(), "'-' is not a valid floating point value");
-  EXPECT_NE(field->palette().color(QPalette::Base), usual);
-  MarkField(*field, {});
-  EXPECT_FALSE(IsMarked(*field));
-  EXPECT_TRUE(field->toolTip().isEmpty());
-  EXPECT_EQ(field->palette().color(QPalette::Base), usual);
+  // A field's own tooltip comes back once the text is good.
+  for (const QString& own : {QString(), QString("The radius in pixels")}) {
+    SCOPED_TRACE(own.toStdString());
+    QWidget page;
+    auto* field = new QLineEdit("10", &page);
+    field->setToolTip(own);
+    const QColor usual = field->palette().color(QPalette::Base);
+    for (const char* problem : {"'-' is not a valid floating point value", "'x' is not a valid floating point value"}) {
+      MarkField(*field, problem);
+      EXPECT_TRUE(IsMarked(*field));
+      EXPECT_EQ(field->toolTip(), problem);
+      EXPECT_NE(field->palette().color(QPalette::Base), usual);
+    }
+    MarkField(*field, {});
+    EXPECT_FALSE(IsMarked(*field));
+    EXPECT_EQ(field->toolTip(), own);
+    EXPECT_EQ(field->palette().color(QPalette::Base), usual);
+  }
 }
 
 }  // namespace
