@@ -72,7 +72,8 @@ TEST_F(AreaMenu, TheRightPressStillSelectsAndIsOneStep)
   EXPECT_THAT(g().selection, ElementsAre(1));
   // The release went to the menu: the press's step is closed all the same.
   EXPECT_FALSE(doc.history().IsOpen());
-  EXPECT_EQ(doc.UndoName(), "Select");
+  ASSERT_NE(doc.UndoName(), nullptr);
+  EXPECT_STREQ(doc.UndoName(), "Select");
 }
 
 TEST_F(AreaMenu, ItemsDoWhatTheirMenuItemsDo)
