@@ -7,6 +7,7 @@
 #include "Document.h"
 #include "GraphFile.h"
 #include "Guard.h"
+#include "SafeFile.h"
 #include "SavePrompt.h"
 #include "Title.h"
 
@@ -111,10 +112,15 @@ bool FileCommands::SaveAs()
 bool FileCommands::WriteTo(const QString& fileName)
 {
   const std::string written = GraphFileName(Local(fileName));
+  // The new file takes this name alone: its other names keep the old text.
+  const bool linked = HasOtherHardLinks(written);
   WriteGraphFile(doc.graph(), written);
   doc.MarkSaved(written);
   recent.Add(Shown(written));
   stamp = StampOf(Shown(written));
+  if (linked)
+    dialogs.ShowInformation(owner, "Saved \"" + Shown(ShownName(written)) +
+                                       "\". Its other hard links keep the contents it had before.");
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <unistd.h>
 #include <deque>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -70,6 +71,7 @@ protected:
       return true;
     };
     dialogs.ShowError = [this](QWidget*, const QString& m) { errors << m; };
+    dialogs.ShowInformation = [this](QWidget*, const QString& m) { asked << m; };
   }
 
   // As the window loads: the file's graph replaces the document's; every file here is our own.
@@ -115,6 +117,29 @@ TEST_F(Files, SaveAsksForANameOnceThenWritesInPlace)
   EXPECT_FALSE(doc.IsModified());
   EXPECT_EQ(Vertices(dir.filePath("net.csv")), 2);
   EXPECT_THAT(files.recent.Files(), ElementsAre(dir.filePath("net.csv")));
+}
+
+// A saved file with other hard links is replaced under its own name alone;
+// the window says that the other names keep the old graph.
+TEST_F(Files, SavingOverAHardLinkedFileSaysTheOtherNamesKeepTheOldGraph)
+{
+  const QString file = Write("net.csv", 2);
+  const QString other = dir.filePath("other.csv");
+  ASSERT_EQ(link(Local(file).c_str(), Local(other).c_str()), 0);
+  Run([this, file] { files.OpenFile(file); });
+  ASSERT_EQ(doc.fileName(), Local(file));
+  Edit();
+  Run([this] { EXPECT_TRUE(files.Save()); });
+  EXPECT_THAT(asked, ElementsAre("Saved \"net.csv\". Its other hard links keep the contents it had before."));
+  EXPECT_EQ(Vertices(file), 3);
+  EXPECT_EQ(Vertices(other), 2);
+
+  // Now alone under its name: no word on the next save.
+  asked.clear();
+  Edit();
+  Run([this] { EXPECT_TRUE(files.Save()); });
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(Files, SaveAsAlwaysAsksStartingFromTheFileAndCancelKeepsIt)
