@@ -13,23 +13,16 @@
 
 #include "BenchGraphs.h"
 #include "Recovery.h"
+#include "ScratchFolder.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 struct Fixture {
-  std::filesystem::path folder;
+  ScratchFolder folder;
   Graph graph = RandomPlane(200000, 2000000, 5, true);
 
-  Fixture()
-  {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nodwright-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-      std::abort();
-    folder = pattern;
-  }
-  ~Fixture() { std::filesystem::remove_all(folder); }
 };
 
 Fixture& Big()
@@ -41,7 +34,7 @@ Fixture& Big()
 void BM_AutosavePause(benchmark::State& state)
 {
   Fixture& f = Big();
-  RecoveryStore store((f.folder / "nodwright").string());
+  RecoveryStore store((f.folder.path() / "nodwright").string());
   double pause = 0, longest = 0, write = 0;
   for (auto _ : state) {
     std::mutex m;

@@ -11,27 +11,9 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "ScratchFolder.h"
 
 namespace {
-
-// A scratch folder, removed with its files.
-class Scratch {
-public:
-  Scratch()
-  {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nodwright-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-      throw std::runtime_error("mkdtemp failed");
-    dir = pattern;
-  }
-  ~Scratch() { std::filesystem::remove_all(dir); }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  std::string Path(const std::string& name) const { return dir + "/" + name; }
-
-private:
-  std::string dir;
-};
 
 void Run(benchmark::State& state, const std::vector<std::string>& args)
 {
@@ -43,7 +25,7 @@ void Run(benchmark::State& state, const std::vector<std::string>& args)
 // generate random N M ... -o g.csv
 void BM_GenerateRandomToGraphFile(benchmark::State& state)
 {
-  Scratch scratch;
+  ScratchFolder scratch;
   const std::string n = std::to_string(state.range(0)), m = std::to_string(state.range(1));
   for (auto _ : state)
     Run(state, {"generate", "random", n, m, "1920", "1080", "--seed", "7", "-o", scratch.Path("g.csv")});
@@ -59,7 +41,7 @@ BENCHMARK(BM_GenerateRandomToGraphFile)
 // generate complete N 400 -o k.csv
 void BM_GenerateCompleteToGraphFile(benchmark::State& state)
 {
-  Scratch scratch;
+  ScratchFolder scratch;
   for (auto _ : state)
     Run(state, {"generate", "complete", std::to_string(state.range(0)), "400", "-o", scratch.Path("k.csv")});
 }
@@ -68,7 +50,7 @@ BENCHMARK(BM_GenerateCompleteToGraphFile)->Arg(3000)->Iterations(1)->Unit(benchm
 // convert g.csv g2.csv of a graph file of N vertices and M edges, made untimed.
 void BM_ConvertGraphFile(benchmark::State& state)
 {
-  Scratch scratch;
+  ScratchFolder scratch;
   const std::string in = scratch.Path("g.csv");
   Run(state, {"generate", "random", std::to_string(state.range(0)), std::to_string(state.range(1)), "1920", "1080",
               "--seed", "7", "-o", in});

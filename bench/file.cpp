@@ -18,6 +18,7 @@
 #include "GraphFile.h"
 #include "BenchGraphs.h"
 #include "GraphLib.h"
+#include "ScratchFolder.h"
 #include "TextFile.h"
 
 namespace {
@@ -31,7 +32,7 @@ Graph BigGraph()
 
 // The graph, its file in a scratch folder, and the time to read its lines.
 struct Fixture {
-  std::filesystem::path folder;
+  ScratchFolder folder;
   std::string file;
   Graph graph;
   double bytes = 0;
@@ -39,11 +40,7 @@ struct Fixture {
 
   Fixture()
   {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nodwright-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-      std::abort();
-    folder = pattern;
-    file = (folder / "big.csv").string();
+    file = folder.Path("big.csv");
     graph = BigGraph();
     WriteGraphFile(graph, file);
     bytes = static_cast<double>(std::filesystem::file_size(file));
@@ -55,7 +52,6 @@ struct Fixture {
       readSeconds = std::min(readSeconds, std::chrono::duration<double>(Clock::now() - t0).count());
     }
   }
-  ~Fixture() { std::filesystem::remove_all(folder); }
 };
 
 Fixture& Big()
@@ -110,7 +106,7 @@ BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_Save(benchmark::State& state)
 {
   Fixture& f = Big();
-  const std::string file = (f.folder / "saved.csv").string();
+  const std::string file = f.folder.Path("saved.csv");
   double seconds = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();

@@ -32,6 +32,7 @@
 #include "GraphML.h"
 #include "Igraph.h"
 #include "Imported.h"
+#include "ScratchFolder.h"
 #include "TextFile.h"
 
 namespace {
@@ -44,19 +45,15 @@ double Seconds(Clock::time_point t0)
 }
 
 struct Fixture {
-  std::filesystem::path folder;
+  ScratchFolder folder;
   std::string graphml, csv;
   double bytes = 0;
   double igraphSeconds = 0, graphFileSeconds = 0;
 
   Fixture()
   {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nodwright-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-      std::abort();
-    folder = pattern;
-    graphml = (folder / "big.graphml").string();
-    csv = (folder / "big.csv").string();
+    graphml = folder.Path("big.graphml");
+    csv = folder.Path("big.csv");
     const Graph g = RandomPlane(100000, 1000000, 3, true);
     SaveGraphML(g, graphml);
     WriteGraphFile(g, csv);
@@ -64,7 +61,6 @@ struct Fixture {
     igraphSeconds = IgraphRead();
     graphFileSeconds = GraphFileLoad();
   }
-  ~Fixture() { std::filesystem::remove_all(folder); }
 
   double IgraphRead() const
   {

@@ -23,15 +23,20 @@ void Distribute(std::vector<Point>& points, double Point::* along)
     points[order[k]].*along = first + span * static_cast<double>(k) / static_cast<double>(n - 1);
 }
 
+// The centre of the points' bounding box, about which they turn.
+Point CentreOf(const std::vector<Point>& points)
+{
+  const Rect b = BoundsOf(points);
+  return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+}
+
 // Quarter turns anticlockwise on screen: with y downwards, (1, 0) goes to (0, -1).
 void QuarterTurns(std::vector<Point>& points, int turns)
 {
   turns = ((turns % 4) + 4) % 4;
   if (points.empty() || turns == 0)
     return;
-  const Rect b = BoundsOf(points);
-  const double cx = (b.left + b.right) / 2;
-  const double cy = (b.top + b.bottom) / 2;
+  const auto [cx, cy] = CentreOf(points);
   for (Point& p : points) {
     const double dx = p.x - cx;
     const double dy = p.y - cy;
@@ -103,9 +108,7 @@ std::vector<Point> Rotated(std::vector<Point> points, double degrees)
   const double a = std::fmod(degrees, 360.0) * std::acos(-1.0) / 180;
   const double c = std::cos(a);
   const double s = std::sin(a);
-  const Rect b = BoundsOf(points);
-  const double cx = (b.left + b.right) / 2;
-  const double cy = (b.top + b.bottom) / 2;
+  const auto [cx, cy] = CentreOf(points);
   for (Point& p : points) {
     const double dx = p.x - cx;
     const double dy = p.y - cy;
