@@ -1,16 +1,15 @@
-// The graph file: appearance lines "key=value", vertex lines "V:label,x,y"
-// and edge lines "E:label,source,target". Numbers are written and read with
-// a point as decimal separator whatever the locale, so a file reads back as
-// written wherever it is opened.
+// Reading the graph file: appearance lines "key=value", vertex lines
+// "V:label,x,y" and edge lines "E:label,source,target", loaded all or nothing.
+// Numbers are read with a point as decimal separator whatever the locale.
 #include "GraphFile.h"
 
 #include <charconv>
-#include <cstring>
 #include <iterator>
 #include <stdexcept>
 
 #include "Convert.h"
 #include "Errors.h"
+#include "GraphFileKeys.h"
 #include "GraphLib.h"
 #include "Room.h"
 #include "TextFile.h"
@@ -18,26 +17,6 @@
 namespace {
 
 using Lines = std::vector<std::string_view>;
-
-struct Key {
-  std::string_view name;
-  int32_t Appearance::*field;
-};
-
-// In the order in which they are written.
-constexpr Key kKeys[] = {
-  {"vertexpencolor", &Appearance::vertexOutlineColor},
-  {"vertexbrushcolor", &Appearance::vertexFillColor},
-  {"vertexbrushsize", &Appearance::vertexSize},
-  {"initvertexpencolor", &Appearance::startOutlineColor},
-  {"initvertexbrushcolor", &Appearance::startFillColor},
-  {"finalvertexpencolor", &Appearance::endOutlineColor},
-  {"finalvertexbrushcolor", &Appearance::endFillColor},
-  {"selectvertexpencolor", &Appearance::selectedOutlineColor},
-  {"selectvertexbrushcolor", &Appearance::selectedFillColor},
-  {"edgecolor", &Appearance::edgeColor},
-  {"edgesize", &Appearance::edgeWidth},
-};
 
 // The kind of a line: 'V' and 'E' for "V:" and "E:" lines, '=' for a line
 // that may be an appearance line, 0 for any other line with ":" second.
@@ -56,7 +35,7 @@ char KindOf(std::string_view line, std::string_view& tail)
 int32_t Appearance::*KeyOf(std::string_view line, std::string_view& tail)
 {
   const auto [head, rest] = Split(line, "=");
-  for (const Key& key : kKeys)
+  for (const AppearanceKey& key : kAppearanceKeys)
     if (head == key.name) {
       tail = rest;
       return key.field;
@@ -238,7 +217,7 @@ std::vector<VertexText> ReadVertices(const Lines& lines)
 
 void AssignConfig(Appearance& to, const Appearance& from) noexcept
 {
-  for (const Key& key : kKeys)
+  for (const AppearanceKey& key : kAppearanceKeys)
     to.*key.field = from.*key.field;
 }
 
@@ -288,85 +267,7 @@ Lines Views(const std::vector<std::string>& list)
   return Lines(list.begin(), list.end());
 }
 
-// Writing: each line is written at a pointer into a text that has room for
-// the longest form the line can take.
-
-char* Put(char* p, std::string_view s)
-{
-  // Labels are short: two overlapping fixed-size copies beat a call to memcpy.
-  const size_t n = s.size();
-  const char* q = s.data();
-  if (n >= 8 && n <= 16) {
-    std::memcpy(p, q, 8);
-    std::memcpy(p + n - 8, q + n - 8, 8);
-  } else if (n >= 4 && n < 8) {
-    std::memcpy(p, q, 4);
-    std::memcpy(p + n - 4, q + n - 4, 4);
-  } else if (n < 4) {
-    for (size_t i = 0; i < n; ++i)
-      p[i] = q[i];
-  } else {
-    std::memcpy(p, q, n);
-  }
-  return p + n;
-}
-
-constexpr size_t kConfigRoom = 32 + kIntTextMax;
-
-char* PutConfig(char* p, const Appearance& c, const Key& key)
-{
-  p = Put(p, key.name);
-  *p++ = '=';
-  return FormatInt(p, c.*key.field);
-}
-
-size_t VertexRoom(const Vertex& v)
-{
-  return v.id.size() + 2 + 2 * kFloatTextMax;
-}
-
-// "label,x,y"
-char* PutVertex(char* p, const Vertex& v)
-{
-  p = Put(p, v.id);
-  *p++ = ',';
-  p = FormatFloat(p, v.x);
-  *p++ = ',';
-  return FormatFloat(p, v.y);
-}
-
-constexpr size_t kIndexTextMax = 11;  // "-2147483648"
-
-size_t EdgeRoom(const EdgeList& edges, size_t i)
-{
-  return 2 + edges.ids[i].size() + 2 + 2 * kIndexTextMax;
-}
-
-char* PutEdge(char* p, const EdgeList& edges, size_t i)
-{
-  p = Put(p, "E:");
-  p = Put(p, edges.ids[i]);
-  *p++ = ',';
-  p = FormatInt(p, edges.sources[i]);
-  *p++ = ',';
-  return FormatInt(p, edges.targets[i]);
-}
-
-// One line as a string, written by put into room characters.
-template <class PutLine>
-std::string LineOf(size_t room, PutLine&& put)
-{
-  std::string line(room, '\0');
-  line.resize(static_cast<size_t>(put(line.data()) - line.data()));
-  return line;
-}
-
 }  // namespace
-
-std::string Vertex::ToText() const
-{
-  return LineOf(VertexRoom(*this), [&](char* p) { return PutVertex(p, *this); });
-}
 
 void Vertex::from(const std::string& s)
 {
@@ -380,14 +281,6 @@ void Vertex::from(const std::string& s)
   y = t.y;
 }
 
-std::vector<std::string> Appearance::ToText() const
-{
-  std::vector<std::string> list;
-  for (const Key& key : kKeys)
-    list.push_back(LineOf(kConfigRoom, [&](char* p) { return PutConfig(p, *this, key); }));
-  return list;
-}
-
 void Appearance::FromText(const std::vector<std::string>& list)
 {
   const Lines lines = Views(list);
@@ -398,27 +291,11 @@ void Appearance::FromText(const std::vector<std::string>& list)
   AssignConfig(*this, r.config);
 }
 
-std::vector<std::string> VertexList::ToText() const
-{
-  std::vector<std::string> list;
-  for (const VertexPtr& v : vertices)
-    list.push_back(LineOf(2 + VertexRoom(*v), [&](char* p) { return PutVertex(Put(p, "V:"), *v); }));
-  return list;
-}
-
 void VertexList::FromText(const std::vector<std::string>& list)
 {
   ProgressCounter uncounted(nullptr, 0);
   auto made = PrepareVertices(*this, ReadVertices(Views(list)), uncounted);
   CommitVertices(*this, made);
-}
-
-std::vector<std::string> EdgeList::ToText() const
-{
-  std::vector<std::string> list;
-  for (size_t i = 0; i < ids.size(); ++i)
-    list.push_back(LineOf(EdgeRoom(*this, i), [&](char* p) { return PutEdge(p, *this, i); }));
-  return list;
 }
 
 namespace {
@@ -452,46 +329,6 @@ void EdgeList::FromText(const std::vector<std::string>& list)
     TruncateEdges(*this, old);
     throw;
   }
-}
-
-namespace {
-
-// Writes the whole file's text, handing it to flush in chunks of 64 KiB,
-// so that a big graph is never held twice in memory.
-template <class Flush>
-void PutGraphText(const Graph& g, Flush&& flush)
-{
-  std::vector<char> chunk(size_t{1} << 16);
-  size_t used = 0;
-  const auto room = [&](size_t n) {
-    if (chunk.size() - used < n) {
-      flush(std::string_view(chunk.data(), used));
-      used = 0;
-      if (chunk.size() < n)
-        chunk.resize(n);
-    }
-    return chunk.data() + used;
-  };
-  const auto done = [&](char* p) {
-    p = Put(p, "\r\n");
-    used = static_cast<size_t>(p - chunk.data());
-  };
-  for (const Key& key : kKeys)
-    done(PutConfig(room(kConfigRoom + 2), g.config, key));
-  for (const VertexPtr& v : g.vertices.vertices)
-    done(PutVertex(Put(room(2 + VertexRoom(*v) + 2), "V:"), *v));
-  for (size_t i = 0; i < g.edges.ids.size(); ++i)
-    done(PutEdge(room(EdgeRoom(g.edges, i) + 2), g.edges, i));
-  flush(std::string_view(chunk.data(), used));
-}
-
-}  // namespace
-
-std::string GraphFileText(const Graph& g)
-{
-  std::string text;
-  PutGraphText(g, [&](std::string_view part) { text += part; });
-  return text;
 }
 
 bool IsGraphText(const std::vector<std::string_view>& lines)
@@ -581,24 +418,6 @@ GraphChange LoadFrom(Graph& g, const Lines& lines, Progress* progress, const std
 GraphChange LoadLines(Graph& g, const std::vector<std::string_view>& lines, Progress* progress)
 {
   return LoadFrom(g, lines, progress, nullptr);
-}
-
-std::string GraphFileName(const std::string& filename)
-{
-  // Without a "." in the last path component the name gets ".csv"; a name
-  // ending in "." counts as having an extension.
-  std::string name = filename;
-  const size_t slash = name.rfind('/');
-  if (name.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
-    name += ".csv";
-  return name;
-}
-
-void WriteGraphFile(const Graph& g, const std::string& filename)
-{
-  SafeFile file(GraphFileName(filename));
-  PutGraphText(g, [&](std::string_view part) { file.Write(part); });
-  file.Commit();
 }
 
 GraphChange ReadGraphFile(Graph& g, const std::string& filename, Progress* progress)
