@@ -1,0 +1,132 @@
+// The edge rows, whose labels of the form "E" + index follow the edge's index.
+#pragma once
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "Graph.h"
+#include "HistoryRowCommon.h"
+
+namespace history_rows {
+
+// An edge label as the edge list gives it to edge k: "E" + k.
+struct SlotLabel {
+  char text[24];
+  size_t size;
+  explicit SlotLabel(size_t k)
+  {
+    text[0] = 'E';
+    size = static_cast<size_t>(std::to_chars(text + 1, text + sizeof text, k).ptr - text);
+  }
+};
+
+// Whether s is "E" + k (edge indices have at most ten digits), read without
+// formatting k: this runs for every edge that a step moved.
+inline bool IsSlotLabel(const std::string& s, size_t k)
+{
+  const size_t n = s.size();
+  if (n < 2 || n > 11 || s[0] != 'E' || (s[1] == '0' && n > 2))
+    return false;
+  uint64_t v = 0;
+  for (size_t i = 1; i < n; ++i) {
+    const unsigned d = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+    if (d > 9)
+      return false;
+    v = v * 10 + d;
+  }
+  return v == k;
+}
+
+inline size_t Rows(const EdgeList& e) { return e.sources.size(); }
+inline void Reserve(EdgeList& e, size_t n)
+{
+  e.sources.reserve(n);
+  e.targets.reserve(n);
+  e.ids.reserve(n);
+}
+inline void Place(EdgeList& to, size_t at, EdgeList& from, size_t i)
+{
+  to.sources[at] = from.sources[i];
+  to.targets[at] = from.targets[i];
+  to.ids[at] = std::move(from.ids[i]);
+}
+inline size_t Capacity(const EdgeList& e) { return std::min({e.sources.capacity(), e.targets.capacity(), e.ids.capacity()}); }
+inline void SwapRow(EdgeList& a, size_t i, EdgeList& b, size_t j)
+{
+  std::swap(a.sources[i], b.sources[j]);
+  std::swap(a.targets[i], b.targets[j]);
+  std::swap(a.ids[i], b.ids[j]);
+}
+inline void Truncate(EdgeList& e, size_t n)
+{
+  e.sources.resize(n);
+  e.targets.resize(n);
+  e.ids.erase(e.ids.begin() + static_cast<std::ptrdiff_t>(n), e.ids.end());
+}
+inline size_t RowHeap(const EdgeList& e, size_t i) { return HeapBytes(e.ids[i]); }
+inline size_t PartBytes(const EdgeList& e) { return ArrayBytes(e.sources) + ArrayBytes(e.targets) + ArrayBytes(e.ids); }
+
+// Moving or copying an edge renumbers a label of the form "E" + its index.
+inline void Move(EdgeList& to, EdgeList& from, size_t i, std::ptrdiff_t shift)
+{
+  to.sources.push_back(from.sources[i]);
+  to.targets.push_back(from.targets[i]);
+  std::string& id = from.ids[i];
+  if (shift != 0 && IsSlotLabel(id, i)) {
+    const SlotLabel moved(static_cast<size_t>(static_cast<std::ptrdiff_t>(i) + shift));
+    id.assign(moved.text, moved.size);  // fits the inline buffer: no allocation
+  }
+  to.ids.push_back(std::move(id));
+}
+inline void Copy(EdgeList& to, const EdgeList& from, size_t i, std::ptrdiff_t shift)
+{
+  const std::string& id = from.ids[i];
+  if (shift != 0 && IsSlotLabel(id, i)) {
+    const SlotLabel moved(static_cast<size_t>(static_cast<std::ptrdiff_t>(i) + shift));
+    to.ids.emplace_back(moved.text, moved.size);
+  } else {
+    to.ids.push_back(id);
+  }
+  to.sources.push_back(from.sources[i]);
+  to.targets.push_back(from.targets[i]);
+}
+inline void Take(EdgeList& to, const EdgeList& from, size_t i)
+{
+  to.sources.push_back(from.sources[i]);
+  to.targets.push_back(from.targets[i]);
+  to.ids.push_back(from.ids[i]);
+}
+
+// Edges are the same when their ends are, and their labels are either the
+// same text or both "E" + their own index: an edge list rebuilt after a
+// removal renumbers its labels, and those need not be kept.
+struct EdgePair {
+  const EdgeList& a;
+  const EdgeList& b;
+  size_t Before() const { return a.sources.size(); }
+  size_t After() const { return b.sources.size(); }
+  bool Same(size_t i, size_t j) const
+  {
+    if (a.sources[i] != b.sources[j] || a.targets[i] != b.targets[j])
+      return false;
+    const std::string& x = a.ids[i];
+    const std::string& y = b.ids[j];
+    if (i == j)
+      return SameText(x, y);
+    const bool sx = IsSlotLabel(x, i), sy = IsSlotLabel(y, j);
+    return sx == sy && (sx || SameText(x, y));
+  }
+  static uint64_t Hash(const EdgeList& e, size_t i)
+  {
+    const uint64_t ends = (static_cast<uint64_t>(static_cast<uint32_t>(e.sources[i])) << 32) |
+                          static_cast<uint32_t>(e.targets[i]);
+    return Mix(ends, IsSlotLabel(e.ids[i], i) ? 0 : TextHash(e.ids[i]));
+  }
+  uint64_t HashBefore(size_t i) const { return Hash(a, i); }
+  uint64_t HashAfter(size_t j) const { return Hash(b, j); }
+};
+
+}  // namespace history_rows
