@@ -1,0 +1,199 @@
+// The cached painter's measures and edge marks: places, label sizes, moved edges, the edges layer's refresh.
+#include <algorithm>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+
+#include "BandPool.h"
+#include "GraphLib.h"
+#include "Layer.h"
+#include "PaintParts.h"
+#include "Painter.h"
+#include "Painting.h"
+
+using namespace painting;
+
+void Painter::MeasureLabels(const Graph& g)
+{
+  const Appearance& c = look;
+  vlabel.clear();
+  elabel.clear();
+  edgeBoxesMade = false;
+  edgeLabelsShow = false;
+  labelsSeen = false;
+  if (!c.showVertexLabels && !c.showEdgeLabels)
+    return;
+  // Measured as band 0 (painted in this thread) lays its labels out.
+  const int32_t px = FontPixels(c.fontSize, view.Dpi());
+  edgesAll->bands[0]->canvas.FontSize(c.fontSize);
+  labelsSeen = sizes.Switch(px);
+  auto& known = sizes.Now();
+  const auto& vs = g.vertices.vertices;
+  const auto& es = g.edges.ids;
+  const size_t nv = c.showVertexLabels ? vs.size() : 0, ne = c.showEdgeLabels ? es.size() : 0;
+  auto text = [&](size_t i) -> const std::string& { return i < nv ? vs[i]->id : es[i - nv]; };
+  // Tens of thousands of texts, looked up by the threads at once (the table
+  // is only read meanwhile); the texts not measured yet are measured by the
+  // threads too (laying out thousands of labels after a zoom takes long), each
+  // on its work band's canvas, which lays text out as every band does.
+  constexpr size_t Chunk = 2048;
+  const auto chunks = static_cast<int>((nv + ne + Chunk - 1) / Chunk);
+  std::vector<std::vector<const std::string*>> unknown(static_cast<size_t>(pool->Threads()));
+  pool->Run(chunks, [&](int u, int thread) {
+    for (size_t i = static_cast<size_t>(u) * Chunk; i < std::min(nv + ne, (static_cast<size_t>(u) + 1) * Chunk); ++i)
+      if (!known.contains(text(i)))
+        unknown[static_cast<size_t>(thread)].push_back(&text(i));
+  });
+  // Each text once (many edges may share a label, the empty one above all).
+  std::vector<const std::string*> fresh;
+  std::unordered_set<std::string_view> once;
+  for (auto& some : unknown)
+    for (const std::string* t : some)
+      if (once.insert(*t).second)
+        fresh.push_back(t);
+  // Kept once all are measured: a failure leaves no text without its size.
+  std::vector<std::pair<int32_t, int32_t>> got(fresh.size());
+  if (fresh.size() > 256 && pool->Threads() > 1) {
+    for (auto& work : works)
+      work->canvas.FontSize(c.fontSize);
+    constexpr size_t Few = 128;
+    pool->Run(static_cast<int>((fresh.size() + Few - 1) / Few), [&](int u, int thread) {
+      for (size_t i = static_cast<size_t>(u) * Few; i < std::min(fresh.size(), (static_cast<size_t>(u) + 1) * Few); ++i)
+        got[i] = works[static_cast<size_t>(thread)]->canvas.TextSize(*fresh[i]);
+    });
+  } else {
+    for (size_t i = 0; i < fresh.size(); ++i)
+      got[i] = edgesAll->bands[0]->canvas.TextSize(*fresh[i]);
+  }
+  for (size_t i = 0; i < fresh.size(); ++i)
+    known.emplace(*fresh[i], got[i]);
+  vlabel.resize(nv);
+  elabel.resize(ne);
+  pool->Run(chunks, [&](int u, int) {
+    for (size_t i = static_cast<size_t>(u) * Chunk; i < std::min(nv + ne, (static_cast<size_t>(u) + 1) * Chunk); ++i)
+      (i < nv ? vlabel[i] : elabel[i - nv]) = known.find(text(i))->second;
+  });
+  edgeLabelsShow = std::any_of(elabel.begin(), elabel.end(), [](const auto& size) { return size.first > 0; });
+}
+
+bool Painter::MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& moved, Tiles& edgesDirty)
+{
+  hasStatic = false;  // the layer of still edges serves only without edge labels
+  const size_t n = g.vertices.vertices.size();
+  const int32_t m = g.edges.size();
+  std::vector<uint8_t> now(n, 0);
+  for (int32_t i : moved)
+    now[static_cast<size_t>(i)] = 1;
+  std::vector<int32_t> touched;
+  for (int32_t k = 0; k < m; ++k) {
+    const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
+    if (s >= 0 && static_cast<size_t>(s) < n && t >= 0 && static_cast<size_t>(t) < n &&
+        (now[static_cast<size_t>(s)] || now[static_cast<size_t>(t)]))
+      touched.push_back(k);
+  }
+  if (touched.size() * 4 > static_cast<size_t>(m) + 4)
+    return false;
+  MarkEdges(g, touched, edgesDirty);
+  stale.Add(edgesDirty);
+  return true;
+}
+
+void Painter::MarkEdges(const Graph& g, const std::vector<int32_t>& edges, Tiles& into)
+{
+  const int32_t width = look.edgeWidth;
+  auto label = [&](Tiles& t, int32_t k, std::pair<double, double> u, std::pair<double, double> w) {
+    if (static_cast<size_t>(k) >= elabel.size())
+      return;  // edge labels off
+    const auto size = elabel[static_cast<size_t>(k)];
+    if (size.first <= 0)
+      return;
+    const auto [x, y] = view.Pixel((u.first + w.first) / 2, (u.second + w.second) / 2);
+    MarkLabel(t, x, y, size, 0);
+  };
+  // Hundreds of long lines: each thread marks its share on tiles of its own.
+  marks.resize(static_cast<size_t>(pool->Threads()));
+  for (Tiles& t : marks)
+    t.Reset(lw, lh);
+  constexpr int32_t Chunk = 16;
+  const auto count = static_cast<int32_t>(edges.size());
+  pool->Run((count + Chunk - 1) / Chunk, [&](int u, int thread) {
+    Tiles& mine = marks[static_cast<size_t>(thread)];
+    for (int32_t i = u * Chunk; i < std::min(count, (u + 1) * Chunk); ++i) {
+      const int32_t k = edges[static_cast<size_t>(i)];
+      const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
+      const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
+      const Vertex &a = *g.vertices.vertices[s], &z = *g.vertices.vertices[t];
+      mine.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, width, 0);
+      mine.Line(px[s].first, px[s].second, px[t].first, px[t].second, width, 0);
+      label(mine, k, last.exact[s], last.exact[t]);
+      label(mine, k, {a.x, a.y}, {z.x, z.y});
+    }
+  });
+  for (const Tiles& t : marks)
+    into.Add(t);
+}
+
+void Painter::Refresh(const Graph& g, const Tiles& dirty, bool inked)
+{
+  if (stale.Empty())
+    return;
+  Tiles now;
+  now.Reset(lw, lh);
+  stale.TakeUncovered(dirty, now);
+  if (now.Empty())
+    return;
+  // With the layer of still edges at hand only the moving ones are stroked,
+  // over that layer painted first where it is not yet.
+  if (hasStatic) {
+    Tiles first;
+    first.Reset(lw, lh);
+    staticStale.TakeUncovered(now, first);
+    if (!first.Empty())
+      PaintEdges(g, *edgesStatic, first, false, nullptr);
+    PaintEdges(g, *edgesAll, now, true, &moving);  // all of them move: no inks
+  } else {
+    CoverByLabels(g, now);
+    PaintEdges(g, *edgesAll, now, false, nullptr, inked);
+  }
+}
+
+void Painter::CoverByLabels(const Graph& g, Tiles& now) const
+{
+  if (!edgeLabelsShow)
+    return;
+  const Span bounds = now.Bounds();
+  const int32_t m = g.edges.size();
+  for (int32_t k = 0; k < m; ++k) {
+    const auto [w, h] = elabel[static_cast<size_t>(k)];
+    if (w < Tiles::Size || h < Tiles::Size)
+      continue;
+    const auto [x, y] = mid[static_cast<size_t>(k)];
+    if (x < bounds.r && y < bounds.b && int64_t{x} + w > bounds.l && int64_t{y} + h > bounds.t)
+      now.CoverBox(x, y, int64_t{x} + w, int64_t{y} + h, k + 1);
+  }
+}
+
+void Painter::Place(const Graph& g)
+{
+  const auto& vs = g.vertices.vertices;
+  edgeBoxesMade = false;
+  px.resize(vs.size());
+  for (size_t i = 0; i < vs.size(); ++i)
+    px[i] = At(view, *vs[i]);
+  mid.clear();
+  if (!look.showEdgeLabels)
+    return;
+  const int32_t n = g.vertices.size(), m = g.edges.size();
+  mid.resize(static_cast<size_t>(m));
+  // Every Draw, tens of thousands of them: shared out between the threads.
+  constexpr int32_t Chunk = 4096;
+  pool->Run((m + Chunk - 1) / Chunk, [&](int u, int) {
+    for (int32_t k = u * Chunk; k < std::min(m, (u + 1) * Chunk); ++k) {
+      const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
+      if (s < 0 || s >= n || t < 0 || t >= n)
+        continue;
+      const Vertex &a = *vs[static_cast<size_t>(s)], &z = *vs[static_cast<size_t>(t)];
+      mid[static_cast<size_t>(k)] = view.Pixel((a.x + z.x) / 2, (a.y + z.y) / 2);
+    }
+  });
+}
