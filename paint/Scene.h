@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Graph.h"
+#include "Grid.h"
 #include "Overlays.h"
 #include "PaintCache.h"
 #include "Site.h"
@@ -31,6 +32,8 @@ public:
   // Composited over the finished picture by every Draw while they are set.
   Overlays overlays;
   View view;
+  // The grid under the graph, and where new places snap to it.
+  Grid grid;
   // Draw paints every element anew instead of only what changed (the reference
   // that the cached painting must match).
   bool fullRepaint = false;
