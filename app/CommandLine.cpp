@@ -18,6 +18,7 @@
 #include "Errors.h"
 #include "FamilyRequest.h"
 #include "Families.h"
+#include "Formats.h"
 #include "GraphLib.h"
 #include "GraphOutput.h"
 #include "Properties.h"
@@ -136,6 +137,16 @@ double TikzWidth(std::string_view s)
   return v;
 }
 
+// A grid's spacing in graph units, as the window's grid takes it.
+double TikzGrid(std::string_view s)
+{
+  double v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || !(v >= 1 && v <= 10000))
+    throw UsageError("--tikz-grid takes a spacing from 1 to 10000, not \"" + std::string(s) + "\"");
+  return v;
+}
+
 Arguments Parse(const std::vector<std::string>& args, bool generate)
 {
   Arguments a;
@@ -150,8 +161,8 @@ Arguments Parse(const std::vector<std::string>& args, bool generate)
       a.words.push_back(t);
       continue;
     }
-    const bool takesValue = t == "--size" || t == "--tikz-width" || (generate && (t == "-o" || t == "--seed")) ||
-                            (!generate && t == "--arrange");
+    const bool takesValue = t == "--size" || t == "--tikz-width" || t == "--tikz-grid" ||
+                            (generate && (t == "-o" || t == "--seed")) || (!generate && t == "--arrange");
     if (takesValue && i + 1 == args.size())
       throw UsageError(t + " needs a value");
     if (t == "--size") {
@@ -164,6 +175,8 @@ Arguments Parse(const std::vector<std::string>& args, bool generate)
       a.picture.actualSize = true;
     } else if (t == "--tikz-width") {
       a.picture.tikzWidth = TikzWidth(args[++i]);
+    } else if (t == "--tikz-grid") {
+      a.picture.tikzGrid = TikzGrid(args[++i]);
     } else if (!generate && t == "--arrange") {
       a.arrange = args[++i];
     } else if (t == "--standalone") {
@@ -195,6 +208,8 @@ void WriteOut(Graph& g, const std::string& out, OutputFormat format, const Argum
   const std::string path = FullPath(out);
   const bool linked = HasOtherHardLinks(path);
   WriteGraph(g, path, format, a.area, a.picture);
+  if (format == OutputFormat::Tikz && a.picture.tikzGrid && !TikzInGridUnits(g, *a.picture.tikzGrid))
+    err << "Not every vertex lies on the grid of " << *a.picture.tikzGrid << ": the TikZ is in centimetres\n";
   if (linked)
     err << "\"" << path << "\" had other hard links: they keep the old contents\n";
 }
@@ -457,7 +472,8 @@ std::string UsageText()
          "      Starts the window, opening the graph file FILE when given; it needs a\n"
          "      display (or a Qt platform that needs none, such as offscreen).\n"
          "  nodwright convert IN OUT [--size WxH] [--actual-size] [--labels] [--edge-labels]\n"
-         "                    [--standalone] [--tikz-width CM] [--arrange LAYOUT]\n"
+         "                    [--standalone] [--tikz-width CM] [--tikz-grid SPACING]\n"
+         "                    [--arrange LAYOUT]\n"
          "      Reads IN as Open does (the graph file, GraphML, GML, DOT, Pajek, an\n"
          "      adjacency list or an edge list, also a .csv of pairs, by extension or\n"
          "      else by content) and writes OUT in the format of\n"
@@ -469,6 +485,7 @@ std::string UsageText()
          "      kk (Kamada-Kawai), circle, grid, tree or bipartite.\n"
          "  nodwright generate FAMILY ARG... -o OUT [--size WxH] [--actual-size] [--labels]\n"
          "                    [--edge-labels] [--standalone] [--tikz-width CM]\n"
+         "                    [--tikz-grid SPACING]\n"
          "      Builds a family as the generator panel does, on an empty graph with\n"
          "      the default appearance, centred on the drawing area, and writes it as\n"
          "      convert does. The families and their arguments, in the panel's order:\n" +
@@ -495,6 +512,10 @@ std::string UsageText()
          "  --standalone makes the TikZ a whole LaTeX document, its page the picture\n"
          "  --tikz-width CM  the TikZ drawing's width in centimetres, everything in it to\n"
          "               scale (default: its own size, made smaller to fit 12 x 18 cm)\n"
+         "  --tikz-grid SPACING  the TikZ in grid units (x=...cm,y=...cm, whole-number\n"
+         "               coordinates) when every vertex lies on the grid of SPACING graph\n"
+         "               units (1 to 10000); otherwise in centimetres, as the standard\n"
+         "               error then says\n"
          "  --           ends the options: each word after it is a name, even \"-x.csv\"\n"
          "\n"
          "The pictures (.jpg, .svg, and .pdf below its title line) are drawn as the\n"

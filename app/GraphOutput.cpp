@@ -105,7 +105,7 @@ void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, Area
   case OutputFormat::EdgesOf:
     return ExportGraph(g, filename, EdgeListFormat());
   case OutputFormat::Tikz:
-    return ExportGraph(g, filename, TikzFormat(), {o.standalone, o.tikzWidth});
+    return ExportGraph(g, filename, TikzFormat(), {o.standalone, o.tikzWidth, o.tikzGrid});
   default:
     break;
   }

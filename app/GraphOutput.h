@@ -33,6 +33,7 @@ struct PictureOptions {
   bool actualSize = false;
   bool standalone = false;          // the TikZ as a whole LaTeX document
   std::optional<double> tikzWidth;  // the TikZ drawing's width in centimetres
+  std::optional<double> tikzGrid;   // the TikZ in steps of this grid, when every vertex is on it
 };
 
 // Graph units around the drawing in a fitted picture.

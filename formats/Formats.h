@@ -16,6 +16,10 @@ struct WriteOptions {
   // TikZ: the drawing's width in centimetres, everything in it to that scale;
   // none: its own size, made smaller where needed to fit 12 cm x 18 cm.
   std::optional<double> widthCm = std::nullopt;
+  // TikZ: the grid's spacing in graph units. When every vertex lies on that
+  // grid, the picture's units are grid steps and the vertices' coordinates
+  // whole numbers of them; otherwise it is written in centimetres.
+  std::optional<double> gridUnits = std::nullopt;
 };
 
 struct Format {
@@ -58,6 +62,9 @@ std::string WithExtension(const std::string& filename, const Format& format);
 // The width in centimetres that the TikZ writer gives g's drawing (none
 // without vertices).
 std::optional<double> TikzWidthOf(const Graph& g, const WriteOptions& o = {});
+// Whether the TikZ writer gives g in grid units of spacing: g has a vertex and
+// every vertex lies exactly on the grid.
+bool TikzInGridUnits(const Graph& g, double spacing);
 
 // Writes g in the format through the safe writer.
 void ExportGraph(const Graph& g, const std::string& filename, const Format& format, const WriteOptions& o = {});

@@ -2,8 +2,10 @@
 // y upwards), one \draw per edge beneath them, in the colours and widths of
 // the appearance settings, all to one scale so that the drawing has the width
 // asked for or fits a page; optionally a whole LaTeX document whose page is
-// the picture.
+// the picture. Asked for grid units, and with every vertex on the grid, the
+// picture's unit is a grid step and the vertices stand at whole numbers of it.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -24,6 +26,33 @@ std::string Number(double v)
   std::snprintf(buf, sizeof buf, "%.4f", v);
   std::string s = buf;
   return s == "-0.0000" ? "0.0000" : s;
+}
+
+// A coordinate: to so many places without the zeros after the last digit,
+// so that a position on a round number of centimetres reads as just that.
+std::string Decimal(double v, int places = 4)
+{
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", places, v);
+  std::string s = buf;
+  s.erase(s.find_last_not_of('0') + 1);
+  if (s.back() == '.')
+    s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
+// A whole number of grid steps.
+std::string Whole(double v)
+{
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.0f", v == 0 ? 0.0 : v);
+  return buf;
+}
+
+// The same test as the grid's own: v is a whole number of spacings.
+bool OnGrid(double v, double spacing)
+{
+  return std::isfinite(v) && std::round(v / spacing) * spacing == v;
 }
 
 // Text as LaTeX typesets it literally.
@@ -120,7 +149,20 @@ std::string picture(const Graph& g, const WriteOptions& o)
   const std::optional<Box> box = vs.empty() ? std::nullopt : std::optional<Box>(BoxOf(g));
   const double cm = box ? CmPerPixel(*box, o) : kCmPerPixel;
   const auto Cm = [cm](double px) { return Number(px * cm); };
-  const auto At = [&Cm](double x, double y) { return "(" + Cm(x) + "," + Cm(-y) + ")"; };
+  // In grid units the vertices stand at whole steps; what is not on the grid
+  // (labels, the box) keeps its centimetres, named as such.
+  const std::optional<double> step =
+      o.gridUnits && TikzInGridUnits(g, *o.gridUnits) ? o.gridUnits : std::nullopt;
+  const auto Place = [&](double x, double y) {
+    if (step)
+      return "(" + Decimal(x * cm) + "cm," + Decimal(-y * cm) + "cm)";
+    return "(" + Decimal(x * cm) + "," + Decimal(-y * cm) + ")";
+  };
+  const auto At = [&](double x, double y) {
+    if (step)
+      return "(" + Whole(std::round(x / *step)) + "," + Whole(-std::round(y / *step)) + ")";
+    return Place(x, y);
+  };
   // The font size read as pixels, in points (0.75 a pixel at 1:1), to the drawing's scale.
   const double font = c.fontSize * 0.75 * cm / kCmPerPixel;
   std::string out;
@@ -128,6 +170,10 @@ std::string picture(const Graph& g, const WriteOptions& o)
   out += "\\definecolor{vertexbrush}{RGB}{" + Rgb(c.vertexFillColor) + "}%\n";
   out += "\\definecolor{edgecolor}{RGB}{" + Rgb(c.edgeColor) + "}%\n";
   out += "\\begin{tikzpicture}[\n";
+  if (step) {
+    const std::string unit = Decimal(*step * cm, 6);
+    out += "  x=" + unit + "cm, y=" + unit + "cm,\n";
+  }
   out += "  vertex/.style={circle, draw=vertexpen, fill=vertexbrush, inner sep=0pt, minimum size=" + Cm(2.0 * r) +
          "cm, line width=" + Cm(Stroke(r)) + "cm},\n";
   out += "  edge/.style={draw=edgecolor, line width=" + Cm(Stroke(c.edgeWidth)) + "cm},\n";
@@ -135,7 +181,7 @@ std::string picture(const Graph& g, const WriteOptions& o)
          Number(font * 1.2) + "}\\selectfont}]\n";
   // The bounding box, so that a page made of the picture shows it at known places.
   if (box)
-    out += "  \\useasboundingbox " + At(box->left, box->top) + " rectangle " + At(box->right, box->bottom) + ";\n";
+    out += "  \\useasboundingbox " + Place(box->left, box->top) + " rectangle " + Place(box->right, box->bottom) + ";\n";
   const EdgeList& es = g.edges;
   for (size_t k = 0; k < es.sources.size(); ++k) {
     const Vertex& a = *vs[static_cast<size_t>(es.sources[k])];
@@ -146,12 +192,12 @@ std::string picture(const Graph& g, const WriteOptions& o)
     out += "  \\node[vertex] (v" + std::to_string(i) + ") at " + At(vs[i]->x, vs[i]->y) + " {};\n";
   if (c.showVertexLabels)
     for (const VertexPtr& v : vs)
-      out += "  \\node[label] at " + At(v->x + r, v->y - r) + " {" + Escaped(v->id) + "};\n";
+      out += "  \\node[label] at " + Place(v->x + r, v->y - r) + " {" + Escaped(v->id) + "};\n";
   if (c.showEdgeLabels)
     for (size_t k = 0; k < es.sources.size(); ++k) {
       const Vertex& a = *vs[static_cast<size_t>(es.sources[k])];
       const Vertex& b = *vs[static_cast<size_t>(es.targets[k])];
-      out += "  \\node[label] at " + At((a.x + b.x) / 2, (a.y + b.y) / 2) + " {" + Escaped(es.ids[k]) + "};\n";
+      out += "  \\node[label] at " + Place((a.x + b.x) / 2, (a.y + b.y) / 2) + " {" + Escaped(es.ids[k]) + "};\n";
     }
   out += "\\end{tikzpicture}";
   return out;
@@ -182,6 +228,15 @@ std::optional<double> TikzWidthOf(const Graph& g, const WriteOptions& o)
     return std::nullopt;
   const Box b = BoxOf(g);
   return (b.right - b.left) * CmPerPixel(b, o);
+}
+
+bool TikzInGridUnits(const Graph& g, double spacing)
+{
+  const auto& vs = g.vertices.vertices;
+  if (vs.empty() || !(spacing > 0) || !std::isfinite(spacing))
+    return false;
+  return std::all_of(vs.begin(), vs.end(),
+                     [spacing](const VertexPtr& v) { return OnGrid(v->x, spacing) && OnGrid(v->y, spacing); });
 }
 
 const Format& TikzFormat()

@@ -260,3 +260,30 @@ TEST_F(CliTest, TikzWidthTakesCentimetres)
     EXPECT_NE(r.err.find("--tikz-width takes centimetres"), std::string::npos) << r.err;
   }
 }
+
+// The sample's vertices lie on grids of 10 and 2, not on those of 4 and 20.
+TEST_F(CliTest, TikzGridWritesWholeStepsOrSaysWhyNot)
+{
+  struct Case {
+    const char* spacing;
+    const char* second;  // the second vertex's place; null: written in centimetres
+  };
+  for (const Case& c : {Case{"10", "(40,-16)"}, Case{"2", "(200,-80)"}, Case{"4", nullptr}, Case{"20", nullptr}}) {
+    SCOPED_TRACE(c.spacing);
+    const ChildResult r = Run({"convert", "g.csv", "t.tex", "--tikz-grid", c.spacing});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string tex = ReadAll(dir.Path("t.tex"));
+    if (c.second) {
+      EXPECT_NE(tex.find("\\node[vertex] (v1) at " + std::string(c.second) + " {}"), std::string::npos) << tex;
+    }
+    EXPECT_EQ(tex.find("  x=") != std::string::npos, c.second != nullptr);
+    const std::string note =
+        "Not every vertex lies on the grid of " + std::string(c.spacing) + ": the TikZ is in centimetres\n";
+    EXPECT_EQ(r.err.find(note) != std::string::npos, c.second == nullptr) << r.err;
+  }
+  for (const char* bad : {"0", "0.5", "-10", "wide", "20000", "10px"}) {
+    const ChildResult r = Run({"convert", "g.csv", "w.tex", "--tikz-grid", bad});
+    EXPECT_EQ(r.status, 2) << bad;
+    EXPECT_NE(r.err.find("--tikz-grid takes a spacing from 1 to 10000"), std::string::npos) << r.err;
+  }
+}
