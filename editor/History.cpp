@@ -21,7 +21,7 @@ using namespace history_rows;
 
 struct History::Snapshot {
   VertexRows vertices;
-  EdgeList edges;
+  EdgeRows edges;
   IndexList selection;
   size_t heap = 0;  // label bytes of vertices and edges
 
@@ -33,7 +33,7 @@ struct History::Snapshot {
 
 struct History::Change {
   Delta<VertexRows> vertices;
-  Delta<EdgeList> edges;
+  Delta<EdgeRows> edges;
   Delta<IndexList> selection;
 
   bool Empty() const { return vertices.hunks.empty() && edges.hunks.empty() && selection.hunks.empty(); }
@@ -73,7 +73,9 @@ std::unique_ptr<Snapshot> Capture(const Graph& g)
     s->vertices.push_back(*v);
     s->heap += HeapBytes(s->vertices.back().id);
   }
-  s->edges = g.edges;
+  s->edges.sources = g.edges.sources;
+  s->edges.targets = g.edges.targets;
+  s->edges.ids = g.edges.ids;
   for (const std::string& id : s->edges.ids)
     s->heap += HeapBytes(id);
   s->selection = g.selection;
@@ -105,7 +107,7 @@ Change Changes(const Snapshot& b, const Graph& g)
   const std::vector<VertexPtr>& vs = g.vertices.vertices;
   Change c;
   c.vertices = Compare<VertexRows>(VertexPair<VertexRows, std::vector<VertexPtr>>{b.vertices, vs}, b.vertices, vs, false);
-  c.edges = Compare<EdgeList>(EdgePair{b.edges, g.edges}, b.edges, g.edges, false);
+  c.edges = Compare<EdgeRows>(EdgePair<EdgeRows, EdgeList>{b.edges, g.edges}, b.edges, g.edges, false);
   c.selection = Compare<IndexList>(SelectionPair{b.selection, g.selection}, b.selection, g.selection, false);
   return c;
 }
@@ -115,7 +117,7 @@ Change Changes(const Snapshot& a, const Snapshot& b)
 {
   Change c;
   c.vertices = Compare<VertexRows>(VertexPair<VertexRows, VertexRows>{a.vertices, b.vertices}, a.vertices, b.vertices, true);
-  c.edges = Compare<EdgeList>(EdgePair{a.edges, b.edges}, a.edges, b.edges, true);
+  c.edges = Compare<EdgeRows>(EdgePair<EdgeRows, EdgeRows>{a.edges, b.edges}, a.edges, b.edges, true);
   c.selection = Compare<IndexList>(SelectionPair{a.selection, b.selection}, a.selection, b.selection, true);
   return c;
 }
@@ -124,7 +126,7 @@ Change Changes(const Snapshot& a, const Snapshot& b)
 void Cross(Snapshot& s, Change& c, bool after)
 {
   Swap<VertexRows> vs(s.vertices, c.vertices, after);
-  Swap<EdgeList> es(s.edges, c.edges, after);
+  Swap<EdgeRows> es(s.edges, c.edges, after);
   Swap<IndexList> sel(s.selection, c.selection, after);
   const std::ptrdiff_t heap = vs.Apply() + es.Apply();
   sel.Apply();
@@ -306,7 +308,7 @@ void History::Restore(Graph& g, Change& c, bool after)
   // it; else, or when rows move, its parts are built anew.
   if (SameState(*current, g)) {
     Patch<std::vector<VertexPtr>, VertexRows> vs(g.vertices.vertices, current->vertices, c.vertices, after);
-    Patch<EdgeList, EdgeList> es(g.edges, current->edges, c.edges, after);
+    Patch<EdgeList, EdgeRows> es(g.edges, current->edges, c.edges, after);
     Patch<IndexList, IndexList> sel(g.selection, current->selection, c.selection, after);
     if (vs.Ready() && es.Ready() && sel.Ready()) {
       Cross(*current, c, after);

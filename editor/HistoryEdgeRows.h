@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Graph.h"
 #include "HistoryRowCommon.h"
@@ -40,37 +41,62 @@ inline bool IsSlotLabel(const std::string& s, size_t k)
   return v == k;
 }
 
-inline size_t Rows(const EdgeList& e) { return e.sources.size(); }
-inline void Reserve(EdgeList& e, size_t n)
+// The edges as a step stores them: ends and labels. Their data is a part of
+// its own (HistoryDataRows.h), so that a step that changed none pays nothing.
+struct EdgeRows {
+  std::vector<int32_t> sources;
+  std::vector<int32_t> targets;
+  std::vector<std::string> ids;
+};
+
+// The stored rows and the graph's edge list alike; the list's data is left alone.
+template <class E>
+concept EdgeRowsLike = requires(E e) {
+  e.sources;
+  e.targets;
+  e.ids;
+};
+
+template <EdgeRowsLike E>
+size_t Rows(const E& e) { return e.sources.size(); }
+template <EdgeRowsLike E>
+void Reserve(E& e, size_t n)
 {
   e.sources.reserve(n);
   e.targets.reserve(n);
   e.ids.reserve(n);
 }
-inline void Place(EdgeList& to, size_t at, EdgeList& from, size_t i)
+template <EdgeRowsLike E, EdgeRowsLike F>
+void Place(E& to, size_t at, F& from, size_t i)
 {
   to.sources[at] = from.sources[i];
   to.targets[at] = from.targets[i];
   to.ids[at] = std::move(from.ids[i]);
 }
-inline size_t Capacity(const EdgeList& e) { return std::min({e.sources.capacity(), e.targets.capacity(), e.ids.capacity()}); }
-inline void SwapRow(EdgeList& a, size_t i, EdgeList& b, size_t j)
+template <EdgeRowsLike E>
+size_t Capacity(const E& e) { return std::min({e.sources.capacity(), e.targets.capacity(), e.ids.capacity()}); }
+template <EdgeRowsLike E>
+void SwapRow(E& a, size_t i, E& b, size_t j)
 {
   std::swap(a.sources[i], b.sources[j]);
   std::swap(a.targets[i], b.targets[j]);
   std::swap(a.ids[i], b.ids[j]);
 }
-inline void Truncate(EdgeList& e, size_t n)
+template <EdgeRowsLike E>
+void Truncate(E& e, size_t n)
 {
   e.sources.resize(n);
   e.targets.resize(n);
   e.ids.erase(e.ids.begin() + static_cast<std::ptrdiff_t>(n), e.ids.end());
 }
-inline size_t RowHeap(const EdgeList& e, size_t i) { return HeapBytes(e.ids[i]); }
-inline size_t PartBytes(const EdgeList& e) { return ArrayBytes(e.sources) + ArrayBytes(e.targets) + ArrayBytes(e.ids); }
+template <EdgeRowsLike E>
+size_t RowHeap(const E& e, size_t i) { return HeapBytes(e.ids[i]); }
+template <EdgeRowsLike E>
+size_t PartBytes(const E& e) { return ArrayBytes(e.sources) + ArrayBytes(e.targets) + ArrayBytes(e.ids); }
 
 // Moving or copying an edge renumbers a label of the form "E" + its index.
-inline void Move(EdgeList& to, EdgeList& from, size_t i, std::ptrdiff_t shift)
+template <EdgeRowsLike E, EdgeRowsLike F>
+void Move(E& to, F& from, size_t i, std::ptrdiff_t shift)
 {
   to.sources.push_back(from.sources[i]);
   to.targets.push_back(from.targets[i]);
@@ -81,7 +107,8 @@ inline void Move(EdgeList& to, EdgeList& from, size_t i, std::ptrdiff_t shift)
   }
   to.ids.push_back(std::move(id));
 }
-inline void Copy(EdgeList& to, const EdgeList& from, size_t i, std::ptrdiff_t shift)
+template <EdgeRowsLike E, EdgeRowsLike F>
+void Copy(E& to, const F& from, size_t i, std::ptrdiff_t shift)
 {
   const std::string& id = from.ids[i];
   if (shift != 0 && IsSlotLabel(id, i)) {
@@ -93,7 +120,8 @@ inline void Copy(EdgeList& to, const EdgeList& from, size_t i, std::ptrdiff_t sh
   to.sources.push_back(from.sources[i]);
   to.targets.push_back(from.targets[i]);
 }
-inline void Take(EdgeList& to, const EdgeList& from, size_t i)
+template <EdgeRowsLike F>
+void Take(EdgeRows& to, const F& from, size_t i)
 {
   to.sources.push_back(from.sources[i]);
   to.targets.push_back(from.targets[i]);
@@ -103,9 +131,10 @@ inline void Take(EdgeList& to, const EdgeList& from, size_t i)
 // Edges are the same when their ends are, and their labels are either the
 // same text or both "E" + their own index: an edge list rebuilt after a
 // removal renumbers its labels, and those need not be kept.
+template <EdgeRowsLike A, EdgeRowsLike B>
 struct EdgePair {
-  const EdgeList& a;
-  const EdgeList& b;
+  const A& a;
+  const B& b;
   size_t Before() const { return a.sources.size(); }
   size_t After() const { return b.sources.size(); }
   bool Same(size_t i, size_t j) const
@@ -119,7 +148,8 @@ struct EdgePair {
     const bool sx = IsSlotLabel(x, i), sy = IsSlotLabel(y, j);
     return sx == sy && (sx || SameText(x, y));
   }
-  static uint64_t Hash(const EdgeList& e, size_t i)
+  template <EdgeRowsLike E>
+  static uint64_t Hash(const E& e, size_t i)
   {
     const uint64_t ends = (static_cast<uint64_t>(static_cast<uint32_t>(e.sources[i])) << 32) |
                           static_cast<uint32_t>(e.targets[i]);

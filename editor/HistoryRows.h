@@ -256,7 +256,9 @@ struct ModelState {
   void Install(Graph& g) noexcept
   {
     g.vertices.vertices.swap(vertices);
-    std::swap(g.edges, edges);
+    g.edges.sources.swap(edges.sources);
+    g.edges.targets.swap(edges.targets);
+    g.edges.ids.swap(edges.ids);
     g.selection.swap(selection);
   }
 };

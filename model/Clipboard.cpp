@@ -47,8 +47,11 @@ try {
   es->ids.reserve(inside);
   for (size_t e = 0; e < edges.sources.size(); ++e) {
     const int32_t s = at(edges.sources[e]), t = at(edges.targets[e]);
-    if (s >= 0 && t >= 0)
+    if (s >= 0 && t >= 0) {
       es->Add(edges.ids[e], s, t);
+      if (const EdgeData* d = edges.Data(static_cast<int32_t>(e)))
+        es->EditData(es->size() - 1) = *d;
+    }
   }
   clipboardVertices = std::move(vs);
   clipboardEdges = std::move(es);
@@ -83,8 +86,11 @@ GraphChange Graph::Paste()
       const std::string label = copy->id;
       vertices.Add(label, std::move(copy));
     }
-    for (size_t e = 0; e < ne; ++e)
+    for (size_t e = 0; e < ne; ++e) {
       edges.Add(clipboardEdges->ids[e], base + clipboardEdges->sources[e], base + clipboardEdges->targets[e]);
+      if (const EdgeData* d = clipboardEdges->Data(static_cast<int32_t>(e)))
+        edges.EditData(edges.size() - 1) = *d;
+    }
   } catch (const std::bad_alloc&) {
     frame.RollBack();
     throw EOutOfMemory();

@@ -54,14 +54,9 @@ void Graph::DeleteEdge(int32_t k)
     return;
   const size_t i = static_cast<size_t>(k);
   const size_t last = edges.sources.size() - 1;
-  if (i != last) {
-    edges.sources[i] = edges.sources[last];
-    edges.targets[i] = edges.targets[last];
-    edges.ids[i] = std::move(edges.ids[last]);
-  }
-  edges.sources.pop_back();
-  edges.targets.pop_back();
-  edges.ids.pop_back();
+  if (i != last)
+    edges.MoveRow(last, i);
+  edges.PopBack();
 }
 
 void Graph::RemoveEdge(const Vertex& u, const Vertex& v)

@@ -6,7 +6,11 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
+#include "Attributes.h"
 #include "Config.h"
+#include "ElementStyle.h"
 #include "Edges.h"
 #include "Geometry.h"
 #include "GraphChange.h"
@@ -23,6 +27,8 @@ public:
   std::unique_ptr<VertexList> clipboardVertices;  // null until the first copy
   EdgeList edges;
   std::unique_ptr<EdgeList> clipboardEdges;        // null until the first copy
+  Attributes attributes;                 // the graph's own, as files give them
+  std::vector<NamedStyle> namedStyles;   // travel with the document and its file
 
   // Editing
   void AddVertex(double x, double y);

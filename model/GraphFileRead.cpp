@@ -138,9 +138,7 @@ void AppendEdge(EdgeList& edges, const EdgeText& e)
 // Takes the edges from position old on back out of the list.
 void TruncateEdges(EdgeList& edges, size_t old) noexcept
 {
-  edges.ids.erase(edges.ids.begin() + static_cast<std::ptrdiff_t>(old), edges.ids.end());
-  edges.sources.resize(old);
-  edges.targets.resize(old);
+  edges.Truncate(old);
 }
 
 // What one reading of a list of lines found, before anything is applied.

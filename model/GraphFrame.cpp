@@ -30,9 +30,7 @@ void GraphFrame::RollBack() noexcept
     savedEdges.reset();
   } else {
     auto& e = g.edges;
-    e.sources.resize(std::min(oldEdges, e.sources.size()));
-    e.targets.resize(std::min(oldEdges, e.targets.size()));
-    e.ids.erase(e.ids.begin() + static_cast<std::ptrdiff_t>(std::min(oldEdges, e.ids.size())), e.ids.end());
+    e.Truncate(std::min(oldEdges, e.sources.size()));
   }
   if (swapped)
     g.selection.swap(oldSelection);

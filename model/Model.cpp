@@ -57,3 +57,51 @@ int32_t EdgeList::find(int32_t i1, int32_t i2) const
       return k;
   return -1;
 }
+
+EdgeData& EdgeList::EditData(int32_t k)
+{
+  const size_t i = static_cast<size_t>(k);
+  if (data.size() <= i)
+    data.resize(i + 1);
+  return data[i].edit();
+}
+
+void EdgeList::ClearData(int32_t k)
+{
+  const size_t i = static_cast<size_t>(k);
+  if (i >= data.size())
+    return;
+  data[i].clear();
+  while (!data.empty() && !data.back().held())
+    data.pop_back();
+}
+
+void EdgeList::MoveRow(size_t from, size_t to)
+{
+  sources[to] = sources[from];
+  targets[to] = targets[from];
+  ids[to] = std::move(ids[from]);
+  MoveData(from, to);
+}
+
+void EdgeList::MoveData(size_t from, size_t to)
+{
+  if (from < data.size()) {
+    if (to >= data.size())
+      data.resize(to + 1);  // only when moving an edge up: removals move them down
+    data[to] = std::move(data[from]);
+  } else if (to < data.size()) {
+    data[to].clear();
+  }
+}
+
+void EdgeList::Truncate(size_t n)
+{
+  sources.resize(n);
+  targets.resize(n);
+  ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(n), ids.end());
+  if (data.size() > n)
+    data.erase(data.begin() + static_cast<std::ptrdiff_t>(n), data.end());
+  while (!data.empty() && !data.back().held())
+    data.pop_back();
+}

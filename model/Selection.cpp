@@ -186,10 +186,16 @@ try {
       kept.sources[static_cast<size_t>(i)] = s - below[static_cast<size_t>(s)];
       kept.targets[static_cast<size_t>(i)] = t - below[static_cast<size_t>(t)];
     }
+    if (edges.HasAnyData())
+      kept.data.resize(static_cast<size_t>(live));
     counter.Finish();
-    // From here on nothing throws: the labels move over, the lists are replaced.
+    // From here on nothing throws: the labels and data move over, the lists are replaced.
     for (int32_t i = 0; i < live; ++i)
       kept.ids[static_cast<size_t>(i)] = std::move(edges.ids[static_cast<size_t>(slot[static_cast<size_t>(i)])]);
+    for (size_t i = 0; i < kept.data.size(); ++i)
+      if (const size_t e = static_cast<size_t>(slot[i]); e < edges.data.size())
+        kept.data[i] = std::move(edges.data[e]);
+    kept.Truncate(kept.sources.size());  // drops the trailing edges without data
     change.verticesRemoved = static_cast<int64_t>(selection.size());
     change.edgesRemoved = ne - live;
     edges = std::move(kept);

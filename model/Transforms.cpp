@@ -250,9 +250,12 @@ try {
   for (size_t i = 0; i < from.size(); ++i)
     if (from[i] != static_cast<int32_t>(i))
       edges.ids[i] = std::move(edges.ids[static_cast<size_t>(from[i])]);
-  edges.ids.erase(edges.ids.begin() + static_cast<std::ptrdiff_t>(from.size()), edges.ids.end());
+  for (size_t i = 0; i < from.size() && i < edges.data.size(); ++i)
+    if (from[i] != static_cast<int32_t>(i))
+      edges.MoveData(static_cast<size_t>(from[i]), i);
   edges.sources.swap(sources);
   edges.targets.swap(targets);
+  edges.Truncate(from.size());
   return change;
 } catch (const std::bad_alloc&) {
   throw EOutOfMemory();

@@ -1,8 +1,11 @@
-// One vertex: a position in image pixels and a label.
+// One vertex: a position in image pixels, a label and its own data.
 #pragma once
 
 #include <memory>
 #include <string>
+
+#include "DataBox.h"
+#include "ElementData.h"
 
 class Vertex {
 public:
@@ -19,12 +22,21 @@ public:
     y += dy;
   }
 
-  // A new vertex with the same position and label.
+  // A new vertex with the same position, label and data.
   std::shared_ptr<Vertex> clone() const { return std::make_shared<Vertex>(*this); }
+
+  // Null when the vertex has none (or only empty data).
+  const VertexData* Data() const { return data.get(); }
+  // Creates the data when absent.
+  VertexData& EditData() { return data.edit(); }
+  void ClearData() noexcept { data.clear(); }
 
   // The text form "label,x,y" and its reading.
   std::string ToText() const;
   void from(const std::string& s);
+
+private:
+  DataBox<VertexData> data;  // a pointer: fits the allocator's rounding of make_shared's block
 };
 
 using VertexPtr = std::shared_ptr<Vertex>;

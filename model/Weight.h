@@ -1,0 +1,11 @@
+// An edge's weight: its attribute "weight" when that is a number.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+class Graph;
+
+std::optional<double> EdgeWeight(const Graph& g, int32_t k);
+// Whether some edge has a weight.
+bool HasWeights(const Graph& g);
