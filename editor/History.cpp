@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,11 +24,29 @@ struct History::Snapshot {
   VertexRows vertices;
   EdgeRows edges;
   IndexList selection;
-  size_t heap = 0;  // label bytes of vertices and edges
+  EdgeDataRows edgeData;
+  GraphData graph;
+  size_t heap = 0;  // label and data bytes of vertices and edges
 
   size_t Bytes() const
   {
-    return sizeof(Snapshot) + PartBytes(vertices) + PartBytes(edges) + PartBytes(selection) + heap;
+    return sizeof(Snapshot) + PartBytes(vertices) + PartBytes(edges) + PartBytes(selection) + PartBytes(edgeData) +
+           graph.Heap() + heap;
+  }
+};
+
+// What most steps leave alone, held apart so that those steps do not pay for
+// it: the edges' data, the graph's data, and a step's lead.
+struct ChangeRare {
+  Delta<EdgeDataRows> edgeData;
+  std::optional<GraphData> graph;         // the other side's, when it differs
+  std::unique_ptr<History::Change> lead;  // a body's only: see Step
+
+  bool Empty() const { return edgeData.hunks.empty() && !graph; }
+  size_t Bytes() const
+  {
+    return sizeof(ChangeRare) + BlockOverhead + ArrayBytes(edgeData.hunks) + PartBytes(edgeData.rows) +
+           HeapOf(edgeData.rows, 0, Rows(edgeData.rows)) + (graph ? graph->Heap() : 0);
   }
 };
 
@@ -35,24 +54,30 @@ struct History::Change {
   Delta<VertexRows> vertices;
   Delta<EdgeRows> edges;
   Delta<IndexList> selection;
+  std::unique_ptr<ChangeRare> rare;  // null while it would be empty
 
-  bool Empty() const { return vertices.hunks.empty() && edges.hunks.empty() && selection.hunks.empty(); }
-  bool ChangesGraph() const { return !vertices.hunks.empty() || !edges.hunks.empty(); }
+  bool Empty() const
+  {
+    return vertices.hunks.empty() && edges.hunks.empty() && selection.hunks.empty() && (!rare || rare->Empty());
+  }
+  bool ChangesGraph() const { return !vertices.hunks.empty() || !edges.hunks.empty() || (rare && !rare->Empty()); }
   size_t Bytes() const
   {
     return ArrayBytes(vertices.hunks) + PartBytes(vertices.rows) + HeapOf(vertices.rows, 0, Rows(vertices.rows)) +
            ArrayBytes(edges.hunks) + PartBytes(edges.rows) + HeapOf(edges.rows, 0, Rows(edges.rows)) +
-           ArrayBytes(selection.hunks) + PartBytes(selection.rows);
+           ArrayBytes(selection.hunks) + PartBytes(selection.rows) + (rare ? rare->Bytes() : 0);
   }
 };
 
 struct History::Step {
-  std::unique_ptr<Change> lead;  // a change made outside any step just before this one
-  Change body;
+  Change body;  // its rare part holds the lead, a change made outside any step just before this one
   size_t bytes = 0;
 
+  Change* Lead() const { return body.rare ? body.rare->lead.get() : nullptr; }
+  std::unique_ptr<Change> TakeLead() { return body.rare ? std::move(body.rare->lead) : nullptr; }
   void Count()
   {
+    const Change* lead = Lead();
     bytes = sizeof(Step) + body.Bytes() + (lead ? sizeof(Change) + BlockOverhead + lead->Bytes() : 0);
   }
 };
@@ -71,13 +96,17 @@ std::unique_ptr<Snapshot> Capture(const Graph& g)
   s->vertices.reserve(g.vertices.vertices.size());
   for (const VertexPtr& v : g.vertices.vertices) {
     s->vertices.push_back(*v);
-    s->heap += HeapBytes(s->vertices.back().id);
+    s->heap += VertexHeap(s->vertices.back());
   }
   s->edges.sources = g.edges.sources;
   s->edges.targets = g.edges.targets;
   s->edges.ids = g.edges.ids;
   for (const std::string& id : s->edges.ids)
     s->heap += HeapBytes(id);
+  s->edgeData = g.edges.data;
+  for (size_t k = 0; k < s->edgeData.size(); ++k)
+    s->heap += RowHeap(s->edgeData, k);
+  s->graph = GraphData::Of(g);
   s->selection = g.selection;
   return s;
 }
@@ -98,7 +127,21 @@ bool SameState(const Snapshot& s, const Graph& g)
   for (size_t i = 0; i < s.edges.ids.size(); ++i)
     if (!SameText(g.edges.ids[i], s.edges.ids[i]))
       return false;
-  return true;
+  for (size_t i = 0; i < vs.size(); ++i)
+    if (!SameData(*vs[i], s.vertices[i]))
+      return false;
+  return g.edges.data == s.edgeData && s.graph.SameAs(g);
+}
+
+// The rare part of c, made when the data differs: d the edges' data delta,
+// graph the other side's graph data when it differs.
+void SetRare(Change& c, Delta<EdgeDataRows> d, std::optional<GraphData> graph)
+{
+  if (d.hunks.empty() && !graph)
+    return;
+  c.rare = std::make_unique<ChangeRare>();
+  c.rare->edgeData = std::move(d);
+  c.rare->graph = std::move(graph);
 }
 
 // What changed from the state b to the graph, with the graph's rows.
@@ -109,6 +152,8 @@ Change Changes(const Snapshot& b, const Graph& g)
   c.vertices = Compare<VertexRows>(VertexPair<VertexRows, std::vector<VertexPtr>>{b.vertices, vs}, b.vertices, vs, false);
   c.edges = Compare<EdgeRows>(EdgePair<EdgeRows, EdgeList>{b.edges, g.edges}, b.edges, g.edges, false);
   c.selection = Compare<IndexList>(SelectionPair{b.selection, g.selection}, b.selection, g.selection, false);
+  SetRare(c, Compare<EdgeDataRows>(EdgeDataPair{b.edgeData, g.edges.data}, b.edgeData, g.edges.data, false),
+          b.graph.SameAs(g) ? std::nullopt : std::optional<GraphData>(GraphData::Of(g)));
   return c;
 }
 
@@ -119,6 +164,8 @@ Change Changes(const Snapshot& a, const Snapshot& b)
   c.vertices = Compare<VertexRows>(VertexPair<VertexRows, VertexRows>{a.vertices, b.vertices}, a.vertices, b.vertices, true);
   c.edges = Compare<EdgeRows>(EdgePair<EdgeRows, EdgeRows>{a.edges, b.edges}, a.edges, b.edges, true);
   c.selection = Compare<IndexList>(SelectionPair{a.selection, b.selection}, a.selection, b.selection, true);
+  SetRare(c, Compare<EdgeDataRows>(EdgeDataPair{a.edgeData, b.edgeData}, a.edgeData, b.edgeData, true),
+          a.graph == b.graph ? std::nullopt : std::optional<GraphData>(a.graph));
   return c;
 }
 
@@ -128,8 +175,16 @@ void Cross(Snapshot& s, Change& c, bool after)
   Swap<VertexRows> vs(s.vertices, c.vertices, after);
   Swap<EdgeRows> es(s.edges, c.edges, after);
   Swap<IndexList> sel(s.selection, c.selection, after);
-  const std::ptrdiff_t heap = vs.Apply() + es.Apply();
+  std::optional<Swap<EdgeDataRows>> ds;
+  if (c.rare)
+    ds.emplace(s.edgeData, c.rare->edgeData, after);
+  std::ptrdiff_t heap = vs.Apply() + es.Apply();
   sel.Apply();
+  if (c.rare) {
+    heap += ds->Apply();
+    if (c.rare->graph)
+      std::swap(s.graph, *c.rare->graph);
+  }
   s.heap = static_cast<size_t>(static_cast<std::ptrdiff_t>(s.heap) + heap);
 }
 
@@ -140,6 +195,13 @@ ModelState Across(const Snapshot& s, const Change& c, bool after)
   Materialize(st.vertices, s.vertices, c.vertices, after);
   Materialize(st.edges, s.edges, c.edges, after);
   Materialize(st.selection, s.selection, c.selection, after);
+  if (c.rare) {
+    Materialize(st.edgeData, s.edgeData, c.rare->edgeData, after);
+    st.graph = c.rare->graph ? *c.rare->graph : s.graph;
+  } else {
+    st.edgeData = s.edgeData;
+    st.graph = s.graph;
+  }
   return st;
 }
 
@@ -219,7 +281,7 @@ bool History::Record(const Graph& g, std::unique_ptr<Snapshot>& drift)
   if (drift) {
     if (atBefore) {
       // Back to the state after the step before, which the new lead starts from.
-      Cross(*current, *steps[pos].lead, true);
+      Cross(*current, *steps[pos].Lead(), true);
       steps[pos].Count();
       atBefore = false;
       Recount();
@@ -227,22 +289,26 @@ bool History::Record(const Graph& g, std::unique_ptr<Snapshot>& drift)
     if (pos > 0)
       lead = std::make_unique<Change>(Changes(*current, *drift));
   }
+  const bool leadKept = !drift && atBefore;
   steps.reserve(pos + 1);
   names.reserve(pos + 1);
+  if (!body.rare && (lead || leadKept))
+    body.rare = std::make_unique<ChangeRare>();  // the lead's place
   Cross(drift ? *drift : *current, body, false);
 
   // Nothing below allocates.
   // The saved state among the steps dropped here, or the lead undone there, is gone.
-  const bool leadKept = !drift && atBefore;
   if (savedPos != Unreachable && (savedPos > pos || (savedPos == pos && savedAtBefore && !leadKept)))
     KeepOrLoseSaved();
   if (leadKept)
-    lead = std::move(steps[pos].lead);
+    lead = steps[pos].TakeLead();
+  if (lead)
+    body.rare->lead = std::move(lead);
   steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(pos), steps.end());
   names.erase(names.begin() + static_cast<std::ptrdiff_t>(pos), names.end());
   if (drift)
     current = std::move(drift);
-  steps.push_back(Step{std::move(lead), std::move(body), 0});
+  steps.push_back(Step{std::move(body), 0});
   names.push_back(pendingName);
   steps.back().Count();
   pos = steps.size();
@@ -260,7 +326,7 @@ bool History::Undo(Graph& g)
     return false;
   try {
     if (atBefore) {
-      Cross(*current, *steps[pos].lead, true);
+      Cross(*current, *steps[pos].Lead(), true);
       steps[pos].Count();
       atBefore = false;
       Recount();
@@ -269,7 +335,7 @@ bool History::Undo(Graph& g)
     Restore(g, s.body, true);
     s.Count();
     --pos;
-    atBefore = s.lead != nullptr;
+    atBefore = s.Lead() != nullptr;
     Recount();
   } catch (const std::bad_alloc&) {
     throw outOfMemory;
@@ -285,8 +351,8 @@ bool History::Redo(Graph& g)
     return false;
   try {
     Step& s = steps[pos];
-    if (!atBefore && s.lead) {
-      Cross(*current, *s.lead, false);
+    if (!atBefore && s.Lead()) {
+      Cross(*current, *s.Lead(), false);
       atBefore = true;
       s.Count();
       Recount();
@@ -310,11 +376,19 @@ void History::Restore(Graph& g, Change& c, bool after)
     Patch<std::vector<VertexPtr>, VertexRows> vs(g.vertices.vertices, current->vertices, c.vertices, after);
     Patch<EdgeList, EdgeRows> es(g.edges, current->edges, c.edges, after);
     Patch<IndexList, IndexList> sel(g.selection, current->selection, c.selection, after);
-    if (vs.Ready() && es.Ready() && sel.Ready()) {
+    const Delta<EdgeDataRows> none;
+    Patch<EdgeDataRows, EdgeDataRows> ds(g.edges.data, current->edgeData, c.rare ? c.rare->edgeData : none, after);
+    std::optional<GraphData> graph;
+    if (c.rare && c.rare->graph)
+      graph = *c.rare->graph;
+    if (vs.Ready() && es.Ready() && sel.Ready() && ds.Ready()) {
       Cross(*current, c, after);
       vs.Apply();
       es.Apply();
       sel.Apply();
+      ds.Apply();
+      if (graph)
+        graph->SwapWith(g);
       return;
     }
   }
@@ -347,7 +421,7 @@ bool History::DropOldest()
     KeepOrLoseSaved();
   steps.erase(steps.begin());
   names.erase(names.begin());
-  steps.front().lead.reset();
+  steps.front().TakeLead();
   steps.front().Count();
   --pos;
   if (savedPos != Unreachable)
@@ -396,7 +470,7 @@ bool History::GraphAsSaved() const
     std::swap(from, to);
   for (size_t k = from; k < to; ++k) {
     const Step& s = steps[k / 2];
-    const Change* c = k % 2 == 0 ? s.lead.get() : &s.body;
+    const Change* c = k % 2 == 0 ? s.Lead() : &s.body;
     if (c && c->ChangesGraph())
       return false;
   }

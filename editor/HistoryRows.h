@@ -10,6 +10,7 @@
 
 #include "Errors.h"
 #include "Graph.h"
+#include "HistoryDataRows.h"
 #include "HistoryDiff.h"
 #include "HistoryEdgeRows.h"
 #include "HistoryRowCommon.h"
@@ -252,9 +253,13 @@ struct ModelState {
   std::vector<VertexPtr> vertices;
   EdgeList edges;
   IndexList selection;
+  EdgeDataRows edgeData;
+  GraphData graph;
 
   void Install(Graph& g) noexcept
   {
+    g.edges.data.swap(edgeData);
+    graph.SwapWith(g);
     g.vertices.vertices.swap(vertices);
     g.edges.sources.swap(edges.sources);
     g.edges.targets.swap(edges.targets);

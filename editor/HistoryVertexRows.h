@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Graph.h"
+#include "HistoryDataRows.h"
 #include "HistoryRowCommon.h"
 
 namespace history_rows {
@@ -29,7 +30,21 @@ inline void Place(std::vector<VertexPtr>& to, size_t at, std::vector<VertexPtr>&
 inline size_t Capacity(const VertexRows& v) { return v.capacity(); }
 inline void SwapRow(VertexRows& a, size_t i, VertexRows& b, size_t j) { std::swap(a[i], b[j]); }
 inline void Truncate(VertexRows& v, size_t n) { v.erase(v.begin() + static_cast<std::ptrdiff_t>(n), v.end()); }
-inline size_t RowHeap(const VertexRows& v, size_t i) { return HeapBytes(v[i].id); }
+// The heap a vertex value holds: its label and its data.
+inline size_t VertexHeap(const Vertex& v)
+{
+  size_t h = HeapBytes(v.id);
+  if (const VertexData* d = v.Data())
+    h += sizeof(VertexData) + BlockOverhead + AttributeHeap(d->attributes);
+  return h;
+}
+inline bool SameData(const Vertex& u, const Vertex& v)
+{
+  const VertexData* a = u.Data();
+  const VertexData* b = v.Data();
+  return a == b || (a && b && *a == *b);
+}
+inline size_t RowHeap(const VertexRows& v, size_t i) { return VertexHeap(v[i]); }
 inline size_t PartBytes(const VertexRows& v) { return ArrayBytes(v); }
 inline void Move(VertexRows& to, VertexRows& from, size_t i, std::ptrdiff_t) { to.push_back(std::move(from[i])); }
 inline void Copy(std::vector<VertexPtr>& to, const VertexRows& from, size_t i, std::ptrdiff_t)
@@ -53,7 +68,7 @@ struct VertexPair {
   {
     const Vertex& u = VertexAt(a, i);
     const Vertex& v = VertexAt(b, j);
-    return SameDouble(u.x, v.x) && SameDouble(u.y, v.y) && SameText(u.id, v.id);
+    return SameDouble(u.x, v.x) && SameDouble(u.y, v.y) && SameText(u.id, v.id) && SameData(u, v);
   }
   static uint64_t Hash(const Vertex& v)
   {

@@ -21,8 +21,9 @@ struct Script {
   const char* name;
   // e: edit, u: undo, r: redo, s: save, a: select all, k: clear the selection,
   // w: edge width 3, W: edge width back to the default, R: a recovery file
-  // read in as one step, Q: marked recovered outside a step; each as the
-  // window runs it
+  // read in as one step, Q: marked recovered outside a step, d: the first
+  // vertex's colour changed, g: a graph attribute changed, n: a named style
+  // added; each as the window runs it
   std::string ops;
   std::string modified;  // after each op: 1 modified, 0 not
 };
@@ -52,6 +53,13 @@ TEST_P(DocumentModified, FollowsTheSavedState)
       });
       break;
     case 'Q': d.MarkRecovered("net.csv", ""); break;
+    case 'd':
+      d.Step([&d, i] { d.graph().vertices.Get(0)->EditData().style.fillColor = static_cast<int32_t>(i); }, "Style");
+      break;
+    case 'g':
+      d.Step([&d, i] { d.graph().attributes.Set("name", AttributeType::String, std::to_string(i)); }, "Attribute");
+      break;
+    case 'n': d.Step([&d] { d.graph().namedStyles.push_back(NamedStyle{"s", {}, {}}); }, "Save Style"); break;
     }
     EXPECT_EQ(d.IsModified(), c.modified[i] == '1') << "after op " << i << " '" << c.ops[i] << "'";
   }
@@ -85,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Script{"RecoveredUntilSaved", "Rursu", "11101"},
                       Script{"RecoveredAfterASave", "esRuu", "10111"},
                       Script{"RecoveredOutsideAStep", "Qsee", "1011"},
-                      Script{"ASaveAfterTheRecoveryInTheSameStep", "sRs", "010"}),
+                      Script{"ASaveAfterTheRecoveryInTheSameStep", "sRs", "010"},
+                      // What the elements carry is in the file, and in the history.
+                      Script{"DataChangesAreModifications", "esdsgsnu", "10101010"},
+                      Script{"UndoingDataChangesBackToTheSaved", "esdgnuuurrr", "10111110111"}),
     [](const ::testing::TestParamInfo<Script>& i) { return std::string(i.param.name); });
 
 TEST(Document, AStepThatChangesNothingLeavesItUnmodified)

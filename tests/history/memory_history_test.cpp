@@ -49,20 +49,33 @@ struct Scene {
   }
 };
 
-// Four steps, the third after a change made outside any step.
+// Four steps, the third after a change made outside any step; elements of
+// every kind carry data, and each step changes some.
 void Build(Scene& s)
 {
   s.g = Points({{10, 10}, {100, 10}, {100, 100}, {10, 100}, {55, 55}, {200, 30}, {230, 160}});
   for (int i = 0; i + 1 < 7; ++i)
     s.g.edges.Add("", i, i + 1);
   s.g.edges.Add("kept", 6, 0);
-  s.Step([](Graph& g) { g.AddVertex(300.5, 40.25); });
+  s.g.vertices.Get(2)->EditData().style.size = 9;
+  s.g.edges.EditData(1).attributes.Set("weight", AttributeType::Double, "1.5");
+  s.g.edges.EditData(6).style.dash = EdgeDash::Dashed;
+  s.g.attributes.Set("name", AttributeType::String, "memory");
+  s.Step([](Graph& g) {
+    g.AddVertex(300.5, 40.25);
+    g.vertices.vertices.back()->EditData().pinned = true;
+  });
   s.Step([](Graph& g) {
     g.selection = {0, 2, 4, 6};
     g.MakeClique();
+    g.namedStyles.push_back(NamedStyle{"wide", {}, EdgeStyle{{}, 6, {}}});
   });
   s.g.vertices.Get(1)->move(3, 4);
-  s.Step([](Graph& g) { g.DeleteEdge(2); });
+  s.g.edges.EditData(3).attributes.Set("note", AttributeType::String, "outside");
+  s.Step([](Graph& g) {
+    g.DeleteEdge(2);
+    g.attributes.Set("name", AttributeType::String, "changed");
+  });
   s.Step([](Graph& g) { g.Complement(); });
 }
 

@@ -21,8 +21,9 @@ struct Model {
   size_t pos = 0;
 };
 
-// A graph with edges stored both ways round, labels of every kind and a selection.
-Graph Start(std::mt19937& rng)
+// A graph with edges stored both ways round, labels of every kind and a
+// selection; with data, some elements carry data of every kind.
+Graph Start(std::mt19937& rng, bool withData)
 {
   Graph g;
   std::uniform_real_distribution<double> coord(0, 600);
@@ -34,7 +35,37 @@ Graph Start(std::mt19937& rng)
     g.edges.Add(i % 7 == 0 ? "label " + std::to_string(i) : "", a, b);
   }
   g.selection = {3, 1, 4};
+  if (withData) {
+    for (int32_t i = 0; i < 40; i += 3)
+      g.vertices.Get(i)->EditData().style.size = i;
+    for (int32_t k = 1; k < 120; k += 4)
+      g.edges.EditData(k).attributes.Set("weight", AttributeType::Double, std::to_string(k));
+    g.attributes.Set("name", AttributeType::String, "start");
+    g.namedStyles.push_back(NamedStyle{"s", VertexStyle{}, EdgeStyle{7, {}, {}}});
+  }
   return g;
+}
+
+// A change of what the elements carry, chosen by the seed.
+void ActOnData(Graph& g, std::mt19937& rng)
+{
+  auto pick = [&](int32_t n) { return std::uniform_int_distribution<int32_t>(0, n - 1)(rng); };
+  const int32_t n = g.vertices.size(), m = g.edges.size();
+  switch (pick(8)) {
+  case 0: if (n > 0) g.vertices.Get(pick(n))->EditData().style.fillColor = pick(1 << 24); break;
+  case 1: if (n > 0) g.vertices.Get(pick(n))->ClearData(); break;
+  case 2: if (n > 0) g.vertices.Get(pick(n))->EditData().pinned ^= true; break;
+  case 3: if (m > 0) g.edges.EditData(pick(m)).style.dash = static_cast<EdgeDash>(pick(3)); break;
+  case 4: if (m > 0) g.edges.EditData(pick(m)).attributes.Set("weight", AttributeType::Int, std::to_string(pick(9))); break;
+  case 5: if (m > 0) g.edges.ClearData(pick(m)); break;
+  case 6: g.attributes.Set("k" + std::to_string(pick(3)), AttributeType::String, std::to_string(pick(9))); break;
+  case 7:
+    if (g.namedStyles.empty() || pick(2) == 0)
+      g.namedStyles.push_back(NamedStyle{"n" + std::to_string(pick(5)), VertexStyle{{}, pick(9), {}, {}}, {}});
+    else
+      g.namedStyles.pop_back();
+    break;
+  }
 }
 
 void RandomSelection(Graph& g, std::mt19937& rng)
@@ -48,10 +79,13 @@ void RandomSelection(Graph& g, std::mt19937& rng)
     g.Select(v(rng));
 }
 
-// One action of the program, chosen by the seed.
-void Act(Graph& g, std::mt19937& rng)
+// One action of the program, chosen by the seed; with data, one in three
+// changes what the elements carry instead.
+void Act(Graph& g, std::mt19937& rng, bool withData)
 {
   auto pick = [&](int32_t n) { return std::uniform_int_distribution<int32_t>(0, n - 1)(rng); };
+  if (withData && pick(3) == 0)
+    return ActOnData(g, rng);
   const int32_t n = g.vertices.size();
   switch (pick(16)) {
   case 0: g.MakeClique(); break;
@@ -73,14 +107,12 @@ void Act(Graph& g, std::mt19937& rng)
   }
 }
 
-}  // namespace
-
-TEST(HistoryRandom, EveryStepOfASeededRunIsUndoneAndRedoneExactly)
+void SeededRuns(bool withData)
 {
   for (const uint32_t seed : {1u, 2u, 3u, 4u}) {
     SCOPED_TRACE(seed);
     std::mt19937 rng(seed);
-    Graph g = Start(rng);
+    Graph g = Start(rng, withData);
     History h(20);  // small, so that old steps are dropped on the way
     Model m;
     for (int round = 0; round < 400; ++round) {
@@ -88,7 +120,7 @@ TEST(HistoryRandom, EveryStepOfASeededRunIsUndoneAndRedoneExactly)
       if (what < 6) {
         const Shot before = Take(g);
         h.Begin(g);
-        Act(g, rng);
+        Act(g, rng, withData);
         const Shot after = Take(g);
         ASSERT_EQ(h.Commit(g), before != after) << round;
         if (before != after) {
@@ -111,7 +143,7 @@ TEST(HistoryRandom, EveryStepOfASeededRunIsUndoneAndRedoneExactly)
           ++m.pos;
         }
       } else {
-        Act(g, rng);  // a change that makes no step
+        Act(g, rng, withData);  // a change that makes no step
       }
       ASSERT_EQ(h.Steps(), m.steps.size()) << round;
       ASSERT_EQ(h.UndoSteps(), m.pos) << round;
@@ -127,3 +159,9 @@ TEST(HistoryRandom, EveryStepOfASeededRunIsUndoneAndRedoneExactly)
     }
   }
 }
+
+}  // namespace
+
+TEST(HistoryRandom, EveryStepOfASeededRunIsUndoneAndRedoneExactly) { SeededRuns(false); }
+
+TEST(HistoryRandom, EveryStepOfASeededRunWithDataIsUndoneAndRedoneExactly) { SeededRuns(true); }
