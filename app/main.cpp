@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "AppearanceDialog.h"
 #include "CommandLine.h"
 #include "Display.h"
-#include "Document.h"
-#include "GeneratorPanel.h"
 #include "MainWindow.h"
 #include "Random.h"
+#include "Windows.h"
 
 int main(int argc, char** argv)
 {
@@ -34,11 +32,8 @@ int main(int argc, char** argv)
   QCoreApplication::setOrganizationName("Nodwright");
   QCoreApplication::setApplicationName("Nodwright");
   Random::Program();  // the one random source, seeded from the clock before any window
-  Document document;
-  MainWindow window(document);
-  AppearanceDialog appearance(document, window);
-  GeneratorPanel generators(document, window);
-  window.SetToolWindows(&appearance, &generators);
+  Windows windows;
+  MainWindow& window = windows.Open();
   window.ShowAsBefore();
   if (start->file)
     window.OpenAtStart(*start->file);

@@ -14,6 +14,7 @@
 #include "MenuKeys.h"
 #include "Panels.h"
 #include "Title.h"
+#include "Windows.h"
 
 namespace {
 
@@ -126,6 +127,8 @@ bool DocumentActions::eventFilter(QObject* watched, QEvent* event)
     }
     places.Save();
     autosave.Closed();
+    if (main.windows)
+      main.windows->Closed(main);
     break;
   }
   case QEvent::WindowActivate:

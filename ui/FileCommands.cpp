@@ -55,14 +55,22 @@ void FileCommands::Open()
     return;
   if (!doc.fileName().empty())
     openDialog.FileName = Shown(doc.fileName());
-  if (openDialog.Execute())
+  if (openDialog.Execute() && !ShownElsewhere(openDialog.FileName))
     Load(openDialog.FileName);
 }
 
 void FileCommands::OpenFile(const QString& fileName)
 {
-  if (MayLoseChanges())
+  if (!ShownElsewhere(fileName) && MayLoseChanges())
     Load(fileName);
+}
+
+bool FileCommands::ShownElsewhere(const QString& fileName)
+{
+  if (!openElsewhere || !openElsewhere(fileName))
+    return false;
+  recent.Add(fileName);
+  return true;
 }
 
 void FileCommands::Load(const QString& fileName)

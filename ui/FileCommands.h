@@ -29,7 +29,8 @@ public:
   // The question, then the dialog listing graph files first, then the file.
   void Open();
   // The question, then the file: a file dropped, chosen from the recent
-  // files or named on the command line.
+  // files or named on the command line. Neither opens a file that another
+  // window holds: that window comes to the front instead.
   void OpenFile(const QString& fileName);
   // Writes to the document's file at once; asks for a name when it has none
   // (as after opening a file of another format), and asks before it replaces
@@ -55,6 +56,10 @@ public:
   // or written (recovered work): Save asks before it replaces a newer one.
   void Recovered(const Stamp& was) { stamp = was; }
 
+  // Shows the file where another window holds it: true when one does, and
+  // then nothing is opened here. Unset for a window alone.
+  std::function<bool(const QString& fileName)> openElsewhere;
+
   RecentFiles recent;
   GraphFileDialog openDialog;
   GraphFileDialog saveDialog;
@@ -68,6 +73,7 @@ private:
   Stamp stamp;
 
   static Stamp StampOf(const QString& file);
+  bool ShownElsewhere(const QString& fileName);
   void Load(const QString& fileName);
   bool WriteTo(const QString& fileName);
 };

@@ -24,6 +24,7 @@
 #include "Panels.h"
 #include "WindowFeatures.h"
 #include "ViewControls.h"
+#include "Windows.h"
 
 namespace {
 
@@ -126,6 +127,9 @@ void MainWindow::SetToolWindows(QWidget* appearanceWindow, QWidget* generatorWin
   generators = generatorWindow;
   keeper->places.Add(*appearance, "appearance");
   keeper->places.Add(*generators, "generators");
+  const QList<QAction*> toggles = {appearanceAction, generatorAction, findChild<QAction*>("propertiesAction")};
+  for (QWidget* tool : {appearance, generators, &features->propertiesWindow()})
+    tool->addActions(toggles);
 }
 
 void MainWindow::ShowAsBefore()
@@ -193,6 +197,8 @@ void MainWindow::BuildMenu()
   projectMenu = bar->addMenu("Project");
   projectMenu->setObjectName("projectMenu");
   Item(projectMenu, "newAction", "New", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { keeper->files.New(); });
+  Item(projectMenu, "newWindowAction", "New Window", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+       [this] { onNewWindow(); });
   openAction = Item(projectMenu, "openAction", "Open", Qt::Key_F3, [this] { onOpen(); });
   saveAction = Item(projectMenu, "saveAction", "Save", Qt::Key_F2, [this] { onSave(); });
   projectMenu->addSeparator();
@@ -224,16 +230,15 @@ void MainWindow::BuildMenu()
   e.AddFittedItems(*projectMenu, *this);
   viewControls->AddMenu(*bar);
 
-  // The secondary windows are toggled from wherever the focus is, also from themselves.
+  // The secondary windows are toggled from the window and from themselves
+  // (SetToolWindows), but not from another main window and its own.
   appearanceAction = bar->addAction("Config");
   appearanceAction->setObjectName("appearanceAction");
   appearanceAction->setShortcut(Qt::Key_F4);
-  appearanceAction->setShortcutContext(Qt::ApplicationShortcut);
   connect(appearanceAction, &QAction::triggered, this, [this] { Guard([this] { onToggle(appearance); }); });
   generatorAction = bar->addAction("Algos");
   generatorAction->setObjectName("generatorAction");
   generatorAction->setShortcut(Qt::Key_F5);
-  generatorAction->setShortcutContext(Qt::ApplicationShortcut);
   connect(generatorAction, &QAction::triggered, this, [this] { Guard([this] { onToggle(generators); }); });
   features = new WindowFeatures(SeamOf(doc, *this), *bar, *projectMenu, openAction, exportGraphML, appearanceAction);
   new HelpMenu(*this, dialogs);  // last in the menu bar
@@ -368,8 +373,25 @@ void MainWindow::onToggle(QWidget* window)
     window->setVisible(!window->isVisible());
 }
 
+void MainWindow::JoinWindows(Windows& all)
+{
+  windows = &all;
+  keeper->files.openElsewhere = [this](const QString& file) { return windows->Raise(file, this); };
+}
+
+void MainWindow::onNewWindow()
+{
+  if (!windows)
+    return;
+  MainWindow& w = windows->Open(this);
+  w.activateWindow();
+}
+
 void MainWindow::onExit()
 {
-  // As the close button: the question first, and the windows' places kept.
-  close();
+  // As the close button, for every window: the question first, and the windows' places kept.
+  if (windows)
+    windows->CloseAll(*this);
+  else
+    close();
 }

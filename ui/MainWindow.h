@@ -28,6 +28,7 @@ class WindowFeatures;
 class Panel;
 class RadioGroup;
 class ViewControls;
+class Windows;
 
 class MainWindow : public QMainWindow, public WindowHost {
   Q_OBJECT
@@ -39,7 +40,7 @@ public:
   Dialogs dialogs;
 
   // The windows that "Config" (F4) and "Algos" (F5) show and hide; placed as
-  // "Properties" (F6) is.
+  // "Properties" (F6) is. The three keys work in each of them too.
   void SetToolWindows(QWidget* appearance, QWidget* generators);
   // Shows the window, and the tool windows that were shown, where they were
   // when the program last ended (maximised the first time).
@@ -51,6 +52,9 @@ public:
   void OpenAtStart(const std::string& filename);
   // Offers the unsaved work of instances that ended without a clean exit.
   void OfferRecovery();
+  // One of the process's windows: New Window opens another, Exit closes them
+  // all, and a file another window holds is shown there instead of opened.
+  void JoinWindows(Windows& all);
 
   void Guard(const std::function<void()>& handler, const char* name = nullptr) override;
   void GuardHeld(const std::function<void()>& handler, Gesture part, const char* name) override;
@@ -58,10 +62,13 @@ public:
   void FitView() override;
   void ShowResult(const std::string& line) override;
   Dialogs& Asking() override { return dialogs; }
+  // The document the window shows.
+  Document& document() { return doc; }
   QWidget& Owner() override { return *this; }
 
 private:
   Document& doc;
+  Windows* windows = nullptr;  // the process's windows; none for a window alone
 
   Panel* topBar = nullptr;
   RadioGroup* modeSwitch = nullptr;
@@ -154,5 +161,6 @@ private:
   void onUndo();
   void onRedo();
   void onToggle(QWidget* window);
+  void onNewWindow();
   void onExit();
 };

@@ -15,6 +15,7 @@ struct Tip {
 // One place for them all, so that the test finds any command left without one.
 constexpr Tip kTips[] = {
     {"newAction", "Start an empty untitled graph (asks first about unsaved changes)"},
+    {"newWindowAction", "Open another window with an empty graph of its own"},
     {"openAction", "Open a graph file of this program or of another tool"},
     {"importAction", "Add the graph of a file to this one, selected, at the centre of the view"},
     {"saveAction", "Save the graph to its file"},
@@ -31,7 +32,7 @@ constexpr Tip kTips[] = {
     {"exportGmlAction", "Write the graph as GML"},
     {"exportEdgeListAction", "Write the graph's edges, one pair of vertices a line"},
     {"tikzWidthAction", "Set the TikZ drawings' width in cm"},
-    {"exitAction", "Close the window and end the program (asks first about unsaved changes)"},
+    {"exitAction", "Close every window and end the program (asks first about each one's unsaved changes)"},
     {"undoAction", "Take back the last change"},
     {"redoAction", "Make again the change last taken back"},
     {"cutAction", "Copy the selected vertices to the clipboard, then delete them"},

@@ -35,11 +35,10 @@ WindowFeatures::WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& pro
   nudge = new Nudge(seam);
 
   properties = new PropertiesPanel(seam);
-  // Toggled from wherever the focus is, as the other secondary windows.
+  // Toggled from the window and the tool windows, as the other secondary windows.
   propertiesAction = bar.addAction("Properties");
   propertiesAction->setObjectName("propertiesAction");
   propertiesAction->setShortcut(Qt::Key_F6);
-  propertiesAction->setShortcutContext(Qt::ApplicationShortcut);
   connect(propertiesAction, &QAction::triggered, this,
           [this] { this->seam.step([this] { properties->setVisible(!properties->isVisible()); }, nullptr); });
 }

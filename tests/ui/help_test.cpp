@@ -58,7 +58,7 @@ TEST_F(HelpTest, TheShortcutsWindowListsEveryKeyOfEveryAction)
   const QStringList shown = ShortcutsShown();
   // Every action the window holds, wherever it is (menus, submenus, the window's own keys).
   EXPECT_THAT(Tails(shown), ::testing::UnorderedElementsAreArray(Expected(w.findChildren<QAction*>())));
-  for (const char* row : {"Project \u2192 Open|F3, Ctrl+O", "Edit \u2192 Redo|Ctrl+Shift+Z, Ctrl+Y",
+  for (const char* row : {"Project \u2192 Open|F3, Ctrl+O", "Project \u2192 New Window|Ctrl+Shift+N", "Edit \u2192 Redo|Ctrl+Shift+Z, Ctrl+Y",
                           "View \u2192 Zoom In|Ctrl+=, Ctrl++", "Config|F4", "Delete Selected|Del", "Select All|Ctrl+A",
                           "Help \u2192 User Guide|F1"})
     EXPECT_TRUE(shown.contains(row)) << row;

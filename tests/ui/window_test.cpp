@@ -134,7 +134,7 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
     return r;
   };
   EXPECT_EQ(listing(Child<QMenu>(w, "projectMenu")),
-            QStringList({"New|Ctrl+N", "Open\tF3, Ctrl+O|F3", "Import…|", "Save\tF2, Ctrl+S|F2", "Save As…|Ctrl+Shift+S", "Recent files|", "-",
+            QStringList({"New|Ctrl+N", "New Window|Ctrl+Shift+N", "Open\tF3, Ctrl+O|F3", "Import…|", "Save\tF2, Ctrl+S|F2", "Save As…|Ctrl+Shift+S", "Recent files|", "-",
                          "Save as Image|", "Save as PDF|", "Save as SVG|", "Save Fitted PDF|", "Save Fitted SVG|", "Export|",
                          "Exit|"}));
   EXPECT_EQ(ActionOf(w, "openAction")->shortcuts(),
