@@ -1,8 +1,10 @@
 #include "Tools.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Geometry.h"
+#include "Snapping.h"
 
 Gesture Tool::Usual(PointerEvent event)
 {
@@ -29,13 +31,15 @@ int32_t Tool::NearestEdge(const Graph& g, const Scene& scene, int32_t x, int32_t
   return g.NearestEdge(gx, gy);
 }
 
-void Tool::AddVertexAt(Graph& g, const Scene& scene, int32_t x, int32_t y)
+void Tool::AddVertexAt(Graph& g, const Scene& scene, ShiftState shift, int32_t x, int32_t y)
 {
-  const auto [gx, gy] = scene.ToGraph(x, y);
+  const auto [px, py] = scene.ToGraph(x, y);
+  // Alt places freely.
+  const auto [gx, gy] = shift & ssAlt ? std::pair{px, py} : scene.grid.Land(px, py);
   g.AddVertex(gx, gy);
 }
 
-void VertexTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState, int32_t x, int32_t y)
+void VertexTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState shift, int32_t x, int32_t y)
 {
   const int32_t n = button == MouseButton::mbLeft ? -1 : WithinReach(g, scene, x, y);
   did = n >= 0 ? "Delete Vertex" : "Add Vertex";
@@ -43,14 +47,14 @@ void VertexTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState, i
     g.DeleteVertex(n);
     scene.Draw();
   } else {
-    AddVertexAt(g, scene, x, y);
+    AddVertexAt(g, scene, shift, x, y);
     scene.Draw();
     scene.startVertex = nullptr;
     scene.hoverVertex = nullptr;
   }
 }
 
-void EdgeTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState, int32_t x, int32_t y)
+void EdgeTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState shift, int32_t x, int32_t y)
 {
   did = nullptr;
   if (button == MouseButton::mbRight) {
@@ -87,7 +91,7 @@ void EdgeTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState, int
     scene.hoverVertex = nullptr;
   } else {
     did = "Add Edge";
-    AddVertexAt(g, scene, x, y);
+    AddVertexAt(g, scene, shift, x, y);
     g.AddEdge(*scene.startVertex, *g.vertices.Get(g.vertices.size() - 1));
     scene.overlays.ClearBand();
     scene.Draw();
@@ -144,17 +148,39 @@ void SelectTool::Move(Graph& g, Scene& scene, ShiftState shift, int32_t x, int32
       scene.SetSelector(selectorX1, selectorY1, selectorX2, selectorY2);
       scene.Draw();
     }
-  } else if (!g.selection.empty() && shift == ssLeft) {
-    // Only the left button, no key: a drag with Shift held moves nothing.
+  } else if (!g.selection.empty() && (shift & ~ssAlt) == ssLeft) {
+    // Only the left button, Alt at most: a drag with Shift held moves nothing.
     did = "Move";
     const auto [gx, gy] = scene.ToGraph(x, y);
-    g.MoveSelection(gx - scene.startVertex->x, gy - scene.startVertex->y);
+    Vertex& grabbed = *scene.startVertex;
+    if (shift & ssAlt) {
+      // Placed freely: neither the grid nor the guides draw it.
+      scene.overlays.ClearGuides();
+      g.MoveSelection(gx - grabbed.x, gy - grabbed.y);
+    } else {
+      const DragPlace to = PlaceDrag(g, grabbed, gx, gy, scene.grid, GuideReach / scene.view.Zoom());
+      scene.overlays.SetGuides(to.guides);
+      g.MoveSelection(to.x - grabbed.x, to.y - grabbed.y);
+      // Exactly there, whatever the sums rounded to.
+      const auto& vs = g.vertices.vertices;
+      const int32_t n = g.vertices.size();
+      if (std::any_of(g.selection.begin(), g.selection.end(),
+                      [&](int32_t k) { return k >= 0 && k < n && vs[static_cast<size_t>(k)].get() == &grabbed; })) {
+        grabbed.x = to.x;
+        grabbed.y = to.y;
+      }
+    }
     scene.Draw();
   }
 }
 
 void SelectTool::Release(Graph& g, Scene& scene)
 {
+  // The guides go with the drag.
+  if (!scene.overlays.Guides().empty()) {
+    scene.overlays.ClearGuides();
+    scene.Draw();
+  }
   if (!scene.startVertex && selectorX1 >= 0 && selectorX2 >= 0) {
     scene.overlays.ClearSelector();
     const auto [ax, ay] = scene.ToGraph(selectorX1, selectorY1);

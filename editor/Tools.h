@@ -41,7 +41,8 @@ protected:
   // Hit tests and new vertices at the graph point under the view point (x, y).
   static int32_t WithinReach(const Graph& g, const Scene& scene, int32_t x, int32_t y);
   static int32_t NearestEdge(const Graph& g, const Scene& scene, int32_t x, int32_t y);
-  static void AddVertexAt(Graph& g, const Scene& scene, int32_t x, int32_t y);
+  // While the grid snaps the vertex lands on its nearest point, unless Alt is held.
+  static void AddVertexAt(Graph& g, const Scene& scene, ShiftState shift, int32_t x, int32_t y);
 };
 
 // Left adds a vertex; right or middle deletes the one within reach, else adds.
@@ -58,7 +59,9 @@ public:
   void Move(Graph& g, Scene& scene, ShiftState shift, int32_t x, int32_t y) override;
 };
 
-// Grabs and drags the selection, or draws a selection rectangle.
+// Grabs and drags the selection, or draws a selection rectangle. The grabbed
+// vertex lands on the grid while it snaps and is drawn to other vertices' x and
+// y, shown by guides until the release; Alt held places freely.
 class SelectTool final : public Tool {
 public:
   void Press(Graph& g, Scene& scene, MouseButton button, ShiftState shift, int32_t x, int32_t y) override;

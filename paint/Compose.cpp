@@ -27,7 +27,7 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
     if (fromStatic)
       band.Copy(*edgesStatic->bands[static_cast<size_t>(b)], box.boxes);
     else
-      band.Fill(box.boxes, White);
+      FillBackground(band, box);
     Canvas& cv = band.canvas;
     auto one = [&](int32_t k) {
       const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
@@ -82,6 +82,18 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
     }
   });
   inks->Keep();
+}
+
+void Painter::FillBackground(Band& band, const Area& box) const
+{
+  band.Fill(box.boxes, White);
+  // The grid's lines that cross the box, as whole pixels.
+  const auto& cols = gridLines.columns;
+  for (auto x = std::lower_bound(cols.begin(), cols.end(), box.left); x != cols.end() && *x < box.right; ++x)
+    Fill(band, *x, box.top, int64_t{*x} + 1, box.bottom, GridLines::Color, box.boxes);
+  const auto& rows = gridLines.rows;
+  for (auto y = std::lower_bound(rows.begin(), rows.end(), box.top); y != rows.end() && *y < box.bottom; ++y)
+    Fill(band, box.left, *y, box.right, int64_t{*y} + 1, GridLines::Color, box.boxes);
 }
 
 void Painter::MakeEdgeBoxes(const Graph& g)

@@ -71,6 +71,9 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
     return false;
   if (std::abs(int64_t{p0.first}) > INT32_MAX / 2 || std::abs(int64_t{p0.second}) > INT32_MAX / 2)
     return false;
+  // The grid stays with the view: it must take the same step.
+  if (!GridMoves(sc.grid, last.view, view, lw, lh, dx, dy))
+    return false;
   auto step = [dx, dy](Pos p) { return Pos{p.first + dx, p.second + dy}; };
   // Truncation toward zero and rounding let a few vertices take a pixel more or
   // less (those crossing the picture's top or left side): they count as moved.

@@ -35,10 +35,25 @@ void Overlays::ClearSelector()
   selector.reset();
 }
 
+void Overlays::SetGuides(const std::vector<Guide>& g)
+{
+  if (guides != g)
+    ++shapes;
+  guides = g;
+}
+
+void Overlays::ClearGuides()
+{
+  if (!guides.empty())
+    ++shapes;
+  guides.clear();
+}
+
 void Overlays::Clear()
 {
   ClearBand();
   ClearSelector();
+  ClearGuides();
 }
 
 std::vector<OverlayLine> OverlayLines(const Overlays& o, const View& view, const Appearance& c, int32_t pen)
@@ -68,6 +83,11 @@ std::vector<OverlayLine> OverlayLines(const Overlays& o, const View& view, const
                                          {right, bottom, right, top},
                                          {right, top, left, top}})
       out.push_back({x1, y1, x2, y2, w, c.selectorColor});
+  }
+  for (const Guide& g : o.Guides()) {
+    const auto [x1, y1] = view.Pixel(g.x1, g.y1);
+    const auto [x2, y2] = view.Pixel(g.x2, g.y2);
+    out.push_back({x1, y1, x2, y2, width(view.DeviceWidth(1)), GuideColor});
   }
   return out;
 }

@@ -1,6 +1,7 @@
 // The marks of a gesture that lie over the finished picture: the edge being
-// drawn (the rubber band) and the selection rectangle. They are scene state
-// set by the tools and composited last, never into the cached layers.
+// drawn (the rubber band), the selection rectangle and a drag's alignment
+// guides. They are scene state set by the tools and composited last, never
+// into the cached layers.
 #pragma once
 
 #include <cstdint>
@@ -22,10 +23,20 @@ struct Selector {
   bool operator==(const Selector&) const = default;
 };
 
+// An alignment guide from a vertex to what a drag lines up with it, in graph units.
+struct Guide {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool operator==(const Guide&) const = default;
+};
+
+// The guides' colour (0x00BBGGRR): a clear blue that no default of the graph takes.
+constexpr int32_t GuideColor = 0x00E08020;
+
 class Overlays {
 public:
   const std::optional<RubberBand>& Band() const { return band; }
   const std::optional<Selector>& Rectangle() const { return selector; }
+  const std::vector<Guide>& Guides() const { return guides; }
   // Counts every change of the shapes, so that a painter sees at once
   // whether what it composited last is still what is asked for.
   uint64_t Shapes() const { return shapes; }
@@ -34,11 +45,14 @@ public:
   void SetSelector(const Selector& s);
   void ClearBand();
   void ClearSelector();
+  void SetGuides(const std::vector<Guide>& g);
+  void ClearGuides();
   void Clear();
 
 private:
   std::optional<RubberBand> band;
   std::optional<Selector> selector;
+  std::vector<Guide> guides;
   uint64_t shapes = 0;
 };
 

@@ -75,6 +75,7 @@ void Painter::Record(const Scene& sc)
   last.valid = true;
   last.cfg = look;
   last.view = view;
+  last.grid = sc.grid;
   last.pos.resize(g.vertices.vertices.size());
   last.exact.resize(g.vertices.vertices.size());
   for (size_t i = 0; i < g.vertices.vertices.size(); ++i) {
@@ -193,6 +194,7 @@ bool Painter::DrawCached(const Scene& sc)
   }
   Layers(W, H, pic);
   Place(g);
+  gridLines = LinesOf(sc.grid, view, W, H);
   for (Layer* l : {edgesAll.get(), edgesStatic.get(), picture.get()})
     l->Dpi(view.Dpi());
   for (auto& work : works)
@@ -203,7 +205,8 @@ bool Painter::DrawCached(const Scene& sc)
   const bool foreign = img.canvas().Painted() != painted;
   bool whole = foreign || !last.valid || pic != last.surface || W != last.w || H != last.h || !SameLook(c, last.cfg) ||
                view.Zoom() != last.view.Zoom() || view.Ratio() != last.view.Ratio() || n != last.pos.size() ||
-               g.edges.sources != last.src || g.edges.targets != last.tgt || g.edges.ids != last.eids;
+               g.edges.sources != last.src || g.edges.targets != last.tgt || g.edges.ids != last.eids ||
+               sc.grid.shown != last.grid.shown || (sc.grid.shown && sc.grid.spacing != last.grid.spacing);
   for (size_t i = 0; i < n && !whole; ++i)
     whole = g.vertices.vertices[i]->id != last.vids[i];
 

@@ -33,6 +33,7 @@
 
 #include "Config.h"
 #include "Geometry.h"
+#include "GridLines.h"
 #include "Overlays.h"
 #include "Recent.h"
 #include "Tiles.h"
@@ -45,6 +46,9 @@ class BandPool;
 class Inks;
 struct Layer;
 struct Band;
+namespace painting {
+struct Area;
+}
 typedef struct _cairo_surface cairo_surface_t;
 
 class Painter {
@@ -88,6 +92,8 @@ private:
     bool hasI = false, hasF = false;
     std::pair<int32_t, int32_t> ip{}, fp{};
     View view;
+    // The grid as shown under it.
+    Grid grid;
     // The overlays composited over it.
     std::vector<OverlayLine> overlays;
     uint64_t shapes = 0;
@@ -102,6 +108,8 @@ private:
   // This Draw's view and the sizes it draws with.
   View view;
   Appearance look;
+  // This Draw's grid lines, painted with the background of the edges layers.
+  GridLines gridLines;
   // This Draw's vertex centres and, with edge labels on, edge midpoints in pixels.
   std::vector<std::pair<int32_t, int32_t>> px, mid;
   void Place(const Graph& g);
@@ -157,6 +165,8 @@ private:
   // (for edges painted again and again, as while vertices are dragged).
   void PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic, const std::vector<int32_t>* only,
                   bool inked = false);
+  // White with the grid's lines, within the boxes of one band's part.
+  void FillBackground(Band& band, const painting::Area& box) const;
   void MakeLines(const Graph& g, const Tiles& where, const std::vector<int32_t>* only);
   void Compose(const Scene& sc, const Tiles& where);
   // Finds the opaque covers of the changed tiles and drops the hidden changes.

@@ -1,10 +1,11 @@
-// Painting the graph into the drawing area's picture: background, edges with
+// Painting the graph into the drawing area's picture: background, grid, edges with
 // their labels, the highlighted edge, vertices with their labels, the start and
 // end vertices, the selection on top, then the overlays over all of it.
 #include <algorithm>
 #include <cmath>
 
 #include "GraphLib.h"
+#include "GridLines.h"
 #include "Image.h"
 #include "Paint.h"
 #include "Painter.h"
@@ -162,6 +163,8 @@ void Scene::Draw()
   picture->FollowControl();
   picture->DrawWide([this] {
     ClearImage();
+    PaintGrid(Pen(), LinesOf(grid, view, picture->PictureWidth(), picture->PictureHeight()), picture->PictureWidth(),
+              picture->PictureHeight());
     DrawEdges();
     DrawVertices();
     DrawSelection();

@@ -187,6 +187,17 @@ void Canvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
   Stroke();
 }
 
+void Canvas::FillBox(int32_t l, int32_t t, int32_t r, int32_t b, int32_t color)
+{
+  if (r <= l || b <= t)
+    return;
+  ++painted;
+  cairo_new_path(cr);
+  cairo_rectangle(cr, l, t, static_cast<double>(r) - l, static_cast<double>(b) - t);
+  SetColor(cr, color);
+  cairo_fill(cr);
+}
+
 void Canvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
   ++painted;

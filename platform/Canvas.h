@@ -43,6 +43,8 @@ public:
   int32_t PenPosY() const { return posY; }
 
   void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  // Fills the whole pixels [l, r) x [t, b) with the colour; no outline, pen and brush kept.
+  void FillBox(int32_t l, int32_t t, int32_t r, int32_t b, int32_t color);
   void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   void MoveTo(int32_t x, int32_t y);
   void LineTo(int32_t x, int32_t y);

@@ -13,6 +13,7 @@
 #include "FormatActions.h"
 #include "LongRun.h"
 #include "MainWindow.h"
+#include "Snapping.h"
 #include "WindowFeatures.h"
 
 void MainWindow::onSelectAll()
@@ -105,6 +106,15 @@ void MainWindow::onPaste()
   const std::optional<std::string> text = clipboard.HoldsOwnCopy() ? std::nullopt : clipboard.GraphText();
   const GraphChange added =
       text ? features->formats().Paste(*text, PastePoint()) : doc.graph().Paste();
+  const Grid& grid = doc.scene().grid;
+  if (added.verticesAdded > 0 && grid.snap) {
+    // The window's own copy, shifted by the vertex size, would snap back onto
+    // the original: it goes a grid step away instead.
+    if (!text)
+      doc.graph().MoveSelection(grid.spacing - doc.graph().config.vertexSize,
+                                grid.spacing - doc.graph().config.vertexSize);
+    LandSelection(doc.graph(), grid);  // the new part, selected
+  }
   ShowResult(OutcomeLine(Operation::Paste, added));
   doc.scene().Draw();
 }

@@ -11,6 +11,7 @@
 #include "LongRun.h"
 #include "Outcome.h"
 #include "Scene.h"
+#include "Snapping.h"
 
 namespace {
 
@@ -147,6 +148,7 @@ void FormatActions::Import(const std::string& filename)
   loaded.config = g.config;  // the vertex size that positions are mapped for
   const Opened opened = Read(loaded, filename, "Importing\u2026");
   AddImported(g, ImportedOf(loaded), Placement::AtCentre, Area());
+  LandSelection(g, seam.scene().grid);  // the new part, selected
   seam.scene().Draw();
   if (!opened.line.empty())
     ShowAll();

@@ -17,6 +17,7 @@
 
 #include "Dialogs.h"
 #include "DrawingArea.h"
+#include "GridActions.h"
 #include "Guard.h"
 #include "MenuKeys.h"
 #include "Scene.h"
@@ -117,6 +118,8 @@ void ViewControls::AddMenu(QMenuBar& bar)
   item("zoomOutAction", "Zoom Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &ViewControls::ZoomOut);
   item("actualSizeAction", "Actual Size", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &ViewControls::ActualSize);
   item("fitAction", "Fit", {QKeySequence(Qt::CTRL | Qt::Key_9)}, &ViewControls::Fit);
+  menu->addSeparator();
+  new GridActions(scene, area, dialogs, *menu, this);
 }
 
 void ViewControls::AddZoomLabel(QStatusBar& status)

@@ -35,7 +35,7 @@ public:
   ViewControls(Scene& scene, DrawingArea& area, Dialogs& dialogs, QGridLayout& frame);
   ~ViewControls() override;
 
-  // "Zoom In", "Zoom Out", "Actual Size", "Fit" and their keys.
+  // "Zoom In", "Zoom Out", "Actual Size", "Fit" and their keys, then the grid's items.
   void AddMenu(QMenuBar& bar);
   // The zoom ("100 %") as a permanent part of the status bar.
   void AddZoomLabel(QStatusBar& status);

@@ -376,14 +376,14 @@ struct ViewCase {
 
 class ViewedExactness : public ::testing::TestWithParam<std::tuple<ViewCase, bool>> {};
 
-TEST_P(ViewedExactness, EditsDragsPansAndZooms)
+// Edits, drags, pans and a zoom under the view; the grid shown from the start when asked.
+void ViewedSession(Pair& p, const ViewCase& vc, bool labels, const Grid& grid = {})
 {
-  const auto& [vc, labels] = GetParam();
-  Pair p;
   for (Screen* s : {&p.full, &p.cached}) {
     s->scene.view.SetRatio(vc.ratio);
     s->scene.view.SetZoom(vc.zoom);
     s->scene.view.SetPan(vc.panX, vc.panY);
+    s->scene.grid = grid;
   }
   Build(p, 77, 50, 130, labels);
   if (labels)
@@ -448,12 +448,67 @@ TEST_P(ViewedExactness, EditsDragsPansAndZooms)
   p.Down(MouseButton::mbRight, 222, 111);
 }
 
+TEST_P(ViewedExactness, EditsDragsPansAndZooms)
+{
+  const auto& [vc, labels] = GetParam();
+  Pair p;
+  ViewedSession(p, vc, labels);
+}
+
+class GriddedExactness : public ::testing::TestWithParam<std::tuple<ViewCase, bool>> {};
+
+TEST_P(GriddedExactness, GridUnderEditsDragsPansAndZooms)
+{
+  const auto& [vc, labels] = GetParam();
+  Pair p;
+  Grid grid;
+  grid.shown = true;
+  grid.spacing = 20;  // lines under many vertices and edges, thinned when zoomed out
+  ViewedSession(p, vc, labels, grid);
+  if (::testing::Test::HasFatalFailure())
+    return;
+  // The grid's settings change, and the view with it shown.
+  auto setGrid = [&p](const std::string& what, const std::function<void(Grid&)>& change) {
+    p.Do(what, [&](Screen& s) {
+      change(s.scene.grid);
+      s.scene.Draw();
+    });
+  };
+  setGrid("spacing 50", [](Grid& g) { g.spacing = 50; });
+  p.ViewStep("pan with the grid", [](View& v) { v.PanBy(-17, 9); });
+  setGrid("hidden", [](Grid& g) { g.shown = false; });
+  p.ViewStep("pan without it", [](View& v) { v.PanBy(5, -3); });
+  setGrid("shown", [](Grid& g) { g.shown = true; });
+  setGrid("spacing 7.5", [](Grid& g) { g.spacing = 7.5; });
+  for (const double zoom : {0.3, 0.07, 0.02, 3.3})
+    p.ViewStep("zoom " + std::to_string(zoom), [zoom](View& v) { v.ZoomAbout(zoom, 300, 200); });
+  p.Do("select all", [](Screen& s) {
+    s.g.SelectAll();
+    s.scene.Draw();
+  });
+  // The whole graph dragged: the grid stays where it is.
+  p.Mode(2);
+  auto [hx, hy] = p.At(0);
+  p.Down(MouseButton::mbLeft, hx, hy);
+  for (int i = 1; i <= 4; ++i)
+    p.Move(hx + 6 * i, hy - 3 * i, true);
+  p.Up();
+  for (int i = 0; i < 4; ++i)
+    p.ViewStep("pan " + std::to_string(i), [i](View& v) { v.PanBy(i % 2 ? -7 : 12, i < 2 ? 5 : -4); });
+}
+
 const ViewCase Views[] = {
     {"ZoomedIn", 2.5, 40, 30, 1},        {"ZoomedOut", 0.45, -300, -200, 1}, {"OddZoomAndPan", 1.37, -33.3, 12.7, 1},
     {"DoubleDensity", 1, 0, 0, 2},       {"DensityAndZoom", 0.8, 10.5, -4.25, 1.5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Views, ViewedExactness, ::testing::Combine(::testing::ValuesIn(Views), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "LabelsOn" : "LabelsOff");
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Views, GriddedExactness, ::testing::Combine(::testing::ValuesIn(Views), ::testing::Bool()),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "LabelsOn" : "LabelsOff");
@@ -569,6 +624,67 @@ TEST(Painter, LabelledDragOfAFewVerticesPaintsParts)
     s.scene.Draw();
     EXPECT_EQ(painter.LastWork, 1) << "step " << i;
   }
+}
+
+TEST(GuideExactness, DragsPastOtherVerticesShowTheGuidesOverThePicture)
+{
+  // A few vertices dragged in small steps across the picture come near other
+  // vertices' x and y again and again: the guides come and go over the
+  // cached picture as over a full repaint, with the grid shown and snapping too.
+  for (const bool gridded : {false, true}) {
+    for (const bool labels : {false, true}) {
+      SCOPED_TRACE(gridded);
+      SCOPED_TRACE(labels);
+      Pair p;
+      for (Screen* s : {&p.full, &p.cached}) {
+        s->scene.grid.shown = s->scene.grid.snap = gridded;
+        s->scene.grid.spacing = 25;
+      }
+      Build(p, 41, 70, 160, labels);
+      p.Mode(2);
+      p.Do("select three", [](Screen& s) {
+        s.g.selection = {4, 9, 30};
+        s.scene.Draw();
+      });
+      auto [gx, gy] = p.At(4);
+      p.Down(MouseButton::mbLeft, gx, gy);
+      int shown = 0;
+      for (int i = 1; i <= 60; ++i) {
+        p.Move(gx + (i * 7) % 300 - 150, gy + (i * 5) % 200 - 100, true);
+        shown += !p.full.scene.overlays.Guides().empty();
+        ASSERT_EQ(p.full.scene.overlays.Guides(), p.cached.scene.overlays.Guides());
+      }
+      p.Up();
+      EXPECT_GT(shown, 5);
+      EXPECT_TRUE(p.cached.scene.overlays.Guides().empty());
+    }
+  }
+}
+
+TEST(Painter, WithTheGridPansShiftThePictureButWholeGraphDragsDoNot)
+{
+  // The grid moves with the view, not with the graph: a pan by whole pixels
+  // still moves the picture along, a drag of the whole graph cannot.
+  Screen s(W, H, false);
+  Populate(s.g, 9, 80, 160, 40, 40, W - 80, H - 80);
+  s.scene.grid.shown = true;
+  s.g.SelectAll();
+  s.scene.Draw();
+  Painter& painter = s.scene.paint.Get();
+  s.scene.view.PanBy(-30, 4);
+  s.scene.Draw();
+  EXPECT_EQ(painter.LastWork, 3);
+  s.g.MoveSelection(12, -7);
+  s.scene.Draw();
+  EXPECT_NE(painter.LastWork, 3);
+  Screen full(W, H, true);
+  Populate(full.g, 9, 80, 160, 40, 40, W - 80, H - 80);
+  full.scene.grid.shown = true;
+  full.scene.view.PanBy(-30, 4);
+  full.g.SelectAll();
+  full.g.MoveSelection(12, -7);
+  full.scene.Draw();
+  EXPECT_LE(Compare(full.img, s.img).max, 1);
 }
 
 TEST(Painter, WholeGraphDragsAndPansShiftThePicture)

@@ -268,12 +268,22 @@ TEST_F(UiTest, SelectDragStopsOnModifiersOrASecondButton)
 {
   Place({{200, 200}});
   SetMode(2);
-  for (Qt::KeyboardModifiers m : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+  for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+                                   Qt::ShiftModifier | Qt::AltModifier}) {
     Press(Qt::LeftButton, {200, 200});
     Move({300, 300}, m);
     Release(Qt::LeftButton, {300, 300});
     EXPECT_EQ(Positions()[0], P(200, 200));
   }
+  // Alt alone places freely (off the grid): the drag goes on.
+  Press(Qt::LeftButton, {200, 200});
+  Move({300, 300}, Qt::AltModifier);
+  Release(Qt::LeftButton, {300, 300});
+  EXPECT_EQ(Positions()[0], P(300, 300));
+  Press(Qt::LeftButton, {300, 300});
+  Move({200, 200});
+  Release(Qt::LeftButton, {200, 200});
+  EXPECT_EQ(Positions()[0], P(200, 200));
   Press(Qt::LeftButton, {200, 200});
   Press(Qt::RightButton, {200, 200});
   Move({300, 300});

@@ -157,7 +157,8 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
   EXPECT_EQ(listing(Child<QMenu>(w, "editMenu")), QStringList({"Undo|Ctrl+Z", "Redo\tCtrl+Shift+Z, Ctrl+Y|Ctrl+Shift+Z", "-", "Cut|Ctrl+X", "Copy|Ctrl+C",
                                            "Paste|Ctrl+V", "-", "Copy as Image|", "-", "Find…|Ctrl+F"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "viewMenu")),
-            QStringList({"Zoom In\tCtrl+=, Ctrl++|Ctrl+=", "Zoom Out|Ctrl+-", "Actual Size|Ctrl+0", "Fit|Ctrl+9"}));
+            QStringList({"Zoom In\tCtrl+=, Ctrl++|Ctrl+=", "Zoom Out|Ctrl+-", "Actual Size|Ctrl+0", "Fit|Ctrl+9", "-",
+                         "Show Grid|", "Snap to Grid|Ctrl+Shift+G", "Grid Spacing…|"}));
   EXPECT_EQ(ActionOf(w, "zoomInAction")->shortcuts(),
             QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}));
   EXPECT_EQ(ActionOf(w, "redoAction")->shortcuts(),
