@@ -18,18 +18,22 @@ int32_t NamedEdges::Vertex(std::string_view name)
   return b.NewVertex(std::string(name));
 }
 
-void NamedEdges::Edge(std::string_view u, std::string_view v)
+void NamedEdges::Edge(std::string_view u, std::string_view v, ImportedEdge extra)
 {
   const int32_t a = Vertex(u);
   pairs.emplace_back(a, Vertex(v));
+  if (!extra.empty()) {
+    extras.resize(pairs.size());
+    extras.back() = std::move(extra);
+  }
 }
 
 Imported NamedEdges::Result(bool byNumber)
 {
   Imported& r = b.Partial();
   if (!byNumber || !numbers) {
-    for (const auto& [u, v] : pairs)
-      b.Edge(u, v);
+    for (size_t k = 0; k < pairs.size(); ++k)
+      b.Edge(pairs[k].first, pairs[k].second, k < extras.size() ? std::move(extras[k]) : ImportedEdge{});
     return std::move(b.Result());
   }
   std::vector<uint64_t> value(r.vertices.size());
@@ -44,7 +48,8 @@ Imported NamedEdges::Result(bool byNumber)
     place[size_t(order[k])] = static_cast<int32_t>(k);
     sorted.NewVertex(r.vertices[size_t(order[k])].label);
   }
-  for (const auto& [u, v] : pairs)
-    sorted.Edge(place[size_t(u)], place[size_t(v)]);
+  for (size_t k = 0; k < pairs.size(); ++k)
+    sorted.Edge(place[size_t(pairs[k].first)], place[size_t(pairs[k].second)],
+                k < extras.size() ? std::move(extras[k]) : ImportedEdge{});
   return std::move(sorted.Result());
 }

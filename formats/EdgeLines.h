@@ -13,7 +13,7 @@ class NamedEdges {
 public:
   // The vertex of that name, added when new.
   int32_t Vertex(std::string_view name);
-  void Edge(std::string_view u, std::string_view v);
+  void Edge(std::string_view u, std::string_view v, ImportedEdge extra = {});
   // With byNumber, when every name is a whole number the vertices go in the
   // order of their numbers (indices written by igraph and networkx); else, and
   // without it, in the order the file names them.
@@ -22,6 +22,7 @@ public:
 private:
   ImportBuilder b;
   std::vector<std::pair<int32_t, int32_t>> pairs;
+  std::vector<ImportedEdge> extras;  // aligned with pairs as far as it reaches
   bool numbers = true;
 };
 

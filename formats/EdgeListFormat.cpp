@@ -6,15 +6,20 @@
 #include <algorithm>
 #include <charconv>
 #include <new>
+#include <optional>
 
+#include "AttributeText.h"
 #include "Convert.h"
 #include "EdgeLines.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Graph.h"
 #include "TextFile.h"
+#include "Weight.h"
 
 namespace {
+
+constexpr const char* kWeight = "weight";
 
 bool Blank(char c)
 {
@@ -41,16 +46,42 @@ bool IsData(std::string_view rest)
   return ec == std::errc() && p == rest.data() + rest.size();
 }
 
-// A line before any "#": up to two words, and whether what follows them is
-// more than a weight or data.
+// Where a comment starts: the first "#" outside networkx's "{...}" data and its strings.
+size_t CommentAt(std::string_view line)
+{
+  int depth = 0;
+  char quote = 0;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quote) {
+      if (c == '\\')
+        ++i;
+      else if (c == quote)
+        quote = 0;
+    } else if (depth > 0 && (c == '\'' || c == '"')) {
+      quote = c;
+    } else if (c == '{') {
+      ++depth;
+    } else if (c == '}' && depth > 0) {
+      --depth;
+    } else if (c == '#' && depth == 0) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// A line before any comment: up to two words, what follows them, and whether
+// that is more than a weight or data.
 struct Words {
   std::string_view w[2];
   int n = 0;
+  std::string_view rest;
   bool more = false;
 
   explicit Words(std::string_view line)
   {
-    const size_t hash = line.find('#');
+    const size_t hash = CommentAt(line);
     if (hash != std::string_view::npos)
       line = line.substr(0, hash);
     size_t i = 0;
@@ -64,9 +95,124 @@ struct Words {
         ++i;
       w[n++] = line.substr(start, i - start);
     }
-    more = !IsData(Trimmed(line.substr(i)));
+    rest = Trimmed(line.substr(i));
+    more = !IsData(rest);
   }
 };
+
+// networkx's "{'weight': 4, 'color': 'red'}": a Python dictionary of names
+// and numbers, texts or truth values. Its entries, or none when it is not one.
+class DictReader {
+public:
+  explicit DictReader(std::string_view text) : s(text) {}
+
+  std::optional<Attributes> Read()
+  {
+    Attributes out;
+    if (!Eat('{'))
+      return std::nullopt;
+    if (Eat('}'))
+      return End() ? std::optional(out) : std::nullopt;
+    do {
+      std::string key;
+      Attribute value;
+      if (!String(key) || !Eat(':') || !Value(value))
+        return std::nullopt;
+      out.Set(std::move(key), value.type, std::move(value.value));
+    } while (Eat(','));
+    if (!Eat('}') || !End())
+      return std::nullopt;
+    return out;
+  }
+
+private:
+  std::string_view s;
+  size_t p = 0;
+
+  void Blanks()
+  {
+    while (p < s.size() && (s[p] == ' ' || s[p] == '\t'))
+      ++p;
+  }
+  bool Eat(char c)
+  {
+    Blanks();
+    if (p < s.size() && s[p] == c) {
+      ++p;
+      return true;
+    }
+    return false;
+  }
+  bool End()
+  {
+    Blanks();
+    return p == s.size();
+  }
+
+  bool String(std::string& out)
+  {
+    Blanks();
+    if (p >= s.size() || (s[p] != '\'' && s[p] != '"'))
+      return false;
+    const char quote = s[p++];
+    while (p < s.size() && s[p] != quote) {
+      char c = s[p++];
+      if (c == '\\' && p < s.size()) {
+        c = s[p++];
+        if (c == 'n')
+          c = '\n';
+        else if (c == 't')
+          c = '\t';
+        else if (c == 'r')
+          c = '\r';
+      }
+      out += c;
+    }
+    if (p >= s.size())
+      return false;
+    ++p;
+    return true;
+  }
+
+  bool Value(Attribute& a)
+  {
+    Blanks();
+    if (p < s.size() && (s[p] == '\'' || s[p] == '"')) {
+      a.type = AttributeType::String;
+      return String(a.value);
+    }
+    const size_t start = p;
+    while (p < s.size() && s[p] != ',' && s[p] != '}' && s[p] != ' ' && s[p] != '\t')
+      ++p;
+    const std::string_view word = s.substr(start, p - start);
+    if (word == "True" || word == "False") {
+      a.type = AttributeType::Boolean;
+      a.value = word == "True" ? "true" : "false";
+      return true;
+    }
+    const auto type = NumberType(word);
+    if (!type)
+      return false;
+    a.type = *type;
+    a.value = std::string(word);
+    return true;
+  }
+};
+
+// What follows an edge's ends: its weight, or networkx's data.
+ImportedEdge EdgeExtra(std::string_view rest)
+{
+  ImportedEdge e;
+  if (rest.empty())
+    return e;
+  if (rest.front() == '{') {
+    if (auto a = DictReader(rest).Read())
+      e.data.attributes = std::move(*a);
+  } else {
+    e.data.attributes.Set(kWeight, AttributeType::Double, std::string(rest));
+  }
+  return e;
+}
 
 enum class Content {
   Other,  // a line of markup or prose
@@ -142,7 +288,7 @@ Imported EdgeListOf(const std::string& filename, const TextLines& text)
       if (words.n == 1)
         edges.Vertex(words.w[0]);
       else
-        edges.Edge(words.w[0], words.w[1]);
+        edges.Edge(words.w[0], words.w[1], EdgeExtra(words.rest));
     }
     return edges.Result(true);
   }
@@ -171,13 +317,45 @@ Imported ReadEdgeListBytes(const std::string& name, std::string_view bytes)
   }
 }
 
+// A weight as the file shows it: its text where that is a plain number.
+std::string WeightText(const Graph& g, int32_t k, double w)
+{
+  const Attribute* a = g.edges.Data(k)->attributes.Find(kWeight);
+  double v = 0;
+  const std::string& t = a->value;
+  const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (ec == std::errc() && p == t.data() + t.size())
+    return t;
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, w);
+  return std::string(buf, r.ptr);
+}
+
 std::string WriteEdgeList(const Graph& g, const WriteOptions&)
 {
   // Indices from 0 and no comment line: igraph's reader takes nothing else.
+  // Weights as a third column when every edge has one (igraph's ncol and
+  // networkx's weighted edge list read it), else as networkx's data.
+  const int32_t m = g.edges.size();
+  std::vector<std::optional<double>> weights;
+  bool all = m > 0;
+  if (HasWeights(g)) {
+    weights.resize(static_cast<size_t>(m));
+    for (int32_t k = 0; k < m; ++k) {
+      weights[static_cast<size_t>(k)] = EdgeWeight(g, k);
+      all = all && weights[static_cast<size_t>(k)];
+    }
+  }
   std::string out;
   out.reserve(g.edges.sources.size() * 14);
-  for (size_t k = 0; k < g.edges.sources.size(); ++k)
-    out += std::to_string(g.edges.sources[k]) + " " + std::to_string(g.edges.targets[k]) + "\n";
+  for (size_t k = 0; k < g.edges.sources.size(); ++k) {
+    out += std::to_string(g.edges.sources[k]) + " " + std::to_string(g.edges.targets[k]);
+    if (!weights.empty() && weights[k]) {
+      const std::string w = WeightText(g, static_cast<int32_t>(k), *weights[k]);
+      out += all ? " " + w : " {'weight': " + w + "}";
+    }
+    out += "\n";
+  }
   return out;
 }
 
@@ -186,6 +364,6 @@ std::string WriteEdgeList(const Graph& g, const WriteOptions&)
 const Format& EdgeListFormat()
 {
   static const Format f{"edge list", {".txt", ".edgelist", ".edges", ".el", ".ncol"}, LooksLikeEdgeList, ReadEdgeList,
-                         WriteEdgeList, ReadEdgeListBytes};
+                         WriteEdgeList, ReadEdgeListBytes, nullptr};
   return f;
 }

@@ -54,6 +54,12 @@ const Format* ReadableFormatOf(const std::string& filename)
   return nullptr;
 }
 
+const Format* SaveBackFormat(const std::string& filename)
+{
+  const Format* f = FormatByExtension(filename);
+  return f && f->read && f->write && f->loses ? f : nullptr;
+}
+
 std::string WithExtension(const std::string& filename, const Format& format)
 {
   const std::string ext = Extension(filename);

@@ -31,6 +31,10 @@ struct Format {
   // The same reader on text in memory (the clipboard's), named name in its
   // messages; null: read from files only.
   Imported (*readBytes)(const std::string& name, std::string_view bytes);
+  // What the writer cannot keep of g, as Save says it ("the vertex styles"),
+  // empty when it keeps everything; null for a format that Save never writes
+  // back to a file opened from it.
+  std::string (*loses)(const Graph& g);
 };
 
 // Every format, in the order in which content is tried.
@@ -55,6 +59,10 @@ const Format* FormatByExtension(const std::string& filename);
 // and is not a regular file is refused as the readers refuse it.
 constexpr size_t kHeadBytes = 4096;
 const Format* ReadableFormatOf(const std::string& filename);
+
+// The format that Save writes back to a file opened from filename, named by
+// its extension; null when Save writes the program's own graph file instead.
+const Format* SaveBackFormat(const std::string& filename);
 
 // filename with the format's first extension added when it has none of the format's.
 std::string WithExtension(const std::string& filename, const Format& format);

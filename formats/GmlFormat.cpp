@@ -1,10 +1,14 @@
 // GML as igraph and networkx write it: graph [ directed node [ id label
 // graphics [ x y ] ] edge [ source target ] ]. Read here: igraph's GML reader
 // drops nested lists, so it loses graphics [ x y ].
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <new>
+#include <optional>
 
+#include "AttributeText.h"
 #include "Convert.h"
 #include "Errors.h"
 #include "Formats.h"
@@ -21,12 +25,80 @@ struct NodeText {
   int labelRank = 0;  // 2: label, 1: name
   double x = NAN, y = NAN;
   size_t at = 0;  // offset in the file, for the line of a message
+  DataBox<VertexData> data;
 };
 
 struct EdgeText {
   std::string source, target;
   size_t at;  // offset in the file, for the line of a message
+  ImportedEdge extra;
 };
+
+// The keys that the reader and the writer give a meaning of their own.
+constexpr std::string_view kNodeKeys[] = {"id", "label", "x", "y", "graphics", "pinned"};
+constexpr std::string_view kEdgeKeys[] = {"source", "target", "label", "graphics"};
+constexpr std::string_view kGraphKeys[] = {"node", "edge", "directed"};
+
+template <size_t N>
+bool Among(const std::string_view (&keys)[N], std::string_view key)
+{
+  return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
+
+// yEd's and Gephi's shapes, as GML's graphics type names them.
+std::optional<VertexShape> ShapeNamed(std::string_view t)
+{
+  if (t == "ellipse" || t == "circle" || t == "oval")
+    return VertexShape::Circle;
+  if (t == "rectangle" || t == "square" || t == "box")
+    return VertexShape::Square;
+  if (t == "diamond")
+    return VertexShape::Diamond;
+  return std::nullopt;
+}
+
+const char* ShapeName(VertexShape s)
+{
+  switch (s) {
+  case VertexShape::Circle: return "ellipse";
+  case VertexShape::Square: return "rectangle";
+  case VertexShape::Diamond: return "diamond";
+  }
+  return "ellipse";
+}
+
+std::optional<EdgeDash> DashNamed(std::string_view t)
+{
+  if (t == "line" || t == "solid")
+    return EdgeDash::Solid;
+  if (t == "dashed")
+    return EdgeDash::Dashed;
+  if (t == "dotted")
+    return EdgeDash::Dotted;
+  return std::nullopt;
+}
+
+const char* DashName(EdgeDash d)
+{
+  switch (d) {
+  case EdgeDash::Solid: return "line";
+  case EdgeDash::Dashed: return "dashed";
+  case EdgeDash::Dotted: return "dotted";
+  }
+  return "line";
+}
+
+bool IsGmlKey(std::string_view k)
+{
+  if (k.empty())
+    return false;
+  for (size_t i = 0; i < k.size(); ++i) {
+    const char c = k[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (i > 0 && c >= '0' && c <= '9')))
+      return false;
+  }
+  return true;
+}
 
 class GmlParser {
 public:
@@ -57,14 +129,16 @@ public:
         v.label = std::move(n.label);
       if (!std::isnan(n.x) && !std::isnan(n.y))
         v.position = {{n.x, n.y}};
+      v.data = std::move(n.data);
     }
-    for (const EdgeText& e : edges) {
+    for (EdgeText& e : edges) {
       const int32_t u = b.Find(e.source), v = b.Find(e.target);
       if (u < 0 || v < 0)
         Fail("an edge names no node " + QuoteText(u < 0 ? e.source : e.target), e.at);
-      b.Edge(u, v);
+      b.Edge(u, v, std::move(e.extra));
     }
     b.Partial().directed = directed;
+    b.Partial().attributes = std::move(attributes);
     return std::move(b.Result());
   }
 
@@ -74,6 +148,7 @@ private:
   size_t p = 0;
   std::vector<NodeText> nodes;
   std::vector<EdgeText> edges;
+  Attributes attributes;  // the graph's
   bool directed = false;
 
   [[noreturn]] void Fail(const std::string& what, size_t at = std::string_view::npos)
@@ -271,7 +346,80 @@ private:
       else if (key == "edge")
         Edge();
       else
-        Value(1);
+        Keep(key, 1, attributes);
+    }
+  }
+
+  // A key's value as an attribute: a string or a number (lists are left out).
+  void Keep(std::string_view key, int depth, Attributes& into)
+  {
+    std::string t;
+    switch (Value(depth, &t)) {
+    case Kind::String: into.Set(std::string(key), AttributeType::String, std::move(t)); break;
+    case Kind::Number: {
+      const AttributeType type = NumberType(t).value_or(AttributeType::Double);
+      into.Set(std::string(key), type, std::move(t));
+      break;
+    }
+    case Kind::List: break;
+    }
+  }
+
+  std::string StringValue(int depth)
+  {
+    std::string t;
+    Value(depth, &t);
+    return t;
+  }
+
+  // A colour "#rrggbb" of graphics; another text is left out.
+  std::optional<int32_t> Color(int depth) { return ColorOfHex(StringValue(depth)); }
+
+  void NodeGraphics(NodeText& n)
+  {
+    Open();
+    double w = NAN, h = NAN;
+    while (!Close()) {
+      const std::string_view g = Key();
+      if (g == "x") {
+        n.x = NumberValue(3);
+      } else if (g == "y") {
+        n.y = NumberValue(3);
+      } else if (g == "w" || g == "h") {
+        (g == "w" ? w : h) = NumberValue(3);
+      } else if (g == "fill" || g == "outline") {
+        if (const auto c = Color(3))
+          (g == "fill" ? n.data.edit().style.fillColor : n.data.edit().style.outlineColor) = c;
+      } else if (g == "type") {
+        if (const auto shape = ShapeNamed(StringValue(3)))
+          n.data.edit().style.shape = shape;
+      } else {
+        Value(3);
+      }
+    }
+    // A size of ours: the radius of a round vertex, written as its width and height.
+    if (!std::isnan(w) && (std::isnan(h) || h == w) && w > 0 && w < 1e6)
+      n.data.edit().style.size = static_cast<int32_t>(std::lround(w / 2));
+  }
+
+  void EdgeGraphics(EdgeText& e)
+  {
+    Open();
+    while (!Close()) {
+      const std::string_view g = Key();
+      if (g == "fill") {
+        if (const auto c = Color(3))
+          e.extra.data.style.color = c;
+      } else if (g == "width") {
+        const double w = NumberValue(3);
+        if (w >= 0 && w < 1e6)
+          e.extra.data.style.width = static_cast<int32_t>(std::lround(w));
+      } else if (g == "style") {
+        if (const auto d = DashNamed(StringValue(3)))
+          e.extra.data.style.dash = d;
+      } else {
+        Value(3);
+      }
     }
   }
 
@@ -287,31 +435,30 @@ private:
       if (key == "id") {
         Value(2, &n.id);
         id = true;
-      } else if (key == "label" || key == "name") {
-        const int rank = key == "label" ? 2 : 1;
+      } else if (key == "label") {
         std::string t;
         Value(2, &t);
-        if (rank > n.labelRank) {
-          n.label = std::move(t);
-          n.labelRank = rank;
+        n.label = std::move(t);
+        n.labelRank = 2;
+      } else if (key == "name") {
+        // The label where there is none; kept too: igraph names its vertices so.
+        const size_t start = p;
+        Keep(key, 2, n.data.edit().attributes);
+        if (n.labelRank < 1) {
+          p = start;
+          Value(2, &n.label);
+          n.labelRank = 1;
         }
       } else if (key == "x") {
         n.x = NumberValue(2);
       } else if (key == "y") {
         n.y = NumberValue(2);
       } else if (key == "graphics") {
-        Open();
-        while (!Close()) {
-          const std::string_view g = Key();
-          if (g == "x")
-            n.x = NumberValue(3);
-          else if (g == "y")
-            n.y = NumberValue(3);
-          else
-            Value(3);
-        }
+        NodeGraphics(n);
+      } else if (key == "pinned") {
+        n.data.edit().pinned = NumberValue(2) != 0;
       } else {
-        Value(2);
+        Keep(key, 2, n.data.edit().attributes);
       }
     }
     if (!id)
@@ -325,7 +472,7 @@ private:
   {
     const size_t at = p;
     Open();
-    EdgeText e{{}, {}, at};
+    EdgeText e{{}, {}, at, {}};
     bool source = false, target = false;
     while (!Close()) {
       const std::string_view key = Key();
@@ -335,8 +482,13 @@ private:
       } else if (key == "target") {
         Value(2, &e.target);
         target = true;
+      } else if (key == "label") {
+        e.extra.label.emplace();
+        Value(2, &*e.extra.label);
+      } else if (key == "graphics") {
+        EdgeGraphics(e);
       } else {
-        Value(2);
+        Keep(key, 2, e.extra.data.attributes);
       }
     }
     if (!source || !target)
@@ -392,21 +544,48 @@ Imported ReadGmlBytes(const std::string& name, std::string_view bytes)
   }
 }
 
-// Labels as GML strings: quotes and ampersands as character references.
+// Text as a GML string, which holds ASCII only: quotes, ampersands, line
+// breaks and every character beyond ASCII as character references, as
+// networkx writes and reads them.
 std::string Quoted(std::string_view t)
 {
   std::string out = "\"";
-  for (const char c : t) {
-    if (c == '"')
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    const auto u = static_cast<unsigned char>(c);
+    uint32_t cp = 0;
+    size_t n = 0;
+    if (u >= 0x80)
+      n = Utf8Length(t, i, cp);
+    if (c == '"') {
       out += "&quot;";
-    else if (c == '&')
+    } else if (c == '&') {
       out += "&amp;";
-    else if (c == '\n' || c == '\r')
+    } else if (c == '\n' || c == '\r') {
       out += c == '\n' ? "&#10;" : "&#13;";
-    else
-      out += c;
+    } else if (n > 0) {
+      out += "&#" + std::to_string(cp) + ";";
+      i += n - 1;
+    } else {
+      out += c;  // a byte that is no UTF-8 stays as it is
+    }
   }
   return out + "\"";
+}
+
+// A value as GML writes it: numbers as they are, where they are numbers; text quoted.
+std::string GmlValue(const Attribute& a)
+{
+  if (a.type != AttributeType::String && a.type != AttributeType::Boolean && NumberType(a.value))
+    return a.value;
+  return Quoted(a.value);
+}
+
+void WriteAttributes(std::string& out, const char* indent, const Attributes& a, bool node)
+{
+  for (const Attribute& x : a.items)
+    if (IsGmlKey(x.key) && !(node ? Among(kNodeKeys, x.key) : Among(kEdgeKeys, x.key)))
+      out += indent + x.key + " " + GmlValue(x) + "\n";
 }
 
 std::string Num(double v)
@@ -423,24 +602,93 @@ std::string Num(double v)
 std::string WriteGml(const Graph& g, const WriteOptions&)
 {
   std::string out = "Creator \"nodwright\"\ngraph [\n  directed 0\n";
+  for (const Attribute& a : g.attributes.items)
+    if (IsGmlKey(a.key) && !Among(kGraphKeys, a.key))
+      out += "  " + a.key + " " + GmlValue(a) + "\n";
   const auto& vs = g.vertices.vertices;
   // The position twice: graphics [ x y ] for networkx, yEd and Gephi, plain x
   // and y for igraph, which drops nested lists.
   for (size_t i = 0; i < vs.size(); ++i) {
     const std::string x = Num(vs[i]->x), y = Num(vs[i]->y);
     out += "  node [\n    id " + std::to_string(i) + "\n    label " + Quoted(vs[i]->id) + "\n    x " + x + "\n    y " + y +
-           "\n    graphics [\n      x " + x + "\n      y " + y + "\n    ]\n  ]\n";
+           "\n    graphics [\n      x " + x + "\n      y " + y + "\n";
+    const VertexData* d = vs[i]->Data();
+    if (d) {
+      const VertexStyle& st = d->style;
+      if (st.fillColor)
+        out += "      fill \"" + HexColor(*st.fillColor) + "\"\n";
+      if (st.outlineColor)
+        out += "      outline \"" + HexColor(*st.outlineColor) + "\"\n";
+      if (st.shape)
+        out += std::string("      type \"") + ShapeName(*st.shape) + "\"\n";
+      if (st.size)
+        out += "      w " + Num(2.0 * *st.size) + "\n      h " + Num(2.0 * *st.size) + "\n";
+    }
+    out += "    ]\n";
+    if (d) {
+      WriteAttributes(out, "    ", d->attributes, true);
+      if (d->pinned)
+        out += "    pinned 1\n";
+    }
+    out += "  ]\n";
   }
-  for (size_t k = 0; k < g.edges.ids.size(); ++k)
+  for (size_t k = 0; k < g.edges.ids.size(); ++k) {
     out += "  edge [\n    source " + std::to_string(g.edges.sources[k]) + "\n    target " +
-           std::to_string(g.edges.targets[k]) + "\n    label " + Quoted(g.edges.ids[k]) + "\n  ]\n";
+           std::to_string(g.edges.targets[k]) + "\n    label " + Quoted(g.edges.ids[k]) + "\n";
+    if (const EdgeData* d = g.edges.Data(static_cast<int32_t>(k))) {
+      const EdgeStyle& st = d->style;
+      if (!st.empty()) {
+        out += "    graphics [\n";
+        if (st.color)
+          out += "      fill \"" + HexColor(*st.color) + "\"\n";
+        if (st.width)
+          out += "      width " + std::to_string(*st.width) + "\n";
+        if (st.dash)
+          out += std::string("      style \"") + DashName(*st.dash) + "\"\n";
+        out += "    ]\n";
+      }
+      WriteAttributes(out, "    ", d->attributes, false);
+    }
+    out += "  ]\n";
+  }
   return out + "]\n";
+}
+
+std::string GmlLosses(const Graph& g)
+{
+  Losses lost;
+  AddStyleLosses(g, true, lost);
+  const auto attributes = [&](const Attributes& a, const auto& reserved) {
+    for (const Attribute& x : a.items) {
+      if (!IsGmlKey(x.key))
+        lost.Add("the attributes whose names GML cannot hold");
+      else if (Among(reserved, x.key))
+        lost.Add("the attributes named \"" + x.key + "\"");
+      // GML knows strings, whole numbers and reals only.
+      const bool number = x.type != AttributeType::String && x.type != AttributeType::Boolean;
+      if (!(x.type == AttributeType::String ||
+            (number && NumberType(x.value) == (x.type == AttributeType::Int ? AttributeType::Int : AttributeType::Double))))
+        lost.Add("the types of " + std::string(TypeName(x.type)) + " attributes");
+    }
+  };
+  attributes(g.attributes, kGraphKeys);
+  for (const VertexPtr& v : g.vertices.vertices)
+    if (const VertexData* d = v->Data()) {
+      attributes(d->attributes, kNodeKeys);
+      if (d->style.size && *d->style.size < 0)
+        lost.Add("the vertex styles");
+    }
+  if (g.edges.HasAnyData())
+    for (int32_t k = 0; k < g.edges.size(); ++k)
+      if (const EdgeData* d = g.edges.Data(k))
+        attributes(d->attributes, kEdgeKeys);
+  return lost.Text();
 }
 
 }  // namespace
 
 const Format& GmlFormat()
 {
-  static const Format f{"GML", {".gml"}, LooksLikeGml, ReadGml, WriteGml, ReadGmlBytes};
+  static const Format f{"GML", {".gml"}, LooksLikeGml, ReadGml, WriteGml, ReadGmlBytes, GmlLosses};
   return f;
 }

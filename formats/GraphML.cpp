@@ -5,42 +5,17 @@
 #include <cmath>
 #include <cstdint>
 
+#include <initializer_list>
+#include <unordered_map>
+#include <vector>
+
+#include "AttributeText.h"
 #include "Graph.h"
 #include "SafeFile.h"
 
 namespace {
 
 const char Replacement[] = "\xEF\xBF\xBD";  // U+FFFD
-
-// Length of the valid UTF-8 sequence at s[i] and its code point; 0 when invalid.
-size_t DecodeUtf8(std::string_view s, size_t i, uint32_t& cp)
-{
-  const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = b(i);
-  const auto cont = [&](size_t k) { return k < s.size() && (b(k) & 0xC0) == 0x80; };
-  if (c < 0x80) {
-    cp = c;
-    return 1;
-  }
-  if (c >= 0xC2 && c <= 0xDF && cont(i + 1)) {
-    cp = (uint32_t{c} & 0x1F) << 6 | (b(i + 1) & 0x3F);
-    return 2;
-  }
-  if (c >= 0xE0 && c <= 0xEF && cont(i + 1) && cont(i + 2)) {
-    cp = (uint32_t{c} & 0x0F) << 12 | uint32_t{b(i + 1) & 0x3Fu} << 6 | (b(i + 2) & 0x3F);
-    if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))
-      return 0;
-    return 3;
-  }
-  if (c >= 0xF0 && c <= 0xF4 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
-    cp = (uint32_t{c} & 0x07) << 18 | uint32_t{b(i + 1) & 0x3Fu} << 12 | uint32_t{b(i + 2) & 0x3Fu} << 6 |
-         (b(i + 3) & 0x3F);
-    if (cp < 0x10000 || cp > 0x10FFFF)
-      return 0;
-    return 4;
-  }
-  return 0;
-}
 
 // XML 1.0 Char production.
 bool XmlChar(uint32_t cp)
@@ -80,7 +55,7 @@ std::string XmlEscape(std::string_view text)
   size_t i = 0;
   while (i < text.size()) {
     uint32_t cp = 0;
-    const size_t n = DecodeUtf8(text, i, cp);
+    const size_t n = Utf8Length(text, i, cp);
     if (n == 0 || !XmlChar(cp)) {
       out += Replacement;
       i += n == 0 ? 1 : n;
@@ -103,6 +78,91 @@ std::string XmlEscape(std::string_view text)
   return out;
 }
 
+// The keys beyond label, x and y: one for each name and type of an element
+// kind's attributes, in the order they first appear, then the pins'.
+class Keys {
+public:
+  explicit Keys(const Graph& g)
+  {
+    for (const Attribute& a : g.attributes.items)
+      Add("graph", a);
+    bool pins = false;
+    for (const VertexPtr& v : g.vertices.vertices)
+      if (const VertexData* d = v->Data()) {
+        for (const Attribute& a : d->attributes.items)
+          Add("node", a);
+        pins = pins || d->pinned;
+      }
+    if (g.edges.HasAnyData())
+      for (int32_t k = 0; k < g.edges.size(); ++k)
+        if (const EdgeData* d = g.edges.Data(k))
+          for (const Attribute& a : d->attributes.items)
+            Add("edge", a);
+    if (pins)
+      pinned = Add("node", Attribute{"pinned", AttributeType::Boolean, ""});
+  }
+
+  const std::string& Of(std::string_view domain, const Attribute& a) const { return ids.at(Name(domain, a)); }
+  const std::string& Pinned() const { return pinned; }
+
+  void Declare(std::string& out) const
+  {
+    for (const auto& [domain, name, type, id] : declared)
+      out += "  <key id=\"" + id + "\" for=\"" + domain + "\" attr.name=\"" + XmlEscape(name) + "\" attr.type=\"" +
+             std::string(TypeName(type)) + "\"/>\n";
+  }
+
+private:
+  struct Declared {
+    std::string domain, name;
+    AttributeType type;
+    std::string id;
+  };
+  std::vector<Declared> declared;
+  std::unordered_map<std::string, std::string> ids;
+  std::string pinned;
+
+  static std::string Name(std::string_view domain, const Attribute& a)
+  {
+    std::string n(domain);
+    n += '\0';
+    n += a.key;
+    n += '\0';
+    n += static_cast<char>(a.type);
+    return n;
+  }
+
+  std::string Add(const char* domain, const Attribute& a)
+  {
+    const auto [it, added] = ids.try_emplace(Name(domain, a));
+    if (added) {
+      it->second = "d" + std::to_string(4 + declared.size());
+      declared.push_back({domain, a.key, a.type, it->second});
+    }
+    return it->second;
+  }
+};
+
+void AttributeData(std::string& out, const Keys& keys, const char* domain, const Attributes& a)
+{
+  for (const Attribute& x : a.items)
+    Data(out, keys.Of(domain, x).c_str(), XmlEscape(x.value));
+}
+
+
+bool XmlHolds(std::string_view text)
+{
+  size_t i = 0;
+  while (i < text.size()) {
+    uint32_t cp = 0;
+    const size_t n = Utf8Length(text, i, cp);
+    if (n == 0 || !XmlChar(cp))
+      return false;
+    i += n;
+  }
+  return true;
+}
+
 std::string GraphMLText(const Graph& g)
 {
   std::string out;
@@ -115,8 +175,15 @@ std::string GraphMLText(const Graph& g)
          "  <key id=\"d0\" for=\"node\" attr.name=\"label\" attr.type=\"string\"/>\n"
          "  <key id=\"d1\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>\n"
          "  <key id=\"d2\" for=\"node\" attr.name=\"y\" attr.type=\"double\"/>\n"
-         "  <key id=\"d3\" for=\"edge\" attr.name=\"label\" attr.type=\"string\"/>\n"
-         "  <graph id=\"G\" edgedefault=\"undirected\">\n";
+         "  <key id=\"d3\" for=\"edge\" attr.name=\"label\" attr.type=\"string\"/>\n";
+  const Keys keys(g);
+  keys.Declare(out);
+  out += "  <graph id=\"G\" edgedefault=\"undirected\">\n";
+  for (const Attribute& a : g.attributes.items) {
+    out += "    ";
+    Data(out, keys.Of("graph", a).c_str(), XmlEscape(a.value));
+    out += "\n";
+  }
   const auto& vs = g.vertices.vertices;
   for (size_t i = 0; i < vs.size(); ++i) {
     out += "    <node id=\"n";
@@ -125,6 +192,11 @@ std::string GraphMLText(const Graph& g)
     Data(out, "d0", XmlEscape(vs[i]->id));
     Data(out, "d1", Number(vs[i]->x));
     Data(out, "d2", Number(vs[i]->y));
+    if (const VertexData* d = vs[i]->Data()) {
+      AttributeData(out, keys, "node", d->attributes);
+      if (d->pinned)
+        Data(out, keys.Pinned().c_str(), "true");
+    }
     out += "</node>\n";
   }
   const EdgeList& es = g.edges;
@@ -137,10 +209,43 @@ std::string GraphMLText(const Graph& g)
     out += std::to_string(es.targets[k]);
     out += "\">";
     Data(out, "d3", XmlEscape(es.ids[k]));
+    if (const EdgeData* d = es.Data(static_cast<int32_t>(k)))
+      AttributeData(out, keys, "edge", d->attributes);
     out += "</edge>\n";
   }
   out += "  </graph>\n</graphml>\n";
   return out;
+}
+
+std::string GraphMLLosses(const Graph& g)
+{
+  Losses lost;
+  AddStyleLosses(g, false, lost);
+  const auto text = [&](std::string_view t) {
+    if (!XmlHolds(t))
+      lost.Add("text that XML cannot hold");
+  };
+  const auto attributes = [&](const Attributes& a, std::initializer_list<std::string_view> reserved) {
+    for (const Attribute& x : a.items) {
+      text(x.key);
+      text(x.value);
+      for (const std::string_view r : reserved)
+        if (x.key == r)
+          lost.Add("the attributes named \"" + std::string(r) + "\"");
+    }
+  };
+  attributes(g.attributes, {});
+  for (const VertexPtr& v : g.vertices.vertices) {
+    text(v->id);
+    if (const VertexData* d = v->Data())
+      attributes(d->attributes, {"label", "x", "y", "pinned"});
+  }
+  for (int32_t k = 0; k < g.edges.size(); ++k) {
+    text(g.edges.ids[static_cast<size_t>(k)]);
+    if (const EdgeData* d = g.edges.Data(k))
+      attributes(d->attributes, {"label"});
+  }
+  return lost.Text();
 }
 
 void SaveGraphML(const Graph& g, const std::string& filename)

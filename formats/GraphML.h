@@ -6,9 +6,14 @@
 
 class Graph;
 
-// The GraphML document: node n<i> per vertex (label, x, y), one edge per stored
-// edge (label) in list order, parallel edges and loops included.
+// The GraphML document: node n<i> per vertex (label, x, y, its attributes and
+// pin), one edge per stored edge (label, attributes) in list order, parallel
+// edges and loops included; the graph's attributes; a key for each name and
+// type of an element kind's attributes.
 std::string GraphMLText(const Graph& g);
+
+// What GraphMLText cannot keep of g, as Save says it; empty for nothing.
+std::string GraphMLLosses(const Graph& g);
 
 // Writes GraphMLText to filename, replacing it only once the whole file is
 // written; EFCreateError "Cannot create file "NAME". REASON" on failure.
@@ -18,3 +23,5 @@ void SaveGraphML(const Graph& g, const std::string& filename);
 // escaped, and every byte sequence that is not valid UTF-8 or not allowed in
 // XML 1.0 (control characters, U+FFFE, U+FFFF) replaced by U+FFFD.
 std::string XmlEscape(std::string_view text);
+// Whether XmlEscape keeps the text (valid UTF-8 of characters XML 1.0 allows).
+bool XmlHolds(std::string_view text);

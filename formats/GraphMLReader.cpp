@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "AttributeText.h"
 #include "Convert.h"
 #include "Errors.h"
 #include "Formats.h"
@@ -26,7 +27,20 @@ namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
-enum class KeyUse { Other, Label, Name, X, Y };
+enum class KeyUse { Other, Label, Name, X, Y, Pinned, Ignored };
+
+// What a <key> declares: where its data goes, under which name and type, and its default.
+struct KeyInfo {
+  KeyUse node = KeyUse::Other;  // for a node's data
+  KeyUse edge = KeyUse::Other;  // for an edge's data
+  std::string domain;           // "node", "edge", "graph", "all", ...
+  std::string name;
+  AttributeType type = AttributeType::String;
+  std::optional<std::string> fallback;  // the key's <default>
+};
+
+// The element whose data is being read.
+enum class Holder { Graph, Node, Edge, Other };
 
 std::string_view View(const xmlChar* s)
 {
@@ -111,7 +125,7 @@ public:
       case XML_READER_TYPE_CDATA:
       case XML_READER_TYPE_WHITESPACE:
       case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
-        if (collecting)
+        if (collecting || collectingDefault)
           text += View(xmlTextReaderConstValue(r));
         break;
       case XML_READER_TYPE_ENTITY_REFERENCE: Fail("the document refers to an entity");
@@ -126,11 +140,11 @@ public:
       Fail(error.message.empty() ? "malformed XML" : QuoteText(error.message), error.line > 0 ? error.line : -1);
     if (!root)
       Fail("not a GraphML document");
-    for (const auto& [s, t, line] : pending) {
-      const int32_t u = b.Find(s), v = b.Find(t);
+    for (Pending& e : pending) {
+      const int32_t u = b.Find(e.source), v = b.Find(e.target);
       if (u < 0 || v < 0)
-        Fail("an edge names no node \"" + QuoteText(u < 0 ? s : t) + "\"", line);
-      b.Edge(u, v);
+        Fail("an edge names no node \"" + QuoteText(u < 0 ? e.source : e.target) + "\"", e.line);
+      b.Edge(u, v, std::move(e.extra));
     }
     Imported& out = b.Result();
     for (size_t i = 0; i < out.vertices.size(); ++i) {
@@ -139,6 +153,7 @@ public:
       if (!std::isnan(xs[i]) && !std::isnan(ys[i]))
         out.vertices[i].position = {{xs[i], ys[i]}};
     }
+    out.attributes = std::move(graphAttributes);
     return std::move(out);
   }
 
@@ -146,6 +161,14 @@ private:
   struct Pending {
     std::string source, target;
     long line;
+    ImportedEdge extra;
+  };
+
+  // An edge element open: its ends, and its data as read so far.
+  struct OpenEdge {
+    std::string source, target;
+    long line = 0;
+    ImportedEdge extra;
   };
 
   const std::string& file;
@@ -153,15 +176,25 @@ private:
   const XmlInput& input;
   const XmlError& error;
   ImportBuilder b;
-  std::unordered_map<std::string, KeyUse> keys;
+  std::unordered_map<std::string, KeyInfo> keys;
+  std::vector<const KeyInfo*> defaults;  // the keys with a <default>, in the file's order
   std::vector<std::string> labels;   // from the file's data, by vertex
-  std::vector<int> labelRank;        // 2: a label key, 1: a name key, 0: none yet
+  std::vector<int> labelRank;        // 4: a label key, 3: its default, 2: a name key, 1: its default, 0: none yet
   std::vector<double> xs, ys;
   std::vector<int32_t> nodes;        // the open node elements, innermost last
+  std::vector<Holder> holders;       // the open graph, node and edge elements, innermost last
+  std::optional<OpenEdge> edge;      // the edge element open
   std::vector<Pending> pending;     // edges met before one of their nodes
+  Attributes graphAttributes;
   bool root = false;
   bool collecting = false;
   KeyUse use = KeyUse::Other;      // of the data element being read
+  const KeyInfo* dataKey = nullptr;  // of the data element being read
+  std::string dataId;                // its key's id
+  Holder dataHolder = Holder::Other;
+  int dataDepth = 0;                 // elements inside the data element being read
+  KeyInfo* openKey = nullptr;        // the key element being read
+  bool collectingDefault = false;
   int labelDepth = 0;                // inside yEd's NodeLabel
   std::string text;
 
@@ -193,6 +226,7 @@ private:
   }
 
   int32_t Node() const { return nodes.empty() ? -1 : nodes.back(); }
+  Holder Inner() const { return holders.empty() ? Holder::Other : holders.back(); }
 
   void Element()
   {
@@ -208,21 +242,31 @@ private:
       root = true;
       return;
     }
+    if (dataKey) {
+      // Markup inside a value: another tool's own data (yEd's), no value of ours.
+      if (!empty)
+        ++dataDepth;
+      if (use != KeyUse::Ignored)
+        collecting = false;
+    }
     if (name == "key") {
-      Key();
+      Key(empty);
+    } else if (name == "default" && openKey && !empty) {
+      collectingDefault = true;
+      text.clear();
     } else if (name == "graph") {
       if (XmlAttribute(r, "edgedefault").value_or("") == "directed")
         b.Partial().directed = true;
+      // Only the outermost graph's data are the graph's.
+      if (!empty)
+        holders.push_back(std::find(holders.begin(), holders.end(), Holder::Graph) == holders.end() ? Holder::Graph
+                                                                                                   : Holder::Other);
     } else if (name == "node") {
       NodeElement(empty);
     } else if (name == "edge") {
-      Edge();
-    } else if (name == "data" && Node() >= 0 && !empty) {
-      const auto key = XmlAttribute(r, "key");
-      const auto it = key ? keys.find(*key) : keys.end();
-      use = it == keys.end() ? KeyUse::Other : it->second;
-      collecting = use != KeyUse::Other;
-      text.clear();
+      Edge(empty);
+    } else if (name == "data" && !empty && !dataKey && Inner() != Holder::Other) {
+      Data();
     } else if (name == "position" && ns.find("viz") != std::string_view::npos && Node() >= 0) {
       Position(XmlAttribute(r, "x"), XmlAttribute(r, "y"), 0, 0);
     } else if (name == "Geometry" && ns.find("yworks") != std::string_view::npos && Node() >= 0) {
@@ -242,37 +286,75 @@ private:
 
   void End(std::string_view name)
   {
+    if (dataKey && dataDepth > 0) {
+      --dataDepth;
+      if (name == "NodeLabel" && labelDepth > 0 && --labelDepth == 0 && collecting)
+        Finish();
+      return;
+    }
     if (name == "node") {
       if (!nodes.empty())
         nodes.pop_back();
-    } else if (name == "data" && collecting) {
-      Finish();
+      if (!holders.empty())
+        holders.pop_back();
+    } else if (name == "edge") {
+      if (!holders.empty())
+        holders.pop_back();
+      if (edge)
+        AddEdge();
+    } else if (name == "graph") {
+      if (!holders.empty())
+        holders.pop_back();
+    } else if (name == "key") {
+      openKey = nullptr;
+    } else if (name == "default" && collectingDefault) {
+      collectingDefault = false;
+      if (openKey)
+        openKey->fallback = text;
+    } else if (name == "data" && dataKey) {
+      if (collecting)
+        Finish();
+      dataKey = nullptr;
+      collecting = false;
     } else if (name == "NodeLabel" && labelDepth > 0) {
       if (--labelDepth == 0 && collecting)
         Finish();
     }
   }
 
-  void Key()
+  void Key(bool empty)
   {
     const auto id = XmlAttribute(r, "id");
     if (!id)
       Fail("a key has no id");
-    const std::string target = XmlAttribute(r, "for").value_or("all");
-    const std::string name = XmlAttribute(r, "attr.name").value_or("");
-    KeyUse k = KeyUse::Other;
-    if (target == "node" || target == "all") {
-      if (name == "label")
-        k = KeyUse::Label;
-      else if (name == "name")
-        k = KeyUse::Name;
-      else if (name == "x")
-        k = KeyUse::X;
-      else if (name == "y")
-        k = KeyUse::Y;
+    KeyInfo k;
+    k.domain = XmlAttribute(r, "for").value_or("all");
+    const auto name = XmlAttribute(r, "attr.name");
+    k.name = name.value_or(*id);
+    k.type = TypeNamed(XmlAttribute(r, "attr.type").value_or("string")).value_or(AttributeType::String);
+    if (XmlAttribute(r, "yfiles.type")) {
+      // yEd's drawing data: read for its positions and labels, kept as no value.
+      k.node = k.edge = KeyUse::Ignored;
+    } else if (name) {
+      if (*name == "label")
+        k.node = k.edge = KeyUse::Label;
+      else if (*name == "name")
+        k.node = KeyUse::Name;
+      else if (*name == "x")
+        k.node = KeyUse::X;
+      else if (*name == "y")
+        k.node = KeyUse::Y;
+      else if (*name == "pinned" && k.type == AttributeType::Boolean)
+        k.node = KeyUse::Pinned;
     }
-    keys[*id] = k;
+    if (!keys.contains(*id))
+      keyOrder.push_back(*id);
+    KeyInfo& kept = keys[*id] = std::move(k);
+    if (!empty)
+      openKey = &kept;
   }
+
+  bool For(const KeyInfo& k, std::string_view domain) const { return k.domain == domain || k.domain == "all"; }
 
   void NodeElement(bool empty)
   {
@@ -286,22 +368,78 @@ private:
     labelRank.push_back(0);
     xs.push_back(kNone);
     ys.push_back(kNone);
-    if (!empty)
-      nodes.push_back(k);
+    nodes.push_back(k);
+    // The defaults first, so that the node's own data replace them.
+    for (const KeyInfo* d : Defaults())
+      if (For(*d, "node"))
+        Value(*d, d->node, Holder::Node, *d->fallback, true);
+    if (empty)
+      nodes.pop_back();
+    else
+      holders.push_back(Holder::Node);
   }
 
-  void Edge()
+  void Edge(bool empty)
   {
     const auto s = XmlAttribute(r, "source"), t = XmlAttribute(r, "target");
     if (!s || !t)
       Fail("an edge has no source or target");
     if (XmlAttribute(r, "directed").value_or("") == "true")
       b.Partial().directed = true;
-    const int32_t u = b.Find(*s), v = b.Find(*t);
-    if (u >= 0 && v >= 0)
-      b.Edge(u, v);
+    edge = OpenEdge{*s, *t, Line(), {}};
+    for (const KeyInfo* d : Defaults())
+      if (For(*d, "edge"))
+        Value(*d, d->edge, Holder::Edge, *d->fallback, true);
+    if (empty)
+      AddEdge();
     else
-      pending.push_back({*s, *t, Line()});
+      holders.push_back(Holder::Edge);
+  }
+
+  void AddEdge()
+  {
+    const int32_t u = b.Find(edge->source), v = b.Find(edge->target);
+    if (u >= 0 && v >= 0)
+      b.Edge(u, v, std::move(edge->extra));
+    else
+      pending.push_back({std::move(edge->source), std::move(edge->target), edge->line, std::move(edge->extra)});
+    edge.reset();
+  }
+
+  // The keys with a default in the file's order, found once the keys are read
+  // (they come before the graph).
+  const std::vector<const KeyInfo*>& Defaults()
+  {
+    if (!defaultsFound) {
+      defaultsFound = true;
+      for (const std::string& id : keyOrder)
+        if (const KeyInfo& k = keys.at(id); k.fallback)
+          defaults.push_back(&k);
+    }
+    return defaults;
+  }
+  bool defaultsFound = false;
+  std::vector<std::string> keyOrder;
+
+  void Data()
+  {
+    const auto key = XmlAttribute(r, "key");
+    const auto it = key ? keys.find(*key) : keys.end();
+    if (it == keys.end()) {
+      // A key declared nowhere: kept under its id, as text.
+      const std::string id = key.value_or("");
+      KeyInfo& k = keys[id];
+      k.domain = "all";
+      k.name = id;
+      dataKey = &k;
+    } else {
+      dataKey = &it->second;
+    }
+    dataHolder = Inner();
+    use = dataHolder == Holder::Node ? dataKey->node : dataHolder == Holder::Edge ? dataKey->edge : KeyUse::Other;
+    collecting = use != KeyUse::Ignored;
+    dataDepth = 0;
+    text.clear();
   }
 
   void Position(const std::optional<std::string>& x, const std::optional<std::string>& y, double dx, double dy)
@@ -317,23 +455,55 @@ private:
   void Finish()
   {
     collecting = false;
-    const auto i = static_cast<size_t>(Node());
-    switch (use) {
-    case KeyUse::Label:
-    case KeyUse::Name: {
-      const int rank = use == KeyUse::Label ? 2 : 1;
-      if (rank > labelRank[i]) {
-        labels[i] = text;
-        labelRank[i] = rank;
-      }
-      break;
+    if (dataKey)
+      Value(*dataKey, use, dataHolder, text, false);
+    else if (use == KeyUse::Label && Node() >= 0)
+      Label(static_cast<size_t>(Node()), 4, text);  // yEd's NodeLabel
+  }
+
+  void Label(size_t i, int rank, const std::string& value)
+  {
+    if (rank > labelRank[i]) {
+      labels[i] = value;
+      labelRank[i] = rank;
     }
+  }
+
+  // A value of the key for the innermost element of its kind.
+  void Value(const KeyInfo& k, KeyUse how, Holder holder, const std::string& value, bool fallback)
+  {
+    if (holder == Holder::Graph) {
+      if (For(k, "graph"))
+        graphAttributes.Set(k.name, k.type, value);
+      return;
+    }
+    if (holder == Holder::Edge) {
+      if (!edge || !For(k, "edge"))
+        return;
+      if (how == KeyUse::Label)
+        edge->extra.label = value;
+      else if (how == KeyUse::Other)
+        edge->extra.data.attributes.Set(k.name, k.type, value);
+      return;
+    }
+    if (holder != Holder::Node || Node() < 0 || !For(k, "node"))
+      return;
+    const auto i = static_cast<size_t>(Node());
+    switch (how) {
+    case KeyUse::Label: Label(i, fallback ? 3 : 4, value); break;
+    case KeyUse::Name:
+      Label(i, fallback ? 1 : 2, value);
+      // Also kept: igraph names its vertices so, and reads them back so.
+      b.Partial().vertices[i].data.edit().attributes.Set(k.name, k.type, value);
+      break;
     case KeyUse::X:
     case KeyUse::Y:
-      if (!Number(text, use == KeyUse::X ? xs[i] : ys[i]))
-        Fail("\"" + QuoteText(text) + "\" is not a number");
+      if (!Number(value, how == KeyUse::X ? xs[i] : ys[i]))
+        Fail("\"" + QuoteText(value) + "\" is not a number");
       break;
-    default: break;
+    case KeyUse::Pinned: b.Partial().vertices[i].data.edit().pinned = value == "true" || value == "1"; break;
+    case KeyUse::Other: b.Partial().vertices[i].data.edit().attributes.Set(k.name, k.type, value); break;
+    case KeyUse::Ignored: break;
     }
   }
 };
@@ -392,6 +562,7 @@ std::string WriteGraphML(const Graph& g, const WriteOptions&)
 
 const Format& GraphMLFormat()
 {
-  static const Format f{"GraphML", {".graphml", ".xml"}, LooksLikeGraphML, ReadGraphML, WriteGraphML, ReadGraphMLBytes};
+  static const Format f{"GraphML", {".graphml", ".xml"}, LooksLikeGraphML, ReadGraphML, WriteGraphML, ReadGraphMLBytes,
+                        GraphMLLosses};
   return f;
 }

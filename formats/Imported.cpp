@@ -37,6 +37,15 @@ void Map(Imported& r, const Rect& area, int32_t vertexSize)
     }
 }
 
+// The heap that a copy of the attributes takes, about.
+uint64_t AttributeBytes(const Attributes& a)
+{
+  uint64_t n = a.items.size() * sizeof(Attribute);
+  for (const Attribute& x : a.items)
+    n += (x.key.size() > 15 ? x.key.size() + 1 : 0) + (x.value.size() > 15 ? x.value.size() + 1 : 0);
+  return n;
+}
+
 std::string Counted(int64_t n, const char* one, const char* many)
 {
   return Thousands(n) + " " + (n == 1 ? one : many);
@@ -89,7 +98,7 @@ bool ImportBuilder::NewVertex(const std::string& id, int32_t& index)
         return false;
       }
       if (id == prefix + std::to_string(next)) {
-        result.vertices.push_back({id, std::nullopt});
+        result.vertices.push_back({id, std::nullopt, {}});
         index = next;
         return true;
       }
@@ -101,7 +110,7 @@ bool ImportBuilder::NewVertex(const std::string& id, int32_t& index)
   if (!added)
     return false;
   try {
-    result.vertices.push_back({id, std::nullopt});
+    result.vertices.push_back({id, std::nullopt, {}});
   } catch (...) {
     names.erase(it);
     throw;
@@ -117,16 +126,27 @@ int32_t ImportBuilder::Find(const std::string& id) const
   return it == names.end() ? -1 : it->second;
 }
 
-void ImportBuilder::Edge(int32_t u, int32_t v)
+int32_t ImportBuilder::Edge(int32_t u, int32_t v)
 {
   if (u == v) {
     ++result.loops;
-    return;
+    return -1;
   }
   if (result.edges.size() >= size_t{INT32_MAX})
     throw EOutOfMemory();
   result.edges.emplace_back(u, v);
   simple = false;
+  return static_cast<int32_t>(result.edges.size() - 1);
+}
+
+void ImportBuilder::Edge(int32_t u, int32_t v, ImportedEdge extra)
+{
+  const int32_t k = Edge(u, v);
+  if (k < 0 || extra.empty())
+    return;
+  auto& extras = result.edgeExtras;
+  extras.resize(static_cast<size_t>(k) + 1);
+  extras[static_cast<size_t>(k)] = std::move(extra);
 }
 
 Imported& ImportBuilder::Result()
@@ -144,12 +164,18 @@ Imported& ImportBuilder::Result()
   for (size_t k = 1; k < keys.size(); ++k)
     if (keys[k].first == keys[k - 1].first)
       repeated[keys[k].second] = true;
+  auto& extras = result.edgeExtras;
   size_t kept = 0;
   for (size_t k = 0; k < edges.size(); ++k)
-    if (!repeated[k])
+    if (!repeated[k]) {
+      if (kept != k && kept < extras.size())
+        extras[kept] = k < extras.size() ? std::move(extras[k]) : ImportedEdge{};
       edges[kept++] = edges[k];
+    }
   result.parallel += static_cast<int64_t>(edges.size() - kept);
   edges.resize(kept);
+  if (extras.size() > kept)
+    extras.resize(kept);
   simple = true;
   return result;
 }
@@ -158,8 +184,13 @@ GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea ar
 {
   const int64_t nv = static_cast<int64_t>(r.vertices.size()), ne = static_cast<int64_t>(r.edges.size());
   uint64_t labelBytes = 0;
-  for (const ImportedVertex& v : r.vertices)
+  for (const ImportedVertex& v : r.vertices) {
     labelBytes += v.label.size() > 15 ? v.label.size() + 1 : 0;
+    if (const VertexData* d = v.data.get())
+      labelBytes += sizeof(VertexData) + AttributeBytes(d->attributes);
+  }
+  for (const ImportedEdge& e : r.edgeExtras)
+    labelBytes += sizeof(EdgeData) + AttributeBytes(e.data.attributes) + (e.label ? e.label->size() : 0);
   // The layout's copy of the positions and igraph's own for the force-directed one.
   CheckRoom(g, nv, ne, labelBytes + static_cast<uint64_t>(nv) * 64 + static_cast<uint64_t>(ne) * 16);
   try {
@@ -214,6 +245,8 @@ GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea ar
       counter.Step();
       auto p = std::make_shared<Vertex>(v.position->first + dx, v.position->second + dy);
       p->id = std::move(v.label);
+      if (v.data.get())
+        p->EditData() = std::move(v.data.edit());
       made.push_back(std::move(p));
     }
     std::vector<std::string> labels;
@@ -221,8 +254,23 @@ GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea ar
     const size_t e0 = g.edges.ids.size();
     for (size_t k = 0; k < r.edges.size(); ++k) {
       counter.Step();
-      labels.push_back("E" + std::to_string(e0 + k));
+      if (k < r.edgeExtras.size() && r.edgeExtras[k].label)
+        labels.push_back(std::move(*r.edgeExtras[k].label));
+      else
+        labels.push_back("E" + std::to_string(e0 + k));
     }
+    // The edges' data as the edge list holds it, aligned from the first new edge.
+    std::vector<DataBox<EdgeData>> edgeData;
+    for (size_t k = 0; k < r.edgeExtras.size(); ++k)
+      if (!r.edgeExtras[k].data.empty()) {
+        edgeData.resize(k + 1);
+        edgeData[k].edit() = std::move(r.edgeExtras[k].data);
+      }
+    if (!edgeData.empty())
+      g.edges.data.reserve(e0 + edgeData.size());
+    Attributes attributes = g.attributes;
+    for (Attribute& a : r.attributes.items)
+      attributes.Set(std::move(a.key), a.type, std::move(a.value));
     IndexList selection(made.size());
     for (size_t i = 0; i < made.size(); ++i)
       selection[i] = b + static_cast<int32_t>(i);
@@ -239,6 +287,12 @@ GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea ar
       g.edges.sources.push_back(b + r.edges[k].first);
       g.edges.targets.push_back(b + r.edges[k].second);
     }
+    if (!edgeData.empty()) {
+      g.edges.data.resize(e0);
+      for (DataBox<EdgeData>& d : edgeData)
+        g.edges.data.push_back(std::move(d));
+    }
+    g.attributes.items.swap(attributes.items);
     g.selection.swap(selection);
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();

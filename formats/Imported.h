@@ -10,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "Attributes.h"
+#include "DataBox.h"
+#include "ElementData.h"
 #include "GraphChange.h"
 #include "Progress.h"
 
@@ -18,11 +21,22 @@ class Graph;
 struct ImportedVertex {
   std::string label;
   std::optional<std::pair<double, double>> position;  // image pixels, y downwards
+  DataBox<VertexData> data = {};                      // attributes, style and pin from the file
+};
+
+// What a file gives an edge beyond its ends.
+struct ImportedEdge {
+  std::optional<std::string> label;  // none: labelled as new edges are
+  EdgeData data;
+  bool empty() const { return !label && data.empty(); }
 };
 
 struct Imported {
   std::vector<ImportedVertex> vertices;
   std::vector<std::pair<int32_t, int32_t>> edges;  // no loops, no parallel edges
+  // Aligned with edges as far as it reaches: an edge past its end has nothing more.
+  std::vector<ImportedEdge> edgeExtras;
+  Attributes attributes;  // the graph's own
   int64_t loops = 0;                               // left out
   int64_t parallel = 0;                            // left out
   bool directed = false;                           // the file said so; read as undirected
@@ -39,7 +53,10 @@ public:
   bool NewVertex(const std::string& id, int32_t& index);
   // The index of the vertex named id, or -1.
   int32_t Find(const std::string& id) const;
-  void Edge(int32_t u, int32_t v);
+  // The edge's index so far, or -1 for a loop (left out).
+  int32_t Edge(int32_t u, int32_t v);
+  // The edge with what the file gives it beyond its ends.
+  void Edge(int32_t u, int32_t v, ImportedEdge extra);
   // What was built, parallel edges taken out (the first of each pair kept).
   Imported& Result();
   // What is built so far, while the reader still adds to it.

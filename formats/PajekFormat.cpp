@@ -190,6 +190,6 @@ bool LooksLikePajek(std::string_view head)
 
 const Format& PajekFormat()
 {
-  static const Format f{"Pajek", {".net", ".pajek"}, LooksLikePajek, ReadPajek, nullptr, nullptr};
+  static const Format f{"Pajek", {".net", ".pajek"}, LooksLikePajek, ReadPajek, nullptr, nullptr, nullptr};
   return f;
 }

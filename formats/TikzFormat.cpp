@@ -241,6 +241,6 @@ bool TikzInGridUnits(const Graph& g, double spacing)
 
 const Format& TikzFormat()
 {
-  static const Format f{"TikZ", {".tex", ".tikz"}, nullptr, nullptr, WriteTikz, nullptr};
+  static const Format f{"TikZ", {".tex", ".tikz"}, nullptr, nullptr, WriteTikz, nullptr, nullptr};
   return f;
 }
