@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ElementLook.h"
 #include "Geometry.h"
 #include "Snapping.h"
 
@@ -22,7 +23,7 @@ Gesture Tool::Usual(PointerEvent event)
 int32_t Tool::WithinReach(const Graph& g, const Scene& scene, int32_t x, int32_t y)
 {
   const auto [gx, gy] = scene.ToGraph(x, y);
-  return g.vertices.VertexWithin(gx, gy, g.config.vertexSize);
+  return VertexUnder(g.vertices, g.config, gx, gy);
 }
 
 int32_t Tool::NearestEdge(const Graph& g, const Scene& scene, int32_t x, int32_t y)

@@ -18,8 +18,6 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
 {
   const Appearance& c = look;
   const int32_t n = g.vertices.size(), m = g.edges.size();
-  const int64_t reach = Reach(c.edgeWidth);
-  const bool narrow = StrokeWidth(c.edgeWidth) <= 400;  // wider lines are cut to the picture by the canvas itself
   if (inked)
     MakeLines(g, where, only);
   MakeEdgeBoxes(g);
@@ -37,24 +35,32 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
           &layer == edgesStatic.get())
         return;
       const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
+      const int32_t width = WidthOf(static_cast<size_t>(k));
+      const int32_t color = elook.empty() ? c.edgeColor : elook[static_cast<size_t>(k)].color;
       Span hit;
       // (Edge k's line lies under the label covers from k + 1 on, its label under those above it.)
-      if (box.LineSpan(a.first, a.second, z.first, z.second, reach + 1, hit, k)) {
-        if (const Ink* ink = inked ? inks->Line(k, a, z) : nullptr) {
-          Blend(band, *ink, 0, 0, c.edgeColor, box.boxes);
+      if (box.LineSpan(a.first, a.second, z.first, z.second, Reach(width) + 1, hit, k)) {
+        if (const Ink* ink = inked && PlainLine(static_cast<size_t>(k)) ? inks->Line(k, a, z) : nullptr) {
+          Blend(band, *ink, 0, 0, color, box.boxes);
         } else {
-          cv.PenColor(c.edgeColor);
-          cv.PenWidth(c.edgeWidth);
+          const bool dashed = !elook.empty() && elook[static_cast<size_t>(k)].dash != EdgeDash::Solid;
+          cv.PenColor(color);
+          cv.PenWidth(width);
+          if (dashed)
+            cv.PenDash(DashOf(elook[static_cast<size_t>(k)].dash));
           cv.MoveTo(a.first, a.second);
           // Only the part near the boxes it touches is stroked. Cutting rows off
           // changes no pixel; a cut at a left or right side is kept far enough
           // from the boxes for the line's pixels there to stay (see CutSpread).
-          const double margin = narrow ? CutSpread(a, z, c.edgeWidth) : INFINITY;
+          // (Wider lines are cut to the picture by the canvas itself.)
+          const double margin = StrokeWidth(width) <= 400 ? CutSpread(a, z, width) : INFINITY;
           // (No cut at all but the guard columns' for lines too level to keep one away.)
           const int64_t side = margin < static_cast<double>(lw) ? static_cast<int64_t>(margin) + 1 : int64_t{INT32_MAX};
           band.ClipBox(hit.l - side, hit.t, hit.r + side, hit.b);
           cv.LineTo(z.first, z.second);
           band.Unclip();
+          if (dashed)
+            cv.PenDash(LineDash::Solid);
         }
       }
       if (c.showEdgeLabels && elabel[static_cast<size_t>(k)].first > 0) {  // an empty label paints nothing
@@ -101,8 +107,6 @@ void Painter::MakeEdgeBoxes(const Graph& g)
   if (edgeBoxesMade)
     return;
   const int32_t n = g.vertices.size(), m = g.edges.size();
-  // A pixel more than the tests of the line and the label take, all round.
-  const int64_t reach = Reach(look.edgeWidth) + 2;
   const bool labels = look.showEdgeLabels && elabel.size() == static_cast<size_t>(m);
   edgeBoxes.resize(static_cast<size_t>(m));
   constexpr int32_t Chunk = 4096;
@@ -114,6 +118,8 @@ void Painter::MakeEdgeBoxes(const Graph& g)
       if (s < 0 || s >= n || t < 0 || t >= n)
         continue;
       const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
+      // A pixel more than the tests of the line and the label take, all round.
+      const int64_t reach = Reach(WidthOf(static_cast<size_t>(k))) + 2;
       Span box{std::min(a.first, z.first) - reach, std::min(a.second, z.second) - reach,
                std::max(a.first, z.first) + reach + 1, std::max(a.second, z.second) + reach + 1};
       if (labels && elabel[static_cast<size_t>(k)].first > 0) {
@@ -139,8 +145,8 @@ void Painter::MakeLines(const Graph& g, const Tiles& where, const std::vector<in
     for (int32_t i = u * Chunk; i < std::min(count, (u + 1) * Chunk); ++i) {
       const int32_t k = only ? (*only)[static_cast<size_t>(i)] : i;
       const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
-      if (s < 0 || s >= n || t < 0 || t >= n)
-        continue;
+      if (s < 0 || s >= n || t < 0 || t >= n || !PlainLine(static_cast<size_t>(k)))
+        continue;  // (lines of other widths and dashes are stroked)
       const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
       Span hit;
       if (!inks->Line(k, a, z) && where.LineSpan(a.first, a.second, z.first, z.second, reach + 1, bounds, hit, k))
@@ -149,10 +155,9 @@ void Painter::MakeLines(const Graph& g, const Tiles& where, const std::vector<in
   });
 }
 
-void Painter::MarkVertex(Tiles& t, const Graph&, int32_t i, Pos p, int32_t level) const
+void Painter::MarkVertex(Tiles& t, int32_t i, Pos p, int32_t r, VertexShape shape, int32_t level) const
 {
-  const int32_t r = look.vertexSize;
-  const int64_t reach = int64_t{r} + Reach(r);
+  const int64_t reach = VertexReach(r, shape);
   t.Box(p.first - reach, p.second - reach, p.first + reach + 1, p.second + reach + 1, level);
   if (look.showVertexLabels && i >= 0 && static_cast<size_t>(i) < vlabel.size()) {
     MarkLabel(t, Clamp32(int64_t{p.first} + r), Clamp32(int64_t{p.second} - r), vlabel[static_cast<size_t>(i)], level);
@@ -162,49 +167,62 @@ void Painter::MarkVertex(Tiles& t, const Graph&, int32_t i, Pos p, int32_t level
 // Vertices with their labels in list order, then (after what between paints)
 // the selected vertices in selection order, as far as they touch the box.
 template <class F>
-void DrawTop(Band& band, Inks& inks, const Graph& g, const Appearance& c, const std::vector<Pos>& px, const Area& box,
+void DrawTop(Band& band, Inks& inks, const Graph& g, const Appearance& c, const std::vector<Pos>& px,
+             const std::vector<VertexLook>& vlook, const Area& box,
              const std::vector<std::pair<int32_t, int32_t>>& vlabel, F&& between)
 {
   Canvas& cv = band.canvas;
-  auto circle = [&](Pos p) {
-    if (!inks.Circle(band, box, p.first, p.second, cv.BrushColor(), cv.PenColor()))
-      Circle(cv, p.first, p.second, c.vertexSize);
+  // A shape in the canvas's colours; the look's circle blended from its ink.
+  auto shape = [&](Pos p, int32_t r, VertexShape kind) {
+    if (kind == VertexShape::Circle && r == c.vertexSize &&
+        inks.Circle(band, box, p.first, p.second, cv.BrushColor(), cv.PenColor()))
+      return;
+    cv.PenWidth(r);
+    Shape(cv, p.first, p.second, r, kind);
   };
-  const int32_t r = c.vertexSize;
-  const int64_t reach = int64_t{r} + int64_t{StrokeWidth(r)} / 2 + 3;
-  auto hits = [&](Pos p, int32_t level) {
+  auto hits = [&](Pos p, int32_t r, VertexShape kind, int32_t level) {
+    const int64_t reach = VertexReach(r, kind);
     return box.Hits(p.first - reach, p.second - reach, p.first + reach + 1, p.second + reach + 1, level);
   };
   const int32_t n = g.vertices.size();
+  const bool own = !vlook.empty();
   cv.PenColor(c.vertexOutlineColor);
   cv.BrushColor(c.vertexFillColor);
-  cv.PenWidth(r);
+  cv.PenWidth(c.vertexSize);
   const auto& vs = g.vertices.vertices;
   for (size_t i = 0; i < vs.size(); ++i) {
     const Pos p = px[i];
+    const int32_t r = own ? vlook[i].size : c.vertexSize;
+    const VertexShape kind = own ? vlook[i].shape : VertexShape::Circle;
     const int64_t lx = Clamp32(int64_t{p.first} + r), ly = Clamp32(int64_t{p.second} - r);
     const auto level = static_cast<int32_t>(i) + 1;
     const bool label = c.showVertexLabels && LabelHere(box, lx, ly, vlabel[i], level);
-    if (!label && !hits(p, level))
+    if (!label && !hits(p, r, kind, level))
       continue;
-    circle(p);
+    if (own) {
+      cv.PenColor(vlook[i].outline);
+      cv.BrushColor(vlook[i].fill);
+    }
+    shape(p, r, kind);
     if (c.showVertexLabels && !inks.Label(band, box, lx, ly, vlabel[i], vs[i]->id, cv.BrushColor())) {
       cv.FontSize(c.fontSize);
       cv.TextOut(static_cast<int32_t>(lx), static_cast<int32_t>(ly), vs[i]->id);
     }
   }
-  between(hits, circle);
+  between(hits, shape);
   cv.PenColor(c.selectedOutlineColor);
   cv.BrushColor(c.selectedFillColor);
-  cv.PenWidth(r);
+  cv.PenWidth(c.vertexSize);
   int32_t level = n + 3;
   for (int32_t k : g.selection) {
     ++level;
     if (k < 0 || k >= n)
       continue;
     const Pos p = px[static_cast<size_t>(k)];
-    if (hits(p, level - 1))
-      circle(p);
+    const int32_t r = own ? vlook[static_cast<size_t>(k)].size : c.vertexSize;
+    const VertexShape kind = own ? vlook[static_cast<size_t>(k)].shape : VertexShape::Circle;
+    if (hits(p, r, kind, level - 1))
+      shape(p, r, kind);
   }
 }
 
@@ -212,10 +230,11 @@ void Painter::Compose(const Scene& sc, const Tiles& where)
 {
   const Graph& g = sc.graph;
   const Appearance& c = look;
-  const int32_t r = c.vertexSize;
   const int32_t n = g.vertices.size(), m = g.edges.size();
   bool hasH = false;
   Pos hu{}, hw{};
+  const VertexLook startLook = sc.startVertex ? LookOfMark(g, *sc.startVertex) : VertexLook{};
+  const VertexLook hoverLook = sc.hoverVertex ? LookOfMark(g, *sc.hoverVertex) : VertexLook{};
   if (sc.highlightedEdge >= 0 && sc.highlightedEdge < m) {
     const int32_t s = g.edges.sources[static_cast<size_t>(sc.highlightedEdge)];
     const int32_t t = g.edges.targets[static_cast<size_t>(sc.highlightedEdge)];
@@ -230,26 +249,25 @@ void Painter::Compose(const Scene& sc, const Tiles& where)
     Canvas& cv = band.canvas;
     if (hasH) {
       cv.PenColor(Red);
-      cv.PenWidth(Clamp32(int64_t{2} * c.edgeWidth));
+      cv.PenWidth(Clamp32(int64_t{2} * WidthOf(static_cast<size_t>(sc.highlightedEdge))));
       cv.MoveTo(hu.first, hu.second);
       cv.LineTo(hw.first, hw.second);
     }
-    auto ends = [&](auto&& hits, auto&& circle) {
-      cv.PenWidth(r);
-      if (sc.startVertex && hits(At(view, *sc.startVertex), n + 1)) {
+    auto ends = [&](auto&& hits, auto&& shape) {
+      if (sc.startVertex && hits(At(view, *sc.startVertex), startLook.size, startLook.shape, n + 1)) {
         cv.PenColor(c.startOutlineColor);
         cv.BrushColor(c.startFillColor);
-        circle(At(view, *sc.startVertex));
+        shape(At(view, *sc.startVertex), startLook.size, startLook.shape);
       }
-      if (sc.hoverVertex && hits(At(view, *sc.hoverVertex), n + 2)) {
+      if (sc.hoverVertex && hits(At(view, *sc.hoverVertex), hoverLook.size, hoverLook.shape, n + 2)) {
         cv.PenColor(c.endOutlineColor);
         cv.BrushColor(c.endFillColor);
-        circle(At(view, *sc.hoverVertex));
+        shape(At(view, *sc.hoverVertex), hoverLook.size, hoverLook.shape);
       }
     };
     // Each element drawn or blended from its ink onto the picture, not laid
     // over as a layer: blending a layer rounds otherwise.
-    DrawTop(band, *inks, g, c, px, box, vlabel, ends);
+    DrawTop(band, *inks, g, c, px, vlook, box, vlabel, ends);
   });
   inks->Keep();
 }
@@ -257,40 +275,47 @@ void Painter::Compose(const Scene& sc, const Tiles& where)
 void Painter::Covers(const Scene& sc, Tiles& dirty) const
 {
   const Graph& g = sc.graph;
-  const int32_t r = look.vertexSize;
   const auto& vs = g.vertices.vertices;
   const auto n = static_cast<int32_t>(vs.size());
-  // A vertex's label is a box filled opaquely with the vertex's brush, over its circle.
+  // A vertex's label is a box filled opaquely with the vertex's brush, over its shape.
   if (look.showVertexLabels)
     for (int32_t i = 0; i < n; ++i) {
       const auto [w, h] = vlabel[static_cast<size_t>(i)];
       if (w < Tiles::Size || h < Tiles::Size)
         continue;
+      const int32_t r = SizeOf(static_cast<size_t>(i));
       const int64_t x = Clamp32(int64_t{px[static_cast<size_t>(i)].first} + r);
       const int64_t y = Clamp32(int64_t{px[static_cast<size_t>(i)].second} - r);
       dirty.CoverBox(x, y, x + w, y + h, i + 1);
     }
-  // A circle is opaque out to its outline's outer edge but for the antialiased
+  // A shape is opaque out to its outline's outer edge but for the antialiased
   // rim, when the outline is wide enough to hide the fill's rim under it.
-  if (r < 8) {
+  const bool own = !vlook.empty();
+  if (!own && look.vertexSize < 8) {
     dirty.Settle();
     return;
   }
-  const int64_t radius = int64_t{r} + r / 2 - 2;
-  for (int32_t i = 0; i < n; ++i)
-    dirty.Cover(px[static_cast<size_t>(i)].first, px[static_cast<size_t>(i)].second, radius, i + 1);
+  const int64_t radius = OpaqueRadius(look.vertexSize, VertexShape::Circle);
+  for (int32_t i = 0; i < n; ++i) {
+    const Pos p = px[static_cast<size_t>(i)];
+    dirty.Cover(p.first, p.second, own ? OpaqueRadius(vlook[static_cast<size_t>(i)].size, vlook[static_cast<size_t>(i)].shape) : radius, i + 1);
+  }
   if (sc.startVertex) {
     const Pos p = At(view, *sc.startVertex);
-    dirty.Cover(p.first, p.second, radius, n + 1);
+    const VertexLook l = LookOfMark(g, *sc.startVertex);
+    dirty.Cover(p.first, p.second, OpaqueRadius(l.size, l.shape), n + 1);
   }
   if (sc.hoverVertex) {
     const Pos p = At(view, *sc.hoverVertex);
-    dirty.Cover(p.first, p.second, radius, n + 2);
+    const VertexLook l = LookOfMark(g, *sc.hoverVertex);
+    dirty.Cover(p.first, p.second, OpaqueRadius(l.size, l.shape), n + 2);
   }
   int32_t level = n + 3;
   for (int32_t k : g.selection) {
     if (k >= 0 && k < n)
-      dirty.Cover(px[static_cast<size_t>(k)].first, px[static_cast<size_t>(k)].second, radius, level);
+      dirty.Cover(px[static_cast<size_t>(k)].first, px[static_cast<size_t>(k)].second,
+                  own ? OpaqueRadius(vlook[static_cast<size_t>(k)].size, vlook[static_cast<size_t>(k)].shape) : radius,
+                  level);
     ++level;
   }
   dirty.Settle();

@@ -8,6 +8,7 @@
 #include "Canvas.h"
 #include "GraphLib.h"
 #include "Image.h"
+#include "Painting.h"
 
 namespace {
 
@@ -54,12 +55,14 @@ bool Finite(const Vertex& v) { return std::isfinite(v.x) && std::isfinite(v.y); 
 std::optional<GraphRect> DrawingBox(const Graph& g, double dpi)
 {
   const Appearance& c = g.config;
-  const double r = std::max(c.vertexSize, 0);
   // The outline is stroked with a pen as wide as the radius (one pixel for 0),
-  // half of it outside the circle; an edge's round cap reaches half its width.
-  double reach = r + std::max(r, 1.0) / 2;
-  if (g.edges.size() > 0)
-    reach = std::max(reach, std::max(c.edgeWidth, 1) / 2.0);
+  // half of it outside the shape; an edge's round cap reaches half its width.
+  int32_t widest = c.edgeWidth;
+  if (g.edges.HasAnyData())
+    for (int32_t k = 0; k < g.edges.size(); ++k)
+      widest = std::max(widest, LookOf(c, g.edges, k).width);
+  const double ends = g.edges.size() > 0 ? std::max(widest, 1) / 2.0 : 0.0;
+  const bool styled = AnyVertexStyle(g.vertices);
   std::optional<GraphRect> box;
   std::optional<Measure> measure;
   if (c.showVertexLabels || c.showEdgeLabels)
@@ -67,6 +70,9 @@ std::optional<GraphRect> DrawingBox(const Graph& g, double dpi)
   for (const VertexPtr& v : g.vertices.vertices) {
     if (!Finite(*v))
       continue;
+    const VertexLook look = styled ? LookOf(c, *v) : VertexLook{0, 0, c.vertexSize, VertexShape::Circle};
+    const double r = std::max(look.size, 0);
+    const double reach = std::max(painting::ShapeReach(look.size, look.shape), ends);
     Add(box, v->x - reach, v->y - reach, v->x + reach, v->y + reach);
     if (c.showVertexLabels) {
       // The label's top left corner is the disc's top right corner.

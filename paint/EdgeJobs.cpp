@@ -100,7 +100,6 @@ bool Painter::MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& mo
 
 void Painter::MarkEdges(const Graph& g, const std::vector<int32_t>& edges, Tiles& into)
 {
-  const int32_t width = look.edgeWidth;
   auto label = [&](Tiles& t, int32_t k, std::pair<double, double> u, std::pair<double, double> w) {
     if (static_cast<size_t>(k) >= elabel.size())
       return;  // edge labels off
@@ -123,6 +122,7 @@ void Painter::MarkEdges(const Graph& g, const std::vector<int32_t>& edges, Tiles
       const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
       const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
       const Vertex &a = *g.vertices.vertices[s], &z = *g.vertices.vertices[t];
+      const int32_t width = WidthOf(static_cast<size_t>(k));
       mine.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, width, 0);
       mine.Line(px[s].first, px[s].second, px[t].first, px[t].second, width, 0);
       label(mine, k, last.exact[s], last.exact[t]);
@@ -173,6 +173,13 @@ void Painter::CoverByLabels(const Graph& g, Tiles& now) const
   }
 }
 
+VertexLook Painter::LookOfMark(const Graph& g, const Vertex& v) const
+{
+  VertexLook l = LookOf(g.config, v);
+  l.size = view.Width(l.size);
+  return l;
+}
+
 void Painter::Place(const Graph& g)
 {
   const auto& vs = g.vertices.vertices;
@@ -180,6 +187,33 @@ void Painter::Place(const Graph& g)
   px.resize(vs.size());
   for (size_t i = 0; i < vs.size(); ++i)
     px[i] = At(view, *vs[i]);
+  // The own looks, scaled as the look is.
+  vlook.clear();
+  elook.clear();
+  largestSize = look.vertexSize;
+  widestEdge = look.edgeWidth;
+  ownNegative = false;
+  edgeColours = false;
+  if (AnyVertexStyle(g.vertices)) {
+    vlook.resize(vs.size());
+    for (size_t i = 0; i < vs.size(); ++i) {
+      vlook[i] = LookOfMark(g, *vs[i]);
+      largestSize = std::max(largestSize, vlook[i].size);
+      ownNegative = ownNegative || vlook[i].size < 0;
+    }
+  }
+  if (AnyEdgeStyle(g.edges)) {
+    const int32_t count = g.edges.size();
+    elook.resize(static_cast<size_t>(count));
+    for (int32_t k = 0; k < count; ++k) {
+      EdgeLook& e = elook[static_cast<size_t>(k)];
+      e = LookOf(g.config, g.edges, k);
+      e.width = view.Width(e.width);
+      widestEdge = std::max(widestEdge, e.width);
+      edgeColours = edgeColours || e.color != look.edgeColor;
+      ownNegative = ownNegative || e.width < 0;
+    }
+  }
   mid.clear();
   if (!look.showEdgeLabels)
     return;

@@ -39,7 +39,7 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
   const auto& vs = g.vertices.vertices;
   const size_t n = vs.size();
   // Shapes too large for cairo are cut to the picture, so they do not move with it.
-  if (n == 0 || look.vertexSize > 400 || look.edgeWidth > 400)
+  if (n == 0 || largestSize > 400 || widestEdge > 400)
     return false;
   // The step most vertices took, from a few spread over the list (the grabbed
   // one may land a pixel off, on the pointer).
@@ -135,9 +135,11 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
     return std::any_of(std::begin(sides), std::end(sides), [&](int64_t x) { return l < x && x < r; });
   };
   // A circle cut by a side differs all along it.
-  const int64_t vreach = int64_t{look.vertexSize} + Reach(look.vertexSize);
-  if (2 * vreach + 1 > G)
+  const int64_t largest = vlook.empty() ? VertexReach(look.vertexSize, VertexShape::Circle)
+                                         : VertexReach(largestSize, VertexShape::Diamond);
+  if (2 * largest + 1 > G)
     for (size_t i = 0; i < n; ++i) {
+      const int64_t vreach = VertexReach(SizeOf(i), ShapeOf(i));
       const Pos p = last.pos[i];
       const int64_t l = p.first - vreach, r = p.first + vreach + 1;
       if (crosses(l, r) && r > 0 && l < lw)
@@ -167,7 +169,7 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
     const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
     const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
     if (s < n && t < n)
-      line(last.pos[s], last.pos[t], look.edgeWidth);
+      line(last.pos[s], last.pos[t], WidthOf(static_cast<size_t>(k)));
   }
   if (last.hasH)
     line({last.hl.x1, last.hl.y1}, {last.hl.x2, last.hl.y2}, last.hl.w);

@@ -13,6 +13,7 @@
 
 #include "BandPool.h"
 #include "Config.h"
+#include "ElementLook.h"
 #include "Geometry.h"
 #include "Layer.h"
 #include "Tiles.h"
@@ -28,6 +29,28 @@ inline int32_t StrokeWidth(int32_t w) { return w == 0 ? 1 : w; }
 inline int64_t Reach(int32_t w) { return int64_t{StrokeWidth(w)} / 2 + 3; }
 
 using Pos = std::pair<int32_t, int32_t>;
+
+// Reach of a vertex's shape of radius r beyond its centre, across or down:
+// the radius and its outline's reach; a diamond's mitred corners stand out
+// further, by half the pen times the square root of two.
+inline int64_t VertexReach(int32_t r, VertexShape shape)
+{
+  if (shape != VertexShape::Diamond)
+    return int64_t{r} + Reach(r);
+  return int64_t{r} + static_cast<int64_t>(std::ceil(StrokeWidth(r) * 0.7072)) + 3;
+}
+
+// The radius within which a vertex's shape of radius r is opaque but for its
+// antialiased rim (its outline wide enough to hide the fill's rim under it):
+// the disc inside the outline's outer edge; 0 for none.
+inline int64_t OpaqueRadius(int32_t r, VertexShape shape)
+{
+  if (r < 8)
+    return 0;
+  if (shape == VertexShape::Diamond)  // the disc within the diamond's outer sides
+    return static_cast<int64_t>(std::floor(r * 0.7071 + r / 2.0)) - 2;
+  return int64_t{r} + r / 2 - 2;
+}
 
 // How far from a left or right side that cuts it a line a -> z of pen width
 // gets other pixels than a whole one, in the rows where it crosses that side:

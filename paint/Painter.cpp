@@ -92,15 +92,24 @@ void Painter::Record(const Scene& sc)
     if (s >= 0 && s < n && t >= 0 && t < n) {
       const Pos a = last.pos[static_cast<size_t>(s)], z = last.pos[static_cast<size_t>(t)];
       last.hasH = true;
-      last.hl = {a.first, a.second, z.first, z.second, Clamp32(int64_t{2} * look.edgeWidth)};
+      last.hl = {a.first, a.second, z.first, z.second,
+                 Clamp32(int64_t{2} * WidthOf(static_cast<size_t>(sc.highlightedEdge)))};
     }
   }
   last.hasI = sc.startVertex != nullptr;
-  if (last.hasI)
+  if (last.hasI) {
     last.ip = At(view, *sc.startVertex);
+    last.il = LookOfMark(g, *sc.startVertex);
+  }
   last.hasF = sc.hoverVertex != nullptr;
-  if (last.hasF)
+  if (last.hasF) {
     last.fp = At(view, *sc.hoverVertex);
+    last.fl = LookOfMark(g, *sc.hoverVertex);
+  }
+  if (last.vlook != vlook)
+    last.vlook = vlook;
+  if (last.elook != elook)
+    last.elook = elook;
 }
 
 void Painter::DrawWhole(const Scene& sc)
@@ -194,6 +203,10 @@ bool Painter::DrawCached(const Scene& sc)
   }
   Layers(W, H, pic);
   Place(g);
+  if (ownNegative) {  // as a negative width in the look
+    Forget();
+    return false;
+  }
   gridLines = LinesOf(sc.grid, view, W, H);
   for (Layer* l : {edgesAll.get(), edgesStatic.get(), picture.get()})
     l->Dpi(view.Dpi());
@@ -206,7 +219,8 @@ bool Painter::DrawCached(const Scene& sc)
   bool whole = foreign || !last.valid || pic != last.surface || W != last.w || H != last.h || !SameLook(c, last.cfg) ||
                view.Zoom() != last.view.Zoom() || view.Ratio() != last.view.Ratio() || n != last.pos.size() ||
                g.edges.sources != last.src || g.edges.targets != last.tgt || g.edges.ids != last.eids ||
-               sc.grid.shown != last.grid.shown || (sc.grid.shown && sc.grid.spacing != last.grid.spacing);
+               sc.grid.shown != last.grid.shown || (sc.grid.shown && sc.grid.spacing != last.grid.spacing) ||
+               vlook != last.vlook || elook != last.elook;
   for (size_t i = 0; i < n && !whole; ++i)
     whole = g.vertices.vertices[i]->id != last.vids[i];
 
@@ -240,7 +254,7 @@ bool Painter::DrawCached(const Scene& sc)
     const bool inside = hasStatic && std::all_of(moved.begin(), moved.end(), [&](int32_t i) {
                           return detached[static_cast<size_t>(i)] != 0;
                         });
-    if (edgeLabelsShow || shifted) {
+    if (edgeLabelsShow || shifted || edgeColours) {
       // After a shift the few vertices that stepped otherwise are painted in
       // stacking order too: the layer of still edges is gone with the shift.
       whole = !MarkMovedWithLabels(g, moved, edgesDirty);
@@ -285,7 +299,7 @@ bool Painter::DrawCached(const Scene& sc)
       MarkEdges(g, touched, edgesDirty);
     }
     // The edges layer is painted where it shows, after the covers are known.
-    if (!whole && !edgeLabelsShow && !shifted)
+    if (!whole && !edgeLabelsShow && !shifted && !edgeColours)
       stale.Add(edgesDirty);
     if (!whole) {
       // A moved vertex changes at its place in the list and, when selected, at
@@ -299,8 +313,9 @@ bool Painter::DrawCached(const Scene& sc)
           level[static_cast<size_t>(k)] = static_cast<int32_t>(n + 3 + j);
       }
       for (int32_t i : moved) {
-        MarkVertex(vertsDirty, g, i, last.pos[static_cast<size_t>(i)], level[static_cast<size_t>(i)]);
-        MarkVertex(vertsDirty, g, i, At(view, *g.vertices.vertices[static_cast<size_t>(i)]), level[static_cast<size_t>(i)]);
+        const auto at = static_cast<size_t>(i);
+        MarkVertex(vertsDirty, at, last.pos[at], level[at]);
+        MarkVertex(vertsDirty, at, At(view, *g.vertices.vertices[at]), level[at]);
       }
     }
   }
@@ -314,10 +329,12 @@ bool Painter::DrawCached(const Scene& sc)
     if (g.selection != last.sel) {
       for (int32_t k : last.sel)
         if (k >= 0 && static_cast<size_t>(k) < n)
-          MarkVertex(selDirty, g, -1, last.pos[static_cast<size_t>(k)], Tiles::Top);
+          MarkVertex(selDirty, -1, last.pos[static_cast<size_t>(k)], SizeOf(static_cast<size_t>(k)),
+                     ShapeOf(static_cast<size_t>(k)), Tiles::Top);
       for (int32_t k : g.selection)
         if (k >= 0 && static_cast<size_t>(k) < n)
-          MarkVertex(selDirty, g, -1, At(view, *g.vertices.vertices[static_cast<size_t>(k)]), Tiles::Top);
+          MarkVertex(selDirty, -1, At(view, *g.vertices.vertices[static_cast<size_t>(k)]), SizeOf(static_cast<size_t>(k)),
+                     ShapeOf(static_cast<size_t>(k)), Tiles::Top);
     }
     dirty.Add(edgesDirty, 0);
     dirty.Add(vertsDirty);
@@ -329,6 +346,7 @@ bool Painter::DrawCached(const Scene& sc)
     const Line oldH = last.hl;
     const bool hadI = last.hasI, hadF = last.hasF;
     const Pos oldI = last.ip, oldF = last.fp;
+    const VertexLook oldIl = last.il, oldFl = last.fl;
     Record(sc);
     if (hadH != last.hasH || (hadH && (oldH.x1 != last.hl.x1 || oldH.y1 != last.hl.y1 || oldH.x2 != last.hl.x2 ||
                                        oldH.y2 != last.hl.y2 || oldH.w != last.hl.w))) {
@@ -337,17 +355,17 @@ bool Painter::DrawCached(const Scene& sc)
       if (last.hasH)
         dirty.Line(last.hl.x1, last.hl.y1, last.hl.x2, last.hl.y2, last.hl.w, 0);
     }
-    if (hadI != last.hasI || oldI != last.ip) {
+    if (hadI != last.hasI || oldI != last.ip || (hadI && oldIl != last.il)) {
       if (hadI)
-        MarkVertex(dirty, g, -1, oldI, static_cast<int32_t>(n) + 1);
+        MarkVertex(dirty, -1, oldI, oldIl.size, oldIl.shape, static_cast<int32_t>(n) + 1);
       if (last.hasI)
-        MarkVertex(dirty, g, -1, last.ip, static_cast<int32_t>(n) + 1);
+        MarkVertex(dirty, -1, last.ip, last.il.size, last.il.shape, static_cast<int32_t>(n) + 1);
     }
-    if (hadF != last.hasF || oldF != last.fp) {
+    if (hadF != last.hasF || oldF != last.fp || (hadF && oldFl != last.fl)) {
       if (hadF)
-        MarkVertex(dirty, g, -1, oldF, static_cast<int32_t>(n) + 2);
+        MarkVertex(dirty, -1, oldF, oldFl.size, oldFl.shape, static_cast<int32_t>(n) + 2);
       if (last.hasF)
-        MarkVertex(dirty, g, -1, last.fp, static_cast<int32_t>(n) + 2);
+        MarkVertex(dirty, -1, last.fp, last.fl.size, last.fl.shape, static_cast<int32_t>(n) + 2);
     }
     overlays = MarkOverlays(sc, dirty, now);
     if (!dirty.Empty()) {

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "Config.h"
+#include "ElementLook.h"
 #include "Geometry.h"
 #include "GridLines.h"
 #include "Overlays.h"
@@ -91,6 +92,10 @@ private:
     Line hl{};
     bool hasI = false, hasF = false;
     std::pair<int32_t, int32_t> ip{}, fp{};
+    VertexLook il{}, fl{};
+    // The elements' own looks as drawn (empty: none has one).
+    std::vector<VertexLook> vlook;
+    std::vector<EdgeLook> elook;
     View view;
     // The grid as shown under it.
     Grid grid;
@@ -112,7 +117,27 @@ private:
   GridLines gridLines;
   // This Draw's vertex centres and, with edge labels on, edge midpoints in pixels.
   std::vector<std::pair<int32_t, int32_t>> px, mid;
+  // This Draw's looks of the vertices and edges in the picture's pixels, when
+  // some element has a style of its own (empty otherwise: all as the look).
+  std::vector<VertexLook> vlook;
+  std::vector<EdgeLook> elook;
+  int32_t largestSize = 0, widestEdge = 0;  // of all vertices and edges
+  bool ownNegative = false;                 // an own size or width the canvas ignores
+  // Edges of other colours than the look's: their stacking order shows, so
+  // moved edges cannot be laid over the still ones.
+  bool edgeColours = false;
   void Place(const Graph& g);
+  int32_t SizeOf(size_t i) const { return vlook.empty() ? look.vertexSize : vlook[i].size; }
+  VertexShape ShapeOf(size_t i) const { return vlook.empty() ? VertexShape::Circle : vlook[i].shape; }
+  int32_t WidthOf(size_t k) const { return elook.empty() ? look.edgeWidth : elook[k].width; }
+  // Whether edge k is drawn as the look draws every edge but for its colour
+  // (its line may be blended from the ink of that width).
+  bool PlainLine(size_t k) const
+  {
+    return elook.empty() || (elook[k].width == look.edgeWidth && elook[k].dash == EdgeDash::Solid);
+  }
+  // A vertex not in the list (the start or end vertex) as drawn.
+  VertexLook LookOfMark(const Graph& g, const Vertex& v) const;
   // Each edge's box: its line with the stroke's reach and its label, so that
   // a band passes over the edges far from it without reading their ends.
   struct EdgeBox {
@@ -187,6 +212,11 @@ private:
   void MarkEdges(const Graph& g, const std::vector<int32_t>& edges, Tiles& into);
   std::vector<Tiles> marks;  // each thread's share of the marking
 
-  // Box of a vertex circle (and its label) around (cx, cy).
-  void MarkVertex(Tiles& t, const Graph& g, int32_t i, std::pair<int32_t, int32_t> p, int32_t level) const;
+  // Box of a vertex shape of radius r (and vertex i's label, for i >= 0) around p.
+  void MarkVertex(Tiles& t, int32_t i, std::pair<int32_t, int32_t> p, int32_t r, VertexShape shape,
+                  int32_t level) const;
+  void MarkVertex(Tiles& t, size_t i, std::pair<int32_t, int32_t> p, int32_t level) const
+  {
+    MarkVertex(t, static_cast<int32_t>(i), p, SizeOf(i), ShapeOf(i), level);
+  }
 };

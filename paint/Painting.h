@@ -8,6 +8,7 @@
 
 #include "Canvas.h"
 #include "Config.h"
+#include "ElementLook.h"
 #include "Geometry.h"
 #include "Vertex.h"
 #include "View.h"
@@ -23,6 +24,38 @@ inline int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64
 inline void Circle(Canvas& c, int64_t cx, int64_t cy, int32_t r)
 {
   c.Ellipse(Clamp32(cx - r), Clamp32(cy - r), Clamp32(cx + r), Clamp32(cy + r));
+}
+
+// A vertex's shape of radius r around the truncated centre (cx, cy), with the
+// canvas's pen and brush: the circle, the square or the diamond in its box.
+inline void Shape(Canvas& c, int64_t cx, int64_t cy, int32_t r, VertexShape shape)
+{
+  const int32_t l = Clamp32(cx - r), t = Clamp32(cy - r), rr = Clamp32(cx + r), b = Clamp32(cy + r);
+  switch (shape) {
+  case VertexShape::Circle:
+    c.Ellipse(l, t, rr, b);
+    return;
+  case VertexShape::Square:
+    c.Rectangle(l, t, rr, b);
+    return;
+  case VertexShape::Diamond:
+    c.Diamond(l, t, rr, b);
+    return;
+  }
+}
+
+// How far a vertex's shape of radius r, outlined with a pen r wide, reaches
+// from its centre across or down: half the pen beyond the box, and for the
+// diamond the mitred corner's half pen times the square root of two.
+inline double ShapeReach(int32_t r, VertexShape shape)
+{
+  const double half = std::max(r, 1) / 2.0;
+  return std::max(r, 0) + (shape == VertexShape::Diamond ? half * 1.4142135623730951 : half);
+}
+
+inline LineDash DashOf(EdgeDash d)
+{
+  return d == EdgeDash::Dashed ? LineDash::Dashed : d == EdgeDash::Dotted ? LineDash::Dotted : LineDash::Solid;
 }
 
 // A vertex's centre in the picture's pixels.

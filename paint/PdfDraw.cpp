@@ -10,6 +10,7 @@
 #include "Errors.h"
 #include "PdfDocument.h"
 #include "PdfExport.h"
+#include "Painting.h"
 #include "Scene.h"
 #include "SvgDraw.h"
 
@@ -44,6 +45,8 @@ void Scene::SaveToPdf(PdfDocument& pdf, const std::string& name) const
   DrawPdfPage(graph, pdf, name, View());
 }
 
+using painting::DashOf;
+
 void DrawPdfPage(const Graph& g, PdfDocument& pdf, const std::string& name, const View& view)
 {
   // Graph units moved by the view's pan and scaled by its zoom.
@@ -66,13 +69,25 @@ void DrawPdfPage(const Graph& g, PdfDocument& pdf, const std::string& name, cons
   c.PenWidth(static_cast<int32_t>(r));
   c.PenColor(config.vertexOutlineColor);
   c.BrushColor(config.vertexFillColor);
+  const bool styledVertices = AnyVertexStyle(vertices);
   for (const VertexPtr& v : vertices.vertices) {
     const int32_t cx = Px(v->x, view.PanX());
     const int32_t cy = Px(v->y, view.PanY());
-    c.Ellipse(Offset(cx, -r), Offset(cy, -r), Offset(cx, r), Offset(cy, r));
+    int64_t own = r;
+    if (styledVertices) {
+      // As the screen draws it: its own colours, size and shape.
+      const VertexLook look = LookOf(config, *v);
+      own = view.Width(look.size);
+      c.PenColor(look.outline);
+      c.BrushColor(look.fill);
+      c.PenWidth(static_cast<int32_t>(own));
+      painting::Shape(c, cx, cy, static_cast<int32_t>(own), look.shape);
+    } else {
+      c.Ellipse(Offset(cx, -r), Offset(cy, -r), Offset(cx, r), Offset(cy, r));
+    }
     if (config.showVertexLabels) {
       c.FontSize(config.fontSize);
-      c.TextOut(Offset(cx, r), Offset(cy, -r), v->id);
+      c.TextOut(Offset(cx, own), Offset(cy, -own), v->id);
     }
   }
 
@@ -81,13 +96,23 @@ void DrawPdfPage(const Graph& g, PdfDocument& pdf, const std::string& name, cons
   c.PenWidth(edgeWidth);
   if (vertices.size() == 0)
     return;
+  const bool styledEdges = edges.HasAnyData();
   for (int32_t k = 0; k < edges.size(); ++k) {
     const Vertex& u = *vertices.Get(edges.sources[static_cast<size_t>(k)]);
     const Vertex& t = *vertices.Get(edges.targets[static_cast<size_t>(k)]);
-    c.PenColor(config.edgeColor);
-    c.PenWidth(edgeWidth);
-    c.MoveTo(Px(t.x, view.PanX()), Px(t.y, view.PanY()));
-    c.LineTo(Px(u.x, view.PanX()), Px(u.y, view.PanY()));
+    const EdgeLook look = styledEdges ? LookOf(config, edges, k) : EdgeLook{config.edgeColor, config.edgeWidth};
+    c.PenColor(look.color);
+    c.PenWidth(styledEdges ? view.Width(look.width) : edgeWidth);
+    c.PenDash(DashOf(look.dash));
+    if (look.dash == EdgeDash::Solid) {
+      c.MoveTo(Px(t.x, view.PanX()), Px(t.y, view.PanY()));
+      c.LineTo(Px(u.x, view.PanX()), Px(u.y, view.PanY()));
+    } else {
+      // Dashes start at the source, as on the screen.
+      c.MoveTo(Px(u.x, view.PanX()), Px(u.y, view.PanY()));
+      c.LineTo(Px(t.x, view.PanX()), Px(t.y, view.PanY()));
+    }
+    c.PenDash(LineDash::Solid);
     if (config.showEdgeLabels) {
       c.BrushColor(0x00FFFFFF);
       c.FontSize(config.fontSize);

@@ -23,6 +23,7 @@ void PaintEdges(const Graph& g, Canvas& c, const View& view)
   const auto& vs = g.vertices.vertices;
   const int32_t n = g.vertices.size();
   const int32_t m = g.edges.size();
+  const bool styled = g.edges.HasAnyData();
   for (int32_t k = 0; k < m; ++k) {
     const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
     if (s < 0 || s >= n || t < 0 || t >= n)
@@ -30,8 +31,15 @@ void PaintEdges(const Graph& g, Canvas& c, const View& view)
     const Vertex& u = *vs[static_cast<size_t>(s)];
     const Vertex& w = *vs[static_cast<size_t>(t)];
     const auto a = At(view, u), z = At(view, w);
-    c.PenColor(config.edgeColor);
-    c.PenWidth(config.edgeWidth);
+    if (styled) {
+      const EdgeLook e = LookOf(g.config, g.edges, k);
+      c.PenColor(e.color);
+      c.PenWidth(view.Width(e.width));
+      c.PenDash(DashOf(e.dash));
+    } else {
+      c.PenColor(config.edgeColor);
+      c.PenWidth(config.edgeWidth);
+    }
     c.MoveTo(a.first, a.second);
     c.LineTo(z.first, z.second);
     if (config.showEdgeLabels) {
@@ -41,6 +49,7 @@ void PaintEdges(const Graph& g, Canvas& c, const View& view)
       c.TextOut(mid.first, mid.second, g.edges.ids[static_cast<size_t>(k)]);
     }
   }
+  c.PenDash(LineDash::Solid);  // the rubber band and the selector are whole lines
 }
 
 void PaintVertices(const Graph& g, Canvas& c, const View& view)
@@ -50,14 +59,38 @@ void PaintVertices(const Graph& g, Canvas& c, const View& view)
   c.PenColor(config.vertexOutlineColor);
   c.BrushColor(config.vertexFillColor);
   c.PenWidth(r);
+  const bool styled = AnyVertexStyle(g.vertices);
   for (const VertexPtr& v : g.vertices.vertices) {
     const auto p = At(view, *v);
-    Circle(c, p.first, p.second, r);
+    int32_t own = r;
+    if (styled) {
+      // Every vertex sets its own look: the one before may have had another.
+      const VertexLook look = LookOf(g.config, *v);
+      own = view.Width(look.size);
+      c.PenColor(look.outline);
+      c.BrushColor(look.fill);
+      c.PenWidth(own);
+      Shape(c, p.first, p.second, own, look.shape);
+    } else {
+      Circle(c, p.first, p.second, r);
+    }
     if (config.showVertexLabels) {
       c.FontSize(config.fontSize);
-      c.TextOut(Clamp32(int64_t{p.first} + r), Clamp32(int64_t{p.second} - r), v->id);
+      c.TextOut(Clamp32(int64_t{p.first} + own), Clamp32(int64_t{p.second} - own), v->id);
     }
   }
+}
+
+// A vertex in the given colours with its own size and shape.
+void PaintMarked(const Graph& g, Canvas& c, const View& view, const Vertex& v, int32_t outline, int32_t fill)
+{
+  const VertexLook look = LookOf(g.config, v);
+  const int32_t r = view.Width(look.size);
+  const auto p = At(view, v);
+  c.PenColor(outline);
+  c.BrushColor(fill);
+  c.PenWidth(r);
+  Shape(c, p.first, p.second, r, look.shape);
 }
 
 Canvas& Scene::Pen()
@@ -100,7 +133,7 @@ void Scene::DrawEdges()
     if (s >= 0 && s < n && t >= 0 && t < n) {
       const auto a = At(view, *vs[static_cast<size_t>(s)]), z = At(view, *vs[static_cast<size_t>(t)]);
       c.PenColor(Red);
-      c.PenWidth(Clamp32(int64_t{2} * view.Width(graph.config.edgeWidth)));
+      c.PenWidth(Clamp32(int64_t{2} * view.Width(LookOf(graph.config, graph.edges, highlightedEdge).width)));
       c.MoveTo(a.first, a.second);
       c.LineTo(z.first, z.second);
     }
@@ -113,18 +146,11 @@ void Scene::DrawVertices()
   if (!picture)
     return;
   Canvas& c = Pen();
-  const int32_t r = view.Width(graph.config.vertexSize);
   PaintVertices(graph, c, view);
-  if (startVertex) {
-    c.PenColor(graph.config.startOutlineColor);
-    c.BrushColor(graph.config.startFillColor);
-    VertexCircle(c, view, *startVertex, r);
-  }
-  if (hoverVertex) {
-    c.PenColor(graph.config.endOutlineColor);
-    c.BrushColor(graph.config.endFillColor);
-    VertexCircle(c, view, *hoverVertex, r);
-  }
+  if (startVertex)
+    PaintMarked(graph, c, view, *startVertex, graph.config.startOutlineColor, graph.config.startFillColor);
+  if (hoverVertex)
+    PaintMarked(graph, c, view, *hoverVertex, graph.config.endOutlineColor, graph.config.endFillColor);
 }
 
 void Scene::DrawSelection()
@@ -140,7 +166,9 @@ void Scene::DrawSelection()
   const int32_t n = graph.vertices.size();
   for (int32_t k : graph.selection)
     if (k >= 0 && k < n)
-      VertexCircle(c, view, *graph.vertices.vertices[static_cast<size_t>(k)], r);
+      PaintMarked(graph, c, view, *graph.vertices.vertices[static_cast<size_t>(k)], graph.config.selectedOutlineColor,
+                  graph.config.selectedFillColor);
+  c.PenWidth(r);  // the pen the overlays find, whatever size the last one had
 }
 
 void Scene::SetRubberBand(const Vertex* v, int32_t x, int32_t y)

@@ -243,6 +243,44 @@ void Canvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
   Stroke();
 }
 
+void Canvas::Diamond(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+  const double l = std::min(x1, x2), r = std::max(x1, x2);
+  const double t = std::min(y1, y2), b = std::max(y1, y2);
+  const double rx = (r - l) / 2, ry = (b - t) / 2, cx = l + rx, cy = t + ry;
+  if (!(rx > 0 && ry > 0)) {
+    Ellipse(x1, y1, x2, y2);  // a flat box: the same line or dot as a flat ellipse
+    return;
+  }
+  ++painted;
+  const double h = StrokeWidth() / 2;
+  // Each side moved out by h: the corners move out by h times the side's
+  // length over the other half diagonal (h·√2 for a square box).
+  const double side = std::hypot(rx, ry), ox = h * side / ry, oy = h * side / rx;
+  const double reach = std::max(rx + ox, ry + oy);
+  if (cx + reach < -FarLimit || cx - reach > FarLimit || cy + reach < -FarLimit || cy - reach > FarLimit)
+    return;
+  auto corners = [&](double ax, double ay) { return Polygon{{cx, cy - ay}, {cx + ax, cy}, {cx, cy + ay}, {cx - ax, cy}}; };
+  if (auto s = TooLarge(cr, std::max({rx, ry, StrokeWidth()}), extent)) {
+    FillPolygon(cr, ClipToBox(corners(rx, ry), s->box), brushColor);
+    cairo_new_path(cr);
+    AddPolygon(cr, ClipToBox(corners(rx + ox, ry + oy), s->box));
+    if (rx > ox && ry > oy)
+      AddPolygon(cr, ClipToBox(corners(rx - ox, ry - oy), s->box));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    SetColor(cr, penColor);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    return;
+  }
+  cairo_new_path(cr);
+  AddPolygon(cr, corners(rx, ry));
+  SetColor(cr, brushColor);
+  cairo_fill_preserve(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  Stroke();
+}
+
 void Canvas::MoveTo(int32_t x, int32_t y)
 {
   posX = x;
@@ -272,6 +310,49 @@ void Canvas::LineTo(int32_t x, int32_t y)
   } else {
     // Square ends light the end pixels fully.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+  }
+  if (penDash == LineDash::Solid) {
+    Stroke();
+    return;
+  }
+  // Dashes three widths long two apart, dots round (one pixel for thin pens)
+  // two widths apart, from the line's start. Square ends: a level dash
+  // starts and ends on whole pixels as the line does. Laid out here as pieces
+  // of one path rather than by cairo's dashes, whose pixels change where a
+  // clip cuts the line (the painter paints in clipped bands).
+  // Each piece from at + before to at + after along the line, at every period.
+  double period = 0, before = 0, after = 0;
+  const bool dashes = penDash == LineDash::Dashed;
+  if (dashes) {
+    const double u = std::max(w, 2.0);
+    after = 3 * u - w;  // and the ends' half pens
+    period = 5 * u;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+  } else if (w > 1) {
+    period = 2 * w;  // a round cap of no length: a dot
+  } else {
+    period = 3;
+    before = -0.5;
+    after = 0.5;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  }
+  const double length = std::hypot(bx - ax, by - ay);
+  const double ux = length > 0 ? (bx - ax) / length : 0, uy = length > 0 ? (by - ay) / length : 0;
+  // Pieces wholly beyond the surface are left out: a long line would take thousands.
+  std::optional<Surface> seen;
+  if (length > PlainSize)
+    seen = Measure(cr, extent);
+  const double margin = w + 4;
+  cairo_new_path(cr);
+  // (A dash of no length at the very end would show as a lone square.)
+  for (double at = 0; dashes ? at < length || at == 0 : at <= length; at += period) {
+    const double from = at + before, to = dashes ? std::min(at + after, length) : at + after;
+    const double x1 = ax + ux * from, y1 = ay + uy * from, x2 = ax + ux * to, y2 = ay + uy * to;
+    if (seen && (std::max(x1, x2) < seen->box.left - margin || std::min(x1, x2) > seen->box.right + margin ||
+                 std::max(y1, y2) < seen->box.top - margin || std::min(y1, y2) > seen->box.bottom + margin))
+      continue;
+    cairo_move_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
   }
   Stroke();
 }

@@ -12,6 +12,9 @@
 typedef struct _cairo cairo_t;
 typedef struct _PangoLayout PangoLayout;
 
+// How LineTo strokes: whole, in dashes, or in dots (in lengths of the pen's width).
+enum class LineDash : uint8_t { Solid, Dashed, Dotted };
+
 class Canvas {
 public:
   // Draws on cr (not owned; the owner keeps it alive). dpi converts font sizes
@@ -27,6 +30,7 @@ public:
   void PenColor(int32_t color);
   void PenWidth(int32_t width);  // 0 draws one pixel; negative is ignored
   void BrushColor(int32_t color);
+  void PenDash(LineDash dash) { penDash = dash; }
   void FontSize(int32_t size);
   // Dots per inch from now on (a zoomed or high-density picture has more).
   void Dpi(double d) { dpi = d; }
@@ -37,6 +41,7 @@ public:
   int32_t PenColor() const { return penColor; }
   int32_t PenWidth() const { return penWidth; }
   int32_t BrushColor() const { return brushColor; }
+  LineDash PenDash() const { return penDash; }
   int32_t FontSize() const { return fontSize; }
   // The current position.
   int32_t PenPosX() const { return posX; }
@@ -46,6 +51,9 @@ public:
   // Fills the whole pixels [l, r) x [t, b) with the colour; no outline, pen and brush kept.
   void FillBox(int32_t l, int32_t t, int32_t r, int32_t b, int32_t color);
   void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  // The diamond with its corners at the middles of the box's sides, filled with
+  // the brush and outlined with the pen (mitred corners, centred on its edge).
+  void Diamond(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   void MoveTo(int32_t x, int32_t y);
   void LineTo(int32_t x, int32_t y);
   void TextOut(int32_t x, int32_t y, const std::string& text);
@@ -63,6 +71,7 @@ private:
   int32_t penColor = 0;
   int32_t penWidth = 1;
   int32_t brushColor = 0x00FFFFFF;
+  LineDash penDash = LineDash::Solid;
   int32_t fontSize = 8;
   int32_t posX = 0;
   int32_t posY = 0;

@@ -712,3 +712,245 @@ TEST(Painter, WholeGraphDragsAndPansShiftThePicture)
 }
 
 }  // namespace
+
+namespace {
+
+// Vertices and edges with styles of their own (colours, sizes, shapes, widths,
+// dashes) mixed with plain ones: covers, reaches and inks differ by element.
+void BuildStyled(Pair& p, uint32_t seed, int32_t n, int32_t m, bool labels, double share)
+{
+  if (const char* t = std::getenv("PAINT_THREADS"))
+    p.cached.scene.paint.Use(std::atoi(t));
+  for (Screen* s : {&p.full, &p.cached}) {
+    Populate(s->g, seed, n, m, 20, 20, W - 40, H - 40);
+    Stylize(s->g, seed, share);
+    s->g.config.vertexSize = 14;
+    s->g.config.edgeWidth = 4;
+    s->g.config.fontSize = 9;
+    s->g.config.showVertexLabels = labels;
+    s->g.config.showEdgeLabels = labels;
+    if (labels)
+      for (size_t k = 0; k < s->g.edges.ids.size(); ++k)
+        s->g.edges.ids[k] = k % 3 ? "e" + std::to_string(k) : "";
+  }
+  p.Draw();
+}
+
+struct StyledCase {
+  const char* name;
+  double share;  // of the elements with a style of their own
+  bool labels;
+};
+
+class StyledExactness : public ::testing::TestWithParam<StyledCase> {};
+
+TEST_P(StyledExactness, HoversDragsShiftsAndStyleChanges)
+{
+  const StyledCase& sc = GetParam();
+  Pair p;
+  BuildStyled(p, 211, 55, 140, sc.labels, sc.share);
+  // Edges mode: highlights at twice each edge's width, a rubber band from a
+  // styled start vertex, a new edge and a new plain vertex.
+  p.Mode(1);
+  std::mt19937 rng(9);
+  std::uniform_int_distribution<int32_t> x(-20, W + 20), y(-20, H + 20);
+  for (int i = 0; i < 15; ++i)
+    p.Move(x(rng), y(rng));
+  auto [ax, ay] = p.At(4);
+  p.Down(MouseButton::mbLeft, ax, ay);
+  for (int i = 0; i < 6; ++i)
+    p.Move(x(rng), y(rng));
+  auto [bx, by] = p.At(21);
+  p.Down(MouseButton::mbLeft, bx, by);
+  p.Down(MouseButton::mbLeft, ax, ay);
+  p.Down(MouseButton::mbMiddle, 300, 33);
+  // Select mode: a small group dragged, then the whole graph (a shift).
+  p.Mode(2);
+  p.Down(MouseButton::mbLeft, 4, 4);
+  p.Move(220, 170, true);
+  p.Up();
+  const int32_t grab = p.full.g.selection.empty() ? 0 : p.full.g.selection[0];
+  auto [gx, gy] = p.At(grab);
+  p.Down(MouseButton::mbLeft, gx, gy);
+  for (int i = 1; i <= 10; ++i)
+    p.Move(gx + 11 * i, gy + 6 * i - (i % 3) * 7, true);
+  p.Up();
+  p.Do("select all", [](Screen& s) {
+    s.g.SelectAll();
+    s.scene.Draw();
+  });
+  auto [hx, hy] = p.At(0);
+  p.Down(MouseButton::mbLeft, hx, hy);
+  for (int i = 1; i <= 6; ++i)
+    p.Move(hx + 8 * i, hy - 5 * i, true);
+  p.Move(hx - 400, hy + 200, true);
+  p.Move(hx, hy, true);
+  p.Up();
+  for (int i = 0; i < 4; ++i)
+    p.ViewStep("pan", [i](View& v) { v.PanBy(i % 2 ? -14 : 19, i < 2 ? 7 : -12); });
+  // Styles changed, added and dropped between frames.
+  p.Do("vertex styles", [](Screen& s) {
+    VertexStyle& a = s.g.vertices.vertices[3]->EditData().style;
+    a.size = 27;
+    a.shape = VertexShape::Diamond;
+    s.g.vertices.vertices[5]->ClearData();
+    s.g.vertices.vertices[8]->EditData().style.fillColor = 0x000000FF;
+    s.scene.Draw();
+  });
+  p.Do("edge styles", [](Screen& s) {
+    s.g.edges.EditData(2).style = EdgeStyle{0x0000AA00, 9, EdgeDash::Dotted};
+    s.g.edges.ClearData(7);
+    s.g.edges.EditData(11).style.dash = EdgeDash::Dashed;
+    s.scene.Draw();
+  });
+  p.Do("deselect", [](Screen& s) {
+    s.g.selection.clear();
+    s.scene.Draw();
+  });
+  // Deleting a vertex moves the last edges into the freed places, styles along.
+  p.Mode(0);
+  auto [vx, vy] = p.At(6);
+  p.Down(MouseButton::mbRight, vx, vy);
+  p.Mode(1);
+  for (int i = 0; i < 8; ++i)
+    p.Move(x(rng), y(rng));
+}
+
+TEST_P(StyledExactness, RandomSessions)
+{
+  const StyledCase& sc = GetParam();
+  for (uint32_t seed : {4u, 5u}) {
+    SCOPED_TRACE(seed);
+    Pair p;
+    BuildStyled(p, 300 + seed, 45, 110, sc.labels, sc.share);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int32_t> x(-20, W + 20), y(-20, H + 20), kind(0, 99);
+    bool held = false;
+    for (int i = 0; i < 100; ++i) {
+      const int k = kind(rng);
+      if (k < 4) {
+        p.Mode(static_cast<int>(rng() % 3));
+      } else if (k < 20) {
+        const int32_t n = p.full.g.vertices.size();
+        if (n > 0 && rng() % 2) {
+          auto [vx, vy] = p.At(static_cast<int32_t>(rng() % static_cast<uint32_t>(n)));
+          p.Down(rng() % 4 ? MouseButton::mbLeft : MouseButton::mbRight, vx, vy, rng() % 3 == 0);
+        } else {
+          p.Down(rng() % 4 ? MouseButton::mbLeft : MouseButton::mbRight, x(rng), y(rng), rng() % 3 == 0);
+        }
+        held = true;
+      } else if (k < 26) {
+        p.Up();
+        held = false;
+      } else if (k < 29) {
+        const uint32_t restyle = rng();
+        p.Do("restyle", [restyle](Screen& s) {
+          Stylize(s.g, restyle, 0.1);
+          s.scene.Draw();
+        });
+      } else {
+        p.Move(x(rng), y(rng), held, rng() % 20 == 0);
+      }
+      if (HasFatalFailure())
+        return;
+    }
+  }
+}
+
+// Under other views: sizes and widths scale, the pointer maps.
+TEST_P(StyledExactness, ZoomedAndDenseViews)
+{
+  const StyledCase& sc = GetParam();
+  for (const ViewCase& vc : {ViewCase{"ZoomedIn", 2.5, 40, 30, 1}, ViewCase{"DensityAndZoom", 0.8, 10.5, -4.25, 1.5}}) {
+    SCOPED_TRACE(vc.name);
+    Pair p;
+    for (Screen* s : {&p.full, &p.cached}) {
+      s->scene.view.SetRatio(vc.ratio);
+      s->scene.view.SetZoom(vc.zoom);
+      s->scene.view.SetPan(vc.panX, vc.panY);
+    }
+    BuildStyled(p, 91, 50, 120, sc.labels, sc.share);
+    p.Mode(1);
+    for (int i = 0; i < 8; ++i)
+      p.Move(40 + 67 * i, 30 + 51 * i);
+    p.Mode(2);
+    p.Down(MouseButton::mbLeft, 5, 5);
+    p.Move(260, 200, true);
+    p.Up();
+    auto [gx, gy] = p.At(p.full.g.selection.empty() ? 0 : p.full.g.selection[0]);
+    p.Down(MouseButton::mbLeft, gx, gy);
+    for (int i = 1; i <= 5; ++i)
+      p.Move(gx + 9 * i, gy - 4 * i, true);
+    p.Up();
+    for (int i = 0; i < 3; ++i)
+      p.ViewStep("pan", [i](View& v) { v.PanBy(i % 2 ? -13 : 21, 8); });
+  }
+}
+
+const StyledCase StyledCases[] = {
+    {"SomeStyledLabelsOff", 0.4, false},
+    {"SomeStyledLabelsOn", 0.4, true},
+    {"AllStyledLabelsOff", 1.0, false},
+    {"AllStyledLabelsOn", 1.0, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Styles, StyledExactness, ::testing::ValuesIn(StyledCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StyledShiftExactness, WholeGraphStepsWithStyledShapesCutAtTheSides)
+{
+  // Large squares and diamonds, wide dashed and dotted lines reaching beyond
+  // the picture's sides, moved whole and panned.
+  Pair p;
+  for (Screen* s : {&p.full, &p.cached}) {
+    Populate(s->g, 37, 70, 260, -420, 10, W + 840, H - 20);
+    std::mt19937 rng(3);
+    for (const VertexPtr& v : s->g.vertices.vertices) {
+      VertexStyle& st = v->EditData().style;
+      st.size = std::uniform_int_distribution<int32_t>(6, 60)(rng);
+      st.shape = static_cast<VertexShape>(rng() % 3);
+    }
+    for (int32_t k = 0; k < s->g.edges.size(); ++k)
+      s->g.edges.EditData(k).style = EdgeStyle{std::nullopt, std::uniform_int_distribution<int32_t>(0, 33)(rng),
+                                               static_cast<EdgeDash>(rng() % 3)};
+    s->g.SelectAll();
+  }
+  p.Draw();
+  for (int i = 0; i < 12; ++i)
+    p.Do("step " + std::to_string(i), [i](Screen& s) {
+      s.g.MoveSelection(i < 6 ? 7 : -9, i % 3 - 1);
+      s.scene.Draw();
+    });
+  for (int i = 0; i < 8; ++i)
+    p.ViewStep("pan " + std::to_string(i), [i](View& v) { v.PanBy(i < 4 ? -11 : 6, i % 2 ? 2 : -3); });
+}
+
+TEST(Painter, StyledGraphsStillPaintPartsAndShift)
+{
+  // Own styles everywhere: a drag step of a few vertices repaints parts, a
+  // step of everything moves the picture, and a changed style paints the whole.
+  for (bool labels : {false, true}) {
+    SCOPED_TRACE(labels);
+    Screen s(W, H, false);
+    Populate(s.g, 12, 80, 160, 40, 40, W - 80, H - 80);
+    Stylize(s.g, 12, 1.0);
+    s.g.config.showVertexLabels = s.g.config.showEdgeLabels = labels;
+    s.g.selection = {3, 4, 5};
+    s.scene.Draw();
+    Painter& painter = s.scene.paint.Get();
+    for (int32_t k : s.g.selection)
+      s.g.vertices.vertices[static_cast<size_t>(k)]->move(6, 4);
+    s.scene.Draw();
+    EXPECT_EQ(painter.LastWork, 1);
+    s.g.SelectAll();
+    s.scene.Draw();
+    s.g.MoveSelection(12, -7);
+    s.scene.Draw();
+    EXPECT_EQ(painter.LastWork, 3);
+    s.g.edges.EditData(0).style.width = 7;
+    s.scene.Draw();
+    EXPECT_EQ(painter.LastWork, 2);
+  }
+}
+
+}  // namespace

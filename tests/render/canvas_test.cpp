@@ -3,6 +3,9 @@
 
 #include <cairo.h>
 
+#include <utility>
+#include <vector>
+
 #include "Image.h"
 #include "Pixels.h"
 
@@ -162,6 +165,89 @@ TEST(canvas, EllipseOutlineIsCentredOnTheInscribedEdge)
   EXPECT_EQ(p.At(115, 180), Yellow);
   EXPECT_EQ(p.At(150, 165), White);
   EXPECT_EQ(p.At(111, 171), White);
+}
+
+TEST(canvas, DashedAndDottedLinesFromTheirStart)
+{
+  // A level line from x = 20 to 220: the runs of fully lit pixels on its
+  // middle row, the first run and the gap after it.
+  struct Case {
+    LineDash dash;
+    int32_t width;
+    int runs;
+    int32_t first, length, gap;  // -1: not checked
+  };
+  const Case cases[] = {
+      {LineDash::Solid, 4, 1, -1, -1, -1},
+      {LineDash::Dashed, 0, 20, 20, 6, 4},  // thin pens dash as two-pixel ones
+      {LineDash::Dashed, 1, 20, 20, 6, 4},
+      {LineDash::Dashed, 4, 10, 18, 12, 8},  // three widths on, two off, square ends
+      {LineDash::Dashed, 7, 6, 17, 21, 14},
+      {LineDash::Dotted, 1, 67, 20, 1, 2},  // single pixels
+      {LineDash::Dotted, 8, 13, -1, -1, -1},  // round dots two widths apart
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(k.dash) << " width " << k.width);
+    picture p(260, 100);
+    p.c.PenColor(Blue);
+    p.c.PenWidth(k.width);
+    p.c.PenDash(k.dash);
+    p.c.MoveTo(20, 50);
+    p.c.LineTo(220, 50);
+    std::vector<std::pair<int32_t, int32_t>> runs;  // start, length
+    for (int32_t x = 0; x < 260; ++x)
+      if (p.At(x, 50) == Blue) {
+        if (runs.empty() || runs.back().first + runs.back().second != x)
+          runs.push_back({x, 0});
+        ++runs.back().second;
+      }
+    ASSERT_EQ(static_cast<int>(runs.size()), k.runs);
+    if (k.first >= 0) {
+      EXPECT_EQ(runs[0].first, k.first);
+      EXPECT_EQ(runs[0].second, k.length);
+      EXPECT_EQ(runs[1].first - runs[0].first - runs[0].second, k.gap);
+    }
+  }
+  // Shapes after a dashed line are outlined whole.
+  picture p;
+  p.c.PenDash(LineDash::Dashed);
+  p.c.PenColor(Blue);
+  p.c.PenWidth(2);
+  p.c.Rectangle(10, 10, 110, 60);
+  for (int32_t x = 10; x < 110; ++x)
+    ASSERT_EQ(p.At(x, 10), Blue) << x;
+}
+
+TEST(canvas, DiamondHasItsCornersAtTheMiddlesOfTheBoxSides)
+{
+  picture p(200, 200);
+  p.c.BrushColor(Yellow);
+  p.c.PenColor(Blue);
+  p.c.PenWidth(20);
+  p.c.Diamond(40, 40, 140, 140);  // centre (90, 90), half diagonal 50
+  struct Sample {
+    int32_t dx, dy;
+    int32_t color;
+  };
+  // The pen's band: 10 either side of the sides |dx| + |dy| = 50, which is
+  // 50 ± 10·√2 in |dx| + |dy| (the mitred corners reach as far).
+  for (Sample s : {Sample{0, 0, Yellow}, Sample{30, 0, Yellow}, Sample{45, 0, Blue}, Sample{62, 0, Blue},
+                   Sample{66, 0, White}, Sample{0, -62, Blue}, Sample{15, 15, Yellow}, Sample{20, 20, Blue},
+                   Sample{30, 30, Blue}, Sample{33, 33, White}}) {
+    SCOPED_TRACE(testing::Message() << s.dx << "," << s.dy);
+    EXPECT_EQ(p.At(90 + s.dx, 90 + s.dy), s.color);
+    EXPECT_EQ(p.At(89 - s.dx, 89 - s.dy), s.color);
+  }
+  // A flat box draws the flat ellipse's line.
+  picture q(200, 200), r(200, 200);
+  for (picture* x : {&q, &r}) {
+    x->c.PenColor(Blue);
+    x->c.PenWidth(6);
+  }
+  q.c.Diamond(20, 50, 180, 50);
+  r.c.Ellipse(20, 50, 180, 50);
+  EXPECT_TRUE(SamePixels(q.img, r.img));
+  EXPECT_EQ(q.At(100, 50), Blue);
 }
 
 TEST(canvas, DegenerateShapesLeaveTheContextUsable)

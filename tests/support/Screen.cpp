@@ -59,6 +59,38 @@ void Populate(Graph& g, uint32_t seed, int32_t n, int32_t m, double left, double
   }
 }
 
+void Stylize(Graph& g, uint32_t seed, double share)
+{
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  auto colour = [&] { return static_cast<int32_t>(rng() & 0x00FFFFFF); };
+  auto some = [&] { return u(rng) < 0.6; };
+  for (const VertexPtr& v : g.vertices.vertices) {
+    if (u(rng) >= share)
+      continue;
+    VertexStyle& s = v->EditData().style;
+    if (some())
+      s.fillColor = colour();
+    if (some())
+      s.outlineColor = colour();
+    if (some())
+      s.size = std::uniform_int_distribution<int32_t>(3, 30)(rng);
+    if (some())
+      s.shape = static_cast<VertexShape>(rng() % 3);
+  }
+  for (int32_t k = 0; k < g.edges.size(); ++k) {
+    if (u(rng) >= share)
+      continue;
+    EdgeStyle& s = g.edges.EditData(k).style;
+    if (some())
+      s.color = colour();
+    if (some())
+      s.width = std::uniform_int_distribution<int32_t>(0, 12)(rng);
+    if (some())
+      s.dash = static_cast<EdgeDash>(rng() % 3);
+  }
+}
+
 FrameDiff Compare(Picture& a, Picture& b)
 {
   FrameDiff d;

@@ -33,6 +33,11 @@ struct Screen {
 // A seeded graph: n vertices spread uniformly over the box, m random distinct pairs.
 void Populate(Graph& g, uint32_t seed, int32_t n, int32_t m, double left, double top, double width, double height);
 
+// Gives about share of the vertices and edges random styles of their own, each
+// value set or left to the appearance by chance: colours, sizes from 3 to 30,
+// shapes, widths from 0 to 12, dashes.
+void Stylize(Graph& g, uint32_t seed, double share);
+
 // Largest channel difference between the two pictures, and how many pixels differ.
 struct FrameDiff {
   int max = 0;
