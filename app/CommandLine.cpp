@@ -19,6 +19,7 @@
 #include "FamilyRequest.h"
 #include "Families.h"
 #include "Formats.h"
+#include "Grid.h"
 #include "GraphLib.h"
 #include "GraphOutput.h"
 #include "Properties.h"
@@ -142,7 +143,7 @@ double TikzGrid(std::string_view s)
 {
   double v = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || !(v >= 1 && v <= 10000))
+  if (ec != std::errc() || end != s.data() + s.size() || !Grid::Settable(v))
     throw UsageError("--tikz-grid takes a spacing from 1 to 10000, not \"" + std::string(s) + "\"");
   return v;
 }

@@ -11,6 +11,7 @@
 
 #include "Formats.h"
 #include "Graph.h"
+#include "Grid.h"
 
 namespace {
 
@@ -47,12 +48,6 @@ std::string Whole(double v)
   char buf[48];
   std::snprintf(buf, sizeof buf, "%.0f", v == 0 ? 0.0 : v);
   return buf;
-}
-
-// The same test as the grid's own: v is a whole number of spacings.
-bool OnGrid(double v, double spacing)
-{
-  return std::isfinite(v) && std::round(v / spacing) * spacing == v;
 }
 
 // Text as LaTeX typesets it literally.
@@ -235,8 +230,8 @@ bool TikzInGridUnits(const Graph& g, double spacing)
   const auto& vs = g.vertices.vertices;
   if (vs.empty() || !(spacing > 0) || !std::isfinite(spacing))
     return false;
-  return std::all_of(vs.begin(), vs.end(),
-                     [spacing](const VertexPtr& v) { return OnGrid(v->x, spacing) && OnGrid(v->y, spacing); });
+  const Grid grid{spacing};
+  return std::all_of(vs.begin(), vs.end(), [&grid](const VertexPtr& v) { return grid.OnGrid(v->x, v->y); });
 }
 
 const Format& TikzFormat()

@@ -30,13 +30,44 @@ Point CentreOf(const std::vector<Point>& points)
   return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
 }
 
+// Whether turning about c takes the grid's points to grid points: c is a
+// grid point or the middle of a grid square. A floor-based modulo, as the
+// half steps may be negative.
+double FloorMod(double v, double m)
+{
+  return v - m * std::floor(v / m);
+}
+
+// The centre of quarter turns: the box's, unless the grid is on, every point
+// is on it and that centre lies half a step off in one coordinate only (the
+// box an odd number of steps wide and an even number high, or the other way
+// round): turned about it, grid points would leave the grid. Then it is one
+// of the four points half a step around it that do keep them; which one, so
+// that the box centres each quarter turn leads to all choose the same: in
+// half steps, with a = i + j and b = i - j both odd, the one whose a and b
+// are multiples of four. Turns come back exactly and the box never wanders
+// more than half a step from where it started.
+Point TurnCentre(const std::vector<Point>& points, const Grid* grid)
+{
+  const Point c = CentreOf(points);
+  if (!grid || !std::all_of(points.begin(), points.end(), [grid](const Point& p) { return grid->OnGrid(p.x, p.y); }))
+    return c;
+  const double h = grid->spacing / 2;
+  const double i = std::round(c.x / h), j = std::round(c.y / h);
+  if (FloorMod(i + j, 2) == 0)
+    return c;
+  const auto quarter = [](double odd) { return FloorMod(odd - 1, 4) == 0 ? odd - 1 : odd + 1; };
+  const double a = quarter(i + j), b = quarter(i - j);
+  return {(a + b) / 2 * h, (a - b) / 2 * h};
+}
+
 // Quarter turns anticlockwise on screen: with y downwards, (1, 0) goes to (0, -1).
-void QuarterTurns(std::vector<Point>& points, int turns)
+void QuarterTurns(std::vector<Point>& points, int turns, const Grid* grid)
 {
   turns = ((turns % 4) + 4) % 4;
   if (points.empty() || turns == 0)
     return;
-  const auto [cx, cy] = CentreOf(points);
+  const auto [cx, cy] = TurnCentre(points, grid);
   for (Point& p : points) {
     const double dx = p.x - cx;
     const double dy = p.y - cy;
@@ -50,7 +81,7 @@ void QuarterTurns(std::vector<Point>& points, int turns)
 
 }  // namespace
 
-std::vector<Point> Placed(std::vector<Point> points, PlaceCommand how)
+std::vector<Point> Placed(std::vector<Point> points, PlaceCommand how, const Grid* grid)
 {
   if (points.empty())
     return points;
@@ -72,8 +103,8 @@ std::vector<Point> Placed(std::vector<Point> points, PlaceCommand how)
   case PlaceCommand::AlignBottom: setY(b.bottom); break;
   case PlaceCommand::DistributeHorizontally: Distribute(points, &Point::x); break;
   case PlaceCommand::DistributeVertically: Distribute(points, &Point::y); break;
-  case PlaceCommand::RotateLeft: QuarterTurns(points, 1); break;
-  case PlaceCommand::RotateRight: QuarterTurns(points, 3); break;
+  case PlaceCommand::RotateLeft: QuarterTurns(points, 1, grid); break;
+  case PlaceCommand::RotateRight: QuarterTurns(points, 3, grid); break;
   // left + right - x rather than 2 * centre - x: one rounding fewer.
   case PlaceCommand::ReflectHorizontally:
     for (Point& p : points)
@@ -96,13 +127,13 @@ std::vector<Point> Stacked(std::vector<Point> points, Stacking how, double spaci
   return points;
 }
 
-std::vector<Point> Rotated(std::vector<Point> points, double degrees)
+std::vector<Point> Rotated(std::vector<Point> points, double degrees, const Grid* grid)
 {
   if (points.empty() || !std::isfinite(degrees))
     return points;
   const double turns = degrees / 90;
   if (turns == std::trunc(turns) && std::abs(turns) < 1e15) {
-    QuarterTurns(points, static_cast<int>(std::fmod(turns, 4.0)));
+    QuarterTurns(points, static_cast<int>(std::fmod(turns, 4.0)), grid);
     return points;
   }
   const double a = std::fmod(degrees, 360.0) * std::acos(-1.0) / 180;

@@ -5,13 +5,15 @@
 // Quarter turns and mirrors take no sine or cosine: about the centre of the
 // bounding box they only swap, negate and add, so integer (and half-integer)
 // coordinates come out exact and the centre stays where it was, however many
-// of them follow one another.
+// of them follow one another. On a grid that is on, quarter turns of grid
+// points give grid points (see Placed).
 #pragma once
 
 #include <vector>
 
 #include "Fit.h"
 #include "Graph.h"
+#include "Grid.h"
 
 enum class PlaceCommand {
   AlignLeft,    // every x to the leftmost
@@ -30,15 +32,19 @@ enum class PlaceCommand {
 
 enum class Stacking { Row, Column };
 
-std::vector<Point> Placed(std::vector<Point> points, PlaceCommand how);
+// grid: the grid when it is on (shown or snapping), else null. With every
+// point on it, a quarter turn turns about a point that keeps them there: the
+// box's centre, or half a step from it when that lies half a step off in one
+// coordinate only; four turns still bring them back exactly.
+std::vector<Point> Placed(std::vector<Point> points, PlaceCommand how, const Grid* grid = nullptr);
 
 // The first point stays; the others follow it in order, spacing apart
 // (centre to centre), to the right in a row, downwards in a column.
 std::vector<Point> Stacked(std::vector<Point> points, Stacking how, double spacing);
 
 // Turned by degrees anticlockwise on screen about the centre of the bounding
-// box; a whole number of quarter turns is exact, as RotateLeft.
-std::vector<Point> Rotated(std::vector<Point> points, double degrees);
+// box; a whole number of quarter turns is exact, as RotateLeft (on the grid too).
+std::vector<Point> Rotated(std::vector<Point> points, double degrees, const Grid* grid = nullptr);
 
 // The selected vertices' positions, in selection order.
 std::vector<Point> SelectedPoints(const Graph& g);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Outcome.h"
+#include "PlacementMenu.h"
 #include "Scene.h"
 
 namespace {
@@ -53,7 +54,10 @@ bool Nudge::Press(const QKeyEvent& key)
   const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
   if (!d || (mods != Qt::NoModifier && mods != Qt::ShiftModifier) || seam.graph().selection.empty())
     return false;
-  const double by = (mods == Qt::ShiftModifier ? 10.0 : 1.0) / seam.scene().view.Zoom();
+  // With the grid shown or snapping, a step is a grid step, else a screen pixel.
+  const double steps = mods == Qt::ShiftModifier ? 10.0 : 1.0;
+  const Grid* grid = GridInUse(seam.scene());
+  const double by = grid ? steps * grid->spacing : steps / seam.scene().view.Zoom();
   holding = true;
   // Every press opens the step or goes on with the one open: repeats and a
   // second arrow pressed while the first is held are one step.

@@ -1,5 +1,6 @@
 // The arrow keys move the selection by one pixel on screen (Shift: ten) in
-// whatever mode; a key held down, its repeats included, is one undo step.
+// whatever mode, by one grid step (Shift: ten) while the grid is shown or
+// snapping is on; a key held down, its repeats included, is one undo step.
 // Keys that a field of the window takes never reach here; with nothing
 // selected the arrows are left to others.
 #pragma once

@@ -37,12 +37,18 @@ const PlacementItem kTurn[] = {
 
 }  // namespace
 
+const Grid* GridInUse(const Scene& scene)
+{
+  return scene.grid.shown || scene.grid.snap ? &scene.grid : nullptr;
+}
+
 PlacementMenu::PlacementMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam.parent), seam(seam)
 {
   const auto add = [&](const PlacementItem& item) {
     const PlaceCommand how = item.how;
     items.push_back(AddStepItem(menu, seam, item.name, item.caption, item.caption, [this, how, &item] {
-      PlaceClick([how](const std::vector<Point>& p) { return Placed(p, how); }, item.caption);
+      PlaceClick([this, how](const std::vector<Point>& p) { return Placed(p, how, GridInUse(this->seam.scene())); },
+                 item.caption);
     }));
   };
   for (const PlacementItem& item : kAlign)
@@ -99,5 +105,6 @@ void PlacementMenu::RotateClick()
     return;
   if (!std::isfinite(degrees))
     throw Exception("The angle must be a number");
-  PlaceClick([degrees](const std::vector<Point>& p) { return Rotated(p, degrees); }, "Rotate");
+  PlaceClick([this, degrees](const std::vector<Point>& p) { return Rotated(p, degrees, GridInUse(seam.scene())); },
+             "Rotate");
 }

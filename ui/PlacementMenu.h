@@ -11,6 +11,11 @@
 
 class QAction;
 class QMenu;
+class Scene;
+
+// The scene's grid while it is shown or snapping, else null: the arrow keys
+// step by it and quarter turns keep its points on it.
+const Grid* GridInUse(const Scene& scene);
 
 class PlacementMenu : public QObject {
   Q_OBJECT

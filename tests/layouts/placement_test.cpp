@@ -191,3 +191,93 @@ TEST(Placement, TheSelectionMovesInItsOrderAndNothingElse)
 }
 
 }  // namespace
+
+namespace {
+
+bool AllOnGrid(const Spots& points, const Grid& grid)
+{
+  for (const Point& p : points)
+    if (!grid.OnGrid(p.x, p.y))
+      return false;
+  return true;
+}
+
+Point BoxCentre(const Spots& points)
+{
+  const Rect b = BoundsOf(points);
+  return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+}
+
+struct GridShape {
+  const char* what;
+  double spacing;
+  Spots start;
+  Spots left;  // after one quarter turn to the left
+};
+
+// A box an odd number of steps across one way and even the other has its
+// centre half a step off in one coordinate: about it, grid points would turn
+// to half steps. With the grid on they turn about a point half a step away.
+const GridShape kGridShapes[] = {
+    // Centre (25, 0): turned about (0, 0).
+    {"a pair", 50, {{0, 0}, {50, 0}}, {{0, 0}, {0, -50}}},
+    // Centre (50, 75): turned about (50, 50).
+    {"odd high", 50, {{0, 0}, {0, 150}, {100, 100}}, {{0, 100}, {150, 100}, {100, 0}}},
+    // Centre (50, 50) keeps grid points on the grid: the box's centre, as without the grid.
+    {"even", 50, {{0, 0}, {100, 50}, {50, 100}}, {{0, 100}, {50, 0}, {100, 50}}},
+    // The middle of a grid square keeps them too: centre (75, 25).
+    {"odd both ways", 50, {{0, 0}, {150, 50}}, {{50, 100}, {100, -50}}},
+    {"far and negative", 12.5, {{-1000000, 2000000}, {-999962.5, 2000025}, {-999975, 2000100}}, {}},
+};
+
+}  // namespace
+
+TEST(Placement, OnTheGridQuarterTurnsKeepGridPointsAndNeverWander)
+{
+  const PlaceCommand steps[] = {PlaceCommand::RotateLeft, PlaceCommand::RotateRight, PlaceCommand::ReflectHorizontally,
+                                PlaceCommand::ReflectVertically};
+  for (const GridShape& shape : kGridShapes) {
+    SCOPED_TRACE(shape.what);
+    const Grid grid{shape.spacing, true, false};
+    ASSERT_TRUE(AllOnGrid(shape.start, grid));
+    const Spots left = Placed(shape.start, PlaceCommand::RotateLeft, &grid);
+    if (!shape.left.empty()) {
+      EXPECT_TRUE(Same(left, shape.left)) << Text(left);
+    }
+    EXPECT_TRUE(Same(Rotated(shape.start, 90, &grid), left));
+    // Back exactly: four turns either way, and a turn each way.
+    for (const PlaceCommand how : {PlaceCommand::RotateLeft, PlaceCommand::RotateRight}) {
+      Spots p = shape.start;
+      for (int i = 0; i < 4; ++i)
+        p = Placed(p, how, &grid);
+      EXPECT_TRUE(Same(p, shape.start)) << Text(p);
+    }
+    EXPECT_TRUE(Same(Placed(left, PlaceCommand::RotateRight, &grid), shape.start));
+
+    // 1,000 steps at random: on the grid after every one, the shape as the
+    // composed symmetries make it about its box's centre, and that centre
+    // never more than one step (across) from where it was.
+    const Point c0 = BoxCentre(shape.start);
+    std::mt19937 random(7);
+    Spots p = shape.start;
+    Matrix m = {1, 0, 0, 1};
+    for (int i = 0; i < 1000; ++i) {
+      const PlaceCommand how = steps[random() % 4];
+      p = Placed(p, how, &grid);
+      m = Times(MatrixOf(how), m);
+      ASSERT_TRUE(AllOnGrid(p, grid)) << i << ": " << Text(p);
+      const Point c = BoxCentre(p);
+      ASSERT_LE(std::abs(c.x - c0.x) + std::abs(c.y - c0.y), shape.spacing) << i;
+      for (size_t k = 0; k < p.size(); ++k) {
+        const double dx = shape.start[k].x - c0.x, dy = shape.start[k].y - c0.y;
+        ASSERT_EQ(p[k].x - c.x, m[0] * dx + m[1] * dy) << i;
+        ASSERT_EQ(p[k].y - c.y, m[2] * dx + m[3] * dy) << i;
+      }
+    }
+  }
+  // Off the grid, or with the grid off, the box's centre as ever.
+  const Grid grid{50, true, false};
+  EXPECT_TRUE(Same(Placed({{0, 0}, {50, 0}}, PlaceCommand::RotateLeft), Spots{{25, 25}, {25, -25}}));
+  EXPECT_TRUE(Same(Placed({{0, 0}, {50, 1}}, PlaceCommand::RotateLeft, &grid),
+                   Placed({{0, 0}, {50, 1}}, PlaceCommand::RotateLeft)));
+}

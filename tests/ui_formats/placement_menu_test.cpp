@@ -136,3 +136,66 @@ TEST_F(Features, ArrowKeysNudgeTheSelectionByScreenPixelsInOneStepWhileHeld)
   Undo();
   EXPECT_EQ(State(g()), before);
 }
+
+// With the grid shown or snapping on, an arrow is a grid step at any zoom;
+// Shift ten of them. Without either, a screen pixel as above.
+TEST_F(Features, ArrowKeysNudgeByGridStepsWhileTheGridIsOn)
+{
+  const struct {
+    bool shown, snap;
+    int key;
+    Qt::KeyboardModifiers mods;
+    double dx, dy;  // in grid steps; with neither, in screen pixels
+  } cases[] = {
+      {true, false, Qt::Key_Right, Qt::NoModifier, 1, 0},
+      {false, true, Qt::Key_Down, Qt::NoModifier, 0, 1},
+      {true, true, Qt::Key_Left, Qt::ShiftModifier, -10, 0},
+      {true, false, Qt::Key_Up, Qt::ShiftModifier, 0, -10},
+      {false, false, Qt::Key_Right, Qt::NoModifier, 1, 0},
+  };
+  Use(Four());
+  Item("zoomInAction")->trigger();
+  const double zoom = scene().view.Zoom();
+  ASSERT_NE(zoom, 1.0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.shown << c.snap << c.key);
+    scene().grid = Grid{12.5, c.shown, c.snap};
+    const double unit = c.shown || c.snap ? 12.5 : 1 / zoom;
+    Graph expected = Copied(g());
+    expected.MoveSelection(c.dx * unit, c.dy * unit);
+    QTest::keyClick(AreaOf(w), static_cast<Qt::Key>(c.key), c.mods);
+    EXPECT_EQ(State(g()), State(expected));
+    EXPECT_EQ(UndoText(), "Undo Nudge");
+  }
+}
+
+// A pair one step apart turns about its box's centre with the grid off, onto
+// half steps; with the grid shown or snapping, about a grid point, onto the grid.
+TEST_F(Features, QuarterTurnsKeepGridPointsWhileTheGridIsOn)
+{
+  const struct {
+    bool shown, snap;
+    const char* action;
+    std::vector<Point> after;
+  } cases[] = {
+      {false, false, "rotateLeftAction", {{125, 125}, {125, 75}}},
+      {true, false, "rotateLeftAction", {{100, 100}, {100, 50}}},
+      {false, true, "rotateRightAction", {{100, 100}, {100, 150}}},
+      {true, true, "rotateAction", {{100, 100}, {100, 50}}},  // 90 typed
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.action);
+    Graph start = Points({{100, 100}, {150, 100}});
+    start.selection = {0, 1};
+    Use(start);
+    scene().grid = Grid{50, c.shown, c.snap};
+    numbers = {90.0};
+    Item(c.action)->trigger();
+    ASSERT_TRUE(errors.empty());
+    EXPECT_EQ(SelectedPoints(g()).size(), 2u);
+    for (size_t k = 0; k < c.after.size(); ++k) {
+      EXPECT_EQ(g().vertices.Get(static_cast<int32_t>(k))->x, c.after[k].x) << k;
+      EXPECT_EQ(g().vertices.Get(static_cast<int32_t>(k))->y, c.after[k].y) << k;
+    }
+  }
+}
