@@ -59,8 +59,9 @@ public:
   // The file of the program's own format last opened or saved, which Save
   // writes; empty for none.
   const std::string& fileName() const { return file; }
-  // The file of another format the graph was opened from, which Save never
-  // writes; empty when the graph has its own file or came from none.
+  // The file of another format the graph was opened from (or last written
+  // back to in that format), which Save writes only in its format; empty when
+  // the graph has its own file or came from none.
   const std::string& openedFrom() const { return foreign; }
   // Whether the graph differs from the one last opened or saved, as the
   // history can tell, the selection aside; or whether one of the appearance
@@ -68,7 +69,8 @@ public:
   bool IsModified() const;
   // The graph is now in fileName. Inside a step it counts the state that the step leaves.
   void MarkSaved(const std::string& fileName);
-  // The graph was read from fileName, of another format: unchanged, but with no file of its own.
+  // The graph was read from fileName, of another format, or written back to
+  // it in that format: unchanged, but with no file of its own.
   void MarkOpened(const std::string& fileName);
   // The graph is unsaved work on fileName (or on the file of another format
   // it was opened from), as a recovery file kept it: modified until saved.

@@ -9,11 +9,12 @@ std::string ShownName(std::string_view fileName)
   return name.empty() ? "Untitled" : std::string(name);
 }
 
-std::string WindowTitle(std::string_view fileName, bool modified)
+std::string WindowTitle(std::string_view fileName, bool modified, std::string_view format)
 {
   if (fileName.empty() && !modified)
     return "Nodwright";
-  return ShownName(fileName) + "[*] \u2014 Nodwright";
+  const std::string as = format.empty() || fileName.empty() ? "" : " (" + std::string(format) + ")";
+  return ShownName(fileName) + "[*]" + as + " \u2014 Nodwright";
 }
 
 std::string SaveQuestion(std::string_view fileName, std::string_view openedFrom)

@@ -11,8 +11,9 @@ std::string ShownName(std::string_view fileName);
 // "Nodwright" for a new graph without changes, "net.csv[*] — Nodwright" with a
 // file (its own, or the one of another format it was opened from),
 // "Untitled[*] — Nodwright" for a changed graph without one. "[*]" is where
-// the platform puts its modified marker.
-std::string WindowTitle(std::string_view fileName, bool modified);
+// the platform puts its modified marker. With the format Save writes the
+// file in, when not the program's own: "karate.gml[*] (GML) — Nodwright".
+std::string WindowTitle(std::string_view fileName, bool modified, std::string_view format = {});
 
 // Save changes to "net.csv"? For a graph read from a file of another format,
 // which Save does not write: Save changes to the graph opened from "karate.graphml"?

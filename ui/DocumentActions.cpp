@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "DrawingArea.h"
+#include "Formats.h"
 #include "MainWindow.h"
 #include "MenuKeys.h"
 #include "Panels.h"
@@ -84,7 +85,10 @@ void DocumentActions::Refresh()
   Document& doc = main.doc;
   const bool modified = doc.IsModified();
   const std::string& shown = doc.fileName().empty() ? doc.openedFrom() : doc.fileName();
-  main.setWindowTitle(QFile::decodeName(QByteArray::fromStdString(WindowTitle(shown, modified))));
+  // A file of another format that Save writes back says so.
+  const Format* as = doc.fileName().empty() ? SaveBackFormat(doc.openedFrom()) : nullptr;
+  main.setWindowTitle(
+      QFile::decodeName(QByteArray::fromStdString(WindowTitle(shown, modified, as ? as->name : ""))));
   main.setWindowModified(modified);
   status.Show(doc.graph(), static_cast<Mode>(main.modeSwitch->ItemIndex()));
   autosave.Changed();

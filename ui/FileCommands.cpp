@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "Document.h"
+#include "Formats.h"
 #include "GraphFile.h"
 #include "Guard.h"
 #include "SafeFile.h"
@@ -75,8 +76,9 @@ bool FileCommands::ShownElsewhere(const QString& fileName)
 
 void FileCommands::Load(const QString& fileName)
 {
-  // Only a file of our own format becomes the document's: Save would replace
-  // another tool's file with ours and lose what it held.
+  // Only a file of our own format becomes the document's: Save writes
+  // another tool's file back only in its own format, and only when that keeps
+  // all the graph holds.
   const std::string local = Local(fileName);
   if (load(local))
     doc.MarkSaved(local);
@@ -90,16 +92,41 @@ void FileCommands::Load(const QString& fileName)
 bool FileCommands::Save()
 {
   if (doc.fileName().empty())
-    return SaveAs();
+    return SaveBack();
   const QString file = Shown(doc.fileName());
-  if (stamp.file == file) {
-    const Stamp now = StampOf(file);
-    if (now.time >= 0 && now != stamp &&
-        !dialogs.Confirm(owner, "\"" + Shown(ShownName(doc.fileName())) +
-                                    "\" has changed on disk since it was read. Replace it?"))
-      return false;
+  return MayReplace(doc.fileName()) && WriteTo(file);
+}
+
+bool FileCommands::MayReplace(const std::string& fileName)
+{
+  const QString file = Shown(fileName);
+  if (stamp.file != file)
+    return true;
+  const Stamp now = StampOf(file);
+  return now.time < 0 || now == stamp ||
+         dialogs.Confirm(owner, "\"" + Shown(ShownName(fileName)) + "\" has changed on disk since it was read. Replace it?");
+}
+
+bool FileCommands::SaveBack()
+{
+  // A file of another format is written in its format when that keeps all
+  // the graph holds; else the user is asked, and our own format proposed.
+  const std::string from = doc.openedFrom();
+  const Format* format = SaveBackFormat(from);
+  if (!format)
+    return SaveAs();
+  const std::string lost = format->loses(doc.graph());
+  if (!lost.empty()) {
+    const std::string question = std::string(format->name) + " cannot keep " + lost + ". Save \"" + ShownName(from) +
+                                 "\" as a graph file instead?";
+    return dialogs.Confirm(owner, Shown(question)) && SaveAs();
   }
-  return WriteTo(file);
+  if (!MayReplace(from))
+    return false;
+  return Written(from, [&] {
+    ExportGraph(doc.graph(), from, *format);
+    doc.MarkOpened(from);
+  });
 }
 
 bool FileCommands::SaveAs()
@@ -120,10 +147,17 @@ bool FileCommands::SaveAs()
 bool FileCommands::WriteTo(const QString& fileName)
 {
   const std::string written = GraphFileName(Local(fileName));
+  return Written(written, [&] {
+    WriteGraphFile(doc.graph(), written);
+    doc.MarkSaved(written);
+  });
+}
+
+bool FileCommands::Written(const std::string& written, const std::function<void()>& write)
+{
   // The new file takes this name alone: its other names keep the old text.
   const bool linked = HasOtherHardLinks(written);
-  WriteGraphFile(doc.graph(), written);
-  doc.MarkSaved(written);
+  write();
   recent.Add(Shown(written));
   stamp = StampOf(Shown(written));
   if (linked)

@@ -32,10 +32,13 @@ public:
   // files or named on the command line. Neither opens a file that another
   // window holds: that window comes to the front instead.
   void OpenFile(const QString& fileName);
-  // Writes to the document's file at once; asks for a name when it has none
-  // (as after opening a file of another format), and asks before it replaces
-  // the file when another program has written it since it was read.
-  // True when saved. A file that cannot be written throws.
+  // Writes to the document's file at once; asks for a name when it has none.
+  // A graph opened from a file of another format that is written back
+  // (GraphML, GML, DOT) goes back to that file in its format when the format
+  // keeps everything the graph holds; else the user is asked, and a graph
+  // file proposed. Asks before it replaces the file when another program has
+  // written it since it was read. True when saved. A file that cannot be
+  // written throws.
   bool Save();
   // Always asks for a name, starting from the document's file.
   bool SaveAs();
@@ -75,5 +78,10 @@ private:
   static Stamp StampOf(const QString& file);
   bool ShownElsewhere(const QString& fileName);
   void Load(const QString& fileName);
+  // Whether the file may be replaced: unchanged on disk since it was read, or the user says so.
+  bool MayReplace(const std::string& fileName);
+  bool SaveBack();
   bool WriteTo(const QString& fileName);
+  // Runs write, which writes the file; then the recent files and the stamp follow it.
+  bool Written(const std::string& fileName, const std::function<void()>& write);
 };

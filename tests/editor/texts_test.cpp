@@ -31,6 +31,27 @@ TEST(Title, NamesTheFileAndMarksWhereTheChangeShows)
   }
 }
 
+TEST(Title, SaysTheFormatThatSaveWritesAFileOfAnotherFormatIn)
+{
+  struct Case {
+    const char* file;
+    bool modified;
+    const char* format;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"/home/ann/karate.gml", false, "GML", "karate.gml[*] (GML) \u2014 Nodwright"},
+      {"/home/ann/karate.graphml", true, "GraphML", "karate.graphml[*] (GraphML) \u2014 Nodwright"},
+      {"/home/ann/net.csv", true, "", "net.csv[*] \u2014 Nodwright"},
+      {"", false, "DOT", "Nodwright"},
+      {"", true, "DOT", "Untitled[*] \u2014 Nodwright"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(WindowTitle(c.file, c.modified, c.format), c.title);
+  }
+}
+
 // Save writes only our own format: a graph opened from another is asked about
 // as that graph, and saved under the name with ".csv".
 TEST(Title, AGraphOpenedFromAnotherFormatIsNamedButNotItsFile)

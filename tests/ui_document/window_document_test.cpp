@@ -14,10 +14,12 @@
 #include <QWindow>
 #include <functional>
 
+#include "Formats.h"
 #include "GraphFiles.h"
 #include "IntEdit.h"
 #include "RecentFiles.h"
 #include "UiFixture.h"
+#include "Weight.h"
 
 namespace {
 
@@ -298,6 +300,7 @@ TEST_F(Keeping, TheStatusLineCountsAndHintsAsTheUserWorks)
 struct Foreign {
   const char* name;
   const char* text;
+  const char* format;  // the format Save writes it back in; null: none
 };
 
 const Foreign kForeign[] = {
@@ -310,16 +313,25 @@ const Foreign kForeign[] = {
     <edge source="a" target="b"/>
   </graph>
 </graphml>
-)"},
-    {"karate.gml", "graph [\n  node [ id 0 label \"a\" club \"Mr. Hi\" ]\n  node [ id 1 label \"b\" ]\n"
-                   "  edge [ source 0 target 1 weight 4 ]\n]\n"},
-    {"karate.dot", "graph G {\n  a [club=\"Mr. Hi\"];\n  a -- b [weight=4];\n  b -- c;\n}\n"},
-    {"karate.edgelist", "0 1 {'weight': 4}\n1 2 {'weight': 2}\n"},
+)",
+     "GraphML"},
+    {"karate.gml",
+     "graph [\n  node [ id 0 label \"a\" club \"Mr. Hi\" ]\n  node [ id 1 label \"b\" ]\n"
+     "  edge [ source 0 target 1 weight 4 ]\n]\n",
+     "GML"},
+    {"karate.dot", "graph G {\n  a [club=\"Mr. Hi\"];\n  a -- b [weight=4];\n  b -- c;\n}\n", "DOT"},
+    {"karate.edgelist", "0 1 {'weight': 4}\n1 2 {'weight': 2}\n", nullptr},
 };
+
+std::string TitleOf(const Foreign& f, bool modified)
+{
+  return std::string(f.name) + (modified ? "*" : "") + (f.format ? std::string(" (") + f.format + ")" : "") +
+         " \u2014 Nodwright";
+}
 
 enum class SaveBy { Key, Exit, Open };
 
-TEST_F(Keeping, AFileOfAnotherFormatIsNamedButNeverWrittenOver)
+TEST_F(Keeping, AFileWhoseFormatCannotKeepTheGraphIsNamedButNeverWrittenOver)
 {
   const QString other = Write("other.csv", 5);
   for (const Foreign& f : kForeign) {
@@ -334,10 +346,12 @@ TEST_F(Keeping, AFileOfAnotherFormatIsNamedButNeverWrittenOver)
       ActionOf(w, "openAction")->trigger();  // a question about the graph before is answered Discard
       ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
       const int n = g().vertices.size();
-      EXPECT_EQ(Title().toStdString(), std::string(f.name) + " \u2014 Nodwright");
+      EXPECT_EQ(Title().toStdString(), TitleOf(f, false));
       EXPECT_FALSE(doc.IsModified());
       Place({{600, 400}});
-      EXPECT_EQ(Title().toStdString(), std::string(f.name) + "* \u2014 Nodwright");
+      // What none of the other formats keeps.
+      doc.Step([&] { g().namedStyles.push_back({"hub", {}, {}}); });
+      EXPECT_EQ(Title().toStdString(), TitleOf(f, true));
 
       const QString own = Path(QFileInfo(f.name).completeBaseName() + ".csv");
       QFile::remove(own);
@@ -359,9 +373,13 @@ TEST_F(Keeping, AFileOfAnotherFormatIsNamedButNeverWrittenOver)
         ActionOf(w, "openAction")->trigger();
         break;
       }
-      EXPECT_EQ(questions, by == SaveBy::Key ? std::vector<QString>{}
-                                            : std::vector<QString>{QString("Save changes to the graph opened from \"") +
-                                                                   f.name + "\"?"});
+      std::vector<QString> asked;
+      if (by != SaveBy::Key)
+        asked.push_back(QString("Save changes to the graph opened from \"") + f.name + "\"?");
+      if (f.format)
+        asked.push_back(QString(f.format) + " cannot keep the named styles. Save \"" + f.name +
+                        "\" as a graph file instead?");
+      EXPECT_EQ(questions, asked);
       ASSERT_FALSE(proposals.empty());
       EXPECT_EQ(proposals[0], own);
       EXPECT_TRUE(answers.empty());
@@ -374,6 +392,50 @@ TEST_F(Keeping, AFileOfAnotherFormatIsNamedButNeverWrittenOver)
         EXPECT_EQ(doc.openedFrom(), "");
       }
     }
+  }
+}
+
+TEST_F(Keeping, AFileOfAFormatThatKeepsEverythingIsWrittenBackInThatFormat)
+{
+  for (const Foreign& f : kForeign) {
+    if (!f.format)
+      continue;
+    SCOPED_TRACE(f.name);
+    const QString foreign = Path(f.name);
+    WriteBytes(foreign, f.text);
+    w.show();
+    w.activateWindow();  // for its keys
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    answers = {foreign};
+    ActionOf(w, "openAction")->trigger();
+    ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+    const int n = g().vertices.size();
+    Place({{600, 400}});
+    ASSERT_EQ(Title().toStdString(), TitleOf(f, true));
+    questions.clear();
+    proposals.clear();
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(proposals.empty());
+    EXPECT_EQ(Title().toStdString(), TitleOf(f, false));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.fileName(), "");
+    EXPECT_EQ(doc.openedFrom(), QFile::encodeName(foreign).toStdString());
+    EXPECT_FALSE(QFile::exists(Path(QFileInfo(f.name).completeBaseName() + ".csv")));
+
+    // The file is in its own format still, with the new vertex and what it held.
+    const std::string local = QFile::encodeName(foreign).toStdString();
+    ASSERT_EQ(ReadableFormatOf(local)->name, std::string_view(f.format));
+    Graph back;
+    AddImported(back, ReadableFormatOf(local)->read(local), Placement::AsInFile);
+    EXPECT_EQ(back.vertices.size(), n + 1);
+    ASSERT_NE(back.vertices.Get(0)->Data(), nullptr);
+    const Attribute* club = back.vertices.Get(0)->Data()->attributes.Find("club");
+    ASSERT_NE(club, nullptr);
+    EXPECT_EQ(club->value, "Mr. Hi");
+    for (int32_t k = 0; k < g().edges.size(); ++k)
+      EXPECT_EQ(EdgeWeight(back, k), EdgeWeight(g(), k)) << k;
   }
 }
 
