@@ -18,6 +18,7 @@
 #include "Image.h"
 #include "Inks.h"
 #include "Layer.h"
+#include "MarksPaint.h"
 #include "PaintCache.h"
 #include "PaintParts.h"
 #include "Painting.h"
@@ -216,7 +217,9 @@ bool Painter::DrawCached(const Scene& sc)
 
   // Drawing on the picture that went neither through Draw nor the overlays.
   const bool foreign = img.canvas().Painted() != painted;
-  bool whole = foreign || !last.valid || pic != last.surface || W != last.w || H != last.h || !SameLook(c, last.cfg) ||
+  // An algorithm's marks lie over everything: the picture is painted whole while
+  // they show and once when they go.
+  bool whole = foreign || !last.valid || sc.marks || last.marked || pic != last.surface || W != last.w || H != last.h || !SameLook(c, last.cfg) ||
                view.Zoom() != last.view.Zoom() || view.Ratio() != last.view.Ratio() || n != last.pos.size() ||
                g.edges.sources != last.src || g.edges.targets != last.tgt || g.edges.ids != last.eids ||
                sc.grid.shown != last.grid.shown || (sc.grid.shown && sc.grid.spacing != last.grid.spacing) ||
@@ -397,6 +400,9 @@ bool Painter::DrawCached(const Scene& sc)
   // The overlays over the finished picture, where it was painted under them.
   Canvas& cv = img.canvas();
   const uint64_t before = cv.Painted();
+  if (sc.marks)
+    PaintMarks(cv, g, view, *sc.marks);
+  last.marked = sc.marks != nullptr;
   if (overlays)
     StrokeOverlays(cv, now);
   img.Accounted(before);

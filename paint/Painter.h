@@ -102,6 +102,7 @@ private:
     // The overlays composited over it.
     std::vector<OverlayLine> overlays;
     uint64_t shapes = 0;
+    bool marked = false;  // an algorithm's marks lay over it
   };
 
   std::unique_ptr<BandPool> pool;

@@ -7,6 +7,7 @@
 #include "GraphLib.h"
 #include "GridLines.h"
 #include "Image.h"
+#include "MarksPaint.h"
 #include "Paint.h"
 #include "Painter.h"
 #include "Painting.h"
@@ -198,6 +199,8 @@ void Scene::Draw()
     DrawSelection();
   });
   Canvas& c = Pen();
+  if (marks)
+    PaintMarks(c, graph, view, *marks);
   StrokeOverlays(c, OverlayLines(overlays, view, graph.config, c.PenWidth()));
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Graph.h"
+#include "Marks.h"
 #include "Grid.h"
 #include "Overlays.h"
 #include "PaintCache.h"
@@ -31,6 +32,8 @@ public:
   int32_t highlightedEdge = -1;
   // Composited over the finished picture by every Draw while they are set.
   Overlays overlays;
+  // An algorithm's step shown over the graph, not owned; null: none.
+  const Marks* marks = nullptr;
   View view;
   // The grid under the graph, and where new places snap to it.
   Grid grid;

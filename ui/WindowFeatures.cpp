@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "AlgorithmRunner.h"
 #include "ArrangeMenu.h"
 #include "Document.h"
 #include "FormatActions.h"
@@ -32,6 +33,7 @@ WindowFeatures::WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& pro
   align = selectMenu->addMenu("Align");
   align->setObjectName("alignMenu");
   placement = new PlacementMenu(seam, *align);
+  runner = new AlgorithmRunner(seam, bar, before);
   nudge = new Nudge(seam);
 
   properties = new PropertiesPanel(seam);
@@ -52,6 +54,7 @@ void WindowFeatures::Changed()
 {
   properties->Update();
   placement->Changed();
+  runner->Changed();
 }
 
 WindowSeam SeamOf(Document& doc, WindowHost& host)

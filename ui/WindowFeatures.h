@@ -6,6 +6,7 @@
 
 #include "WindowSeam.h"
 
+class AlgorithmRunner;
 class ArrangeMenu;
 class Document;
 class FormatActions;
@@ -35,6 +36,8 @@ public:
   QWidget& propertiesWindow();
   // After every handler of the window.
   void Changed();
+  // The "Algorithms" menu and its step bar.
+  AlgorithmRunner& algorithms() { return *runner; }
   // The Select menu's "Align" submenu, also offered by the drawing area's menu.
   QMenu& alignMenu() { return *align; }
 
@@ -44,6 +47,7 @@ private:
   FormatActions* formatActions = nullptr;
   ArrangeMenu* arrange = nullptr;
   StructureMenu* structure = nullptr;
+  AlgorithmRunner* runner = nullptr;
   PlacementMenu* placement = nullptr;
   QMenu* align = nullptr;
   Nudge* nudge = nullptr;

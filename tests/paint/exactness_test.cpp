@@ -502,6 +502,47 @@ const ViewCase Views[] = {
     {"DoubleDensity", 1, 0, 0, 2},       {"DensityAndZoom", 0.8, 10.5, -4.25, 1.5},
 };
 
+// An algorithm's marks over the picture: set, changed step by step, under
+// hovers, presses and pans, then gone again.
+TEST_P(Exactness, MarksOfAStepOverThePicture)
+{
+  Pair p;
+  Build(p, 21, 40, 90, GetParam());
+  Marks shown(p.full.g.vertices.size(), p.full.g.edges.size());
+  std::mt19937 rng(9);
+  const Mark kinds[] = {Mark::None,   Mark::Visited, Mark::Current,   Mark::Frontier,
+                        Mark::Result, Mark::Refused, Mark::Considered};
+  // Both scenes show the same marks, as the runner's one recording does.
+  auto show = [&](const std::string& what) {
+    p.Do(what, [&](Screen& s) {
+      s.scene.marks = &shown;
+      s.scene.Draw();
+    });
+  };
+  show("marks on");
+  for (int step = 0; step < 25; ++step) {
+    for (int i = 0; i < 6; ++i) {
+      const size_t v = rng() % shown.vertices.size(), k = rng() % shown.edges.size();
+      shown.vertices[v] = {kinds[rng() % 7], static_cast<int32_t>(rng() % 5) - 1};
+      shown.edges[k] = {kinds[rng() % 7], static_cast<int32_t>(rng() % 5) - 1};
+      shown.texts[rng() % shown.texts.size()] = rng() % 3 ? std::to_string(rng() % 100) : "";
+    }
+    show("step " + std::to_string(step));
+    if (step % 5 == 0) {
+      auto [vx, vy] = p.At(static_cast<int32_t>(rng() % 40));
+      p.Move(vx, vy);
+      p.Move(vx + 40, vy - 15);
+    }
+  }
+  p.ViewStep("pan", [](View& v) { v.SetPan(v.PanX() + 13, v.PanY() - 7); });
+  p.Settings("labels", [](Appearance& c) { c.showVertexLabels = !c.showVertexLabels; });
+  p.Do("marks off", [](Screen& s) {
+    s.scene.marks = nullptr;
+    s.scene.Draw();
+  });
+  p.Move(10, 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, ViewedExactness, ::testing::Combine(::testing::ValuesIn(Views), ::testing::Bool()),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) +

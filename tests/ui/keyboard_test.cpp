@@ -21,8 +21,8 @@ protected:
 
 TEST_F(Keyboard, EveryItemOfTheBarHasItsOwnMnemonicAndReadsAsBefore)
 {
-  const QStringList captions{"Project", "Edit",   "View",       "Arrange", "Select",
-                             "Config",  "Algos", "Properties", "Help"};
+  const QStringList captions{"Project", "Edit",  "View",  "Arrange",    "Select",
+                             "Algorithms", "Config", "Algos", "Properties", "Help"};
   QStringList shown;
   QSet<QChar> letters;
   for (QAction* a : w.menuBar()->actions()) {
@@ -45,7 +45,8 @@ TEST_F(Keyboard, AltAndTheLetterOpensTheMenu)
     const char* menu;
   };
   const Case cases[] = {{Qt::Key_P, "projectMenu"}, {Qt::Key_E, "editMenu"},   {Qt::Key_V, "viewMenu"},
-                        {Qt::Key_A, "arrangeMenu"}, {Qt::Key_S, "selectMenu"}, {Qt::Key_H, "helpMenu"}};
+                        {Qt::Key_A, "arrangeMenu"}, {Qt::Key_S, "selectMenu"}, {Qt::Key_G, "algorithmsMenu"},
+                        {Qt::Key_H, "helpMenu"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.menu);
     Activate();

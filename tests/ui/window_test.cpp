@@ -107,7 +107,7 @@ TEST_F(UiTest, ToolButtonsCaptionsFontsAndHints)
 TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
 {
   const QList<QAction*> top = Child<QMenuBar>(w, "mainMenu")->actions();
-  ASSERT_EQ(top.size(), 9);
+  ASSERT_EQ(top.size(), 10);
   EXPECT_EQ(top[0]->text().remove('&'), "Project");
   EXPECT_EQ(top[1]->text().remove('&'), "Edit");
   EXPECT_EQ(top[2]->text().remove('&'), "View");
@@ -115,11 +115,13 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
   EXPECT_EQ(top[3]->text().remove('&'), "Arrange");
   EXPECT_EQ(top[4]->menu(), Child<QMenu>(w, "selectMenu"));
   EXPECT_EQ(top[4]->text().remove('&'), "Select");
-  EXPECT_EQ(top[5], ActionOf(w, "appearanceAction"));
-  EXPECT_EQ(top[6], ActionOf(w, "generatorAction"));
-  EXPECT_EQ(top[7], ActionOf(w, "propertiesAction"));
-  EXPECT_EQ(top[8]->menu(), Child<QMenu>(w, "helpMenu"));
-  EXPECT_EQ(top[8]->text().remove('&'), "Help");
+  EXPECT_EQ(top[5]->menu(), Child<QMenu>(w, "algorithmsMenu"));
+  EXPECT_EQ(top[5]->text().remove('&'), "Algorithms");
+  EXPECT_EQ(top[6], ActionOf(w, "appearanceAction"));
+  EXPECT_EQ(top[7], ActionOf(w, "generatorAction"));
+  EXPECT_EQ(top[8], ActionOf(w, "propertiesAction"));
+  EXPECT_EQ(top[9]->menu(), Child<QMenu>(w, "helpMenu"));
+  EXPECT_EQ(top[9]->text().remove('&'), "Help");
   EXPECT_EQ(ActionOf(w, "propertiesAction")->text().remove('&'), "Properties");
   EXPECT_EQ(ActionOf(w, "propertiesAction")->shortcut(), QKeySequence(Qt::Key_F6));
   EXPECT_EQ(ActionOf(w, "appearanceAction")->text().remove('&'), "Config");

@@ -1,0 +1,187 @@
+// The Algorithms menu and its step bar driven as the user does: a run shows
+// its steps as marks, steps back and forth and plays; editing ends it; Keep
+// Result is one undo step; a refusal shows its message and starts nothing.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolBar>
+
+#include "Catalogue.h"
+#include "MarksPaint.h"
+#include "Scene.h"
+#include "UiFixture.h"
+
+namespace {
+
+class Runner : public UiTest {
+protected:
+  Runner()
+  {
+    // A triangle V0 V1 V2 with V3 hanging from V2, set up as one step.
+    w.Guard([this] {
+      for (const auto& [x, y] : {std::pair{60.0, 60.0}, {200.0, 60.0}, {130.0, 130.0}, {130.0, 200.0}})
+        g().vertices.Add("", std::make_shared<Vertex>(x, y));
+      for (const auto& [s, t] : {std::pair{0, 1}, {0, 2}, {1, 2}, {2, 3}})
+        g().edges.Add("", s, t);
+    });
+  }
+  void Select(const IndexList& picked)
+  {
+    w.Guard([&] { g().selection = picked; });
+  }
+  void Run(const char* name) { ActionOf(w, QString("algorithm-") + name)->trigger(); }
+  void Press(const char* button) { QTest::mouseClick(Child<QPushButton>(w, button), Qt::LeftButton); }
+  QString Count() { return Child<QLabel>(w, "stepCount")->text(); }
+  QString Text() { return Child<QLabel>(w, "stepText")->text(); }
+  bool Shown() { return Child<QToolBar>(w, "stepBar")->isVisibleTo(&w); }
+  QString Status() { return Child<QLabel>(w, "statusResult")->text(); }
+  // The picture's pixel at the centre of vertex v.
+  QRgb At(int32_t v)
+  {
+    const Vertex& p = *g().vertices.vertices[static_cast<size_t>(v)];
+    const auto [x, y] = scene().view.Pixel(p.x, p.y);
+    return Pixel(x, y);
+  }
+};
+
+}  // namespace
+
+TEST_F(Runner, StepsBackAndForthWithTheirMarks)
+{
+  Select({0});
+  Run("bfs");
+  const QRgb plain = Rgb(g().config.vertexFillColor);
+  ASSERT_TRUE(Shown());
+  ASSERT_NE(scene().marks, nullptr);
+  struct Move {
+    const char* button;
+    QString count, text;
+  };
+  const Move moves[] = {
+      {nullptr, "Step 1 of 9", "start at V0, distance 0"},
+      {"stepForward", "Step 2 of 9", "take V0 from the queue"},
+      {"stepForward", "Step 3 of 9", "visit V1 from V0, distance 1"},
+      {"stepBack", "Step 2 of 9", "take V0 from the queue"},
+      {"stepLast", "Step 9 of 9", "Breadth-first search from V0: 4 of 4 vertices reached, depth 2"},
+      {"stepForward", "Step 9 of 9", "Breadth-first search from V0: 4 of 4 vertices reached, depth 2"},
+      {"stepFirst", "Step 1 of 9", "start at V0, distance 0"},
+      {"stepBack", "Step 1 of 9", "start at V0, distance 0"},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.button ? m.button : "start");
+    if (m.button)
+      Press(m.button);
+    EXPECT_EQ(Count(), m.count);
+    EXPECT_EQ(Text(), m.text);
+  }
+  // V3 is reached at step 7: its mark shows on the picture from then on.
+  EXPECT_EQ(At(3), plain);
+  Press("stepLast");
+  EXPECT_EQ(At(3), Rgb(MarkFill({Mark::Visited, -1})));
+  EXPECT_EQ(scene().marks->vertices[3].mark, Mark::Visited);
+  EXPECT_EQ(scene().marks->texts[3], "2");
+  // The graph is as it was: the marks lie over it.
+  EXPECT_EQ(g().vertices.size(), 4);
+  EXPECT_EQ(g().edges.size(), 4);
+  EXPECT_EQ(g().selection, IndexList({0}));
+  Press("endRun");
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(scene().marks, nullptr);
+  EXPECT_EQ(At(3), plain);
+}
+
+TEST_F(Runner, PlayShowsTheStepsToTheLastThenPausesAgain)
+{
+  Select({0});
+  Run("dfs");
+  Child<QSlider>(w, "stepSpeed")->setValue(20);
+  Press("stepPlay");
+  EXPECT_EQ(Child<QPushButton>(w, "stepPlay")->text(), "Pause");
+  EXPECT_TRUE(QTest::qWaitFor([this] { return Count() == "Step 8 of 8"; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return Child<QPushButton>(w, "stepPlay")->text() == "Play"; }, 2000));
+  EXPECT_EQ(Text(), "Depth-first search from V0: 4 of 4 vertices reached");
+  // Play at the last step starts again from the first; Pause holds where it is.
+  Press("stepPlay");
+  EXPECT_EQ(Count(), "Step 1 of 8");
+  Press("stepPlay");
+  const QString held = Count();
+  QTest::qWait(200);
+  EXPECT_EQ(Count(), held);
+  EXPECT_EQ(Child<QPushButton>(w, "stepPlay")->text(), "Play");
+}
+
+TEST_F(Runner, EditingTheGraphEndsTheRun)
+{
+  struct Edit {
+    const char* what;
+    std::function<void(Graph&)> change;
+  };
+  const Edit edits[] = {
+      {"add a vertex", [](Graph& g) { g.AddVertex(50, 50); }},
+      {"delete an edge", [](Graph& g) { g.DeleteEdge(1); }},
+      {"move a vertex", [](Graph& g) { g.vertices.vertices[2]->move(5, 0); }},
+  };
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.what);
+    Select({0});
+    Run("bfs");
+    ASSERT_TRUE(Shown());
+    w.Guard([&] { e.change(g()); });
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(scene().marks, nullptr);
+    EXPECT_EQ(Status(), "The graph changed: the run of Breadth-First Search ended");
+  }
+  // A change of the selection alone keeps it.
+  Select({0});
+  Run("bfs");
+  Select({1, 2});
+  EXPECT_TRUE(Shown());
+}
+
+TEST_F(Runner, KeepResultSelectsItAsOneUndoStep)
+{
+  Select({0, 3});
+  Run("shortest-path");
+  Press("keepResult");
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(g().selection, IndexList({0, 2, 3}));
+  EXPECT_EQ(Status(), "Shortest Path (Dijkstra): 3 vertices selected");
+  EXPECT_EQ(ActionOf(w, "undoAction")->text().section('\t', 0, 0).remove('&'), "Undo Keep Result");
+  ActionOf(w, "undoAction")->trigger();
+  EXPECT_EQ(g().selection, IndexList({0, 3}));
+  EXPECT_EQ(g().vertices.size(), 4);
+}
+
+TEST_F(Runner, AMissingStartVertexIsRefusedWithItsMessage)
+{
+  Select({});
+  Run("bfs");
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(scene().marks, nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Breadth-first search needs a start vertex: select one");
+}
+
+TEST_F(Runner, EveryAlgorithmIsInTheMenuWithWhatItNeeds)
+{
+  struct Item {
+    const char* name;
+    const char* caption;
+  };
+  const Item items[] = {
+      {"bfs", "Breadth-First Search (select a start vertex)"},
+      {"shortest-path", "Shortest Path (Dijkstra) (select two vertices; uses edge weights when present)"},
+      {"kruskal", "Minimum Spanning Tree (Kruskal) (uses edge weights when present)"},
+      {"chromatic", "Chromatic Number (up to 40 vertices)"},
+      {"euler", "Euler Trail or Circuit"},
+  };
+  for (const Item& i : items)
+    EXPECT_EQ(ActionOf(w, QString("algorithm-") + i.name)->text().remove('&'), i.caption);
+  int runs = 0;
+  for (const QAction* a : Child<QMenu>(w, "algorithmsMenu")->actions())
+    runs += a->objectName().startsWith("algorithm-");
+  EXPECT_EQ(runs, static_cast<int>(Algorithms().size()));
+}
