@@ -233,6 +233,13 @@ void RecoveryStore::Snapshot::Take(const Graph& g)
   }
   sources = g.edges.sources;
   targets = g.edges.targets;
+  vertexData.clear();
+  for (size_t i = 0; i < n; ++i)
+    if (const VertexData* d = vs[i]->Data())
+      vertexData.emplace_back(static_cast<uint32_t>(i), *d);
+  edgeData = g.edges.data;
+  attributes = g.attributes;
+  namedStyles = g.namedStyles;
 }
 
 Graph RecoveryStore::Snapshot::ToGraph() const
@@ -255,6 +262,11 @@ Graph RecoveryStore::Snapshot::ToGraph() const
     g.edges.ids.emplace_back(label(n + k));
   g.edges.sources = sources;
   g.edges.targets = targets;
+  for (const auto& [i, d] : vertexData)
+    g.vertices.vertices[i]->EditData() = d;
+  g.edges.data = edgeData;
+  g.attributes = attributes;
+  g.namedStyles = namedStyles;
   return g;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -84,6 +85,11 @@ private:
     std::string labels;             // the vertices' labels, then the edges'
     std::vector<uint32_t> ends;     // where each label ends in labels
     std::vector<int32_t> sources, targets;
+    // What the elements carry, empty for a graph without it.
+    std::vector<std::pair<uint32_t, VertexData>> vertexData;  // by vertex index
+    std::vector<DataBox<EdgeData>> edgeData;
+    Attributes attributes;
+    std::vector<NamedStyle> namedStyles;
 
     void Take(const Graph& g);
     Graph ToGraph() const;

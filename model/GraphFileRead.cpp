@@ -9,6 +9,7 @@
 
 #include "Convert.h"
 #include "Errors.h"
+#include "GraphFileData.h"
 #include "GraphFileKeys.h"
 #include "GraphLib.h"
 #include "Room.h"
@@ -149,7 +150,13 @@ void TruncateEdges(EdgeList& edges, size_t old) noexcept
 struct Reading {
   Appearance config;
   std::vector<VertexText> vertices;
-  size_t badConfig = kNone, badVertex = kNone, badEdge = kNone;
+  size_t badConfig = kNone, badVertex = kNone, badEdge = kNone, badData = kNone;
+  std::string whyData;  // what is wrong with the line badData
+  size_t dataLines = 0;
+  // The file's vertex and edge lines, which data lines name; data lines are
+  // read only when given.
+  const size_t* fileVertices = nullptr;
+  size_t fileEdges = 0;
   static constexpr size_t kNone = static_cast<size_t>(-1);
 
   // Appearance lines go into config, vertex lines into vertices, edge lines
@@ -193,8 +200,38 @@ struct Reading {
             badEdge = i;
         }
         break;
+      case 0:
+        if (fileVertices && IsDataLine(lines[i])) {
+          ++dataLines;
+          if (badData == kNone && !CheckDataLine(lines[i], whyData))
+            badData = i;
+        }
+        break;
       }
     }
+  }
+
+  // Whether the data line reads and names an element of the file.
+  bool CheckDataLine(std::string_view line, std::string& why) const
+  {
+    DataLine d;
+    if (!ReadDataLine(line, d, why))
+      return false;
+    if (d.target == DataLine::Target::Vertex && static_cast<uint64_t>(d.index) >= *fileVertices) {
+      why = "names no vertex";
+      return false;
+    }
+    if (d.target == DataLine::Target::Edge && static_cast<uint64_t>(d.index) >= fileEdges) {
+      why = "names no edge";
+      return false;
+    }
+    return true;
+  }
+
+  void RaiseData(const Lines& lines, const std::string* file) const
+  {
+    if (badData != kNone)
+      throw EConvertError(LineLabel(badData, file) + "\"" + QuoteText(lines[badData]) + "\" " + whyData);
   }
 
   // Raises the error of the first bad line in the order above, if any.
@@ -344,6 +381,36 @@ bool IsGraphText(const std::vector<std::string_view>& lines)
 
 namespace {
 
+// Gives the new vertices and edges the data of the lines, all checked, and
+// makes the graph's attributes and named styles as the lines leave them,
+// returning whether they change; the caller puts those in place.
+bool ApplyData(Graph& g, const Lines& lines, size_t oldEdges, std::vector<VertexPtr>& made, Attributes& attributes,
+               std::vector<NamedStyle>& namedStyles)
+{
+  bool graphData = false;
+  DataLine d;
+  std::string why;
+  for (const std::string_view line : lines) {
+    if (!IsDataLine(line) || !ReadDataLine(line, d, why))
+      continue;
+    const size_t k = static_cast<size_t>(d.index);
+    switch (d.target) {
+    case DataLine::Target::Vertex: ApplyDataLine(d, made[k]->EditData()); break;
+    case DataLine::Target::Edge: ApplyDataLine(d, g.edges.EditData(static_cast<int32_t>(oldEdges + k))); break;
+    case DataLine::Target::Graph:
+    case DataLine::Target::Style:
+      if (!graphData) {
+        attributes = g.attributes;
+        namedStyles = g.namedStyles;
+        graphData = true;
+      }
+      ApplyDataLine(d, attributes, namedStyles);
+      break;
+    }
+  }
+  return graphData;
+}
+
 void Load(Graph& g, const Lines& lines, Progress* progress, const std::string* file)
 {
   // Refused before anything changes when the lists cannot grow by this much;
@@ -366,6 +433,11 @@ void Load(Graph& g, const Lines& lines, Progress* progress, const std::string* f
   const size_t oldEdges = g.edges.ids.size();
   Reading r;
   r.config = g.config;
+  r.fileVertices = &vertexLines;
+  r.fileEdges = edgeLines;
+  Attributes attributes;
+  std::vector<NamedStyle> namedStyles;
+  bool graphData = false;
   std::vector<VertexPtr> made;
   ProgressCounter counter(progress, static_cast<int64_t>(lines.size() + edgeLines + vertexLines));
   try {
@@ -389,7 +461,10 @@ void Load(Graph& g, const Lines& lines, Progress* progress, const std::string* f
       throw EConvertError(LineLabel(line, file) + "\"" + QuoteText(lines[line]) + "\" names no vertex");
     }
     r.RaiseFirst(lines, r.badEdge, file);
+    r.RaiseData(lines, file);
     made = PrepareVertices(g.vertices, r.vertices, counter);
+    if (r.dataLines > 0)
+      graphData = ApplyData(g, lines, oldEdges, made, attributes, namedStyles);
     counter.Finish();
   } catch (...) {
     TruncateEdges(g.edges, oldEdges);
@@ -397,6 +472,10 @@ void Load(Graph& g, const Lines& lines, Progress* progress, const std::string* f
   }
   AssignConfig(g.config, r.config);
   CommitVertices(g.vertices, made);
+  if (graphData) {
+    g.attributes.items.swap(attributes.items);
+    g.namedStyles.swap(namedStyles);
+  }
 }
 
 GraphChange LoadFrom(Graph& g, const Lines& lines, Progress* progress, const std::string* file)

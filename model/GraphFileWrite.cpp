@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Convert.h"
+#include "GraphFileData.h"
 #include "GraphFileKeys.h"
 #include "TextFile.h"
 
@@ -142,6 +143,7 @@ void PutGraphText(const Graph& g, Flush&& flush)
     done(PutVertex(Put(room(2 + VertexRoom(*v) + 2), "V:"), *v));
   for (size_t i = 0; i < g.edges.ids.size(); ++i)
     done(PutEdge(room(EdgeRoom(g.edges, i) + 2), g.edges, i));
+  WriteDataLines(g, [&](std::string_view line) { done(Put(room(line.size() + 2), line)); });
   flush(std::string_view(chunk.data(), used));
 }
 

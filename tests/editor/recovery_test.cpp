@@ -160,6 +160,39 @@ TEST(RecoveryStore, WritesInTheBackgroundWhatTheGraphWasWhenTaken)
   EXPECT_FALSE(fs::exists(store.fileName()));
 }
 
+TEST(RecoveryStore, KeepsWhatTheElementsCarry)
+{
+  Folder f;
+  RecoveryStore store(f.State());
+  Graph g = Sample();
+  g.vertices.vertices[1]->EditData().style.fillColor = 0x00FF00;
+  g.vertices.vertices[1]->EditData().pinned = true;
+  g.edges.EditData(0).attributes.Set("weight", AttributeType::Double, "2.5");
+  g.attributes.Set("name", AttributeType::String, "a,b=c");
+  g.namedStyles.push_back(NamedStyle{"thick", {}, EdgeStyle{{}, 8, {}}});
+  ASSERT_EQ(WriteAndWait(store, g, {"/x/net.csv", "", 9}), "");
+  const std::string text = ReadAll(store.fileName());
+  const std::string graph = GraphFileText(g);
+  ASSERT_NE(graph.find("\r\nA:"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - graph.size()), graph);
+  // Read back, the recovered graph carries all of it.
+  const TextLines lines = DecodeLines(std::string_view(text));
+  Graph back;
+  LoadLines(back, lines.lines);
+  EXPECT_EQ(GraphFileText(back), graph);
+
+  // The kept copy forgets data that is gone.
+  g.vertices.vertices[1]->ClearData();
+  g.edges.ClearData(0);
+  g.attributes = Attributes();
+  g.namedStyles.clear();
+  ASSERT_EQ(WriteAndWait(store, g, {"/x/net.csv", "", 10}), "");
+  const std::string next = ReadAll(store.fileName());
+  EXPECT_EQ(next.substr(next.size() - GraphFileText(g).size()), GraphFileText(g));
+  EXPECT_EQ(next.find("\r\nA:"), std::string::npos);
+  store.Remove();
+}
+
 int NoSpace(int, mode_t)
 {
   errno = ENOSPC;

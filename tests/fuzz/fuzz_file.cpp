@@ -3,7 +3,7 @@
 // Aborts when a conversion contradicts itself or a plain reference, when a
 // load that failed changed the graph, when a load that succeeded left an
 // edge end that names no vertex, or when a loaded graph does not save and
-// load back to the same text.
+// load back to the same text (the elements' data included).
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -168,6 +168,10 @@ Graph Busy()
   g.edges.Add("x", 2, 1);
   g.config.edgeWidth = 3;
   g.selection = {2, 0};
+  g.vertices.Get(1)->EditData().style.size = 4;
+  g.edges.EditData(1).attributes.Set("weight", AttributeType::Double, "2");
+  g.attributes.Set("name", AttributeType::String, "busy");
+  g.namedStyles.push_back(NamedStyle{"s", {}, EdgeStyle{{}, 3, {}}});
   return g;
 }
 
@@ -176,8 +180,9 @@ auto State(const Graph& g)
   std::vector<std::tuple<const Vertex*, double, double, std::string>> vertices;
   for (const VertexPtr& v : g.vertices.vertices)
     vertices.emplace_back(v.get(), v->x, v->y, v->id);
+  // The file's text holds the elements' data too.
   return std::make_tuple(g.config.ToText(), g.config.fontSize, vertices, g.edges.sources, g.edges.targets,
-                         g.edges.ids, g.selection);
+                         g.edges.ids, g.selection, GraphFileText(g));
 }
 
 void CheckLoad(std::string_view bytes)
