@@ -3,7 +3,9 @@
 // selection rectangle, a whole Draw beside the same cairo calls made directly,
 // and the view: a drag of the whole graph, a pan step, a wheel zoom's preview
 // and its exact picture (at a font size seen lately, and at a new one). Each runs at 2,000 vertices / 20,000 edges and 200 / 2,000, labels
-// off and on. The graph is what the random generator makes: vertices uniform
+// off and on; at 2,000 / 20,000 also with the grid shown (spacing 50), beside
+// the same run without it. The guides of a 20-vertex drag are timed alone and
+// in the drag step that the Select tool makes. The graph is what the random generator makes: vertices uniform
 // over the whole area, distinct random pairs, default appearance (vertex size
 // 50, edge width 10), so the picture is covered by vertices many times over.
 // Counter "ms" is the time of one event, what its handler does included
@@ -24,6 +26,7 @@
 #include "Image.h"
 #include "Painter.h"
 #include "Scene.h"
+#include "Snapping.h"
 #include "Tools.h"
 
 namespace {
@@ -50,11 +53,12 @@ struct Shown {
   Graph g;
   Scene scene{g};
 
-  Shown(int32_t n, int32_t m, bool labels)
+  Shown(int32_t n, int32_t m, bool labels, bool grid = false)
   {
     img.Width = W;
     img.Height = H;
     scene.picture = &img;
+    scene.grid.shown = grid;
     AddSimpleRandomGraph(g, n, m);
     g.config.showVertexLabels = labels;
     g.config.showEdgeLabels = labels;
@@ -66,6 +70,7 @@ struct Shown {
 
 int32_t Vertices(const benchmark::State& s) { return static_cast<int32_t>(s.range(0)); }
 bool Labels(const benchmark::State& s) { return s.range(1) != 0; }
+bool Gridded(const benchmark::State& s) { return s.range(2) != 0; }
 
 double ProcessSeconds()
 {
@@ -125,7 +130,7 @@ struct Path {
 
 void BM_EdgesMove(benchmark::State& state)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state));
   Graph& g = s.g;
   Scene& scene = s.scene;
   Path p;
@@ -146,7 +151,7 @@ void BM_EdgesMove(benchmark::State& state)
 
 void BM_DragStep(benchmark::State& state)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state));
   Graph& g = s.g;
   Scene& scene = s.scene;
   scene.startVertex = g.vertices.Get(g.selection[0]);
@@ -169,7 +174,7 @@ void BM_DragStep(benchmark::State& state)
 // moves it, so that every step starts a drag of another group.
 void BM_DragStart(benchmark::State& state)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state));
   Graph& g = s.g;
   const IndexList left = g.selection, right = Nearest(g, 1300, 500, 20);
   int i = 0;
@@ -184,7 +189,7 @@ void BM_DragStart(benchmark::State& state)
 
 void BM_SelectorMove(benchmark::State& state)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state));
   Scene& scene = s.scene;
   Path p;
   Time(state, [&] {
@@ -199,11 +204,11 @@ void BM_SelectorMove(benchmark::State& state)
 // dialog), beside the same cairo calls made directly and the full-repaint path.
 void BM_WholeDraw(benchmark::State& state)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state));
   Graph& g = s.g;
   Scene& scene = s.scene;
   scene.highlightedEdge = 5;
-  const int mode = static_cast<int>(state.range(2));
+  const int mode = static_cast<int>(state.range(3));
   scene.fullRepaint = mode == 1;
   bench::Direct direct(s.img.canvas().Context(), g, scene.highlightedEdge);
   int flip = 0;
@@ -227,7 +232,7 @@ void BM_WholeDraw(benchmark::State& state)
 // margin wider than the drag.
 void WholeGraphDrag(benchmark::State& state, bool fitted)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state));
   if (fitted)
     s.scene.Fit(250);
   s.g.SelectAll();
@@ -257,7 +262,7 @@ void BM_WholeGraphDragFitted(benchmark::State& state) { WholeGraphDrag(state, tr
 // A pan step of a few view pixels (the scrollbars, a drag with Space held).
 void PanStep(benchmark::State& state, bool fitted)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state));
   if (fitted) {
     s.scene.Fit(250);
     s.scene.Draw();
@@ -278,7 +283,7 @@ void BM_PanStepFitted(benchmark::State& state) { PanStep(state, true); }
 // One wheel step: the scaled preview of the last exact picture.
 void BM_ZoomPreview(benchmark::State& state)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state));
   int i = 0;
   Time(state, [&] {
     const double z = s.scene.view.Zoom() * ((i++ / 5) % 2 ? 1 / 1.1 : 1.1);
@@ -293,7 +298,7 @@ void BM_ZoomPreview(benchmark::State& state)
 // same load: "ms" and "cpu_ms" are the zoom's, "whole_ms" the other's.
 void BM_ZoomExact(benchmark::State& state)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state));
   int i = 0, flip = 0;
   Spent zoom, whole;
   // Both zooms have been seen (their label sizes are known; ZoomExactNewFontSize
@@ -322,7 +327,7 @@ void BM_ZoomExact(benchmark::State& state)
 // few (27 to 37 px at the default 20 pt): every label is measured anew.
 void BM_ZoomExactNewFontSize(benchmark::State& state)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state));
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state));
   const double zooms[] = {1.0, 1.08, 1.16, 1.24, 1.32, 1.40};
   int i = 0;
   Time(state, [&] {
@@ -332,27 +337,78 @@ void BM_ZoomExactNewFontSize(benchmark::State& state)
   });
 }
 
+// A drag step of the twenty selected vertices as the Select tool makes it:
+// the guides found among the other vertices and set as overlays, then the
+// move and the Draw; beside BM_DragStep, which moves without them.
+void BM_DragStepWithGuides(benchmark::State& state)
+{
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state));
+  Graph& g = s.g;
+  Scene& scene = s.scene;
+  scene.startVertex = g.vertices.Get(g.selection[0]);
+  Path p;
+  int guided = 0, steps = 0;
+  auto step = [&] {
+    auto [X, Y] = p.Next();
+    X = 500 + (X % 400);
+    Y = 350 + (Y % 300);
+    const DragPlace to = PlaceDrag(g, *scene.startVertex, X, Y, scene.grid, GuideReach / scene.view.Zoom());
+    scene.overlays.SetGuides(to.guides);
+    guided += !to.guides.empty();
+    ++steps;
+    g.MoveSelection(to.x - scene.startVertex->x, to.y - scene.startVertex->y);
+    scene.Draw();
+    benchmark::DoNotOptimize(s.img.Data());
+  };
+  step();
+  Time(state, step);
+  state.counters["guided"] = steps > 0 ? static_cast<double>(guided) / steps : 0;
+}
+
+// The guides alone: where a drag step of twenty vertices among the others
+// lands and what it lines up with, without painting.
+void BM_Guides(benchmark::State& state)
+{
+  Shown s(Vertices(state), Vertices(state) * 10, false);
+  const Vertex& grab = *s.g.vertices.Get(s.g.selection[0]);
+  Path p;
+  Time(state, [&] {
+    auto [X, Y] = p.Next();
+    benchmark::DoNotOptimize(PlaceDrag(s.g, grab, 500 + (X % 400), 350 + (Y % 300), s.scene.grid, GuideReach));
+  });
+}
+
 void Sizes(benchmark::internal::Benchmark* b)
 {
-  b->ArgNames({"vertices", "labels"});
+  b->ArgNames({"vertices", "labels", "grid"});
   for (int64_t n : {2000, 200})
     for (int64_t labels : {0, 1})
-      b->Args({n, labels});
+      for (int64_t grid : {0, 1}) {
+        if (grid && n != 2000)
+          continue;
+        b->Args({n, labels, grid});
+      }
   b->Unit(benchmark::kMillisecond);
 }
 
 void WholeSizes(benchmark::internal::Benchmark* b)
 {
-  b->ArgNames({"vertices", "labels", "kind"});
+  b->ArgNames({"vertices", "labels", "grid", "kind"});
   for (int64_t n : {2000, 200})
     for (int64_t labels : {0, 1})
-      for (int64_t kind : {2, 0, 1})
-        b->Args({n, labels, kind});
+      for (int64_t grid : {0, 1})
+        for (int64_t kind : {2, 0, 1}) {
+          if (grid && (n != 2000 || kind == 2))
+            continue;
+          b->Args({n, labels, grid, kind});
+        }
   b->Unit(benchmark::kMillisecond)->MinTime(0.5);
 }
 
 BENCHMARK(BM_EdgesMove)->Apply(Sizes);
 BENCHMARK(BM_DragStep)->Apply(Sizes);
+BENCHMARK(BM_DragStepWithGuides)->Apply(Sizes);
+BENCHMARK(BM_Guides)->ArgName("vertices")->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragStart)->Apply(Sizes);
 BENCHMARK(BM_SelectorMove)->Apply(Sizes);
 BENCHMARK(BM_WholeDraw)->Apply(WholeSizes);

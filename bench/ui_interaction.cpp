@@ -2,7 +2,9 @@
 // edge, vertex within reach, Draw, rubber band, the widget showing the picture)
 // and one Select-mode drag step (MoveSelection, Draw, the widget) of the whole
 // graph and of a 20-vertex selection, on a 1920 x 1080 drawing area. The widget
-// shows what changed, as after every handler in the window.
+// shows what changed, as after every handler in the window. At 2,000 vertices /
+// 20,000 edges each also runs with the grid shown (spacing 50), beside the
+// same run without it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -25,8 +27,9 @@ Document* document = nullptr;
 DrawingArea* area = nullptr;
 RadioGroup* modes = nullptr;
 
-void Fill(Graph& g, int32_t n, int32_t m)
+void Fill(Graph& g, int32_t n, int32_t m, bool grid)
 {
+  document->scene().grid.shown = grid;
   g.vertices.vertices.clear();
   g.edges = EdgeList();
   g.selection.clear();
@@ -34,17 +37,19 @@ void Fill(Graph& g, int32_t n, int32_t m)
   AddSimpleRandomGraph(g, n, m);  // the graph that bench_paint draws
 }
 
-void Report(benchmark::State& state)
+void Report(benchmark::State& state, int gridArg = -1)
 {
   state.counters["vertices"] = static_cast<double>(state.range(0));
   state.counters["edges"] = static_cast<double>(state.range(1));
+  if (gridArg >= 0)
+    state.counters["grid"] = static_cast<double>(state.range(gridArg));
 }
 
 void BM_EdgesModeMove(benchmark::State& state)
 {
   Graph& g = document->graph();
   Scene& scene = document->scene();
-  Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+  Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)), state.range(2) != 0);
   modes->SetItemIndex(1);
   scene.startVertex = g.vertices.Get(0);  // a pending edge: the rubber band is drawn too
   int32_t step = 0;
@@ -54,13 +59,13 @@ void BM_EdgesModeMove(benchmark::State& state)
     document->tools().edges.Move(g, scene, 0, X, Y);
     area->ShowChangesNow();
   }
-  Report(state);
+  Report(state, 2);
 }
 
 void BM_SelectModeDragStep(benchmark::State& state)
 {
   Graph& g = document->graph();
-  Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+  Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)), state.range(2) != 0);
   modes->SetItemIndex(2);
   // A family just generated is wholly selected; drag it by the vertex nearest
   // the centre, back and forth, so that the whole graph stays on the picture.
@@ -75,7 +80,7 @@ void BM_SelectModeDragStep(benchmark::State& state)
     document->tools().select.Move(g, document->scene(), ssLeft, X, Y);
     area->ShowChangesNow();
   }
-  Report(state);
+  Report(state, 2);
 }
 
 // A drag step of twenty vertices (the nearest to a point left of the centre,
@@ -83,7 +88,7 @@ void BM_SelectModeDragStep(benchmark::State& state)
 void BM_SelectModeDragOf20(benchmark::State& state)
 {
   Graph& g = document->graph();
-  Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+  Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)), state.range(3) != 0);
   g.config.showVertexLabels = g.config.showEdgeLabels = state.range(2) != 0;
   modes->SetItemIndex(2);
   std::vector<std::pair<double, int32_t>> d;
@@ -110,7 +115,7 @@ void BM_SelectModeDragOf20(benchmark::State& state)
     move();
   document->tools().select.Release(g, document->scene());
   g.config.showVertexLabels = g.config.showEdgeLabels = false;
-  Report(state);
+  Report(state, 3);
   state.counters["labels"] = static_cast<double>(state.range(2));
 }
 
@@ -119,7 +124,7 @@ void BM_WidgetShowsPicture(benchmark::State& state)
 {
   Graph& g = document->graph();
   Scene& scene = document->scene();
-  Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+  Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)), false);
   scene.Draw();
   for (auto _ : state)
     area->repaint();
@@ -127,11 +132,14 @@ void BM_WidgetShowsPicture(benchmark::State& state)
 }
 
 BENCHMARK(BM_WidgetShowsPicture)->Args({200, 2000})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EdgesModeMove)->ArgsProduct({{200}, {2000}})->Args({2000, 20000})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SelectModeDragStep)->ArgsProduct({{200}, {2000}})->Args({2000, 20000})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SelectModeDragOf20)
-    ->ArgsProduct({{200}, {2000}, {0, 1}})
+BENCHMARK(BM_EdgesModeMove)->ArgsProduct({{200}, {2000}, {0}})->ArgsProduct({{2000}, {20000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectModeDragStep)
+    ->ArgsProduct({{200}, {2000}, {0}})
     ->ArgsProduct({{2000}, {20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectModeDragOf20)
+    ->ArgsProduct({{200}, {2000}, {0, 1}, {0}})
+    ->ArgsProduct({{2000}, {20000}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

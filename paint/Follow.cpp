@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 #include "GraphLib.h"
 #include "Image.h"
@@ -71,9 +72,18 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
     return false;
   if (std::abs(int64_t{p0.first}) > INT32_MAX / 2 || std::abs(int64_t{p0.second}) > INT32_MAX / 2)
     return false;
-  // The grid stays with the view: it must take the same step.
-  if (!GridMoves(sc.grid, last.view, view, lw, lh, dx, dy))
-    return false;
+  // The grid stays with the view: where it did not take the same step (a
+  // drag of the whole graph), its lines before, moved along, and now are
+  // changed under everything, and painted again only where nothing covers them.
+  gridStrips.Reset(lw, lh);
+  if (!GridMoves(sc.grid, last.view, view, lw, lh, dx, dy)) {
+    for (const auto& [lines, sx, sy] : {std::tuple{&last.lines, dx, dy}, std::tuple{&gridLines, 0, 0}}) {
+      for (const int32_t x : lines->columns)
+        gridStrips.Box(int64_t{x} + sx, 0, int64_t{x} + sx + 1, lh, 0);
+      for (const int32_t y : lines->rows)
+        gridStrips.Box(0, int64_t{y} + sy, lw, int64_t{y} + sy + 1, 0);
+    }
+  }
   auto step = [dx, dy](Pos p) { return Pos{p.first + dx, p.second + dy}; };
   // Truncation toward zero and rounding let a few vertices take a pixel more or
   // less (those crossing the picture's top or left side): they count as moved.
@@ -175,6 +185,7 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
     line({last.hl.x1, last.hl.y1}, {last.hl.x2, last.hl.y2}, last.hl.w);
   // The edges layer there is painted where no vertex covers it, with the rest.
   stale.Add(strips);
+  stale.Add(gridStrips);
   return true;
 }
 

@@ -77,6 +77,7 @@ void Painter::Record(const Scene& sc)
   last.cfg = look;
   last.view = view;
   last.grid = sc.grid;
+  last.lines = gridLines;
   last.pos.resize(g.vertices.vertices.size());
   last.exact.resize(g.vertices.vertices.size());
   for (size_t i = 0; i < g.vertices.vertices.size(); ++i) {
@@ -342,8 +343,10 @@ bool Painter::DrawCached(const Scene& sc)
     dirty.Add(edgesDirty, 0);
     dirty.Add(vertsDirty);
     dirty.Add(selDirty);
-    if (shifted)
+    if (shifted) {
       dirty.Add(strips);
+      dirty.Add(gridStrips);
+    }
     // The highlighted edge and the start and end vertices.
     const bool hadH = last.hasH;
     const Line oldH = last.hl;

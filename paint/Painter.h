@@ -97,8 +97,9 @@ private:
     std::vector<VertexLook> vlook;
     std::vector<EdgeLook> elook;
     View view;
-    // The grid as shown under it.
+    // The grid as shown under it, and its lines.
     Grid grid;
+    GridLines lines;
     // The overlays composited over it.
     std::vector<OverlayLine> overlays;
     uint64_t shapes = 0;
@@ -116,6 +117,10 @@ private:
   Appearance look;
   // This Draw's grid lines, painted with the background of the edges layers.
   GridLines gridLines;
+  // After a shift that the grid did not take: its lines before (moved along)
+  // and now, changed at the background's level, so that only those not
+  // covered by a vertex are painted again.
+  Tiles gridStrips;
   // This Draw's vertex centres and, with edge labels on, edge midpoints in pixels.
   std::vector<std::pair<int32_t, int32_t>> px, mid;
   // This Draw's looks of the vertices and edges in the picture's pixels, when

@@ -566,10 +566,13 @@ TEST(ShiftExactness, WholeGraphStepsWithShapesCutAtTheSides)
   struct Look {
     int32_t vertexSize, edgeWidth;
     bool labels;
+    bool grid = false;  // shown, spacing 30: it stays while the graph steps
   };
-  for (const Look look : {Look{14, 1, false}, Look{14, 10, true}, Look{40, 33, false}, Look{220, 4, false}}) {
+  for (const Look look : {Look{14, 1, false}, Look{14, 10, true}, Look{40, 33, false}, Look{220, 4, false},
+                          Look{14, 10, true, true}, Look{40, 33, false, true}, Look{6, 1, false, true}}) {
     SCOPED_TRACE(look.vertexSize);
     SCOPED_TRACE(look.edgeWidth);
+    SCOPED_TRACE(look.grid);
     Pair p;
     for (Screen* s : {&p.full, &p.cached}) {
       Populate(s->g, 31, 90, 360, -420, 10, W + 840, H - 20);
@@ -583,6 +586,8 @@ TEST(ShiftExactness, WholeGraphStepsWithShapesCutAtTheSides)
       s->g.config.vertexSize = look.vertexSize;
       s->g.config.edgeWidth = look.edgeWidth;
       s->g.config.showVertexLabels = s->g.config.showEdgeLabels = look.labels;
+      s->scene.grid.shown = look.grid;
+      s->scene.grid.spacing = 30;
       s->g.SelectAll();
     }
     p.Draw();
@@ -702,10 +707,11 @@ TEST(GuideExactness, DragsPastOtherVerticesShowTheGuidesOverThePicture)
   }
 }
 
-TEST(Painter, WithTheGridPansShiftThePictureButWholeGraphDragsDoNot)
+TEST(Painter, WithTheGridPansAndWholeGraphDragsShiftThePicture)
 {
   // The grid moves with the view, not with the graph: a pan by whole pixels
-  // still moves the picture along, a drag of the whole graph cannot.
+  // moves the picture along; a drag of the whole graph does too, and paints
+  // the grid's lines again where no vertex covers them.
   Screen s(W, H, false);
   Populate(s.g, 9, 80, 160, 40, 40, W - 80, H - 80);
   s.scene.grid.shown = true;
@@ -717,7 +723,7 @@ TEST(Painter, WithTheGridPansShiftThePictureButWholeGraphDragsDoNot)
   EXPECT_EQ(painter.LastWork, 3);
   s.g.MoveSelection(12, -7);
   s.scene.Draw();
-  EXPECT_NE(painter.LastWork, 3);
+  EXPECT_EQ(painter.LastWork, 3);
   Screen full(W, H, true);
   Populate(full.g, 9, 80, 160, 40, 40, W - 80, H - 80);
   full.scene.grid.shown = true;
