@@ -1,13 +1,19 @@
 #include "Dialogs.h"
 
 #include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QProcess>
+#include <QSpinBox>
+#include <algorithm>
 
 #include "Colors.h"
 #include "ProgressDialog.h"
@@ -28,6 +34,32 @@ bool RunFileDialog(QWidget* parent, QString& fileName, bool save, const QString&
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
     return false;
   fileName = dlg.selectedFiles().constFirst();
+  return true;
+}
+
+bool RunLabelPatternDialog(QWidget* parent, QString& pattern, int64_t& start)
+{
+  QDialog dlg(parent);
+  dlg.setObjectName("labelPatternDialog");
+  dlg.setWindowTitle("Label Selected");
+  auto* form = new QFormLayout(&dlg);
+  auto* text = new QLineEdit(pattern, &dlg);
+  text->setObjectName("labelPattern");
+  text->setToolTip("{i} stands for the running number; {{ and }} for braces");
+  auto* first = new QSpinBox(&dlg);
+  first->setObjectName("labelStart");
+  first->setRange(-1000000000, 1000000000);
+  first->setValue(static_cast<int>(std::clamp<int64_t>(start, first->minimum(), first->maximum())));
+  form->addRow("Pattern:", text);
+  form->addRow("First number:", first);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+  form->addRow(buttons);
+  if (dlg.exec() != QDialog::Accepted)
+    return false;
+  pattern = text->text();
+  start = first->value();
   return true;
 }
 
@@ -97,6 +129,7 @@ Dialogs::Dialogs()
     return QMessageBox::question(parent, "Nodwright", question, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
   };
+  AskLabelPattern = RunLabelPatternDialog;
   AskToSave = [](QWidget* parent, const QString& question) {
     QMessageBox box(QMessageBox::Warning, "Nodwright", question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);

@@ -50,6 +50,9 @@ struct Dialogs {
   // Asks for a graph file to write, starting in the proposed name's folder
   // with its name; asks nothing before replacing a file (Confirm does that).
   std::function<bool(QWidget* parent, QString& fileName, const QString& filters)> SaveGraphFile;
+  // Asks for a label pattern, "{i}" standing for a running number, and the
+  // first number; both are proposed and, on confirmation, replaced.
+  std::function<bool(QWidget* parent, QString& pattern, int64_t& start)> AskLabelPattern;
   // Asks a question to be answered Yes or No; No is the default.
   std::function<bool(QWidget* parent, const QString& question)> Confirm;
   // Asks the question (Save changes to "net.csv"?) with Save, Discard and Cancel.

@@ -18,6 +18,8 @@
 #include "Fonts.h"
 #include "Guard.h"
 #include "HelpMenu.h"
+#include "LabelEditor.h"
+#include "LabelPlace.h"
 #include "FormatActions.h"
 #include "MenuKeys.h"
 #include "MenuTips.h"
@@ -83,6 +85,7 @@ MainWindow::MainWindow(Document& document, QWidget* parent)
   viewControls->AddZoomLabel(*statusBar());
   findBar = new FindBar(*this, doc, *viewControls, tab);
   tabLayout->addWidget(findBar, 0, 0, Qt::AlignTop | Qt::AlignRight);
+  labelEditor = new LabelEditor(*this, doc, drawingArea);
 
   exports = std::make_unique<ExportActions>(doc, dialogs, *this, *drawingArea);
   BuildMenu();
@@ -227,6 +230,12 @@ void MainWindow::BuildMenu()
   Item(editMenu, "copyImageAction", "Copy as Image", {}, [&e] { e.onCopyImage(); });
   editMenu->addSeparator();
   Item(editMenu, "findAction", "Find\u2026", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { findBar->Open(); });
+  editMenu->addSeparator();
+  editLabelAction = Item(editMenu, "editLabelAction", "Edit Label", Qt::Key_Return, [this] { onEditLabel(); });
+  // Return is the drawing area's key: every field keeps its Enter.
+  editLabelAction->setShortcutContext(Qt::WidgetShortcut);
+  drawingArea->addAction(editLabelAction);
+  Item(editMenu, "labelSelectedAction", "Label Selected\u2026", {}, [this] { onLabelSelected(); });
   e.AddFittedItems(*projectMenu, *this);
   viewControls->AddMenu(*bar);
 
@@ -264,9 +273,14 @@ void MainWindow::BuildAreaMenu()
   areaMenu->setObjectName("areaMenu");
   areaMenu->addActions({cutAction, copyAction, pasteAction});
   areaMenu->addSeparator();
+  areaMenu->addAction(editLabelAction);
+  areaMenu->addSeparator();
   areaMenu->addActions({keeper->deleteKey, keeper->selectAllKey});
   areaMenu->addSeparator();
   areaMenu->addMenu(&features->alignMenu());
+  // Its item runs after it hides; what it was opened on is forgotten only after that.
+  connect(areaMenu, &QMenu::aboutToHide, this,
+          [this] { QMetaObject::invokeMethod(this, [this] { menuElement = {}; }, Qt::QueuedConnection); });
   drawingArea->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(drawingArea, &QWidget::customContextMenuRequested, this, &MainWindow::onAreaMenu);
 }
@@ -277,6 +291,8 @@ void MainWindow::onAreaMenu(const QPoint& at)
     return;
   // The right press selected as any press does; the menu takes the release.
   GuardGesture([this] { onRelease(); }, GestureOf(PointerEvent::Release));
+  const auto [x, y] = doc.scene().ToGraph(at.x(), at.y());
+  menuElement = ElementAt(doc.graph(), x, y, LabelLineReach / doc.scene().view.Zoom());
   areaMenu->popup(drawingArea->mapToGlobal(at));
 }
 

@@ -11,6 +11,7 @@
 
 #include "Dialogs.h"
 #include "Document.h"
+#include "Labels.h"
 #include "Outcome.h"
 #include "Shift.h"
 #include "SystemClipboard.h"
@@ -24,6 +25,7 @@ class DocumentActions;
 class DrawingArea;
 class ExportActions;
 class FindBar;
+class LabelEditor;
 class WindowFeatures;
 class Panel;
 class RadioGroup;
@@ -87,6 +89,11 @@ private:
   std::unique_ptr<ViewControls> viewControls;
   FindBar* findBar = nullptr;  // over the drawing area, hidden until Find
   QMenu* areaMenu = nullptr;  // the drawing area's context menu in Select mode
+  ElementRef menuElement;     // what the area's menu was opened on, while it is open
+  LabelEditor* labelEditor = nullptr;  // over the drawing area, hidden until a label is edited
+  // What Label Selected proposes: the last pattern and first number given.
+  QString labelPattern = "v{i}";
+  int64_t labelStart = 1;
 
   QMenu* projectMenu = nullptr;
   QMenu* editMenu = nullptr;
@@ -98,6 +105,7 @@ private:
   QAction* cutAction = nullptr;
   QAction* copyAction = nullptr;
   QAction* pasteAction = nullptr;
+  QAction* editLabelAction = nullptr;
   SystemClipboard clipboard;  // what Copy puts there and Paste takes
   QAction* appearanceAction = nullptr;
   QAction* generatorAction = nullptr;
@@ -160,6 +168,11 @@ private:
   std::pair<double, double> PastePoint() const;
   void onUndo();
   void onRedo();
+  // The inline editor over the label of the element at the view point, or of
+  // the single selected vertex (of the element the area's menu was opened on).
+  void EditLabelAt(int32_t x, int32_t y);
+  void onEditLabel();
+  void onLabelSelected();
   void onToggle(QWidget* window);
   void onNewWindow();
   void onExit();

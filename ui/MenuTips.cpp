@@ -40,6 +40,8 @@ constexpr Tip kTips[] = {
     {"pasteAction", "Add the graph on the clipboard, selected, at the pointer or the view's centre"},
     {"copyImageAction", "Put a picture of the view on the clipboard"},
     {"findAction", "Select the vertices whose label holds a text, or matches a /regular expression"},
+    {"editLabelAction", "Edit the label of the selected vertex where it is drawn (a double click edits any)"},
+    {"labelSelectedAction", "Label the selected vertices from a pattern with a running number, as v{i}"},
     {"zoomInAction", "Show the graph larger, about the centre"},
     {"zoomOutAction", "Show the graph smaller, about the centre"},
     {"actualSizeAction", "Show the graph at 100 %"},

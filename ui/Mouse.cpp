@@ -11,6 +11,9 @@ void MainWindow::onPress(MouseButton button, ShiftState shift, int32_t x, int32_
 {
   if (Tool* tool = CurrentTool())
     tool->Press(doc.graph(), doc.scene(), button, shift, x, y);
+  // A double click in Select mode edits the label of what it hit.
+  if (button == MouseButton::mbLeft && (shift & ssDouble) && static_cast<Mode>(modeSwitch->ItemIndex()) == Mode::Select)
+    EditLabelAt(x, y);
 }
 
 void MainWindow::onMove(ShiftState shift, int32_t x, int32_t y)

@@ -273,6 +273,9 @@ bool ViewControls::eventFilter(QObject* watched, QEvent* event)
   case QEvent::KeyPress:
   case QEvent::KeyRelease: {
     const auto* w = qobject_cast<QWidget*>(watched);
+    // A space typed into a field (a label being edited over the area) is text.
+    if (event->type() == QEvent::KeyPress && w && (w->inherits("QLineEdit") || w->inherits("QAbstractSpinBox")))
+      return false;
     return w && w->window() == area.window() && Key(*event);
   }
   case QEvent::WindowDeactivate:

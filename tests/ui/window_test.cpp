@@ -157,7 +157,8 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
                          "Stack in a Column…|", "-", "Rotate Left|", "Rotate Right|", "Rotate…|",
                          "Reflect Horizontally|", "Reflect Vertically|"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "editMenu")), QStringList({"Undo|Ctrl+Z", "Redo\tCtrl+Shift+Z, Ctrl+Y|Ctrl+Shift+Z", "-", "Cut|Ctrl+X", "Copy|Ctrl+C",
-                                           "Paste|Ctrl+V", "-", "Copy as Image|", "-", "Find…|Ctrl+F"}));
+                                           "Paste|Ctrl+V", "-", "Copy as Image|", "-", "Find…|Ctrl+F",
+                                           "-", "Edit Label|Return", "Label Selected…|"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "viewMenu")),
             QStringList({"Zoom In\tCtrl+=, Ctrl++|Ctrl+=", "Zoom Out|Ctrl+-", "Actual Size|Ctrl+0", "Fit|Ctrl+9", "-",
                          "Show Grid|", "Snap to Grid|Ctrl+Shift+G", "Grid Spacing…|"}));

@@ -1,0 +1,93 @@
+#include "LabelPlace.h"
+
+#include <algorithm>
+
+#include "DrawingBox.h"
+#include "Geometry.h"
+#include "Graph.h"
+
+namespace {
+
+bool Inside(const GraphRect& r, double x, double y)
+{
+  return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+}
+
+// An edge whose ends are vertices the graph has.
+bool Drawn(const Graph& g, int32_t k)
+{
+  const int32_t n = g.vertices.size();
+  const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
+  return s >= 0 && s < n && t >= 0 && t < n;
+}
+
+// The top left corner of the element's label.
+std::pair<double, double> Corner(const Graph& g, ElementRef ref)
+{
+  const auto k = static_cast<size_t>(ref.index);
+  double x = 0, y = 0;
+  if (ref.kind == ElementKind::Vertex) {
+    const Vertex& v = *g.vertices.vertices[k];
+    x = v.x + g.config.vertexSize;
+    y = v.y - g.config.vertexSize;
+  } else {
+    const Vertex& a = *g.vertices.vertices[static_cast<size_t>(g.edges.sources[k])];
+    const Vertex& b = *g.vertices.vertices[static_cast<size_t>(g.edges.targets[k])];
+    x = (a.x + b.x) / 2;
+    y = (a.y + b.y) / 2;
+  }
+  return {x, y};
+}
+
+// Whether the label's box holds (x, y); only a label whose lines could reach
+// the point is measured, so that a large graph's double click stays quick.
+bool OnLabel(const Graph& g, ElementRef ref, double x, double y, double lineHeight)
+{
+  const auto [left, top] = Corner(g, ref);
+  if (x < left || y < top)
+    return false;
+  const std::string& text = LabelOf(g, ref);
+  const auto lines = static_cast<double>(1 + std::count(text.begin(), text.end(), '\n'));
+  if (y > top + 2 * lineHeight * lines)
+    return false;
+  return Inside(LabelBox(g, ref), x, y);
+}
+
+}  // namespace
+
+GraphRect LabelBox(const Graph& g, ElementRef ref)
+{
+  if (!Exists(g, ref) || (ref.kind == ElementKind::Edge && !Drawn(g, ref.index)))
+    return {};
+  const auto [w, h] = TextExtent(LabelOf(g, ref), g.config.fontSize, 96.0);
+  const auto [x, y] = Corner(g, ref);
+  return {x, y, x + w, y + h};
+}
+
+ElementRef ElementAt(const Graph& g, double x, double y, double lineReach)
+{
+  const int32_t v = g.vertices.VertexWithin(x, y, g.config.vertexSize);
+  if (v >= 0)
+    return {ElementKind::Vertex, v};
+  const double lineHeight =
+      g.config.showVertexLabels || g.config.showEdgeLabels ? TextExtent("Ag", g.config.fontSize, 96.0).second : 0;
+  // The last painted lies on top.
+  if (g.config.showVertexLabels)
+    for (int32_t k = g.vertices.size() - 1; k >= 0; --k)
+      if (OnLabel(g, {ElementKind::Vertex, k}, x, y, lineHeight))
+        return {ElementKind::Vertex, k};
+  if (g.config.showEdgeLabels)
+    for (int32_t k = g.edges.size() - 1; k >= 0; --k)
+      if (Drawn(g, k) && OnLabel(g, {ElementKind::Edge, k}, x, y, lineHeight))
+        return {ElementKind::Edge, k};
+  const int32_t e = g.NearestEdge(x, y);
+  if (e < 0 || !Drawn(g, e))
+    return {};
+  const auto i = static_cast<size_t>(e);
+  const Vertex& a = *g.vertices.vertices[static_cast<size_t>(g.edges.sources[i])];
+  const Vertex& b = *g.vertices.vertices[static_cast<size_t>(g.edges.targets[i])];
+  const double reach = std::max(lineReach, g.config.edgeWidth / 2.0);
+  if (SegmentDistance(a.x, b.x, x, a.y, b.y, y) <= reach)
+    return {ElementKind::Edge, e};
+  return {};
+}

@@ -1,0 +1,37 @@
+// Editing labels: the inline editor opened by a double click, Edit Label and
+// the area's menu, and Label Selected.
+#include "DrawingArea.h"
+#include "LabelEditor.h"
+#include "LabelPlace.h"
+#include "MainWindow.h"
+
+void MainWindow::EditLabelAt(int32_t x, int32_t y)
+{
+  const auto [gx, gy] = doc.scene().ToGraph(x, y);
+  labelEditor->Open(ElementAt(doc.graph(), gx, gy, LabelLineReach / doc.scene().view.Zoom()));
+}
+
+void MainWindow::onEditLabel()
+{
+  const Graph& g = doc.graph();
+  if (Exists(g, menuElement))
+    labelEditor->Open(menuElement);
+  else if (g.selection.size() == 1)
+    labelEditor->Open({ElementKind::Vertex, g.selection.front()});
+  else
+    ShowResult("Edit Label: select one vertex, or double-click a vertex or an edge");
+}
+
+void MainWindow::onLabelSelected()
+{
+  Graph& g = doc.graph();
+  if (g.selection.empty()) {
+    ShowResult("Label Selected: nothing is selected");
+    return;
+  }
+  if (!dialogs.AskLabelPattern(this, labelPattern, labelStart))
+    return;
+  LabelSelection(g, labelPattern.toStdString(), labelStart);
+  doc.scene().Draw();
+  ShowResult("Label Selected: " + std::to_string(g.selection.size()) + " vertices relabelled");
+}
