@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "Dialogs.h"
+#include "MarksPaint.h"
 #include "Scene.h"
 
 namespace {
@@ -168,7 +169,18 @@ void AlgorithmRunner::Keep()
   if (!run)
     return;
   Graph& g = seam.graph();
-  g.selection = run->result.vertices;
+  const RunResult& r = run->result;
+  g.selection = r.vertices;
+  // Colour classes become the vertices' fills, a tree's, path's or matching's
+  // edges drawn as the marks showed them.
+  for (size_t v = 0; v < r.colours.size() && v < g.vertices.vertices.size(); ++v)
+    if (r.colours[v] >= 0)
+      g.vertices.vertices[v]->EditData().style.fillColor = MarkFill({Mark::None, r.colours[v]});
+  for (int32_t k : r.edges) {
+    EdgeStyle& style = g.edges.EditData(k).style;
+    style.color = MarkLine({Mark::Result, -1});
+    style.width = std::max(2, 2 * g.config.edgeWidth);
+  }
   const std::string what = std::string(algorithm->caption) + ": " + std::to_string(g.selection.size()) +
                            (g.selection.size() == 1 ? " vertex selected" : " vertices selected");
   End(what);

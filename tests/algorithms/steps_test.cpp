@@ -322,6 +322,19 @@ TEST(AlgorithmSteps, EachStepAsWrittenOut)
   }
 }
 
+TEST(AlgorithmSteps, WeightsComeFromTheEdgesWeightAttribute)
+{
+  // As the weighted cases above, the weights now written on the edges; one
+  // that is no number weighs 1.
+  Graph g = Weighted();
+  const char* written[] = {"4", "1", "2", "five"};
+  for (int32_t k = 0; k < 4; ++k)
+    g.edges.EditData(k).attributes.Set("weight", AttributeType::String, written[k]);
+  EXPECT_THAT(Texts(Record(*FindAlgorithm("kruskal"), g, {})),
+              ::testing::ElementsAre("sort the 4 edges by weight", "take V0–V2, weight 1", "take V1–V3, weight 1",
+                                     "take V2–V1, weight 2", "Minimum spanning tree: 3 edges, weight 4"));
+}
+
 TEST(AlgorithmSteps, MarksOfBreadthFirstStepByStep)
 {
   ::Recording r = RunOn("bfs", Kite(), {0});

@@ -150,9 +150,34 @@ TEST_F(Runner, KeepResultSelectsItAsOneUndoStep)
   EXPECT_EQ(g().selection, IndexList({0, 2, 3}));
   EXPECT_EQ(Status(), "Shortest Path (Dijkstra): 3 vertices selected");
   EXPECT_EQ(ActionOf(w, "undoAction")->text().section('\t', 0, 0).remove('&'), "Undo Keep Result");
+  // The path's edges keep the look of the marks.
+  for (int32_t k : {1, 3}) {
+    ASSERT_NE(g().edges.Data(k), nullptr);
+    EXPECT_EQ(g().edges.Data(k)->style.color, MarkLine({Mark::Result, -1}));
+  }
+  EXPECT_EQ(g().edges.Data(0), nullptr);
   ActionOf(w, "undoAction")->trigger();
   EXPECT_EQ(g().selection, IndexList({0, 3}));
   EXPECT_EQ(g().vertices.size(), 4);
+  EXPECT_FALSE(g().edges.HasAnyData());
+}
+
+TEST_F(Runner, KeepResultOfAColouringFillsItsClasses)
+{
+  Select({});
+  Run("colour-largest");
+  Press("keepResult");
+  // Largest first: V2, then V0, V1 and V3.
+  const int32_t classes[] = {1, 2, 0, 1};
+  for (int32_t v = 0; v < 4; ++v) {
+    const VertexData* d = g().vertices.vertices[static_cast<size_t>(v)]->Data();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->style.fillColor, MarkFill({Mark::None, classes[v]}));
+  }
+  EXPECT_EQ(g().selection, IndexList({2}));
+  ActionOf(w, "undoAction")->trigger();
+  for (const VertexPtr& v : g().vertices.vertices)
+    EXPECT_EQ(v->Data(), nullptr);
 }
 
 TEST_F(Runner, AMissingStartVertexIsRefusedWithItsMessage)
