@@ -5,10 +5,10 @@
 #include "LabelPlace.h"
 #include "MainWindow.h"
 
-void MainWindow::EditLabelAt(int32_t x, int32_t y)
+ElementRef MainWindow::ElementUnder(int32_t x, int32_t y)
 {
   const auto [gx, gy] = doc.scene().ToGraph(x, y);
-  labelEditor->Open(ElementAt(doc.graph(), gx, gy, LabelLineReach / doc.scene().view.Zoom()));
+  return ElementAt(doc.graph(), gx, gy, LabelLineReach / doc.scene().view.Zoom());
 }
 
 void MainWindow::onEditLabel()

@@ -19,7 +19,6 @@
 #include "Guard.h"
 #include "HelpMenu.h"
 #include "LabelEditor.h"
-#include "LabelPlace.h"
 #include "FormatActions.h"
 #include "MenuKeys.h"
 #include "MenuTips.h"
@@ -291,8 +290,7 @@ void MainWindow::onAreaMenu(const QPoint& at)
     return;
   // The right press selected as any press does; the menu takes the release.
   GuardGesture([this] { onRelease(); }, GestureOf(PointerEvent::Release));
-  const auto [x, y] = doc.scene().ToGraph(at.x(), at.y());
-  menuElement = ElementAt(doc.graph(), x, y, LabelLineReach / doc.scene().view.Zoom());
+  menuElement = ElementUnder(at.x(), at.y());
   areaMenu->popup(drawingArea->mapToGlobal(at));
 }
 

@@ -168,9 +168,10 @@ private:
   std::pair<double, double> PastePoint() const;
   void onUndo();
   void onRedo();
-  // The inline editor over the label of the element at the view point, or of
-  // the single selected vertex (of the element the area's menu was opened on).
-  void EditLabelAt(int32_t x, int32_t y);
+  // The vertex or edge under the view point, as a double click edits it.
+  ElementRef ElementUnder(int32_t x, int32_t y);
+  // The inline editor over the label of the element the area's menu was
+  // opened on, else of the single selected vertex.
   void onEditLabel();
   void onLabelSelected();
   void onToggle(QWidget* window);

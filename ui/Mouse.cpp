@@ -1,6 +1,8 @@
 // The drawing area's events, handed to the tool of the current mode.
+#include "LabelEditor.h"
 #include "MainWindow.h"
 #include "Panels.h"
+#include "WindowFeatures.h"
 
 Tool* MainWindow::CurrentTool()
 {
@@ -9,11 +11,16 @@ Tool* MainWindow::CurrentTool()
 
 void MainWindow::onPress(MouseButton button, ShiftState shift, int32_t x, int32_t y)
 {
+  const bool select = static_cast<Mode>(modeSwitch->ItemIndex()) == Mode::Select;
+  const ElementRef hit = select ? ElementUnder(x, y) : ElementRef{};
   if (Tool* tool = CurrentTool())
     tool->Press(doc.graph(), doc.scene(), button, shift, x, y);
-  // A double click in Select mode edits the label of what it hit.
-  if (button == MouseButton::mbLeft && (shift & ssDouble) && static_cast<Mode>(modeSwitch->ItemIndex()) == Mode::Select)
-    EditLabelAt(x, y);
+  if (!select)
+    return;
+  // An edge pressed on shows its attributes; a double click edits the label of what it hit.
+  features->Pick(hit.kind == ElementKind::Edge ? hit : ElementRef{});
+  if (button == MouseButton::mbLeft && (shift & ssDouble))
+    labelEditor->Open(hit);
 }
 
 void MainWindow::onMove(ShiftState shift, int32_t x, int32_t y)

@@ -5,6 +5,7 @@
 #include <QShowEvent>
 #include <string>
 
+#include "AttributeFields.h"
 #include "Fonts.h"
 #include "Graph.h"
 #include "PositionFields.h"
@@ -27,7 +28,9 @@ PropertiesPanel::PropertiesPanel(const WindowSeam& seam) : QWidget(seam.parent, 
   }
   position = new PositionFields(this, seam);
   form->addRow(position);
-  resize(260, 420);
+  attributes = new AttributeFields(this, seam);
+  form->addRow(attributes);
+  resize(300, 600);
 }
 
 void PropertiesPanel::showEvent(QShowEvent* event)
@@ -42,10 +45,16 @@ void PropertiesPanel::Update()
   if (!isVisible())
     return;
   position->Update();
+  attributes->Update();
   const Graph& g = graph();
   if (fresh && vertexCount == g.vertices.size() && sources == g.edges.sources && targets == g.edges.targets)
     return;
   Fill(g);
+}
+
+void PropertiesPanel::Pick(ElementRef edge)
+{
+  attributes->Pick(edge);
 }
 
 void PropertiesPanel::Fill(const Graph& g)

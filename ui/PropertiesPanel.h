@@ -8,8 +8,10 @@
 #include <functional>
 #include <vector>
 
+#include "Labels.h"
 #include "WindowSeam.h"
 
+class AttributeFields;
 class Graph;
 class PositionFields;
 class QLabel;
@@ -28,6 +30,9 @@ public:
   // window is visible. Counted anew only when the vertex count or the edges
   // changed: moving vertices costs a comparison.
   void Update();
+  // The edge clicked last in Select mode, whose attributes show while no vertex
+  // is selected; None for a click on anything else.
+  void Pick(ElementRef edge);
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -35,6 +40,7 @@ protected:
 private:
   std::function<Graph&()> graph;
   PositionFields* position = nullptr;
+  AttributeFields* attributes = nullptr;
   bool fresh = false;  // the rows show the edges and count below
   int32_t vertexCount = 0;
   std::vector<int32_t> sources;

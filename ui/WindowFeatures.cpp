@@ -50,6 +50,11 @@ QWidget& WindowFeatures::propertiesWindow()
   return *properties;
 }
 
+void WindowFeatures::Pick(ElementRef edge)
+{
+  properties->Pick(edge);
+}
+
 void WindowFeatures::Changed()
 {
   properties->Update();

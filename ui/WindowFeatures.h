@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include "Labels.h"
 #include "WindowSeam.h"
 
 class AlgorithmRunner;
@@ -36,6 +37,9 @@ public:
   QWidget& propertiesWindow();
   // After every handler of the window.
   void Changed();
+  // The edge a press in Select mode hit, None for anything else: the
+  // Properties window shows its attributes while no vertex is selected.
+  void Pick(ElementRef edge);
   // The "Algorithms" menu and its step bar.
   AlgorithmRunner& algorithms() { return *runner; }
   // The Select menu's "Align" submenu, also offered by the drawing area's menu.
