@@ -206,8 +206,14 @@ ImportedEdge EdgeExtra(std::string_view rest)
   if (rest.empty())
     return e;
   if (rest.front() == '{') {
-    if (auto a = DictReader(rest).Read())
+    if (auto a = DictReader(rest).Read()) {
       e.data.attributes = std::move(*a);
+      // As in every other format, an edge's label is its label.
+      if (const Attribute* label = e.data.attributes.Find("label"); label && label->type == AttributeType::String) {
+        e.label = label->value;
+        e.data.attributes.Remove("label");
+      }
+    }
   } else {
     e.data.attributes.Set(kWeight, AttributeType::Double, std::string(rest));
   }

@@ -3,8 +3,10 @@
 
   make_and_check.py NODWRIGHT [--full] [--table] [--keep DIR] [--verbose]
 
-Makes well-known graphs (karate, Les Miserables, Florentine families, a random
-geometric graph, Petersen; with --full also random graphs of 2,000 and 10,000
+Makes well-known graphs (karate with its clubs and weights, Les Miserables with
+its weights, Florentine families, a random geometric graph, Petersen, a graph
+of texts that every format must escape (Unicode, commas, quotes, markup) with
+attributes of each kind; with --full also random graphs of 2,000 and 10,000
 vertices) in every format each tool writes, then for each file:
 
   read by us:    `nodwright convert FILE out.csv` and `nodwright info FILE` give
@@ -12,9 +14,14 @@ vertices) in every format each tool writes, then for each file:
                  id), its edges as pairs of labels and, when it has positions,
                  the same drawing up to a uniform scale and translation (y
                  turned over for Graphviz), placed as the README says;
+                 and, for GraphML, GML, DOT and networkx's edge list, the file
+                 saved by us in its own format is read by its reader (the tool,
+                 Graphviz for DOT) with the same attributes of the graph, each
+                 vertex and each edge, of the same types;
   written by us: out.csv converted to a format the tool reads, read back by the
                  tool: the same counts, labels, edges, and our positions as the
-                 format carries them.
+                 format carries them; when that is the file's own format, the
+                 attributes the tool reads from its own file.
 
 Exit status 0 when every check passes (known failures aside), 1 on a mismatch,
 77 when python3's networkx or igraph or Graphviz is missing. --table prints the
@@ -26,6 +33,7 @@ import fnmatch
 import math
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -45,7 +53,7 @@ POINTS_PER_PIXEL = 72.0 / 96.0
 # is shown as fixed, so that its entry can go. None is left.
 KNOWN_FAILURES = {}
 
-COLUMNS = ["counts", "labels", "edges", "positions"]
+COLUMNS = ["counts", "labels", "edges", "positions", "attributes"]
 
 
 def known(tool, fmt, graph, column):
@@ -59,7 +67,8 @@ def known(tool, fmt, graph, column):
 class Model:
     """A graph in one vertex order: names, edges as index pairs, attributes."""
 
-    def __init__(self, name, names, edges, pos=None, node_attrs=None, edge_attrs=None, edge_labels=None):
+    def __init__(self, name, names, edges, pos=None, node_attrs=None, edge_attrs=None, edge_labels=None,
+                 graph_attrs=None, writers=None):
         self.name = name
         self.names = names
         self.edges = edges
@@ -67,9 +76,11 @@ class Model:
         self.edge_labels = edge_labels
         self.node_attrs = node_attrs or {}
         self.edge_attrs = edge_attrs or {}
+        self.graph_attrs = graph_attrs or {}
+        self.writers = writers  # the (tool, format) pairs that write it; None: all
 
 
-def from_networkx(name, g, names=None, pos=None, node_attrs=(), edge_attrs=()):
+def from_networkx(name, g, names=None, pos=None, node_attrs=(), edge_attrs=(), graph_attrs=()):
     nodes = list(g.nodes())
     index = {v: i for i, v in enumerate(nodes)}
     edges = [(index[u], index[v]) for u, v in g.edges()]
@@ -80,6 +91,7 @@ def from_networkx(name, g, names=None, pos=None, node_attrs=(), edge_attrs=()):
         pos,
         {a: [g.nodes[v][a] for v in nodes] for a in node_attrs},
         {a: [d[a] for _, _, d in g.edges(data=True)] for a in edge_attrs},
+        graph_attrs={a: g.graph[a] for a in graph_attrs},
     )
 
 
@@ -88,7 +100,7 @@ def karate():
     g = nx.karate_club_graph()
     # networkx keeps the two leaders only as the clubs' names; the members get names with blanks too.
     names = ["Mr. Hi" if v == 0 else "Officer" if v == 33 else "Member %d" % v for v in g]
-    m = from_networkx("karate", g, names=names, node_attrs=["club"], edge_attrs=["weight"])
+    m = from_networkx("karate", g, names=names, node_attrs=["club"], edge_attrs=["weight"], graph_attrs=["name"])
     # Edge labels in the files, which the readers leave out: each edge gets its default label.
     m.edge_labels = ["%d contexts" % w for w in m.edge_attrs["weight"]]
     return m
@@ -124,8 +136,25 @@ def random_graph(n, m, isolated, seed):
     return from_networkx("gnm%d" % n, g)
 
 
+def texts():
+    """Labels and values that every format must escape: Unicode, commas, quotes, markup."""
+    names = ['Zo\u00eb, "the" <one> & \u00fc', "comma, here", "quote's \"x\"", "\u674e \u2603", "na\u00efve; [x]",
+             "plain", "and & amp;", "back\\slash"]
+    n = len(names)
+    edges = [(i, (i + 1) % n) for i in range(n)] + [(0, 4), (2, 6)]
+    return Model(
+        "texts", names, edges,
+        node_attrs={"club": ['x, "y" & <%d> \u00fc' % i for i in range(n)], "rank": list(range(n)),
+                    "score": [i / 4 for i in range(n)]},
+        edge_attrs={"weight": [1.5 + k for k in range(len(edges))], "kind": ['k "%d", \u00e9' % k for k in
+                                                                          range(len(edges))]},
+        graph_attrs={"title": 'Graph, "quoted" \u00fc'},
+        writers=[("networkx", "graphml"), ("networkx", "gml"), ("igraph", "graphml"), ("igraph", "gml"),
+                 ("graphviz", "dot")])
+
+
 def models(full):
-    out = [karate(), les_miserables(), florentine(), geometric(), petersen()]
+    out = [karate(), les_miserables(), florentine(), geometric(), petersen(), texts()]
     if full:
         out += [random_graph(2000, 5000, 5, 1), random_graph(10000, 25000, 5, 2)]
     return out
@@ -178,6 +207,7 @@ def nx_graph(m, names, positions=None):
         if m.edge_labels:
             attrs["label"] = m.edge_labels[k]
         g.add_edge(names[u], names[v], **attrs)
+    g.graph.update(m.graph_attrs)
     return g
 
 
@@ -194,6 +224,8 @@ def ig_graph(m):
     if m.pos:
         g.vs["x"] = [p[0] for p in m.pos]
         g.vs["y"] = [p[1] for p in m.pos]
+    for a, v in m.graph_attrs.items():
+        g[a] = v
     return g
 
 
@@ -255,7 +287,8 @@ def ig_edgelist(m, path):
 
 
 def dot_string(t):
-    return '"' + t.replace("\\", "\\\\").replace('"', '\\"') + '"'
+    """A DOT string: inside quotes only \\" is an escape."""
+    return '"' + t.replace('"', '\\"') + '"'
 
 
 def gv_dot(m, path):
@@ -263,10 +296,16 @@ def gv_dot(m, path):
     plain = path + ".plain"
     with open(plain, "w", encoding="utf-8") as f:
         f.write("graph {\n")
-        for n in m.names:
-            f.write("  %s;\n" % dot_string(n))
+        for a, v in m.graph_attrs.items():
+            f.write("  graph [%s=%s];\n" % (a, dot_string(str(v))))
+        for i, n in enumerate(m.names):
+            attrs = ", ".join("%s=%s" % (a, dot_string(str(vals[i]))) for a, vals in m.node_attrs.items())
+            f.write("  %s%s;\n" % (dot_string(n), " [%s]" % attrs if attrs else ""))
         for k, (u, v) in enumerate(m.edges):
-            label = " [label=%s]" % dot_string(m.edge_labels[k]) if m.edge_labels else ""
+            attrs = ["%s=%s" % (a, dot_string(str(vals[k]))) for a, vals in m.edge_attrs.items()]
+            if m.edge_labels:
+                attrs.append("label=%s" % dot_string(m.edge_labels[k]))
+            label = " [%s]" % ", ".join(attrs) if attrs else ""
             f.write("  %s -- %s%s;\n" % (dot_string(m.names[u]), dot_string(m.names[v]), label))
         f.write("}\n")
     engine = "neato" if len(m.names) <= 1000 else "sfdp"
@@ -386,7 +425,123 @@ def read_back(tool, fmt, path):
     g = ig.Graph.Read_GraphML(path) if fmt == "graphml" else ig.Graph.Read_GML(path)
     has = g.vs.attributes()
     pos = list(zip(g.vs["x"], g.vs["y"])) if "x" in has and "y" in has else [None] * g.vcount()
-    return Back(g.vs["label"] if "label" in has else [""] * g.vcount(), [e.tuple for e in g.es], pos), None
+    labels = g.vs["label"] if "label" in has else [""] * g.vcount()
+    if fmt == "gml":
+        labels = [char_refs(t) for t in labels]
+    return Back(labels, [e.tuple for e in g.es], pos), None
+
+
+# ---------------------------------------------------------------- attributes
+
+
+# What the readers give besides the attributes: labels, positions, ids, and
+# graphviz's layout results (which we leave out, as they no longer hold once a
+# vertex moves).
+NODE_OWN = {"label", "x", "y", "id", "graphics", "pos"}
+EDGE_OWN = {"id", "pos", "lp", "xlp", "head_lp", "tail_lp"}
+GRAPH_OWN = {"bb", "lp", "directed"}
+
+GVPR_ATTRS = r'''BEGIN { string a; }
+BEG_G { for (a = fstAttr($G, "G"); a != ""; a = nxtAttr($G, "G", a)) printf("G\t%s=%s\n", a, aget($G, a)); }
+N { printf("N\t%s", $.name);
+  for (a = fstAttr($G, "N"); a != ""; a = nxtAttr($G, "N", a)) printf("\t%s=%s", a, aget($, a)); printf("\n"); }
+E { printf("E\t%s\t%s", $.tail.name, $.head.name);
+  for (a = fstAttr($G, "E"); a != ""; a = nxtAttr($G, "E", a)) printf("\t%s=%s", a, aget($, a)); printf("\n"); }'''
+
+
+def char_refs(t):
+    """python-igraph 0.10's GML reader leaves numeric character references as they are (it warns
+    so), which GML's writers must use beyond ASCII and networkx's reader requires."""
+    return re.sub(r"&#(x[0-9a-fA-F]+|[0-9]+);",
+                  lambda m: chr(int(m.group(1)[1:], 16) if m.group(1)[0] in "xX" else int(m.group(1))), t)
+
+
+def typed(v):
+    return (type(v).__name__, v)
+
+
+def label_of(key, d):
+    """The vertex's label as we read it: its label, else its name, else its id."""
+    for k in ("label", "name"):
+        if d.get(k) not in (None, ""):
+            return str(d[k])
+    return str(key)
+
+
+class Values:
+    """The attributes a tool reads from a file: the graph's, each vertex's by label and each
+    edge's by the labels of its ends, values with their Python types."""
+
+    def __init__(self, graph, nodes, edges):
+        keep = lambda d, own: {k: typed(v) for k, v in d.items() if k not in own and v not in (None, "")}
+        self.graph = keep(graph, GRAPH_OWN)
+        self.nodes = {label: keep(d, NODE_OWN) for label, d in nodes}
+        self.edges = {}
+        for ends, d in edges:
+            self.edges.setdefault(tuple(sorted(ends)), []).append(keep(d, EDGE_OWN))
+
+
+def values_of(reader, fmt, path, names=None):
+    """names: the labels of our vertices, which our edge list writes as indices."""
+    import igraph as ig
+    import networkx as nx
+    if fmt == "dot":
+        out = subprocess.run(["gvpr", GVPR_ATTRS, path], check=True, capture_output=True, text=True,
+                             timeout=600).stdout
+        graph, nodes, edges, labels = {}, [], [], {}
+        for line in out.splitlines():
+            f = line.split("\t")
+            pairs = dict(x.split("=", 1) for x in f[{"G": 1, "N": 2, "E": 3}[f[0]]:])
+            if f[0] == "G":
+                graph.update(pairs)
+            elif f[0] == "N":
+                labels[f[1]] = label_of(f[1], {k: v for k, v in pairs.items() if not (k == "label" and v == "\\N")})
+                nodes.append((labels[f[1]], pairs))
+            else:
+                edges.append(((f[1], f[2]), pairs))
+        return Values(graph, nodes, [((labels[u], labels[v]), d) for (u, v), d in edges])
+    if fmt in ("edgelist", "txt"):
+        if fmt == "txt" and any(len(line.split()) == 3 for line in open(path)):
+            g = nx.read_weighted_edgelist(path)
+        else:
+            g = nx.read_edgelist(path)
+        # Weights as numbers: networkx's own file writes them as Python data, ours as a column.
+        name = (lambda v: names[int(v)]) if names else str
+        return Values({}, [], [((name(u), name(v)), {k: float(w) for k, w in d.items() if k == "weight"})
+                               for u, v, d in g.edges(data=True)])
+    if reader == "networkx":
+        g = nx.read_graphml(path) if fmt == "graphml" else nx.read_gml(path, label="id")
+        label = {v: label_of(v, d) for v, d in g.nodes(data=True)}
+        return Values(g.graph, [(label[v], d) for v, d in g.nodes(data=True)],
+                      [((label[u], label[v]), d) for u, v, d in g.edges(data=True)])
+    g = ig.Graph.Read_GraphML(path) if fmt == "graphml" else ig.Graph.Read_GML(path)
+    fix = char_refs if fmt == "gml" else (lambda t: t)
+    clean = lambda d: {k: fix(v) if isinstance(v, str) else v for k, v in d.items()}
+    nodes = [clean(v.attributes()) for v in g.vs]
+    label = [label_of(i, d) for i, d in enumerate(nodes)]
+    return Values(clean({a: g[a] for a in g.attributes()}), [(label[i], d) for i, d in enumerate(nodes)],
+                  [((label[e.source], label[e.target]), clean(e.attributes())) for e in g.es])
+
+
+def same_values(want, got, edge_labels=True):
+    """got holds the attributes of want, each of the same type and value, and no others; the
+    edges' labels too where want's edges have them, unless not asked (ours have one each)."""
+    for ends, ds in got.edges.items():
+        for k, d in enumerate(ds):
+            w = want.edges.get(ends, [])
+            if not edge_labels or k >= len(w) or "label" not in w[k]:
+                d.pop("label", None)
+                if k < len(w):
+                    w[k].pop("label", None)
+    for ds in list(want.edges.values()) + list(got.edges.values()):
+        ds.sort(key=repr)
+    if want.graph != got.graph:
+        return False, "the graph's differ: %r read from theirs, %r from ours" % (want.graph, got.graph)
+    for what, a, b in (("vertex", want.nodes, got.nodes), ("edge", want.edges, got.edges)):
+        for k in sorted(set(a) | set(b), key=repr):
+            if a.get(k) != b.get(k):
+                return False, "%s %r: %r read from theirs, %r from ours" % (what, k, a.get(k), b.get(k))
+    return True, ""
 
 
 # ---------------------------------------------------------------- comparisons
@@ -528,6 +683,7 @@ def check_read(nodwright, path, exp, out_csv, row):
                           "%d/%d expected, convert %d/%d, info %s/%s" % (want + got + told))
     row.read["labels"] = same_labels(ours.labels, exp)
     row.read["edges"] = (same_edges(ours.labels, ours.edges, exp, exp.edges), "edges differ")
+    row.read["attributes"] = kept_in_own_format(nodwright, path, row, os.path.dirname(out_csv), ours.labels)
     if exp.pos is None:
         row.read["positions"] = (None, "")
     elif got[0] != want[0]:
@@ -541,6 +697,30 @@ def check_read(nodwright, path, exp, out_csv, row):
             dst = ours.pos
         row.read["positions"] = mapped_well(exp.pos, dst, exp.flip, 3 * ours.vertex_size)
     return ours
+
+
+# Our writer of each format that a tool writes, and who reads both.
+OWN = {"graphml": ".graphml", "gml": ".gml", "dot": ".dot", "edgelist": ".txt"}
+
+
+def reader_of(tool, fmt):
+    return "graphviz" if fmt == "dot" else "networkx" if fmt in ("edgelist", "txt") else tool
+
+
+def kept_in_own_format(nodwright, path, row, work, labels):
+    """The file opened and saved in its own format: its reader reads the same attributes from both."""
+    ext = OWN.get(row.fmt)
+    if ext is None or (row.fmt == "edgelist" and row.tool != "networkx"):
+        return (None, "")
+    same = os.path.join(work, "same" + ext)
+    rc, _, err = run([nodwright, "convert", path, same])
+    if rc != 0:
+        return (False, "convert to %s failed (%d): %s" % (ext, rc, err.strip()[:200]))
+    reader = reader_of(row.tool, row.fmt)
+    try:
+        return same_values(values_of(reader, row.fmt, path), values_of(reader, ext[1:], same, labels))
+    except Exception as e:  # the tool refusing our file is the finding
+        return (False, "%s cannot read our %s: %s" % (reader, ext, str(e)[:200]))
 
 
 def fail_written(row, why):
@@ -564,7 +744,7 @@ def relabelled(ours, out_csv, path):
     return path
 
 
-def check_written(nodwright, ours, exp, out_csv, work, row):
+def check_written(nodwright, ours, exp, out_csv, work, row, path):
     tool, fmt = ("graphviz" if row.back == "dot" else row.tool), row.back
     back_path = os.path.join(work, "back." + fmt)
     if fmt == "dot":
@@ -589,6 +769,7 @@ def check_written(nodwright, ours, exp, out_csv, work, row):
         order = [str(i) for i in range(len(ours.labels))]
         row.written["edges"] = (pairs(order, back.edges) == pairs(order, ours.edges), "edges differ")
         row.written["positions"] = (None, "")
+        row.written["attributes"] = written_attributes(row, path, back_path, ours.labels)
         return
     want = (len(exp.labels), len(exp.edges))
     row.written["counts"] = ((len(back.labels), len(back.edges)) == want,
@@ -607,6 +788,20 @@ def check_written(nodwright, ours, exp, out_csv, work, row):
         row.written["positions"] = (False, "vertex counts differ")
     else:
         row.written["positions"] = same_positions(ours.pos, back.pos, fmt)
+    row.written["attributes"] = written_attributes(row, path, back_path, ours.labels)
+
+
+def written_attributes(row, path, back_path, labels):
+    """Through our graph file and back to the tool's format: the attributes the tool reads from its own file."""
+    fmt = row.back
+    if OWN.get(row.fmt, "")[1:] != fmt or (fmt == "txt" and row.tool != "networkx"):
+        return (None, "")
+    reader = reader_of(row.tool, fmt)
+    try:
+        # DOT's edge labels were changed on the way (every third), as the labels column checks.
+        return same_values(values_of(reader, row.fmt, path), values_of(reader, fmt, back_path, labels), fmt != "dot")
+    except Exception as e:
+        return (False, "%s cannot read our .%s: %s" % (reader, fmt, str(e)[:200]))
 
 
 def check_file(nodwright, root, m, key):
@@ -622,7 +817,7 @@ def check_file(nodwright, root, m, key):
     if ours is None:
         fail_written(row, "nothing to write back")
     else:
-        check_written(nodwright, ours, exp, out_csv, work, row)
+        check_written(nodwright, ours, exp, out_csv, work, row, path)
     return row
 
 
@@ -679,7 +874,7 @@ def main():
         if a.keep:
             shutil.rmtree(root, ignore_errors=True)
             os.makedirs(root)
-        jobs = [(m, w) for m in models(a.full) for w in WRITERS]
+        jobs = [(m, w) for m in models(a.full) for w in WRITERS if m.writers is None or w[:2] in m.writers]
         # Processes, not threads: python-igraph prints its warnings when called off the main thread.
         with concurrent.futures.ProcessPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
             rows = list(pool.map(check_file, [a.nodwright] * len(jobs), [root] * len(jobs),

@@ -146,9 +146,11 @@ const AttributeCase kAttributeCases[] = {
       {1, 2, std::nullopt, EdgeData{{}, A({{"weight", T::Double, "2"}})}},
       {0, 2, std::nullopt, {}}}},
     {"edge_list_networkx_data", "a.edgelist",
-     "a b {'weight': 4, 'club': 'x, \\'y\\'', 'ok': True, 'color': '#ff0000'}  # a comment\nb c {}\n", {},
+     "a b {'weight': 4, 'club': 'x, \\'y\\'', 'ok': True, 'color': '#ff0000', 'label': '4 contexts'}  # a comment\n"
+     "b c {}\n",
+     {},
      {{}, {}, {}},
-     {{0, 1, std::nullopt,
+     {{0, 1, "4 contexts",
        EdgeData{{},
                 A({{"weight", T::Int, "4"}, {"club", T::String, "x, 'y'"}, {"ok", T::Boolean, "true"},
                    {"color", T::String, "#ff0000"}})}},
