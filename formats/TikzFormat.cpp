@@ -7,11 +7,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
+#include <type_traits>
+#include <vector>
 
 #include "Formats.h"
 #include "Graph.h"
 #include "Grid.h"
+#include "Weight.h"
 
 namespace {
 
@@ -50,9 +54,18 @@ std::string Whole(double v)
   return buf;
 }
 
-// Text as LaTeX typesets it literally.
+// A label that is mathematics, "$v_1$": written as it is.
+bool IsMath(std::string_view t)
+{
+  return t.size() >= 2 && t.front() == '$' && t.back() == '$' && std::count(t.begin(), t.end(), '$') % 2 == 0 &&
+         t.find_first_of("\n\r") == std::string_view::npos;
+}
+
+// Text as LaTeX typesets it literally; mathematics as it is.
 std::string Escaped(std::string_view t)
 {
+  if (IsMath(t))
+    return std::string(t);
   std::string out;
   for (const char c : t) {
     switch (c) {
@@ -85,38 +98,178 @@ int32_t Stroke(int32_t w)
   return w <= 0 ? 1 : w;
 }
 
+// A colour as xcolor reads it inside TikZ's options.
+std::string Color(int32_t c)
+{
+  return "{rgb,255:red," + std::to_string(c & 0xFF) + ";green," + std::to_string(c >> 8 & 0xFF) + ";blue," +
+         std::to_string(c >> 16 & 0xFF) + "}";
+}
+
+// A style's name as a TikZ key can hold it.
+std::string KeyName(std::string_view name)
+{
+  std::string out;
+  for (const char c : name)
+    out += std::string_view(",={}/\\%#[]$&^_~\n\r").find(c) == std::string_view::npos ? c : '-';
+  return out.empty() ? "-" : out;
+}
+
+// The distinct styles of the vertices and of the edges, each under one name:
+// a named style's own where it is the same, else "vertex style 1", ...
+class StyleNames {
+public:
+  explicit StyleNames(const Graph& g)
+  {
+    for (const VertexPtr& v : g.vertices.vertices)
+      if (const VertexData* d = v->Data(); d && !d->style.empty())
+        Name(vertexStyles, d->style, g, "vertex style ");
+    if (g.edges.HasAnyData())
+      for (int32_t k = 0; k < g.edges.size(); ++k)
+        if (const EdgeData* d = g.edges.Data(k); d && !d->style.empty())
+          Name(edgeStyles, d->style, g, "edge style ");
+  }
+
+  // ", NAME" for the element's style; "" when it has none.
+  std::string Of(const VertexData* d) const { return d && !d->style.empty() ? ", " + Find(vertexStyles, d->style) : ""; }
+  std::string Of(const EdgeData* d) const { return d && !d->style.empty() ? ", " + Find(edgeStyles, d->style) : ""; }
+
+  bool Diamonds() const
+  {
+    return std::any_of(vertexStyles.begin(), vertexStyles.end(),
+                       [](const auto& s) { return s.first.shape == VertexShape::Diamond; });
+  }
+
+  // The \tikzset lines: each style's own values over the vertex's or edge's of the appearance.
+  std::string Definitions(const std::function<std::string(double)>& cm) const
+  {
+    std::string out;
+    for (const auto& [st, name] : vertexStyles) {
+      std::vector<std::string> keys;
+      if (st.shape)
+        keys.push_back(*st.shape == VertexShape::Square ? "rectangle" : *st.shape == VertexShape::Diamond ? "diamond" : "circle");
+      if (st.fillColor)
+        keys.push_back("fill=" + Color(*st.fillColor));
+      if (st.outlineColor)
+        keys.push_back("draw=" + Color(*st.outlineColor));
+      if (st.size) {
+        const int32_t r = std::max(*st.size, 0);
+        keys.push_back("minimum size=" + cm(2.0 * r) + "cm");
+        keys.push_back("line width=" + cm(Stroke(r)) + "cm");
+      }
+      out += Set(name, keys);
+    }
+    for (const auto& [st, name] : edgeStyles) {
+      std::vector<std::string> keys;
+      if (st.color)
+        keys.push_back("draw=" + Color(*st.color));
+      if (st.width)
+        keys.push_back("line width=" + cm(Stroke(*st.width)) + "cm");
+      if (st.dash)
+        keys.push_back(*st.dash == EdgeDash::Dashed ? "dashed" : *st.dash == EdgeDash::Dotted ? "dotted" : "solid");
+      out += Set(name, keys);
+    }
+    return out;
+  }
+
+private:
+  std::vector<std::pair<VertexStyle, std::string>> vertexStyles;
+  std::vector<std::pair<EdgeStyle, std::string>> edgeStyles;
+  std::vector<std::string> taken;
+
+  static std::string Set(const std::string& name, const std::vector<std::string>& keys)
+  {
+    std::string list;
+    for (const std::string& k : keys)
+      list += (list.empty() ? "" : ", ") + k;
+    return "\\tikzset{" + name + "/.style={" + list + "}}%\n";
+  }
+
+  template <class Style>
+  static const std::string& Find(const std::vector<std::pair<Style, std::string>>& styles, const Style& st)
+  {
+    return std::find_if(styles.begin(), styles.end(), [&](const auto& s) { return s.first == st; })->second;
+  }
+
+  template <class Style>
+  void Name(std::vector<std::pair<Style, std::string>>& styles, const Style& st, const Graph& g, const char* prefix)
+  {
+    if (std::any_of(styles.begin(), styles.end(), [&](const auto& s) { return s.first == st; }))
+      return;
+    std::string name;
+    for (const NamedStyle& n : g.namedStyles) {
+      if constexpr (std::is_same_v<Style, VertexStyle>) {
+        if (n.vertex == st)
+          name = KeyName(n.name);
+      } else if (n.edge == st) {
+        name = KeyName(n.name);
+      }
+      if (!name.empty())
+        break;
+    }
+    for (int k = static_cast<int>(styles.size()) + 1; name.empty() || Taken(name); ++k)
+      name = prefix + std::to_string(k);
+    taken.push_back(name);
+    styles.emplace_back(st, name);
+  }
+
+  bool Taken(const std::string& name) const
+  {
+    static const char* const ours[] = {"vertex", "edge", "label"};
+    return std::find(taken.begin(), taken.end(), name) != taken.end() ||
+           std::find(std::begin(ours), std::end(ours), name) != std::end(ours);
+  }
+};
+
+// An edge's label as the picture shows it: its weight when weights are
+// shown and it has one, else its label when edge labels are shown.
+std::optional<std::string> EdgeText(const Graph& g, int32_t k, const WriteOptions& o)
+{
+  if (o.weights)
+    if (const EdgeData* d = g.edges.Data(k); d && EdgeWeight(g, k))
+      return d->attributes.Find("weight")->value;
+  if (g.config.showEdgeLabels)
+    return g.edges.ids[static_cast<size_t>(k)];
+  return std::nullopt;
+}
+
 // The picture's box in pixels: the vertices and their pens, and room for the
 // labels at an average glyph width (they run right and down from their corner).
 struct Box {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
 
-Box BoxOf(const Graph& g)
+// A vertex's radius: its own size, else the appearance's.
+int32_t Radius(const Vertex& v, const Appearance& c)
+{
+  const VertexData* d = v.Data();
+  return std::max(d && d->style.size ? *d->style.size : c.vertexSize, 0);
+}
+
+Box BoxOf(const Graph& g, const WriteOptions& o)
 {
   const Appearance& c = g.config;
   const auto& vs = g.vertices.vertices;
-  const int32_t r = std::max(c.vertexSize, 0);
-  double x0 = vs[0]->x, x1 = x0, y0 = vs[0]->y, y1 = y0;
+  Box b{vs[0]->x, vs[0]->y, vs[0]->x, vs[0]->y};
   for (const VertexPtr& v : vs) {
-    x0 = std::min(x0, v->x);
-    x1 = std::max(x1, v->x);
-    y0 = std::min(y0, v->y);
-    y1 = std::max(y1, v->y);
+    const int32_t r = Radius(*v, c);
+    const double reach = r + Stroke(r) / 2.0 + 2;
+    b.left = std::min(b.left, v->x - reach);
+    b.right = std::max(b.right, v->x + reach);
+    b.top = std::min(b.top, v->y - reach);
+    b.bottom = std::max(b.bottom, v->y + reach);
   }
-  const double reach = r + Stroke(r) / 2.0 + 2;
-  Box b{x0 - reach, y0 - reach, x1 + reach, y1 + reach};
   const auto room = [&](double x, double y, const std::string& text) {
     b.right = std::max(b.right, x + 0.6 * c.fontSize * static_cast<double>(text.size()));
     b.bottom = std::max(b.bottom, y + 1.2 * c.fontSize);
   };
   if (c.showVertexLabels)
     for (const VertexPtr& v : vs)
-      room(v->x + r, v->y - r, v->id);
-  if (c.showEdgeLabels)
-    for (size_t k = 0; k < g.edges.sources.size(); ++k) {
+      room(v->x + Radius(*v, c), v->y - Radius(*v, c), v->id);
+  for (size_t k = 0; k < g.edges.sources.size(); ++k)
+    if (const auto text = EdgeText(g, static_cast<int32_t>(k), o)) {
       const Vertex& a = *vs[static_cast<size_t>(g.edges.sources[k])];
       const Vertex& e = *vs[static_cast<size_t>(g.edges.targets[k])];
-      room((a.x + e.x) / 2, (a.y + e.y) / 2, g.edges.ids[k]);
+      room((a.x + e.x) / 2, (a.y + e.y) / 2, *text);
     }
   return b;
 }
@@ -141,7 +294,7 @@ std::string picture(const Graph& g, const WriteOptions& o)
   const Appearance& c = g.config;
   const auto& vs = g.vertices.vertices;
   const int32_t r = std::max(c.vertexSize, 0);
-  const std::optional<Box> box = vs.empty() ? std::nullopt : std::optional<Box>(BoxOf(g));
+  const std::optional<Box> box = vs.empty() ? std::nullopt : std::optional<Box>(BoxOf(g, o));
   const double cm = box ? CmPerPixel(*box, o) : kCmPerPixel;
   const auto Cm = [cm](double px) { return Number(px * cm); };
   // In grid units the vertices stand at whole steps; what is not on the grid
@@ -160,7 +313,8 @@ std::string picture(const Graph& g, const WriteOptions& o)
   };
   // The font size read as pixels, in points (0.75 a pixel at 1:1), to the drawing's scale.
   const double font = c.fontSize * 0.75 * cm / kCmPerPixel;
-  std::string out;
+  const StyleNames styles(g);
+  std::string out = styles.Definitions(Cm);
   out += "\\definecolor{vertexpen}{RGB}{" + Rgb(c.vertexOutlineColor) + "}%\n";
   out += "\\definecolor{vertexbrush}{RGB}{" + Rgb(c.vertexFillColor) + "}%\n";
   out += "\\definecolor{edgecolor}{RGB}{" + Rgb(c.edgeColor) + "}%\n";
@@ -181,18 +335,20 @@ std::string picture(const Graph& g, const WriteOptions& o)
   for (size_t k = 0; k < es.sources.size(); ++k) {
     const Vertex& a = *vs[static_cast<size_t>(es.sources[k])];
     const Vertex& b = *vs[static_cast<size_t>(es.targets[k])];
-    out += "  \\draw[edge] " + At(a.x, a.y) + " -- " + At(b.x, b.y) + ";\n";
+    out += "  \\draw[edge" + styles.Of(es.Data(static_cast<int32_t>(k))) + "] " + At(a.x, a.y) + " -- " + At(b.x, b.y) +
+           ";\n";
   }
   for (size_t i = 0; i < vs.size(); ++i)
-    out += "  \\node[vertex] (v" + std::to_string(i) + ") at " + At(vs[i]->x, vs[i]->y) + " {};\n";
+    out += "  \\node[vertex" + styles.Of(vs[i]->Data()) + "] (v" + std::to_string(i) + ") at " + At(vs[i]->x, vs[i]->y) +
+           " {};\n";
   if (c.showVertexLabels)
     for (const VertexPtr& v : vs)
-      out += "  \\node[label] at " + Place(v->x + r, v->y - r) + " {" + Escaped(v->id) + "};\n";
-  if (c.showEdgeLabels)
-    for (size_t k = 0; k < es.sources.size(); ++k) {
+      out += "  \\node[label] at " + Place(v->x + Radius(*v, c), v->y - Radius(*v, c)) + " {" + Escaped(v->id) + "};\n";
+  for (size_t k = 0; k < es.sources.size(); ++k)
+    if (const auto text = EdgeText(g, static_cast<int32_t>(k), o)) {
       const Vertex& a = *vs[static_cast<size_t>(es.sources[k])];
       const Vertex& b = *vs[static_cast<size_t>(es.targets[k])];
-      out += "  \\node[label] at " + Place((a.x + b.x) / 2, (a.y + b.y) / 2) + " {" + Escaped(es.ids[k]) + "};\n";
+      out += "  \\node[label] at " + Place((a.x + b.x) / 2, (a.y + b.y) / 2) + " {" + Escaped(*text) + "};\n";
     }
   out += "\\end{tikzpicture}";
   return out;
@@ -200,11 +356,15 @@ std::string picture(const Graph& g, const WriteOptions& o)
 
 std::string WriteTikz(const Graph& g, const WriteOptions& o)
 {
+  // Diamonds are a shape of TikZ's geometric shapes.
+  const bool diamonds = StyleNames(g).Diamonds();
   if (!o.standalone)
-    return "% \\usepackage{tikz}\n" + picture(g, o) + "\n";
+    return std::string("% \\usepackage{tikz}\n") + (diamonds ? "% \\usetikzlibrary{shapes.geometric}\n" : "") +
+           picture(g, o) + "\n";
   // The page is the picture's box: no margins, no page number.
   return "\\documentclass{article}\n"
-         "\\usepackage{tikz}\n"
+         "\\usepackage{tikz}\n" +
+         std::string(diamonds ? "\\usetikzlibrary{shapes.geometric}\n" : "") +
          "\\begin{document}\n"
          "\\setbox0=\\hbox{%\n" +
          picture(g, o) +
@@ -221,7 +381,7 @@ std::optional<double> TikzWidthOf(const Graph& g, const WriteOptions& o)
 {
   if (g.vertices.vertices.empty())
     return std::nullopt;
-  const Box b = BoxOf(g);
+  const Box b = BoxOf(g, o);
   return (b.right - b.left) * CmPerPixel(b, o);
 }
 

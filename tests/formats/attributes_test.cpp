@@ -384,3 +384,59 @@ TEST(EdgeListWrite, WeightsAreAColumnWhenEveryEdgeHasOneElseNetworkxData)
 }
 
 }  // namespace
+
+namespace {
+
+size_t Count(const std::string& text, const std::string& what)
+{
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++n;
+  return n;
+}
+
+TEST(TikzWriter, GivesEachDistinctStyleOneNamedStyleAndWritesMathAndWeightsAsTheyAre)
+{
+  Graph g = Points({{0, 0}, {100, 0}, {200, 0}, {300, 0}});
+  for (int i = 0; i < 3; ++i)
+    g.AddEdge(*g.vertices.Get(i), *g.vertices.Get(i + 1));
+  const VertexStyle red{0x0000FF, std::nullopt, std::nullopt, std::nullopt};
+  const VertexStyle hub{0xFF0000, 0, 20, VertexShape::Diamond};
+  g.vertices.vertices[0]->EditData().style = red;
+  g.vertices.vertices[1]->EditData().style = red;
+  g.vertices.vertices[2]->EditData().style = hub;
+  g.namedStyles.push_back({"hub, big", hub, {}});
+  g.edges.EditData(0).style.dash = EdgeDash::Dashed;
+  g.edges.EditData(1).style.dash = EdgeDash::Dashed;
+  g.edges.EditData(1).attributes.Set("weight", T::Double, "2.5");
+  g.vertices.vertices[0]->id = "$v_1$";
+  g.vertices.vertices[1]->id = "a_b $x";
+  g.config.showVertexLabels = true;
+
+  const std::string tex = TikzFormat().write(g, {});
+  EXPECT_EQ(Count(tex, "\\tikzset{"), 3u) << tex;
+  EXPECT_EQ(Count(tex, "\\node[vertex, vertex style 1]"), 2u) << tex;
+  // The named style's name, with what a key cannot hold made a dash.
+  EXPECT_EQ(Count(tex, "\\tikzset{hub- big/.style={diamond, "), 1u) << tex;
+  EXPECT_EQ(Count(tex, "\\node[vertex, hub- big]"), 1u) << tex;
+  EXPECT_EQ(Count(tex, "\\node[vertex] "), 1u) << tex;
+  EXPECT_EQ(Count(tex, "\\draw[edge, edge style 1]"), 2u) << tex;
+  EXPECT_EQ(Count(tex, "\\draw[edge] "), 1u) << tex;
+  EXPECT_EQ(Count(tex, "% \\usetikzlibrary{shapes.geometric}"), 1u) << tex;
+  EXPECT_EQ(Count(tex, "{$v_1$}"), 1u) << tex;
+  EXPECT_EQ(Count(tex, "{a\\_b \\$x}"), 1u) << tex;
+  EXPECT_EQ(Count(tex, "{2.5}"), 0u) << tex;
+
+  WriteOptions o;
+  o.weights = true;
+  const std::string weighted = TikzFormat().write(g, o);
+  EXPECT_EQ(Count(weighted, "{2.5};"), 1u) << weighted;
+  // Without styles the picture is as it was: no style sets, no library.
+  Graph plain = Points({{0, 0}, {100, 0}});
+  plain.AddEdge(*plain.vertices.Get(0), *plain.vertices.Get(1));
+  const std::string before = TikzFormat().write(plain, {});
+  EXPECT_EQ(Count(before, "\\tikzset"), 0u);
+  EXPECT_EQ(Count(before, "usetikzlibrary"), 0u);
+}
+
+}  // namespace

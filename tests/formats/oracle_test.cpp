@@ -385,4 +385,65 @@ TEST(TikzExport, TypesetsWithTheVerticesWhereThePictureHasThem)
   EXPECT_TRUE(near(colour(100, 300), 0xFFFFFF));
 }
 
+TEST(TikzExport, TypesetsEachElementsOwnStyle)
+{
+  if (!Has("pdflatex --version") || !Has("pdftoppm -v"))
+    GTEST_SKIP() << "pdflatex or pdftoppm is missing (scripts/install-deps installs them)";
+  TempDir dir;
+  Graph g = Points({{100, 100}, {400, 100}, {250, 300}, {550, 300}});
+  g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
+  g.AddEdge(*g.vertices.Get(2), *g.vertices.Get(3));
+  g.config.vertexSize = 16;
+  g.config.vertexFillColor = 0x0000C0FF;  // orange
+  g.config.edgeColor = 0x00000000;
+  g.config.edgeWidth = 2;
+  g.config.showVertexLabels = true;
+  g.vertices.vertices[0]->EditData().style.fillColor = 0x000000E0;  // red
+  g.vertices.vertices[1]->EditData().style = {0x00E00000, 0x00008000, 24, VertexShape::Diamond};  // blue, green pen
+  g.vertices.vertices[2]->EditData().style.shape = VertexShape::Square;
+  g.edges.EditData(1).style = {0x0000A000, 6, EdgeDash::Dashed};  // green
+  g.namedStyles.push_back({"red one", g.vertices.vertices[0]->Data()->style, {}});
+  g.vertices.vertices[3]->id = "$v_1$";
+  ExportGraph(g, dir.Path("g.tex"), TikzFormat(), {true});
+  int status = -1;
+  const std::string log = RunCommand("cd " + ShellQuote(dir.Dir()) +
+                                         " && pdflatex -interaction=nonstopmode -halt-on-error g.tex 2>&1",
+                                     &status);
+  ASSERT_EQ(status, 0) << log;
+  // The scale as the appearance's vertex gives it (see the test above).
+  const std::string tex = ReadFile(dir.Path("g.tex"));
+  const size_t base = tex.find("vertex/.style={");
+  const size_t size = tex.find("minimum size=", base);
+  ASSERT_NE(size, std::string::npos);
+  const double cmPerPixel = std::strtod(tex.c_str() + size + 13, nullptr) / (2 * g.config.vertexSize);
+  RunCommand("pdftoppm -r " + std::to_string(2.54 / cmPerPixel) + " -singlefile " + ShellQuote(dir.Path("g.pdf")) +
+                 " " + ShellQuote(dir.Path("page")),
+             &status);
+  ASSERT_EQ(status, 0);
+  const Ppm page = ReadPpm(dir.Path("page.ppm"));
+  // The page starts at the box, which reaches the largest vertex's pen beyond its centre.
+  const double left = 100 - 16 - 8 - 2, top = 100 - 24 - 12 - 2;
+  const auto colour = [&](double x, double y) {
+    return page.At(static_cast<int>(std::lround(x - left)), static_cast<int>(std::lround(y - top)));
+  };
+  const auto near = [](uint32_t got, uint32_t want) {
+    for (int shift : {0, 8, 16})
+      if (std::abs(static_cast<int>(got >> shift & 0xFF) - static_cast<int>(want >> shift & 0xFF)) > 40)
+        return false;
+    return true;
+  };
+  EXPECT_TRUE(near(colour(100, 100), 0xE00000)) << std::hex << colour(100, 100);   // its own fill, red
+  EXPECT_TRUE(near(colour(400, 100), 0x0000E0)) << std::hex << colour(400, 100);   // blue
+  // Its pen (as wide as the vertex's size) reaches beyond what the appearance's size would.
+  EXPECT_TRUE(near(colour(400 + 30, 100), 0x008000)) << std::hex << colour(430, 100);
+  EXPECT_TRUE(near(colour(400 + 22, 100 + 22), 0xFFFFFF)) << std::hex << colour(422, 122);  // beside a diamond's side
+  // A square's corner is drawn where a circle's pen would have ended.
+  EXPECT_FALSE(near(colour(250 + 20, 300 - 20), 0xFFFFFF)) << std::hex << colour(270, 280);
+  EXPECT_TRUE(near(colour(100 + 20, 100 - 20), 0xFFFFFF)) << std::hex << colour(120, 80);
+  EXPECT_TRUE(near(colour(550, 300), 0xFFC000)) << std::hex << colour(550, 300);   // the appearance's fill
+  EXPECT_TRUE(near(colour(250 + 150 - 3, 300), 0x00A000) || near(colour(250 + 150 + 3, 300), 0x00A000));  // the dashes
+  EXPECT_NE(tex.find("\\tikzset{red one/.style={"), std::string::npos);
+  EXPECT_NE(tex.find("{$v_1$}"), std::string::npos);
+}
+
 }  // namespace
