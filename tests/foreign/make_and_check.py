@@ -400,9 +400,15 @@ def read_back(tool, fmt, path):
     import igraph as ig
     import networkx as nx
     if fmt == "txt":
+        # With weights, as the weighted edge list (networkx) and ncol (igraph) read them.
+        weighted = any(len(line.split()) == 3 for line in open(path))
         if tool == "networkx":
-            g = nx.read_edgelist(path, nodetype=int)
+            g = nx.read_weighted_edgelist(path, nodetype=int) if weighted else nx.read_edgelist(path, nodetype=int)
             return Back(None, list(g.edges()), None), sorted(g.nodes())
+        if weighted:
+            g = ig.Graph.Read_Ncol(path, directed=False)
+            edges = [(int(g.vs[e.source]["name"]), int(g.vs[e.target]["name"])) for e in g.es]
+            return Back(None, edges), list(range(max((w for e in edges for w in e), default=-1) + 1))
         g = ig.Graph.Read_Edgelist(path, directed=False)
         return Back(None, [e.tuple for e in g.es]), list(range(g.vcount()))
     if fmt == "dot":

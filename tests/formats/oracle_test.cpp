@@ -270,6 +270,69 @@ TEST(DotExport, ReadByGraphvizHasTheSamePositionsAndEdges)
   }
 }
 
+TEST(DotExport, GraphvizDrawsEachElementsOwnStyle)
+{
+  if (!Has("neato -V"))
+    GTEST_SKIP() << "graphviz is missing (scripts/install-deps installs it)";
+  TempDir dir;
+  const std::string path = dir.Path("g.dot");
+  Graph g = Points({{0, 0}, {200, 40}, {90, 300}, {400, 250}});
+  for (int32_t i = 0; i < 3; ++i)
+    g.AddEdge(*g.vertices.Get(i), *g.vertices.Get(i + 1));
+  struct VertexCase {
+    VertexStyle style;
+    const char* drawn;  // graphviz's plain: width, style, shape, pen, fill
+  };
+  const VertexCase vertices[] = {
+      {{0x0000FF, 0x00FF00, 24, VertexShape::Diamond}, "0.5 filled diamond #00ff00 #ff0000"},
+      {{std::nullopt, std::nullopt, std::nullopt, VertexShape::Square}, "0.5 solid square black lightgrey"},
+      {{0x123456, std::nullopt, 12, VertexShape::Circle}, "0.25 filled circle black #563412"},
+      {{}, "0.75 solid ellipse black lightgrey"},
+  };
+  struct EdgeCase {
+    EdgeStyle style;
+    const char* drawn;     // graphviz's plain: style, colour
+    const char* stroke;    // the SVG's stroke width; null: none
+  };
+  const EdgeCase edges[] = {
+      {{0xFF0000, 6, EdgeDash::Dashed}, "dashed #0000ff", "stroke-width=\"4.5\""},
+      {{std::nullopt, std::nullopt, EdgeDash::Dotted}, "dotted black", nullptr},
+      {{0x00FF00, 2, EdgeDash::Solid}, "solid #00ff00", "stroke-width=\"1.5\""},
+  };
+  for (size_t i = 0; i < 4; ++i)
+    if (!vertices[i].style.empty())
+      g.vertices.vertices[i]->EditData().style = vertices[i].style;
+  for (size_t k = 0; k < 3; ++k)
+    g.edges.EditData(int32_t(k)).style = edges[k].style;
+  ExportGraph(g, path, DotFormat());
+  int status = -1;
+  const std::string plain = RunCommand("neato -n2 -Tplain " + ShellQuote(path) + " 2>&1", &status);
+  ASSERT_EQ(status, 0) << plain;
+  std::map<int, std::string> nodes;
+  std::map<std::pair<int, int>, std::string> lines;
+  std::istringstream in(plain);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
+    if (w.size() == 11 && w[0] == "node")
+      nodes[std::stoi(w[1])] = w[4] + " " + w[7] + " " + w[8] + " " + w[9] + " " + w[10];
+    else if (w.size() > 4 && w[0] == "edge")
+      lines[Unordered(std::stoi(w[1]), std::stoi(w[2]))] = w[w.size() - 2] + " " + w.back();
+  }
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(nodes[i], vertices[i].drawn) << "vertex " << i << "\n" << plain;
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(lines[Unordered(k, k + 1)], edges[k].drawn) << "edge " << k << "\n" << plain;
+  const std::string svg = RunCommand("neato -n2 -Tsvg " + ShellQuote(path) + " 2>&1", &status);
+  ASSERT_EQ(status, 0) << svg;
+  for (const EdgeCase& e : edges) {
+    if (e.stroke) {
+      EXPECT_NE(svg.find(e.stroke), std::string::npos) << e.stroke;
+    }
+  }
+}
+
 TEST(DotExport, GraphvizDrawsOnlyTheEdgeLabelsThatDifferFromTheDefault)
 {
   if (!Has("neato -V"))
