@@ -25,12 +25,24 @@ LabelSearch FindLabels(const Graph& g, const QString& text)
       return r;
     }
   }
+  const auto matches = [&](const std::string& text) {
+    const QString s = QString::fromStdString(text);
+    return pattern ? re.match(s).hasMatch() : s.contains(wanted, Qt::CaseInsensitive);
+  };
+  // A vertex is found by its label or by the value of one of its attributes.
+  const auto found = [&](const Vertex& v) {
+    if (matches(v.id))
+      return true;
+    if (const VertexData* d = v.Data())
+      for (const Attribute& a : d->attributes.items)
+        if (matches(a.value))
+          return true;
+    return false;
+  };
   const auto& vertices = g.vertices.vertices;
-  for (size_t k = 0; k < vertices.size(); ++k) {
-    const QString label = QString::fromStdString(vertices[k]->id);
-    if (pattern ? re.match(label).hasMatch() : label.contains(wanted, Qt::CaseInsensitive))
+  for (size_t k = 0; k < vertices.size(); ++k)
+    if (found(*vertices[k]))
       r.found.push_back(static_cast<int32_t>(k));
-  }
   return r;
 }
 
@@ -44,7 +56,7 @@ FindBar::FindBar(WindowHost& h, Document& d, ViewControls& v, QWidget* parent)
   row->setContentsMargins(6, 4, 6, 4);
   field = new QLineEdit(this);
   field->setObjectName("findField");
-  field->setPlaceholderText("Find a label (/ for a regular expression)");
+  field->setPlaceholderText("Find a label or value (/ for a regular expression)");
   field->setToolTip("Enter: next, Shift+Enter: previous, Escape: close");
   field->setMinimumWidth(240);
   field->installEventFilter(this);

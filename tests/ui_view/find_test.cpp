@@ -82,7 +82,24 @@ TEST_F(FindTest, TypingSelectsTheLabelsFoundAndCountsThem)
       {"/^(x|gamma)$", {"Gamma", "x"}, "2 found"},
       {"a.p", {}, "No match"},                             // plain text: the dot is a dot
       {"zzz", {}, "No match"},
+      // Attribute values find their vertex too; keys do not.
+      {"officer", {"Gamma"}, "1 found"},
+      {"mr. hi", {"beta", "x"}, "2 found"},
+      {"/^mr\\.", {"beta", "x"}, "2 found"},
+      {"club", {}, "No match"},
+      {"/^7$", {"delta7"}, "1 found"},
   };
+  w.Guard([this] {
+    auto club = [this](size_t k, const char* value) {
+      g().vertices.vertices[k]->EditData().attributes.Set("club", AttributeType::String, value);
+    };
+    club(1, "Mr. Hi");
+    club(3, "Officer");
+    club(5, "Mr. Hi");
+    g().vertices.vertices[4]->EditData().attributes.Set("age", AttributeType::Int, "7");
+  });
+  Shortcut(w, Qt::Key_S);  // saved again, with the attributes
+  ASSERT_FALSE(doc.IsModified());
   Shortcut(w, Qt::Key_F);
   ASSERT_TRUE(BarShown());
   EXPECT_TRUE(Field()->hasFocus());
