@@ -26,6 +26,7 @@
 #include "Open.h"
 #include "SafeFile.h"
 #include "Random.h"
+#include "RegularFile.h"
 
 #ifndef NODWRIGHT_VERSION
 #define NODWRIGHT_VERSION "unknown"
@@ -84,7 +85,7 @@ constexpr MoreFamily kMoreFamilies[] = {
 
 // What follows a usage error's message.
 constexpr std::string_view kShortUsage =
-    "Usage: nodwright [FILE | convert IN OUT | generate FAMILY ARG... -o OUT | info FILE]\n"
+    "Usage: nodwright [FILE | convert IN OUT | generate FAMILY ARG... -o OUT | info FILE | edit FILE]\n"
     "Run \"nodwright --help\" for more.\n";
 
 // Cairo's image surfaces go no further.
@@ -383,7 +384,16 @@ int Info(const std::vector<std::string>& args, std::ostream& out)
 
 bool IsCommand(std::string_view word)
 {
-  return word == "convert" || word == "generate" || word == "info";
+  return word == "convert" || word == "generate" || word == "info" || word == "edit";
+}
+
+// nodwright edit FILE reaches the command line only when it is wrong.
+int Edit(const std::vector<std::string>& args)
+{
+  if (args.size() != 2 || IsOption(args[1]))
+    throw UsageError("edit takes one FILE");
+  OpenRegularFile(args[1]);  // says why FILE cannot be read
+  throw Exception("Cannot open file \"" + args[1] + "\"");
 }
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -411,6 +421,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return Generate(args, err);
   if (command == "info")
     return Info(args, out);
+  if (command == "edit")
+    return Edit(args);
   if (IsOption(command) && command != "--")
     throw UsageError("unknown option " + command);
   if (args.size() == 1)
@@ -427,6 +439,12 @@ std::optional<WindowStart> WindowRequest(const std::vector<std::string>& args)
 {
   if (args.empty())
     return WindowStart{};
+  if (args[0] == "edit") {
+    std::error_code ec;
+    if (args.size() == 2 && !IsOption(args[1]) && std::filesystem::is_regular_file(args[1], ec))
+      return WindowStart{args[1], true};
+    return std::nullopt;
+  }
   if (args[0] == "--") {
     if (args.size() == 1)
       return WindowStart{};
@@ -500,6 +518,10 @@ std::string UsageText()
          "      reproducible.\n"
          "  nodwright info FILE\n"
          "      Prints the graph file's properties, one \"key: value\" a line.\n"
+         "  nodwright edit FILE\n"
+         "      Opens FILE in the window for another program (the Python package):\n"
+         "      Save writes FILE back in its own format, and the exit status is 0\n"
+         "      when FILE was saved, 1 when the window closed without saving it.\n"
          "  nodwright --help      shows this text\n"
          "  nodwright --version   shows the version\n"
          "\n"

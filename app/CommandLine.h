@@ -10,10 +10,14 @@
 // What the window is asked to start with.
 struct WindowStart {
   std::optional<std::string> file;  // the file to open, if any
+  // nodwright edit FILE: the window edits FILE for another program, and the
+  // exit status says whether it was saved.
+  bool edit = false;
 };
 
 // What the arguments (without the program's name) ask of the window: nothing,
-// a FILE that exists, or "--" and then at most a FILE of any name. None when
+// a FILE that exists, "edit" and a FILE that exists, or "--" and then at most
+// a FILE of any name. None when
 // they are for the command line: a command or option, more words, or a single
 // word that names no file (answered as a usage error).
 std::optional<WindowStart> WindowRequest(const std::vector<std::string>& args);

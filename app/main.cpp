@@ -35,6 +35,13 @@ int main(int argc, char** argv)
   Windows windows;
   MainWindow& window = windows.Open();
   window.ShowAsBefore();
+  if (start->edit) {
+    // Another program waits for the window: the status says whether the file was saved.
+    bool saved = false;
+    window.EditAtStart(*start->file, [&saved] { saved = true; });
+    const int status = QApplication::exec();
+    return status != 0 ? status : saved ? 0 : 1;
+  }
   if (start->file)
     window.OpenAtStart(*start->file);
   window.OfferRecovery();

@@ -1,5 +1,6 @@
 // The selection tool buttons and the Open, Save, Cut, Copy, Paste, Undo and Redo commands.
 
+#include <QAction>
 #include <QCursor>
 #include <QFile>
 #include <optional>
@@ -73,6 +74,13 @@ void MainWindow::OpenAtStart(const std::string& filename)
   const QString name = QFile::decodeName(QByteArray::fromStdString(filename));
   keeper->files.openDialog.FileName = name;
   Guard([&] { keeper->files.OpenFile(name); }, "Open");
+}
+
+void MainWindow::EditAtStart(const std::string& filename, std::function<void()> saved)
+{
+  OpenAtStart(filename);
+  findChild<QAction*>("newWindowAction")->setEnabled(false);
+  keeper->EditFor(std::move(saved));
 }
 
 void MainWindow::OfferRecovery()

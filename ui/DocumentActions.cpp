@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QStatusBar>
@@ -85,10 +86,14 @@ void DocumentActions::Refresh()
   Document& doc = main.doc;
   const bool modified = doc.IsModified();
   const std::string& shown = doc.fileName().empty() ? doc.openedFrom() : doc.fileName();
-  // A file of another format that Save writes back says so.
-  const Format* as = doc.fileName().empty() ? SaveBackFormat(doc.openedFrom()) : nullptr;
-  main.setWindowTitle(
-      QFile::decodeName(QByteArray::fromStdString(WindowTitle(shown, modified, as ? as->name : ""))));
+  // A file of another format that Save writes back says so; a file edited
+  // for another program says that instead.
+  const Format* as = doc.fileName().empty() && !editing ? SaveBackFormat(doc.openedFrom()) : nullptr;
+  QString title =
+      QFile::decodeName(QByteArray::fromStdString(WindowTitle(shown, modified, as ? as->name : "")));
+  if (editing)
+    title += " (from Python)";
+  main.setWindowTitle(title);
   main.setWindowModified(modified);
   status.Show(doc.graph(), static_cast<Mode>(main.modeSwitch->ItemIndex()));
   autosave.Changed();
@@ -103,6 +108,20 @@ void DocumentActions::OfferRecovery()
             [this](const std::string& f) { main.OpenFile(f); });
       },
       "Recover");
+}
+
+void DocumentActions::EditFor(std::function<void()> saved)
+{
+  editing = true;
+  const Document& doc = main.doc;
+  const QFileInfo edited(QFile::decodeName(
+      QByteArray::fromStdString(doc.fileName().empty() ? doc.openedFrom() : doc.fileName())));
+  files.onWritten = [edited, saved = std::move(saved)](const std::string& written) {
+    const QFileInfo w(QFile::decodeName(QByteArray::fromStdString(written)));
+    if (w.canonicalFilePath() == edited.canonicalFilePath())
+      saved();
+  };
+  Refresh();
 }
 
 void DocumentActions::GiveUp()

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "Autosave.h"
 #include "FileCommands.h"
@@ -47,9 +48,16 @@ public:
   // At start: offers the unsaved work that instances no longer running left.
   void OfferRecovery();
 
+  // The window edits the file it has opened for another program (nodwright
+  // edit FILE): the title says so, and saved runs each time that file is
+  // written (not another one, as by Save As).
+  void EditFor(std::function<void()> saved);
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   MainWindow& main;
+
+  bool editing = false;  // for another program
 };

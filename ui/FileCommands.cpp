@@ -160,6 +160,8 @@ bool FileCommands::Written(const std::string& written, const std::function<void(
   write();
   recent.Add(Shown(written));
   stamp = StampOf(Shown(written));
+  if (onWritten)
+    onWritten(written);
   if (linked)
     dialogs.ShowInformation(owner, "Saved \"" + Shown(ShownName(written)) +
                                        "\". Its other hard links keep the contents it had before.");

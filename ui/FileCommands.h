@@ -62,6 +62,8 @@ public:
   // Shows the file where another window holds it: true when one does, and
   // then nothing is opened here. Unset for a window alone.
   std::function<bool(const QString& fileName)> openElsewhere;
+  // Runs after each write of the graph to a file, with the file's name.
+  std::function<void(const std::string& fileName)> onWritten;
 
   RecentFiles recent;
   GraphFileDialog openDialog;

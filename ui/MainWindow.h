@@ -54,6 +54,10 @@ public:
   void OpenAtStart(const std::string& filename);
   // Offers the unsaved work of instances that ended without a clean exit.
   void OfferRecovery();
+  // nodwright edit FILE: the file opened as at start, for another program
+  // that waits for the window to close; saved runs each time Save writes it.
+  // The window stays the only one.
+  void EditAtStart(const std::string& filename, std::function<void()> saved);
   // One of the process's windows: New Window opens another, Exit closes them
   // all, and a file another window holds is shown there instead of opened.
   void JoinWindows(Windows& all);

@@ -54,7 +54,7 @@ inline void ExpectUsageError(const std::string& err)
   const size_t first = err.find('\n');
   ASSERT_NE(first, std::string::npos) << err;
   EXPECT_EQ(err.substr(first + 1),
-            "Usage: nodwright [FILE | convert IN OUT | generate FAMILY ARG... -o OUT | info FILE]\n"
+            "Usage: nodwright [FILE | convert IN OUT | generate FAMILY ARG... -o OUT | info FILE | edit FILE]\n"
             "Run \"nodwright --help\" for more.\n");
 }
 

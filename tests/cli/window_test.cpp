@@ -1,6 +1,8 @@
 // What starts the window, and what is answered before any window is tried:
 // usage errors, and a window that no display could show.
+#include <filesystem>
 #include <map>
+#include <utility>
 
 #include "AreaSite.h"
 #include "CliFixture.h"
@@ -25,6 +27,10 @@ TEST_F(CliTest, WordsAndOptionsNotForTheWindowAreUsageErrors)
       {{"g.csv", "bad.csv"}, "nodwright: the window takes at most a FILE"},
       {{"--", "g.csv", "bad.csv"}, "nodwright: the window takes at most a FILE"},
       {{"frobnicate", "g.csv"}, "nodwright: unknown command \"frobnicate\""},
+      {{"edit"}, "nodwright: edit takes one FILE"},
+      {{"edit", "g.csv", "bad.csv"}, "nodwright: edit takes one FILE"},
+      {{"edit", "--bogus"}, "nodwright: edit takes one FILE"},
+      {{"edit", "--size", "g.csv"}, "nodwright: edit takes one FILE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -40,13 +46,29 @@ TEST_F(CliTest, AWindowWithoutADisplaySaysSo)
 {
   // The child runs without DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM.
   const std::vector<std::vector<std::string>> cases = {
-      {}, {"g.csv"}, {"--"}, {"--", "g.csv"}, {"--", "missing.csv"}, {"--", "--bogus"},
+      {}, {"g.csv"}, {"--"}, {"--", "g.csv"}, {"--", "missing.csv"}, {"--", "--bogus"}, {"edit", "g.csv"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
     const ChildResult r = Run(args);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "nodwright: no display (DISPLAY is not set)\n");
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST_F(CliTest, EditOfAFileThatCannotBeReadSaysWhy)
+{
+  std::filesystem::create_directory(dir.Path("folder"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"missing.graphml", "Cannot open file \"missing.graphml\". No such file or directory\n"},
+      {"folder", "Cannot open file \"folder\". Is a directory\n"},
+  };
+  for (const auto& [file, says] : cases) {
+    SCOPED_TRACE(file);
+    const ChildResult r = Run({"edit", file});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, says);
     EXPECT_EQ(r.out, "");
   }
 }

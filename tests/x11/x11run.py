@@ -3,6 +3,7 @@ folder of its own with settings and recovery files kept there, its window
 found by its process, keys sent to it as the user types them, and graph files
 read back through the program's own GraphML writer."""
 
+import ctypes
 import os
 import subprocess
 import time
@@ -102,6 +103,47 @@ class Program:
             self.process.kill()
             self.process.wait()
         self.log.close()
+
+
+def close_window(window):
+    """Asks the window to close, as its close button does (WM_DELETE_WINDOW)."""
+    x = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x.XFlush.argtypes = [ctypes.c_void_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):  # XEvent: 24 longs
+        _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    display = x.XOpenDisplay(None)
+    if not display:
+        raise RuntimeError("no X display")
+    e = Event()
+    e.message.type = 33  # ClientMessage
+    e.message.window = int(window)
+    e.message.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    e.message.format = 32
+    e.message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x.XSendEvent(display, int(window), 0, 0, ctypes.byref(e))
+    x.XFlush(display)
+    x.XCloseDisplay(display)
+
+
+def dialog_of(process, title="Nodwright", seconds=10):
+    """The window of process named exactly title (a message box), once shown."""
+    def find():
+        ids = xdotool("search", "--all", "--onlyvisible", "--pid", str(process.pid), "--name", f"^{title}$")
+        return ids[0] if ids else None
+    return wait_for(find, seconds)
 
 
 def graph_of(program, path, work):
