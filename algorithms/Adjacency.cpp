@@ -47,17 +47,6 @@ int32_t Adjacency::EdgeBetween(int32_t u, int32_t v) const
   return i != last && *i == v ? edge[static_cast<size_t>(i - to.begin())] : -1;
 }
 
-std::vector<double> EdgeWeights(const Graph& g)
-{
-  std::vector<double> w(static_cast<size_t>(g.edges.size()), 1.0);
-  if (!HasWeights(g))
-    return w;
-  for (int32_t k = 0; k < g.edges.size(); ++k)
-    if (const std::optional<double> x = EdgeWeight(g, k))
-      w[static_cast<size_t>(k)] = *x;
-  return w;
-}
-
 std::string EdgeName(const Graph& g, int32_t k)
 {
   return Name(g, g.edges.sources[static_cast<size_t>(k)]) + "–" + Name(g, g.edges.targets[static_cast<size_t>(k)]);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Graph.h"
+#include "Weight.h"
 
 class Adjacency {
 public:
@@ -28,9 +29,6 @@ private:
   std::vector<int32_t> start, to, edge, kept;
 };
 
-// The weight of every edge by index: the edge weight attribute where it is a
-// number, else 1.
-std::vector<double> EdgeWeights(const Graph& g);
 
 // A vertex's label as the steps name it.
 inline const std::string& Name(const Graph& g, int32_t v) { return g.vertices.vertices[static_cast<size_t>(v)]->id; }

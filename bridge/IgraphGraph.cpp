@@ -2,8 +2,11 @@
 
 #include <numeric>
 
-#include "Room.h"
+#include "Convert.h"
+#include "Errors.h"
 #include "Random.h"
+#include "Room.h"
+#include "Weight.h"
 
 namespace {
 
@@ -34,6 +37,21 @@ Igraph ToIgraph(const Graph& g, bool simple)
     VECTOR(*edges.get())[2 * k + 1] = g.edges.targets[static_cast<size_t>(k)];
   }
   return Create(g.vertices.size(), edges, simple);
+}
+
+IgraphVector PathWeights(const Graph& g)
+{
+  const std::vector<double> w = EdgeWeights(g);
+  IgraphVector weights = MakeIgraphVector(static_cast<igraph_integer_t>(w.size()));
+  for (size_t k = 0; k < w.size(); ++k) {
+    if (w[k] < 0) {
+      const auto name = [&](int32_t v) { return g.vertices.vertices[static_cast<size_t>(v)]->id; };
+      throw Exception("Shortest paths need weights of 0 or more: the edge " + name(g.edges.sources[k]) + "\u2013" +
+                      name(g.edges.targets[k]) + " weighs " + FloatToStr(w[k]));
+    }
+    VECTOR(*weights.get())[k] = w[k];
+  }
+  return weights;
 }
 
 IgraphPart InducedIgraph(const Graph& g, const IndexList& vertices)

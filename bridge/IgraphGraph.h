@@ -21,6 +21,11 @@ struct IgraphPart {
 // repeated edges (a graph file may hold them); structure questions want that.
 Igraph ToIgraph(const Graph& g, bool simple);
 
+// The weights of g's edges (EdgeWeights), by edge index as ToIgraph(g, false)
+// numbers them, for igraph's shortest paths; a negative one, which those
+// cannot take, is refused with an Exception that names its edge.
+IgraphVector PathWeights(const Graph& g);
+
 // The subgraph induced by vertices (distinct indices of g), numbered in the
 // given order; loops and repeated edges dropped.
 IgraphPart InducedIgraph(const Graph& g, const IndexList& vertices);

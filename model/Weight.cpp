@@ -25,3 +25,14 @@ bool HasWeights(const Graph& g)
       return true;
   return false;
 }
+
+std::vector<double> EdgeWeights(const Graph& g)
+{
+  std::vector<double> w(static_cast<size_t>(g.edges.size()), 1.0);
+  if (!HasWeights(g))
+    return w;
+  for (int32_t k = 0; k < g.edges.size(); ++k)
+    if (const std::optional<double> x = EdgeWeight(g, k))
+      w[static_cast<size_t>(k)] = *x;
+  return w;
+}

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Convert.h"
 #include "IgraphGraph.h"
+#include "Weight.h"
 
 namespace {
 
@@ -17,6 +19,29 @@ std::string Optional(const std::optional<int32_t>& v, int32_t limit)
   if (!v)
     return "not computed above " + std::to_string(limit) + " vertices";
   return *v < 0 ? "infinite" : std::to_string(*v);
+}
+
+void Weigh(const Graph& g, Properties& p)
+{
+  const std::vector<double> w = EdgeWeights(g);
+  double total = 0;
+  for (const double x : w) {
+    total += x;
+    p.negativeWeight = p.negativeWeight || x < 0;
+  }
+  p.totalWeight = total;
+  if (p.vertices > kMaxDistanceVertices || p.negativeWeight)
+    return;
+  if (!p.connected) {
+    p.weightedDiameter = -1;
+    return;
+  }
+  Igraph graph = ToIgraph(g, false);
+  const IgraphVector weights = PathWeights(g);
+  igraph_real_t diameter = 0;
+  IgraphCheck(igraph_diameter_dijkstra(graph.get(), weights.get(), &diameter, nullptr, nullptr, nullptr, nullptr,
+                                       false, false));
+  p.weightedDiameter = diameter;
 }
 
 }  // namespace
@@ -60,6 +85,8 @@ Properties PropertiesOf(const Graph& g)
       IgraphCheck(igraph_clique_number(t, &clique));
     p.cliqueNumber = static_cast<int32_t>(clique);
   }
+  if (HasWeights(g))
+    Weigh(g, p);
   return p;
 }
 
@@ -67,7 +94,7 @@ std::vector<std::string> PropertyLines(const Properties& p)
 {
   char mean[64];
   std::snprintf(mean, sizeof mean, "%.6g", p.degreeMean);
-  return {
+  std::vector<std::string> lines = {
       "vertices: " + std::to_string(p.vertices),
       "edges: " + std::to_string(p.edges),
       "degree min: " + std::to_string(p.degreeMin),
@@ -80,4 +107,14 @@ std::vector<std::string> PropertyLines(const Properties& p)
       "girth: " + Optional(p.girth, kMaxDistanceVertices),
       "clique number: " + Optional(p.cliqueNumber, kMaxCliqueNumberVertices),
   };
+  if (!p.totalWeight)
+    return lines;
+  lines.push_back("total weight: " + FloatToStr(*p.totalWeight));
+  std::string diameter = "not computed above " + std::to_string(kMaxDistanceVertices) + " vertices";
+  if (p.negativeWeight)
+    diameter = "not computed with negative weights";
+  else if (p.weightedDiameter)
+    diameter = *p.weightedDiameter < 0 ? "infinite" : FloatToStr(*p.weightedDiameter);
+  lines.push_back("weighted diameter: " + diameter);
+  return lines;
 }

@@ -29,9 +29,16 @@ struct Properties {
   std::optional<int32_t> diameter;
   std::optional<int32_t> girth;
   std::optional<int32_t> cliqueNumber;
+  // Only when some edge has a weight (an edge without one weighs 1): the sum
+  // of the weights, and the largest distance by weight, -1 for infinite,
+  // absent above the limit or with a negative weight (negativeWeight).
+  std::optional<double> totalWeight;
+  std::optional<double> weightedDiameter;
+  bool negativeWeight = false;
 };
 
 Properties PropertiesOf(const Graph& g);
 
-// The properties as "key: value" lines, in the order of Properties.
+// The properties as "key: value" lines, in the order of Properties; the
+// weights' two lines only when the graph has weights.
 std::vector<std::string> PropertyLines(const Properties& p);

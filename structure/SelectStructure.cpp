@@ -1,9 +1,11 @@
 #include "SelectStructure.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "IgraphGraph.h"
+#include "Weight.h"
 
 namespace {
 
@@ -113,13 +115,24 @@ SelectionChange ShortestPathOfSelection(const Graph& g)
     throw Exception("Select two vertices: the path runs from the first selected to the second");
   Igraph graph = ToIgraph(g, false);
   IgraphIntVector path = MakeIgraphIntVector(0);
+  // Weighted edges make the paths shortest by weight (Dijkstra), else by edge count.
+  std::optional<IgraphVector> weights;
+  if (HasWeights(g))
+    weights.emplace(PathWeights(g));
   if (g.selection.empty()) {
     // The whole graph: a longest of its shortest paths, inside a component.
     if (g.vertices.size() == 0)
       return {{}, false};
     igraph_real_t length = 0;
     igraph_integer_t from = 0, to = 0;
-    IgraphCheck(igraph_diameter(graph.get(), &length, &from, &to, path.get(), nullptr, false, true));
+    if (weights)
+      IgraphCheck(igraph_diameter_dijkstra(graph.get(), weights->get(), &length, &from, &to, path.get(), nullptr,
+                                           false, true));
+    else
+      IgraphCheck(igraph_diameter(graph.get(), &length, &from, &to, path.get(), nullptr, false, true));
+  } else if (weights) {
+    IgraphCheck(igraph_get_shortest_path_dijkstra(graph.get(), path.get(), nullptr, g.selection[0], g.selection[1],
+                                                  weights->get(), IGRAPH_ALL));
   } else {
     IgraphCheck(igraph_get_shortest_path(graph.get(), path.get(), nullptr, g.selection[0], g.selection[1], IGRAPH_ALL));
   }

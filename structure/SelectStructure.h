@@ -32,6 +32,8 @@ SelectionChange NeighboursOfSelection(const Graph& g);
 // Replaces: a shortest path from the first selected vertex to the second, in
 // path order. Refused with one selected or no path between them. Nothing
 // selected: a longest of the graph's shortest paths (a diameter of a component).
+// When edges have weights, paths are shortest by weight (an edge without one
+// weighs 1); a negative weight is refused.
 SelectionChange ShortestPathOfSelection(const Graph& g);
 
 // Replaces: a maximum clique among the selected vertices (all when none is
