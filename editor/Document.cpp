@@ -184,6 +184,8 @@ void Document::Renew()
   g.selection.clear();
   g.vertices = VertexList();
   g.edges = EdgeList();
+  g.attributes = Attributes();
+  g.namedStyles.clear();
   g.config = Appearance();
   g.id.clear();
   view.view.Reset();

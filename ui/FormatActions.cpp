@@ -132,6 +132,8 @@ bool FormatActions::Open(const std::string& filename)
   g.config = loaded.config;
   g.vertices = std::move(loaded.vertices);
   g.edges = std::move(loaded.edges);
+  g.attributes = std::move(loaded.attributes);
+  g.namedStyles = std::move(loaded.namedStyles);
   scene.Draw();
   if (!opened.line.empty())
     ShowAll();
