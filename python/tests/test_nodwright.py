@@ -150,6 +150,14 @@ class Package(unittest.TestCase):
         self.assertEqual(sorted(tuple(sorted(e.tuple)) for e in g2.es), [(0, 3), (1, 2)])
 
     @unittest.skipUnless(nx, "networkx is missing")
+    def test_a_window_that_cannot_show_is_an_error_not_a_graph_left_unsaved(self):
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
+            os.environ.pop(name, None)
+        with self.assertRaises(nodwright.NodwrightError) as raised:
+            nodwright.edit(nx.path_graph(2), program=REAL)
+        self.assertIn("no display", str(raised.exception))
+
+    @unittest.skipUnless(nx, "networkx is missing")
     def test_closing_without_saving_gives_none(self):
         os.environ["NODWRIGHT_STUB_CLOSE"] = "1"
         self.assertIsNone(nodwright.edit(nx.path_graph(3)))
