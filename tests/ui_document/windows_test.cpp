@@ -165,6 +165,33 @@ TEST_F(WindowsTest, NewWindowIsAWindowOfItsOwn)
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(WindowsTest, CopyInOneWindowPastesInAnotherAndEachKeepsItsOwnCopy)
+{
+  Windows all;
+  MainWindow& first = Start(all);
+  first.OpenAtStart(Local(WriteRow(dir.path(), "a.csv", 3)));
+  MainWindow& second = NewWindow(all, first);
+  Place(second, {600, 400});
+  Key(first, Qt::Key_A, Qt::ControlModifier);
+  Key(first, Qt::Key_C, Qt::ControlModifier);
+
+  // The other window takes the copy through the system clipboard: its own stays empty.
+  Key(second, Qt::Key_V, Qt::ControlModifier);
+  const Graph& pasted = second.document().graph();
+  ASSERT_EQ(pasted.vertices.size(), 4);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(pasted.vertices.vertices[1 + i]->id, first.document().graph().vertices.vertices[i]->id);
+  EXPECT_EQ(pasted.selection.size(), 3u);
+  EXPECT_FALSE(pasted.clipboardVertices && pasted.clipboardVertices->vertices.size() > 0);
+
+  // The copying window pastes its own copy, shifted, as it always has.
+  Key(first, Qt::Key_V, Qt::ControlModifier);
+  const Graph& own = first.document().graph();
+  ASSERT_EQ(own.vertices.size(), 6);
+  EXPECT_NE(own.vertices.vertices[3]->x, own.vertices.vertices[0]->x);
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(WindowsTest, NewInOneWindowAsksAboutThatWindowsChangesOnly)
 {
   struct Case {
