@@ -31,7 +31,7 @@ class Before:
         self.had_node_labels = False
         self.had_edge_labels = False
         self.default_labels: Dict[Any, str] = {}  # node key (or index) -> the label written for it
-        self.key_types: Dict[str, type] = {}
+        self.keys: Dict[Any, Any] = {}  # the key as written -> the node key (a tuple's written as text)
 
 
 def _point(p: Any) -> Optional[Tuple[float, float]]:
@@ -55,7 +55,9 @@ def write(G: Any, path: str, pos: Optional[Mapping[Any, Any]] = None) -> Before:
             label = str(data.get("label", n))
             before.default_labels[n] = label
             attributes["label"] = label
-            attributes[KEY_ATTRIBUTE] = n if isinstance(n, (int, str)) and not isinstance(n, bool) else str(n)
+            written = n if isinstance(n, (int, str)) and not isinstance(n, bool) else repr(n)
+            before.keys[written] = n
+            attributes[KEY_ATTRIBUTE] = written
             p = _point(pos[n]) if pos is not None and n in pos else _point(data.get("pos"))
             if p:
                 attributes["x"], attributes["y"] = p
@@ -98,7 +100,8 @@ def read(kind: str, G: Any, before: Before, path: str) -> Any:
         used = set()
         for node_id, data in r.nodes:
             if KEY_ATTRIBUTE in data:
-                key = data.pop(KEY_ATTRIBUTE)
+                written = data.pop(KEY_ATTRIBUTE)
+                key = before.keys.get(written, written)
             else:
                 key = data.get("label", node_id)
                 while key in used or key in G:

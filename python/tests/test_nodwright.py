@@ -81,6 +81,7 @@ class Package(unittest.TestCase):
             ("karate with club", nx.karate_club_graph()),
             ("Les Mis\u00e9rables with weights", nx.les_miserables_graph()),
             ("Unicode labels", unicode_graph()),
+            ("nodes keyed by pairs", nx.grid_2d_graph(3, 2)),
         ]
         for name, G in cases:
             with self.subTest(name):
