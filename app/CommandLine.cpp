@@ -27,18 +27,14 @@
 #include "SafeFile.h"
 #include "Random.h"
 #include "RegularFile.h"
+#include "RunCommand.h"
+#include "UsageError.h"
 
 #ifndef NODWRIGHT_VERSION
 #define NODWRIGHT_VERSION "unknown"
 #endif
 
 namespace {
-
-// A command line that does not say what to do; answered with the usage.
-class UsageError : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
 
 struct FamilyName {
   std::string_view name;
@@ -384,7 +380,7 @@ int Info(const std::vector<std::string>& args, std::ostream& out)
 
 bool IsCommand(std::string_view word)
 {
-  return word == "convert" || word == "generate" || word == "info" || word == "edit";
+  return word == "convert" || word == "generate" || word == "info" || word == "edit" || word == "run";
 }
 
 // nodwright edit FILE reaches the command line only when it is wrong.
@@ -423,6 +419,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return Info(args, out);
   if (command == "edit")
     return Edit(args);
+  if (command == "run")
+    return RunAlgorithm(args, out);
   if (IsOption(command) && command != "--")
     throw UsageError("unknown option " + command);
   if (args.size() == 1)
@@ -522,6 +520,11 @@ std::string UsageText()
          "      Opens FILE in the window for another program (the Python package):\n"
          "      Save writes FILE back in its own format, and the exit status is 0\n"
          "      when FILE was saved, 1 when the window closed without saving it.\n"
+         "  nodwright run ALGORITHM FILE [--from V] [--to W] -o OUT\n"
+         "      Runs an algorithm on the graph file (from the vertex labelled V, to\n"
+         "      W) and writes its steps: OUT.pdf one page a step, OUT.tex a LaTeX\n"
+         "      beamer file of one frame a step. Prints the result.\n"
+         "  nodwright run --list  lists the algorithms and what each needs\n"
          "  nodwright --help      shows this text\n"
          "  nodwright --version   shows the version\n"
          "\n"

@@ -29,3 +29,10 @@ struct Marks {
   }
   bool operator==(const Marks&) const = default;
 };
+
+// Whether the cell shows anything.
+inline bool Shows(const MarkCell& cell) { return cell.mark != Mark::None || cell.colour >= 0; }
+// The fill of a highlight or colour class, 0x00BBGGRR.
+int32_t MarkFill(const MarkCell& cell);
+// The outline of a vertex (and the colour of an edge) with that highlight.
+int32_t MarkLine(const MarkCell& cell);

@@ -11,11 +11,5 @@
 class Canvas;
 class View;
 
-// The fill of a highlight or colour class, 0x00BBGGRR.
-int32_t MarkFill(const MarkCell& cell);
-// The outline of a vertex (and the colour of an edge) with that highlight.
-int32_t MarkLine(const MarkCell& cell);
-// Whether the cell shows anything.
-inline bool Shows(const MarkCell& cell) { return cell.mark != Mark::None || cell.colour >= 0; }
-
-void PaintMarks(Canvas& c, const Graph& g, const View& view, const Marks& marks);
+// dpi: the canvas's, for the texts; 0: the view's.
+void PaintMarks(Canvas& c, const Graph& g, const View& view, const Marks& marks, double dpi = 0);

@@ -13,6 +13,7 @@
 #include "Dialogs.h"
 #include "MarksPaint.h"
 #include "Scene.h"
+#include "StepsExport.h"
 
 namespace {
 
@@ -186,7 +187,17 @@ void AlgorithmRunner::Keep()
   End(what);
 }
 
-void AlgorithmRunner::ExportSteps() {}
+void AlgorithmRunner::ExportSteps()
+{
+  if (!run)
+    return;
+  QString name = "steps.pdf";
+  if (!seam.dialogs->SaveFile(seam.parent, name,
+                              "PDF, one page a step (*.pdf);;LaTeX beamer, one frame a step (*.tex)"))
+    return;
+  ::ExportSteps(*run, seam.graph(), std::string(algorithm->caption), name.toStdString());
+  seam.showResult("Export Steps: " + std::to_string(run->Count()) + " steps written to " + name.toStdString());
+}
 
 void AlgorithmRunner::End(const std::string& note)
 {

@@ -72,7 +72,7 @@ std::map<std::string, std::pair<uintmax_t, int64_t>> Snapshot(const std::string&
 
 bool IsCommand(const std::string& w)
 {
-  return w == "convert" || w == "generate" || w == "info";
+  return w == "convert" || w == "generate" || w == "info" || w == "run";
 }
 
 }  // namespace
@@ -101,11 +101,13 @@ TEST_F(CliTest, EveryCommandLineExampleOfTheReadmeRuns)
     std::string reads, writes;
     if (w.size() >= 3 && (command == "convert" || command == "info"))
       reads = w[2];
+    if (w.size() >= 4 && command == "run" && w[2] != "--list")
+      reads = w[3];
     if (window && w.size() == 2)
       reads = w[1];
     if (w.size() >= 4 && command == "convert")
       writes = w[3];
-    for (size_t i = 2; command == "generate" && i + 1 < w.size(); ++i)
+    for (size_t i = 2; (command == "generate" || command == "run") && i + 1 < w.size(); ++i)
       if (w[i] == "-o")
         writes = w[i + 1];
     if (!reads.empty() && !fs::exists(dir.Path(reads))) {
@@ -128,7 +130,8 @@ TEST_F(CliTest, EveryCommandLineExampleOfTheReadmeRuns)
     if (!writes.empty()) {
       ASSERT_TRUE(fs::exists(dir.Path(writes))) << "writes no " << writes;
       EXPECT_GT(fs::file_size(dir.Path(writes)), 0u) << writes;
-    } else if (command == "info" || command == "--help" || command == "--version") {
+    } else if (command == "info" || command == "--help" || command == "--version" ||
+               (command == "run" && w.size() > 2 && w[2] == "--list")) {
       EXPECT_NE(r.out, "");
     } else {
       const bool wrote = Snapshot(dir.Dir()) != before;

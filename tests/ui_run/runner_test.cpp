@@ -2,6 +2,7 @@
 // its steps as marks, steps back and forth and plays; editing ends it; Keep
 // Result is one undo step; a refusal shows its message and starts nothing.
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -178,6 +179,30 @@ TEST_F(Runner, KeepResultOfAColouringFillsItsClasses)
   ActionOf(w, "undoAction")->trigger();
   for (const VertexPtr& v : g().vertices.vertices)
     EXPECT_EQ(v->Data(), nullptr);
+}
+
+TEST_F(Runner, ExportStepsWritesTheRunShown)
+{
+  EXPECT_FALSE(ActionOf(w, "exportStepsAction")->isEnabled());
+  Select({0});
+  Run("dfs");
+  Press("stepForward");
+  ASSERT_TRUE(ActionOf(w, "exportStepsAction")->isEnabled());
+  for (const char* name : {"s.tex", "s.pdf"}) {
+    answers.push_back(Path(name));
+    ActionOf(w, "exportStepsAction")->trigger();
+    EXPECT_TRUE(QFile::exists(Path(name))) << name;
+  }
+  const QString tex = [&] {
+    QFile f(Path("s.tex"));
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+  }();
+  EXPECT_EQ(tex.count("\\begin{frame}"), 8);
+  EXPECT_TRUE(tex.contains("back to V2 from V3"));
+  // The run shows the step it showed before.
+  EXPECT_EQ(Count(), "Step 2 of 8");
+  EXPECT_EQ(Status(), "Export Steps: 8 steps written to " + Path("s.pdf"));
 }
 
 TEST_F(Runner, AMissingStartVertexIsRefusedWithItsMessage)

@@ -1,0 +1,13 @@
+// Writes a run's steps by the file's extension: ".pdf" one page a step,
+// ".tex" a LaTeX beamer file of one frame a step. The run shows the step it
+// showed before when done.
+#pragma once
+
+#include <string>
+
+#include "Graph.h"
+#include "Recording.h"
+
+// Raises an Exception for another extension and EFCreateError when the file
+// cannot be written.
+void ExportSteps(Recording& run, const Graph& g, const std::string& title, const std::string& filename);
