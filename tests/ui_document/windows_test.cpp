@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <deque>
@@ -190,6 +191,25 @@ TEST_F(WindowsTest, CopyInOneWindowPastesInAnotherAndEachKeepsItsOwnCopy)
   ASSERT_EQ(own.vertices.size(), 6);
   EXPECT_NE(own.vertices.vertices[3]->x, own.vertices.vertices[0]->x);
   EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WindowsTest, TheProgramEndsWithTheLastWindowAndNotBefore)
+{
+  Windows all;
+  MainWindow& first = Start(all);
+  MainWindow& second = NewWindow(all, first);
+  QObject timers;  // its timers go with the test
+  bool ranOn = false;
+  QTimer::singleShot(0, &timers, [&] { first.close(); });
+  QTimer::singleShot(300, &timers, [&] {
+    ranOn = true;
+    EXPECT_EQ(all.List(), std::vector<MainWindow*>{&second});
+    second.close();
+  });
+  QTimer::singleShot(5000, &timers, [] { QApplication::exit(99); });  // a program that does not end stops here
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(ranOn);
+  EXPECT_EQ(Open(all), 0u);
 }
 
 TEST_F(WindowsTest, NewInOneWindowAsksAboutThatWindowsChangesOnly)
