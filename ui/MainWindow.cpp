@@ -115,6 +115,7 @@ MainWindow::MainWindow(Document& document, QWidget* parent)
   drawingArea->OnPaintFailed = [this] { RunGuarded(dialogs, this, [] { throw EOutOfMemory(); }); };
   keeper = std::make_unique<DocumentActions>(*this);
   keeper->places.Add(features->propertiesWindow(), "properties");
+  keeper->places.Add(features->styleWindow(), "style");
   BuildAreaMenu();
   GiveTips(*this);
 

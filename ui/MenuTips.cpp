@@ -80,6 +80,7 @@ constexpr Tip kTips[] = {
     {"appearanceAction", "Show or hide the appearance window: colours, sizes and labels"},
     {"generatorAction", "Show or hide the generator panel, which builds graph families"},
     {"propertiesAction", "Show or hide the window of the graph's and the selection's properties"},
+    {"styleAction", "Show or hide the window of the selection's own colours, sizes, shapes and dashes"},
     {"shortcutsAction", "List every command's keyboard shortcut"},
     {"guideAction", "Show this program's user guide in a window"},
     {"aboutAction", "The version, the libraries and the licence"},

@@ -13,6 +13,7 @@
 #include "PlacementMenu.h"
 #include "PropertiesPanel.h"
 #include "StructureMenu.h"
+#include "StylePanel.h"
 #include "WindowHost.h"
 
 WindowFeatures::WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& project, QAction* open,
@@ -43,6 +44,19 @@ WindowFeatures::WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& pro
   propertiesAction->setShortcut(Qt::Key_F6);
   connect(propertiesAction, &QAction::triggered, this,
           [this] { this->seam.step([this] { properties->setVisible(!properties->isVisible()); }, nullptr); });
+
+  style = new StylePanel(seam);
+  styleAction = bar.addAction("Style");
+  styleAction->setObjectName("styleAction");
+  styleAction->setShortcut(Qt::Key_F7);
+  styleAction->setShortcutContext(Qt::ApplicationShortcut);
+  connect(styleAction, &QAction::triggered, this,
+          [this] { this->seam.step([this] { style->setVisible(!style->isVisible()); }, nullptr); });
+}
+
+QWidget& WindowFeatures::styleWindow()
+{
+  return *style;
 }
 
 QWidget& WindowFeatures::propertiesWindow()
@@ -58,6 +72,7 @@ void WindowFeatures::Pick(ElementRef edge)
 void WindowFeatures::Changed()
 {
   properties->Update();
+  style->Update();
   placement->Changed();
   runner->Changed();
 }

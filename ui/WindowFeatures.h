@@ -15,6 +15,7 @@ class WindowHost;
 class Nudge;
 class PlacementMenu;
 class PropertiesPanel;
+class StylePanel;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -35,6 +36,8 @@ public:
   FormatActions& formats() { return *formatActions; }
   // The "Properties" window, placed as the other tool windows are.
   QWidget& propertiesWindow();
+  // The "Style" window (F7), after Properties in the menu bar.
+  QWidget& styleWindow();
   // After every handler of the window.
   void Changed();
   // The edge a press in Select mode hit, None for anything else: the
@@ -57,6 +60,8 @@ private:
   Nudge* nudge = nullptr;
   PropertiesPanel* properties = nullptr;
   QAction* propertiesAction = nullptr;
+  StylePanel* style = nullptr;
+  QAction* styleAction = nullptr;
 };
 
 // What the features need of the window that shows the document.

@@ -107,7 +107,7 @@ TEST_F(UiTest, ToolButtonsCaptionsFontsAndHints)
 TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
 {
   const QList<QAction*> top = Child<QMenuBar>(w, "mainMenu")->actions();
-  ASSERT_EQ(top.size(), 10);
+  ASSERT_EQ(top.size(), 11);
   EXPECT_EQ(top[0]->text().remove('&'), "Project");
   EXPECT_EQ(top[1]->text().remove('&'), "Edit");
   EXPECT_EQ(top[2]->text().remove('&'), "View");
@@ -120,10 +120,13 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
   EXPECT_EQ(top[6], ActionOf(w, "appearanceAction"));
   EXPECT_EQ(top[7], ActionOf(w, "generatorAction"));
   EXPECT_EQ(top[8], ActionOf(w, "propertiesAction"));
-  EXPECT_EQ(top[9]->menu(), Child<QMenu>(w, "helpMenu"));
-  EXPECT_EQ(top[9]->text().remove('&'), "Help");
+  EXPECT_EQ(top[9], ActionOf(w, "styleAction"));
+  EXPECT_EQ(top[10]->menu(), Child<QMenu>(w, "helpMenu"));
+  EXPECT_EQ(top[10]->text().remove('&'), "Help");
   EXPECT_EQ(ActionOf(w, "propertiesAction")->text().remove('&'), "Properties");
   EXPECT_EQ(ActionOf(w, "propertiesAction")->shortcut(), QKeySequence(Qt::Key_F6));
+  EXPECT_EQ(ActionOf(w, "styleAction")->text().remove('&'), "Style");
+  EXPECT_EQ(ActionOf(w, "styleAction")->shortcut(), QKeySequence(Qt::Key_F7));
   EXPECT_EQ(ActionOf(w, "appearanceAction")->text().remove('&'), "Config");
   EXPECT_EQ(ActionOf(w, "appearanceAction")->shortcut(), QKeySequence(Qt::Key_F4));
   EXPECT_EQ(ActionOf(w, "generatorAction")->text().remove('&'), "Algos");

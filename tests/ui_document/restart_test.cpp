@@ -92,7 +92,7 @@ TEST_F(Restart, RecentFilesLastAcrossStartsAndThoseGoneAreDropped)
   EXPECT_TRUE(third.errors.isEmpty());
 }
 
-// Config, Algos and Properties alike, each shown by its own item.
+// Config, Algos, Properties and Style alike, each shown by its own item.
 TEST_F(Restart, ToolWindowsStandBelowTheMenuKeepTheirPlaceAndComeBackAsLeft)
 {
   struct Tool {
@@ -105,6 +105,7 @@ TEST_F(Restart, ToolWindowsStandBelowTheMenuKeepTheirPlaceAndComeBackAsLeft)
       {"appearanceAction", [](ProgramRun& r) -> QWidget* { return &r.appearance; }, {30, 60}, false},
       {"generatorAction", [](ProgramRun& r) -> QWidget* { return &r.generators; }, {-40, 90}, true},
       {"propertiesAction", [](ProgramRun& r) { return Child<QWidget>(r.w, "propertiesPanel"); }, {-70, 40}, true},
+      {"styleAction", [](ProgramRun& r) { return Child<QWidget>(r.w, "stylePanel"); }, {-20, 70}, true},
   };
   std::vector<QPoint> moved;
   {
