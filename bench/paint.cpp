@@ -8,6 +8,8 @@
 // in the drag step that the Select tool makes. The graph is what the random generator makes: vertices uniform
 // over the whole area, distinct random pairs, default appearance (vertex size
 // 50, edge width 10), so the picture is covered by vertices many times over.
+// The gestures run again (named ...Styled) with every vertex and edge styled
+// differently: random colours, sizes 20 to 60, shapes, widths 2 to 14, dashes.
 // Counter "ms" is the time of one event, what its handler does included
 // (hit tests, selection move, Draw and overlay); "cpu_ms" the CPU time of all
 // threads for it.
@@ -22,6 +24,7 @@
 
 #include "BenchGraphs.h"
 #include "DirectDraw.h"
+#include "ElementLook.h"
 #include "GraphLib.h"
 #include "Image.h"
 #include "Painter.h"
@@ -48,18 +51,32 @@ IndexList Nearest(const Graph& g, double x, double y, size_t count)
   return near;
 }
 
+// Every vertex and edge its own random style.
+void StyleAll(Graph& g)
+{
+  std::mt19937 rng(11);
+  auto colour = [&] { return static_cast<int32_t>(rng() & 0x00FFFFFF); };
+  std::uniform_int_distribution<int32_t> size(20, 60), width(2, 14);
+  for (const VertexPtr& v : g.vertices.vertices)
+    v->EditData().style = VertexStyle{colour(), colour(), size(rng), static_cast<VertexShape>(rng() % 3)};
+  for (int32_t k = 0; k < g.edges.size(); ++k)
+    g.edges.EditData(k).style = EdgeStyle{colour(), width(rng), static_cast<EdgeDash>(rng() % 3)};
+}
+
 struct Shown {
   Picture img;
   Graph g;
   Scene scene{g};
 
-  Shown(int32_t n, int32_t m, bool labels, bool grid = false)
+  Shown(int32_t n, int32_t m, bool labels, bool grid = false, bool styled = false)
   {
     img.Width = W;
     img.Height = H;
     scene.picture = &img;
     scene.grid.shown = grid;
     AddSimpleRandomGraph(g, n, m);
+    if (styled)
+      StyleAll(g);
     g.config.showVertexLabels = labels;
     g.config.showEdgeLabels = labels;
     // Twenty vertices left of the centre.
@@ -128,9 +145,9 @@ struct Path {
   }
 };
 
-void BM_EdgesMove(benchmark::State& state)
+void EdgesMove(benchmark::State& state, bool styled)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state));
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state), styled);
   Graph& g = s.g;
   Scene& scene = s.scene;
   Path p;
@@ -140,7 +157,7 @@ void BM_EdgesMove(benchmark::State& state)
     const int32_t k = g.NearestEdge(X, Y);
     scene.highlightedEdge = k;
     if (k >= 0) {
-      const int32_t n = g.vertices.VertexWithin(X, Y, g.config.vertexSize);
+      const int32_t n = VertexUnder(g.vertices, g.config, X, Y);
       scene.hoverVertex = n >= 0 ? g.vertices.Get(n) : nullptr;
     }
     scene.SetRubberBand(scene.startVertex.get(), X, Y);
@@ -149,9 +166,12 @@ void BM_EdgesMove(benchmark::State& state)
   });
 }
 
-void BM_DragStep(benchmark::State& state)
+void BM_EdgesMove(benchmark::State& state) { EdgesMove(state, false); }
+void BM_EdgesMoveStyled(benchmark::State& state) { EdgesMove(state, true); }
+
+void DragStep(benchmark::State& state, bool styled)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state));
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state), styled);
   Graph& g = s.g;
   Scene& scene = s.scene;
   scene.startVertex = g.vertices.Get(g.selection[0]);
@@ -169,6 +189,9 @@ void BM_DragStep(benchmark::State& state)
   step();  // the first step of a drag sets the still edges aside
   Time(state, step);
 }
+
+void BM_DragStep(benchmark::State& state) { DragStep(state, false); }
+void BM_DragStepStyled(benchmark::State& state) { DragStep(state, true); }
 
 // The first step of a drag: a click selects one of two groups of twenty and
 // moves it, so that every step starts a drag of another group.
@@ -230,9 +253,9 @@ void BM_WholeDraw(benchmark::State& state)
 // whole pixels per move, back and forth, after its first move. The graph fills
 // the picture to its sides, or (Fitted) lies within it as after Fit with a
 // margin wider than the drag.
-void WholeGraphDrag(benchmark::State& state, bool fitted)
+void WholeGraphDrag(benchmark::State& state, bool fitted, bool styled = false)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state));
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state), styled);
   if (fitted)
     s.scene.Fit(250);
   s.g.SelectAll();
@@ -258,11 +281,12 @@ void WholeGraphDrag(benchmark::State& state, bool fitted)
 
 void BM_WholeGraphDrag(benchmark::State& state) { WholeGraphDrag(state, false); }
 void BM_WholeGraphDragFitted(benchmark::State& state) { WholeGraphDrag(state, true); }
+void BM_WholeGraphDragStyled(benchmark::State& state) { WholeGraphDrag(state, false, true); }
 
 // A pan step of a few view pixels (the scrollbars, a drag with Space held).
-void PanStep(benchmark::State& state, bool fitted)
+void PanStep(benchmark::State& state, bool fitted, bool styled = false)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state));
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state), styled);
   if (fitted) {
     s.scene.Fit(250);
     s.scene.Draw();
@@ -279,6 +303,7 @@ void PanStep(benchmark::State& state, bool fitted)
 
 void BM_PanStep(benchmark::State& state) { PanStep(state, false); }
 void BM_PanStepFitted(benchmark::State& state) { PanStep(state, true); }
+void BM_PanStepStyled(benchmark::State& state) { PanStep(state, false, true); }
 
 // One wheel step: the scaled preview of the last exact picture.
 void BM_ZoomPreview(benchmark::State& state)
@@ -391,6 +416,16 @@ void Sizes(benchmark::internal::Benchmark* b)
   b->Unit(benchmark::kMillisecond);
 }
 
+// The styled gestures: both sizes, labels off and on, without the grid.
+void StyledSizes(benchmark::internal::Benchmark* b)
+{
+  b->ArgNames({"vertices", "labels", "grid"});
+  for (int64_t n : {2000, 200})
+    for (int64_t labels : {0, 1})
+      b->Args({n, labels, 0});
+  b->Unit(benchmark::kMillisecond);
+}
+
 void WholeSizes(benchmark::internal::Benchmark* b)
 {
   b->ArgNames({"vertices", "labels", "grid", "kind"});
@@ -416,6 +451,10 @@ BENCHMARK(BM_WholeGraphDrag)->Name("WholeGraphDrag")->Apply(Sizes);
 BENCHMARK(BM_PanStep)->Name("PanStep")->Apply(Sizes);
 BENCHMARK(BM_WholeGraphDragFitted)->Name("WholeGraphDragFitted")->Apply(Sizes);
 BENCHMARK(BM_PanStepFitted)->Name("PanStepFitted")->Apply(Sizes);
+BENCHMARK(BM_EdgesMoveStyled)->Apply(StyledSizes);
+BENCHMARK(BM_DragStepStyled)->Apply(StyledSizes);
+BENCHMARK(BM_WholeGraphDragStyled)->Name("WholeGraphDragStyled")->Apply(StyledSizes);
+BENCHMARK(BM_PanStepStyled)->Name("PanStepStyled")->Apply(StyledSizes);
 BENCHMARK(BM_ZoomPreview)->Name("ZoomPreview")->Apply(Sizes);
 BENCHMARK(BM_ZoomExact)->Name("ZoomExact")->Apply(Sizes)->MinTime(2);
 BENCHMARK(BM_ZoomExactNewFontSize)->Name("ZoomExactNewFontSize")->Apply(Sizes);

@@ -789,6 +789,8 @@ struct StyledCase {
   bool labels;
 };
 
+void PrintTo(const StyledCase& c, std::ostream* os) { *os << c.name; }
+
 class StyledExactness : public ::testing::TestWithParam<StyledCase> {};
 
 TEST_P(StyledExactness, HoversDragsShiftsAndStyleChanges)

@@ -3,6 +3,8 @@
 // export of the graph moved onto the page; the PDF's title above it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -151,6 +153,31 @@ TEST(FittedExport, PageIsTheDrawingsBoxWithTheMargin)
   EXPECT_DOUBLE_EQ(labelled.left, page.left);
   // At another resolution the text takes other room.
   EXPECT_GT(FittedPage(g, 8, 192).right, labelled.right);
+}
+
+TEST(FittedExport, PageHoldsEachVertexsOwnSizeAndShape)
+{
+  // Vertex 1 (the top and right one) with a size and shape of its own: the
+  // box follows its reach, a diamond's mitred corners half its pen times √2
+  // beyond the box of its size; a label stands at its own box's corner.
+  struct Case {
+    VertexShape shape;
+    double reach;
+  };
+  for (const Case c : {Case{VertexShape::Circle, 40 + 20}, Case{VertexShape::Square, 40 + 20},
+                       Case{VertexShape::Diamond, 40 + 20 * std::sqrt(2.0)}}) {
+    SCOPED_TRACE(static_cast<int>(c.shape));
+    Graph g = Sample(0, 0);
+    g.config.showVertexLabels = g.config.showEdgeLabels = false;
+    g.vertices.vertices[1]->EditData().style = VertexStyle{{}, {}, 40, c.shape};
+    const GraphRect page = FittedPage(g, 8);
+    EXPECT_DOUBLE_EQ(page.top, std::floor(-77 - c.reach - 8));
+    EXPECT_DOUBLE_EQ(page.right, std::ceil(300 + c.reach + 8));
+    EXPECT_DOUBLE_EQ(page.left, std::floor(-120.5 - 12 - 6 - 8));  // the others as before
+    g.config.showVertexLabels = true;
+    const double w = TextExtent(g.vertices.vertices[1]->id, g.config.fontSize, 96).first;
+    EXPECT_DOUBLE_EQ(FittedPage(g, 8).right, std::ceil(std::max(300 + c.reach, 300 + 40 + w) + 8));
+  }
 }
 
 TEST(FittedExport, SvgIsThePlainExportOfTheGraphMovedOntoThePage)
