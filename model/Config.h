@@ -23,6 +23,7 @@ public:
   int32_t selectorWidth = 0;
   bool showVertexLabels = false;
   bool showEdgeLabels = false;
+  bool showWeights = false;  // edges show their weights where their labels go
   int32_t fontSize = 20;
 
   // The eleven appearance lines of the graph file, and their reading.

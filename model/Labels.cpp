@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Errors.h"
+#include "Weight.h"
 
 std::optional<std::string> LabelRefusal(std::string_view label)
 {
@@ -84,4 +85,38 @@ void LabelSelection(Graph& g, std::string_view pattern, int64_t start)
     labels.push_back(PatternLabel(pattern, start + static_cast<int64_t>(k)));
   for (size_t k = 0; k < labels.size(); ++k)
     g.vertices.vertices[static_cast<size_t>(g.selection[k])]->id = std::move(labels[k]);
+}
+
+const std::string& ShownEdgeLabel(const Graph& g, int32_t k)
+{
+  static const std::string nothing;
+  const std::string& label = g.edges.ids[static_cast<size_t>(k)];
+  if (!g.config.showWeights)
+    return label;
+  if (EdgeWeight(g, k))
+    return g.edges.Data(k)->attributes.Find("weight")->value;
+  return g.config.showEdgeLabels ? label : nothing;
+}
+
+bool SameShownEdgeLabels(const Graph& g, const std::vector<std::string>& last)
+{
+  if (!g.config.showWeights)
+    return g.edges.ids == last;
+  if (last.size() != g.edges.ids.size())
+    return false;
+  for (int32_t k = 0; k < g.edges.size(); ++k)
+    if (ShownEdgeLabel(g, k) != last[static_cast<size_t>(k)])
+      return false;
+  return true;
+}
+
+std::vector<std::string> ShownEdgeLabels(const Graph& g)
+{
+  if (!g.config.showWeights)
+    return g.edges.ids;
+  std::vector<std::string> r;
+  r.reserve(g.edges.ids.size());
+  for (int32_t k = 0; k < g.edges.size(); ++k)
+    r.push_back(ShownEdgeLabel(g, k));
+  return r;
 }

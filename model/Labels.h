@@ -32,6 +32,16 @@ const std::string& LabelOf(const Graph& g, ElementRef ref);
 // Exception with its reason and changes nothing.
 void Rename(Graph& g, ElementRef ref, std::string label);
 
+// Whether the drawing shows text at the edges: their labels or their weights.
+inline bool ShowsEdgeLabels(const Appearance& c) { return c.showEdgeLabels || c.showWeights; }
+// The text drawn at edge k: while weights are shown, its weight as written
+// (an edge without one: its label when edge labels are shown, else nothing);
+// otherwise its label.
+const std::string& ShownEdgeLabel(const Graph& g, int32_t k);
+// Whether last holds the texts drawn at g's edges, as ShownEdgeLabel gives them.
+bool SameShownEdgeLabels(const Graph& g, const std::vector<std::string>& last);
+std::vector<std::string> ShownEdgeLabels(const Graph& g);
+
 // The pattern with every "{i}" replaced by number; "{{" and "}}" stand for
 // a brace of their own.
 std::string PatternLabel(std::string_view pattern, int64_t number);

@@ -63,13 +63,13 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
             cv.PenDash(LineDash::Solid);
         }
       }
-      if (c.showEdgeLabels && elabel[static_cast<size_t>(k)].first > 0) {  // an empty label paints nothing
+      if (ShowsEdgeLabels(c) && elabel[static_cast<size_t>(k)].first > 0) {  // an empty label paints nothing
         const auto [x, y] = mid[static_cast<size_t>(k)];
         if (LabelHere(box, x, y, elabel[static_cast<size_t>(k)], k + 1) &&
-            !inks->Label(band, box, x, y, elabel[static_cast<size_t>(k)], g.edges.ids[static_cast<size_t>(k)], White)) {
+            !inks->Label(band, box, x, y, elabel[static_cast<size_t>(k)], ShownEdgeLabel(g, k), White)) {
           cv.BrushColor(White);
           cv.FontSize(c.fontSize);
-          cv.TextOut(x, y, g.edges.ids[static_cast<size_t>(k)]);
+          cv.TextOut(x, y, ShownEdgeLabel(g, k));
         }
       }
     };
@@ -107,7 +107,7 @@ void Painter::MakeEdgeBoxes(const Graph& g)
   if (edgeBoxesMade)
     return;
   const int32_t n = g.vertices.size(), m = g.edges.size();
-  const bool labels = look.showEdgeLabels && elabel.size() == static_cast<size_t>(m);
+  const bool labels = ShowsEdgeLabels(look) && elabel.size() == static_cast<size_t>(m);
   edgeBoxes.resize(static_cast<size_t>(m));
   constexpr int32_t Chunk = 4096;
   pool->Run((m + Chunk - 1) / Chunk, [&](int u, int) {

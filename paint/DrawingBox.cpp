@@ -1,3 +1,4 @@
+#include "Labels.h"
 #include "DrawingBox.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ std::optional<GraphRect> DrawingBox(const Graph& g, double dpi)
   const bool styled = AnyVertexStyle(g.vertices);
   std::optional<GraphRect> box;
   std::optional<Measure> measure;
-  if (c.showVertexLabels || c.showEdgeLabels)
+  if (c.showVertexLabels || ShowsEdgeLabels(c))
     measure.emplace(c.fontSize, dpi);
   for (const VertexPtr& v : g.vertices.vertices) {
     if (!Finite(*v))
@@ -80,7 +81,7 @@ std::optional<GraphRect> DrawingBox(const Graph& g, double dpi)
       Add(box, v->x + r, v->y - r, v->x + r + w, v->y - r + h);
     }
   }
-  if (box && c.showEdgeLabels) {
+  if (box && ShowsEdgeLabels(c)) {
     const auto& vs = g.vertices.vertices;
     const int32_t n = g.vertices.size();
     for (int32_t k = 0; k < g.edges.size(); ++k) {
@@ -93,7 +94,7 @@ std::optional<GraphRect> DrawingBox(const Graph& g, double dpi)
         continue;
       // The label's top left corner is the edge's midpoint.
       const double x = (a.x + b.x) / 2, y = (a.y + b.y) / 2;
-      const auto [w, h] = (*measure)(g.edges.ids[static_cast<size_t>(k)]);
+      const auto [w, h] = (*measure)(ShownEdgeLabel(g, k));
       Add(box, x, y, x + w, y + h);
     }
   }

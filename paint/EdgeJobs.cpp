@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "Labels.h"
 #include "BandPool.h"
 #include "GraphLib.h"
 #include "Layer.h"
@@ -21,7 +22,7 @@ void Painter::MeasureLabels(const Graph& g)
   edgeBoxesMade = false;
   edgeLabelsShow = false;
   labelsSeen = false;
-  if (!c.showVertexLabels && !c.showEdgeLabels)
+  if (!c.showVertexLabels && !ShowsEdgeLabels(c))
     return;
   // Measured as band 0 (painted in this thread) lays its labels out.
   const int32_t px = FontPixels(c.fontSize, view.Dpi());
@@ -29,9 +30,10 @@ void Painter::MeasureLabels(const Graph& g)
   labelsSeen = sizes.Switch(px);
   auto& known = sizes.Now();
   const auto& vs = g.vertices.vertices;
-  const auto& es = g.edges.ids;
-  const size_t nv = c.showVertexLabels ? vs.size() : 0, ne = c.showEdgeLabels ? es.size() : 0;
-  auto text = [&](size_t i) -> const std::string& { return i < nv ? vs[i]->id : es[i - nv]; };
+  const size_t nv = c.showVertexLabels ? vs.size() : 0, ne = ShowsEdgeLabels(c) ? g.edges.ids.size() : 0;
+  auto text = [&](size_t i) -> const std::string& {
+    return i < nv ? vs[i]->id : ShownEdgeLabel(g, static_cast<int32_t>(i - nv));
+  };
   // Tens of thousands of texts, looked up by the threads at once (the table
   // is only read meanwhile); the texts not measured yet are measured by the
   // threads too (laying out thousands of labels after a zoom takes long), each
@@ -215,7 +217,7 @@ void Painter::Place(const Graph& g)
     }
   }
   mid.clear();
-  if (!look.showEdgeLabels)
+  if (!ShowsEdgeLabels(look))
     return;
   const int32_t n = g.vertices.size(), m = g.edges.size();
   mid.resize(static_cast<size_t>(m));

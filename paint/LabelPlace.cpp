@@ -1,3 +1,4 @@
+#include "Labels.h"
 #include "LabelPlace.h"
 
 #include <algorithm>
@@ -46,11 +47,13 @@ bool OnLabel(const Graph& g, ElementRef ref, double x, double y, double lineHeig
   const auto [left, top] = Corner(g, ref);
   if (x < left || y < top)
     return false;
-  const std::string& text = LabelOf(g, ref);
+  // What is drawn there: an edge may show its weight instead of its label.
+  const std::string& text = ref.kind == ElementKind::Edge ? ShownEdgeLabel(g, ref.index) : LabelOf(g, ref);
   const auto lines = static_cast<double>(1 + std::count(text.begin(), text.end(), '\n'));
   if (y > top + 2 * lineHeight * lines)
     return false;
-  return Inside(LabelBox(g, ref), x, y);
+  const auto [w, h] = TextExtent(text, g.config.fontSize, 96.0);
+  return Inside({left, top, left + w, top + h}, x, y);
 }
 
 }  // namespace
@@ -70,13 +73,13 @@ ElementRef ElementAt(const Graph& g, double x, double y, double lineReach)
   if (v >= 0)
     return {ElementKind::Vertex, v};
   const double lineHeight =
-      g.config.showVertexLabels || g.config.showEdgeLabels ? TextExtent("Ag", g.config.fontSize, 96.0).second : 0;
+      g.config.showVertexLabels || ShowsEdgeLabels(g.config) ? TextExtent("Ag", g.config.fontSize, 96.0).second : 0;
   // The last painted lies on top.
   if (g.config.showVertexLabels)
     for (int32_t k = g.vertices.size() - 1; k >= 0; --k)
       if (OnLabel(g, {ElementKind::Vertex, k}, x, y, lineHeight))
         return {ElementKind::Vertex, k};
-  if (g.config.showEdgeLabels)
+  if (ShowsEdgeLabels(g.config))
     for (int32_t k = g.edges.size() - 1; k >= 0; --k)
       if (Drawn(g, k) && OnLabel(g, {ElementKind::Edge, k}, x, y, lineHeight))
         return {ElementKind::Edge, k};

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Labels.h"
 #include "BandPool.h"
 #include "Config.h"
 #include "ElementLook.h"
@@ -70,7 +71,7 @@ inline bool SameLook(const Appearance& a, const Appearance& b)
     return std::tie(c.vertexOutlineColor, c.vertexFillColor, c.vertexSize, c.startOutlineColor,
                     c.startFillColor, c.endOutlineColor, c.endFillColor, c.selectedOutlineColor,
                     c.selectedFillColor, c.edgeColor, c.edgeWidth, c.showVertexLabels, c.showEdgeLabels,
-                    c.fontSize);
+                    c.showWeights, c.fontSize);
   };
   return key(a) == key(b);
 }

@@ -1,4 +1,5 @@
 // The cached painter's Draw: the difference from the last frame and the choice of what to repaint; see Painter.h.
+#include "Labels.h"
 #include "Painter.h"
 
 #include <algorithm>
@@ -139,7 +140,7 @@ void Painter::DrawWhole(const Scene& sc)
     last.vids[i] = g.vertices.vertices[i]->id;
   last.src = g.edges.sources;
   last.tgt = g.edges.targets;
-  last.eids = g.edges.ids;
+  last.eids = ShownEdgeLabels(g);
   LastWork = 2;
 }
 
@@ -150,7 +151,7 @@ void Painter::SyncCanvas(const Scene& sc) const
   const Appearance& c = look;
   Canvas& cv = sc.picture->canvas();
   cv.Dpi(view.Dpi());
-  if ((c.showVertexLabels && g.vertices.size() > 0) || (c.showEdgeLabels && g.edges.size() > 0))
+  if ((c.showVertexLabels && g.vertices.size() > 0) || (ShowsEdgeLabels(c) && g.edges.size() > 0))
     cv.FontSize(c.fontSize);
   cv.PenColor(c.selectedOutlineColor);
   cv.BrushColor(c.selectedFillColor);
@@ -222,7 +223,7 @@ bool Painter::DrawCached(const Scene& sc)
   // they show and once when they go.
   bool whole = foreign || !last.valid || sc.marks || last.marked || pic != last.surface || W != last.w || H != last.h || !SameLook(c, last.cfg) ||
                view.Zoom() != last.view.Zoom() || view.Ratio() != last.view.Ratio() || n != last.pos.size() ||
-               g.edges.sources != last.src || g.edges.targets != last.tgt || g.edges.ids != last.eids ||
+               g.edges.sources != last.src || g.edges.targets != last.tgt || !SameShownEdgeLabels(g, last.eids) ||
                sc.grid.shown != last.grid.shown || (sc.grid.shown && sc.grid.spacing != last.grid.spacing) ||
                vlook != last.vlook || elook != last.elook;
   for (size_t i = 0; i < n && !whole; ++i)

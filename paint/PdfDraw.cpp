@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "Labels.h"
 #include "DrawingBox.h"
 #include "GraphLib.h"
 #include "Image.h"
@@ -113,10 +114,10 @@ void DrawPdfPage(const Graph& g, PdfDocument& pdf, const std::string& name, cons
       c.LineTo(Px(t.x, view.PanX()), Px(t.y, view.PanY()));
     }
     c.PenDash(LineDash::Solid);
-    if (config.showEdgeLabels) {
+    if (ShowsEdgeLabels(config)) {
       c.BrushColor(0x00FFFFFF);
       c.FontSize(config.fontSize);
-      c.TextOut(Px((u.x + t.x) / 2, view.PanX()), Px((u.y + t.y) / 2, view.PanY()), edges.ids[static_cast<size_t>(k)]);
+      c.TextOut(Px((u.x + t.x) / 2, view.PanX()), Px((u.y + t.y) / 2, view.PanY()), ShownEdgeLabel(g, k));
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Labels.h"
 #include "GraphLib.h"
 #include "GridLines.h"
 #include "Image.h"
@@ -43,11 +44,11 @@ void PaintEdges(const Graph& g, Canvas& c, const View& view)
     }
     c.MoveTo(a.first, a.second);
     c.LineTo(z.first, z.second);
-    if (config.showEdgeLabels) {
+    if (ShowsEdgeLabels(config)) {
       const auto mid = view.Pixel((u.x + w.x) / 2, (u.y + w.y) / 2);
       c.BrushColor(White);
       c.FontSize(config.fontSize);
-      c.TextOut(mid.first, mid.second, g.edges.ids[static_cast<size_t>(k)]);
+      c.TextOut(mid.first, mid.second, ShownEdgeLabel(g, k));
     }
   }
   c.PenDash(LineDash::Solid);  // the rubber band and the selector are whole lines

@@ -1,5 +1,7 @@
 // Editing labels: the inline editor opened by a double click, Edit Label and
-// the area's menu, and Label Selected.
+// the area's menu, and Label Selected; the weights shown as edge labels.
+#include <QMenu>
+
 #include "DrawingArea.h"
 #include "LabelEditor.h"
 #include "LabelPlace.h"
@@ -34,4 +36,17 @@ void MainWindow::onLabelSelected()
   LabelSelection(g, labelPattern.toStdString(), labelStart);
   doc.scene().Draw();
   ShowResult("Label Selected: " + std::to_string(g.selection.size()) + " vertices relabelled");
+}
+
+void MainWindow::AddWeightsItem(QMenu& view)
+{
+  view.addSeparator();
+  QAction* weights = Item(&view, "showWeightsAction", "Show Weights", {}, [this] {
+    Graph& g = doc.graph();
+    g.config.showWeights = !g.config.showWeights;
+    doc.scene().Draw();
+  });
+  weights->setCheckable(true);
+  // The appearance may change elsewhere (New): the item shows it when the menu opens.
+  connect(&view, &QMenu::aboutToShow, weights, [this, weights] { weights->setChecked(doc.graph().config.showWeights); });
 }

@@ -238,6 +238,7 @@ void MainWindow::BuildMenu()
   Item(editMenu, "labelSelectedAction", "Label Selected\u2026", {}, [this] { onLabelSelected(); });
   e.AddFittedItems(*projectMenu, *this);
   viewControls->AddMenu(*bar);
+  AddWeightsItem(*bar->findChild<QMenu*>("viewMenu"));
 
   // The secondary windows are toggled from the window and from themselves
   // (SetToolWindows), but not from another main window and its own.

@@ -177,6 +177,8 @@ private:
   // The inline editor over the label of the element the area's menu was
   // opened on, else of the single selected vertex.
   void onEditLabel();
+  // View → Show Weights, checked as the graph's appearance says.
+  void AddWeightsItem(QMenu& view);
   void onLabelSelected();
   void onToggle(QWidget* window);
   void onNewWindow();

@@ -45,6 +45,7 @@ constexpr Tip kTips[] = {
     {"zoomInAction", "Show the graph larger, about the centre"},
     {"zoomOutAction", "Show the graph smaller, about the centre"},
     {"actualSizeAction", "Show the graph at 100 %"},
+    {"showWeightsAction", "Show each edge's weight where its label goes (an edge without one: its label if shown)"},
     {"fitAction", "Zoom and scroll so that the whole drawing shows, with a margin"},
     {"showGridAction", "Show or hide a grid under the graph"},
     {"snapToGridAction", "Make new and moved vertices land on grid points (Alt held: freely)"},

@@ -3,6 +3,7 @@
 // and removing a key is one undo step each.
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -178,6 +179,38 @@ TEST_F(AttributesPanel, AValueChangedInTheTableOfAnEdgeIsItsWeight)
   EditValue(0, "heavy");
   EXPECT_EQ(g().edges.Data(0)->attributes.Find("weight")->type, AttributeType::String);
   EXPECT_EQ(Rows(), QStringList({"weight=heavy"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AttributesPanel, ShowWeightsDrawsTheWeightsAndFollowsTheAppearance)
+{
+  Click(Qt::LeftButton, {400, 302});
+  SetKey("weight", "12.5");
+  QAction* item = ActionOf(w, "showWeightsAction");
+  ASSERT_TRUE(item->isCheckable());
+  // Where the edge's text goes: right of and below its midpoint.
+  const auto area = [this] {
+    std::vector<QRgb> r;
+    for (int y = 300; y < 330; ++y)
+      for (int x = 400; x < 460; ++x)
+        r.push_back(Pixel(x, y));
+    return r;
+  };
+  const std::vector<QRgb> before = area();
+  item->trigger();
+  EXPECT_TRUE(g().config.showWeights);
+  EXPECT_TRUE(item->isChecked());
+  QApplication::processEvents();
+  EXPECT_NE(area(), before);
+  item->trigger();
+  EXPECT_FALSE(g().config.showWeights);
+  // Changed elsewhere, the item shows it when its menu opens.
+  g().config.showWeights = true;
+  emit Child<QMenu>(w, "viewMenu")->aboutToShow();
+  EXPECT_TRUE(item->isChecked());
 }
 
 }  // namespace

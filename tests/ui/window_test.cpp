@@ -164,7 +164,8 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
                                            "-", "Edit Label|Return", "Label Selected…|"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "viewMenu")),
             QStringList({"Zoom In\tCtrl+=, Ctrl++|Ctrl+=", "Zoom Out|Ctrl+-", "Actual Size|Ctrl+0", "Fit|Ctrl+9", "-",
-                         "Show Grid|", "Snap to Grid|Ctrl+Shift+G", "Grid Spacing…|"}));
+                         "Show Grid|", "Snap to Grid|Ctrl+Shift+G", "Grid Spacing…|",
+                         "-", "Show Weights|"}));
   EXPECT_EQ(ActionOf(w, "zoomInAction")->shortcuts(),
             QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}));
   EXPECT_EQ(ActionOf(w, "redoAction")->shortcuts(),
