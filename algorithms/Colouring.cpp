@@ -116,7 +116,7 @@ public:
   }
   void Search(int32_t coloured, int32_t used)
   {
-    if (++nodes % 4096 == 0)
+    if (++nodes % 256 == 0)
       Checkpoint(progress, 0);
     const int32_t n = a.Vertices();
     if (coloured == n) {

@@ -378,6 +378,51 @@ TEST(AlgorithmSteps, ColouringsMarkTheirClasses)
   EXPECT_EQ(r.Shown().texts, std::vector<std::string>({"2", "3", "1", "2"}));
 }
 
+TEST(AlgorithmSteps, LongSearchesStopWhenCancelled)
+{
+  // Asked to stop at the search's first report (the quick phases before it report nothing).
+  struct Stop : Progress {
+    int reports = 0;
+    void Report(double) override { ++reports; }
+    bool Cancelled() override { return reports > 0; }
+  };
+  // K(19, 21): no Hamiltonian cycle or path, and a search tree far too large
+  // to finish. The Mycielski graph of 23 vertices: triangle-free with
+  // chromatic number 5, which the exact colouring takes a while to prove.
+  std::vector<std::pair<int32_t, int32_t>> sides, mycielski = {{0, 1}};
+  for (int32_t a = 0; a < 19; ++a)
+    for (int32_t b = 19; b < 40; ++b)
+      sides.push_back({a, b});
+  int32_t n = 2;
+  while (n < 23) {
+    const auto edges = mycielski;
+    for (const auto& [a, b] : edges) {
+      mycielski.push_back({a, n + b});
+      mycielski.push_back({b, n + a});
+    }
+    for (int32_t i = 0; i < n; ++i)
+      mycielski.push_back({n + i, 2 * n});
+    n = 2 * n + 1;
+  }
+  struct Case {
+    const char* algorithm;
+    Graph graph;
+  };
+  const Case cases[] = {{"hamilton-cycle", Build(40, sides)}, {"hamilton-path", Build(40, sides)},
+                        {"chromatic", Build(n, mycielski)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.algorithm);
+    Stop stop;
+    RunInput in;
+    in.progress = &stop;
+    EXPECT_THROW(FindAlgorithm(c.algorithm)->record(c.graph, in), ECancelled);
+    EXPECT_GT(stop.reports, 0);
+  }
+  // Left to finish, the exact colouring proves what is known of the Mycielski graph.
+  EXPECT_EQ(RunOn("chromatic", Build(n, mycielski), {}).result.summary,
+            "Chromatic number 5: no colouring with 4 colours exists");
+}
+
 TEST(AlgorithmSteps, MissingVerticesAndLargeSearchesAreRefused)
 {
   struct Refusal {
