@@ -46,7 +46,7 @@ void Weigh(const Graph& g, Properties& p)
 
 }  // namespace
 
-Properties PropertiesOf(const Graph& g)
+Properties PropertiesOf(const Graph& g, bool weights)
 {
   Properties p;
   p.vertices = g.vertices.size();
@@ -85,7 +85,7 @@ Properties PropertiesOf(const Graph& g)
       IgraphCheck(igraph_clique_number(t, &clique));
     p.cliqueNumber = static_cast<int32_t>(clique);
   }
-  if (HasWeights(g))
+  if (weights && HasWeights(g))
     Weigh(g, p);
   return p;
 }

@@ -37,7 +37,9 @@ struct Properties {
   bool negativeWeight = false;
 };
 
-Properties PropertiesOf(const Graph& g);
+// weights: also the weights' properties (a Dijkstra from every vertex), when
+// the graph has weights.
+Properties PropertiesOf(const Graph& g, bool weights = true);
 
 // The properties as "key: value" lines, in the order of Properties; the
 // weights' two lines only when the graph has weights.

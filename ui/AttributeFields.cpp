@@ -119,7 +119,7 @@ void AttributeFields::Update()
   const Graph& g = seam.graph();
   const ElementRef subject = Subject();
   const Attributes* now = AttributesOf(g, subject);
-  static const Attributes none;
+  const Attributes none;
   const Attributes& attributes = now ? *now : none;
   const std::string heading = Heading(g, subject);
   if (subject == shown && heading == shownTitle && attributes == shownAttributes)

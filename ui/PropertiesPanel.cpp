@@ -60,7 +60,8 @@ void PropertiesPanel::Pick(ElementRef edge)
 void PropertiesPanel::Fill(const Graph& g)
 {
   fresh = false;
-  const std::vector<std::string> lines = PropertyLines(PropertiesOf(g));
+  // Its rows are the unweighted ones: the weighted diameter, which is slow, is info's.
+  const std::vector<std::string> lines = PropertyLines(PropertiesOf(g, false));
   for (size_t i = 0; i < lines.size() && i < values.size(); ++i) {
     const size_t colon = lines[i].find(": ");
     values[i]->setText(QString::fromStdString(colon == std::string::npos ? lines[i] : lines[i].substr(colon + 2)));

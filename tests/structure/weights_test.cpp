@@ -206,4 +206,7 @@ TEST(Weights, ThePropertiesLinesSayWhatWasNotComputed)
   };
   for (const Case& c : cases)
     EXPECT_EQ(WeightLines(c.make()), c.lines) << c.what;
+  // Not asked for, the weights are not weighed.
+  const Properties p = PropertiesOf(Triangle("10"), false);
+  EXPECT_FALSE(p.totalWeight || p.weightedDiameter);
 }
