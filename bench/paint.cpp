@@ -10,6 +10,12 @@
 // 50, edge width 10), so the picture is covered by vertices many times over.
 // The gestures run again (named ...Styled) with every vertex and edge styled
 // differently: random colours, sizes 20 to 60, shapes, widths 2 to 14, dashes.
+// The gestures run again (named ...Spread) at 2,000 / 20,000 and 20,000 /
+// 200,000 on today's scene (spread 1) and on the scene a user meets after
+// View -> Fit on a large graph (spread 10): the same graph ten times wider,
+// fitted to the area, so that discs are 5 px and edges 1 px, and every edge
+// shows; their counter "strokes_per_edge" is how many lines the painting
+// threads stroked per edge and event.
 // Counter "ms" is the time of one event, what its handler does included
 // (hit tests, selection move, Draw and overlay); "cpu_ms" the CPU time of all
 // threads for it.
@@ -63,26 +69,40 @@ void StyleAll(Graph& g)
     g.edges.EditData(k).style = EdgeStyle{colour(), width(rng), static_cast<EdgeDash>(rng() % 3)};
 }
 
+// The margin of View -> Fit.
+constexpr double FitMargin = 20;
+
 struct Shown {
   Picture img;
   Graph g;
   Scene scene{g};
+  // Graph units per picture pixel of today's scene: a spread scene is fitted.
+  double spread;
 
-  Shown(int32_t n, int32_t m, bool labels, bool grid = false, bool styled = false)
+  Shown(int32_t n, int32_t m, bool labels, bool grid = false, bool styled = false, int32_t spreadBy = 1)
+      : spread(spreadBy)
   {
     img.Width = W;
     img.Height = H;
     scene.picture = &img;
     scene.grid.shown = grid;
     AddSimpleRandomGraph(g, n, m);
+    for (const VertexPtr& v : g.vertices.vertices) {
+      v->x *= spread;
+      v->y *= spread;
+    }
     if (styled)
       StyleAll(g);
     g.config.showVertexLabels = labels;
     g.config.showEdgeLabels = labels;
     // Twenty vertices left of the centre.
-    g.selection = Nearest(g, 700, 500, 20);
+    g.selection = Nearest(g, 700 * spread, 500 * spread, 20);
+    if (spreadBy > 1)
+      scene.Fit(FitMargin);
     scene.Draw();
   }
+  // The lines stroked so far, by the cached painter or the full repaint.
+  uint64_t Strokes() { return scene.paint.Get().Strokes() + img.canvas().Lines(); }
 };
 
 int32_t Vertices(const benchmark::State& s) { return static_cast<int32_t>(s.range(0)); }
@@ -134,6 +154,17 @@ void Time(benchmark::State& state, F&& event)
   Report(state, s);
 }
 
+// Times the events as Time does, with the lines stroked per edge and event.
+template <class F>
+void TimeStrokes(benchmark::State& state, Shown& shown, F&& event)
+{
+  const uint64_t before = shown.Strokes();
+  Time(state, event);
+  const double events = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["strokes_per_edge"] =
+      static_cast<double>(shown.Strokes() - before) / events / std::max(shown.g.edges.size(), 1);
+}
+
 // A pointer path of small steps back and forth over the area.
 struct Path {
   int i = 0;
@@ -145,19 +176,20 @@ struct Path {
   }
 };
 
-void EdgesMove(benchmark::State& state, bool styled)
+void EdgesMove(benchmark::State& state, bool styled, int32_t spread = 1)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state), styled);
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state), styled, spread);
   Graph& g = s.g;
   Scene& scene = s.scene;
   Path p;
   // The window's move handler in Edges mode.
-  Time(state, [&] {
+  TimeStrokes(state, s, [&] {
     auto [X, Y] = p.Next();
-    const int32_t k = g.NearestEdge(X, Y);
+    const auto [gx, gy] = scene.view.ToGraph(X, Y);
+    const int32_t k = g.NearestEdge(gx, gy);
     scene.highlightedEdge = k;
     if (k >= 0) {
-      const int32_t n = VertexUnder(g.vertices, g.config, X, Y);
+      const int32_t n = VertexUnder(g.vertices, g.config, gx, gy);
       scene.hoverVertex = n >= 0 ? g.vertices.Get(n) : nullptr;
     }
     scene.SetRubberBand(scene.startVertex.get(), X, Y);
@@ -168,10 +200,11 @@ void EdgesMove(benchmark::State& state, bool styled)
 
 void BM_EdgesMove(benchmark::State& state) { EdgesMove(state, false); }
 void BM_EdgesMoveStyled(benchmark::State& state) { EdgesMove(state, true); }
+void BM_EdgesMoveSpread(benchmark::State& state) { EdgesMove(state, false, static_cast<int32_t>(state.range(3))); }
 
-void DragStep(benchmark::State& state, bool styled)
+void DragStep(benchmark::State& state, bool styled, int32_t spread = 1)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state), styled);
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state), styled, spread);
   Graph& g = s.g;
   Scene& scene = s.scene;
   scene.startVertex = g.vertices.Get(g.selection[0]);
@@ -182,16 +215,18 @@ void DragStep(benchmark::State& state, bool styled)
     X = 500 + (X % 400);
     Y = 350 + (Y % 300);
     // Every selected vertex by the grabbed one's step, as the Select tool does.
-    g.MoveSelection(X - scene.startVertex->x, Y - scene.startVertex->y);
+    const auto [gx, gy] = scene.view.ToGraph(X, Y);
+    g.MoveSelection(gx - scene.startVertex->x, gy - scene.startVertex->y);
     scene.Draw();
     benchmark::DoNotOptimize(s.img.Data());
   };
   step();  // the first step of a drag sets the still edges aside
-  Time(state, step);
+  TimeStrokes(state, s, step);
 }
 
 void BM_DragStep(benchmark::State& state) { DragStep(state, false); }
 void BM_DragStepStyled(benchmark::State& state) { DragStep(state, true); }
+void BM_DragStepSpread(benchmark::State& state) { DragStep(state, false, static_cast<int32_t>(state.range(3))); }
 
 // The first step of a drag: a click selects one of two groups of twenty and
 // moves it, so that every step starts a drag of another group.
@@ -249,13 +284,45 @@ void BM_WholeDraw(benchmark::State& state)
   state.counters["threads"] = scene.paint.Get().Threads();
 }
 
+// A whole repaint as BM_WholeDraw's, on today's or the spread scene, by the
+// cached painter with its threads (kind 0) or one thread (3), or the full
+// repaint (1); "cpu_per_wall" is how many threads' time it took.
+void BM_WholeDrawSpread(benchmark::State& state)
+{
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state), false,
+          static_cast<int32_t>(state.range(3)));
+  Scene& scene = s.scene;
+  const int mode = static_cast<int>(state.range(4));
+  if (mode == 3)
+    scene.paint.Use(1);
+  scene.highlightedEdge = 5;
+  scene.fullRepaint = mode == 1;
+  scene.Draw();
+  int flip = 0;
+  Spent spent;
+  const uint64_t before = s.Strokes();
+  spent.In([&] {
+    for (auto _ : state) {
+      s.g.config.edgeColor = (++flip & 1) ? 0x00FF0000 : 0x00FE0000;
+      scene.Draw();
+      benchmark::DoNotOptimize(s.img.Data());
+    }
+  });
+  Report(state, spent);
+  const double events = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["strokes_per_edge"] = static_cast<double>(s.Strokes() - before) / events / std::max(s.g.edges.size(), 1);
+  state.counters["cpu_per_wall"] = spent.wall > 0 ? spent.cpu / spent.wall : 0;
+  state.counters["threads"] = mode == 1 ? 1 : scene.paint.Get().Threads();
+  state.SetLabel(mode == 0 ? "cached Draw" : mode == 1 ? "full-repaint Draw" : "cached Draw, one thread");
+}
+
 // A drag of the whole graph (all selected) through the Select tool, by a few
 // whole pixels per move, back and forth, after its first move. The graph fills
 // the picture to its sides, or (Fitted) lies within it as after Fit with a
 // margin wider than the drag.
-void WholeGraphDrag(benchmark::State& state, bool fitted, bool styled = false)
+void WholeGraphDrag(benchmark::State& state, bool fitted, bool styled = false, int32_t spread = 1)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state), styled);
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state), styled, spread);
   if (fitted)
     s.scene.Fit(250);
   s.g.SelectAll();
@@ -269,7 +336,7 @@ void WholeGraphDrag(benchmark::State& state, bool fitted, bool styled = false)
   // fraction of a unit, painted whole. The steps after it are whole pixels.
   tool.Move(s.g, s.scene, ssLeft, x, y);
   int i = 0;
-  Time(state, [&] {
+  TimeStrokes(state, s, [&] {
     const int dir = (i++ / 40) % 2 ? -1 : 1;
     x += 5 * dir;
     y += 2 * dir;
@@ -282,17 +349,21 @@ void WholeGraphDrag(benchmark::State& state, bool fitted, bool styled = false)
 void BM_WholeGraphDrag(benchmark::State& state) { WholeGraphDrag(state, false); }
 void BM_WholeGraphDragFitted(benchmark::State& state) { WholeGraphDrag(state, true); }
 void BM_WholeGraphDragStyled(benchmark::State& state) { WholeGraphDrag(state, false, true); }
+void BM_WholeGraphDragSpread(benchmark::State& state)
+{
+  WholeGraphDrag(state, false, false, static_cast<int32_t>(state.range(3)));
+}
 
 // A pan step of a few view pixels (the scrollbars, a drag with Space held).
-void PanStep(benchmark::State& state, bool fitted, bool styled = false)
+void PanStep(benchmark::State& state, bool fitted, bool styled = false, int32_t spread = 1)
 {
-  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state), styled);
+  Shown s(Vertices(state), Vertices(state) * 10, Labels(state), Gridded(state), styled, spread);
   if (fitted) {
     s.scene.Fit(250);
     s.scene.Draw();
   }
   int i = 0;
-  Time(state, [&] {
+  TimeStrokes(state, s, [&] {
     const int dir = (i++ / 40) % 2 ? -1 : 1;
     s.scene.view.PanBy(6 * dir, -3 * dir);
     s.scene.Draw();
@@ -304,6 +375,7 @@ void PanStep(benchmark::State& state, bool fitted, bool styled = false)
 void BM_PanStep(benchmark::State& state) { PanStep(state, false); }
 void BM_PanStepFitted(benchmark::State& state) { PanStep(state, true); }
 void BM_PanStepStyled(benchmark::State& state) { PanStep(state, false, true); }
+void BM_PanStepSpread(benchmark::State& state) { PanStep(state, false, false, static_cast<int32_t>(state.range(3))); }
 
 // One wheel step: the scaled preview of the last exact picture.
 void BM_ZoomPreview(benchmark::State& state)
@@ -440,6 +512,28 @@ void WholeSizes(benchmark::internal::Benchmark* b)
   b->Unit(benchmark::kMillisecond)->MinTime(0.5);
 }
 
+// Today's scene and the spread one at 2,000 / 20,000 and 20,000 / 200,000.
+void SpreadSizes(benchmark::internal::Benchmark* b)
+{
+  b->ArgNames({"vertices", "labels", "grid", "spread"});
+  for (int64_t n : {2000, 20000})
+    for (int64_t labels : {0, 1})
+      for (int64_t spread : {1, 10})
+        b->Args({n, labels, 0, spread});
+  b->Unit(benchmark::kMillisecond);
+}
+
+void WholeSpreadSizes(benchmark::internal::Benchmark* b)
+{
+  b->ArgNames({"vertices", "labels", "grid", "spread", "kind"});
+  for (int64_t n : {2000, 20000})
+    for (int64_t labels : {0, 1})
+      for (int64_t spread : {1, 10})
+        for (int64_t kind : {0, 3, 1})
+          b->Args({n, labels, 0, spread, kind});
+  b->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(BM_EdgesMove)->Apply(Sizes);
 BENCHMARK(BM_DragStep)->Apply(Sizes);
 BENCHMARK(BM_DragStepWithGuides)->Apply(Sizes);
@@ -455,6 +549,11 @@ BENCHMARK(BM_EdgesMoveStyled)->Apply(StyledSizes);
 BENCHMARK(BM_DragStepStyled)->Apply(StyledSizes);
 BENCHMARK(BM_WholeGraphDragStyled)->Name("WholeGraphDragStyled")->Apply(StyledSizes);
 BENCHMARK(BM_PanStepStyled)->Name("PanStepStyled")->Apply(StyledSizes);
+BENCHMARK(BM_DragStepSpread)->Name("DragStepSpread")->Apply(SpreadSizes);
+BENCHMARK(BM_WholeDrawSpread)->Name("WholeDrawSpread")->Apply(WholeSpreadSizes);
+BENCHMARK(BM_PanStepSpread)->Name("PanStepSpread")->Apply(SpreadSizes);
+BENCHMARK(BM_WholeGraphDragSpread)->Name("WholeGraphDragSpread")->Apply(SpreadSizes);
+BENCHMARK(BM_EdgesMoveSpread)->Name("EdgesMoveSpread")->Apply(SpreadSizes);
 BENCHMARK(BM_ZoomPreview)->Name("ZoomPreview")->Apply(Sizes);
 BENCHMARK(BM_ZoomExact)->Name("ZoomExact")->Apply(Sizes)->MinTime(2);
 BENCHMARK(BM_ZoomExactNewFontSize)->Name("ZoomExactNewFontSize")->Apply(Sizes);

@@ -41,6 +41,14 @@ Painter::~Painter() = default;
 
 int Painter::Threads() const { return pool->Threads(); }
 
+uint64_t Painter::Strokes() const
+{
+  uint64_t n = 0;
+  for (const auto& w : works)
+    n += w->canvas.Lines();
+  return n;
+}
+
 void Painter::Forget()
 {
   last.valid = false;

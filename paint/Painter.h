@@ -71,6 +71,8 @@ public:
   // What the last Draw did, for tests and benchmarks: 0 nothing, 1 parts, 2 whole,
   // 3 the picture shifted and parts painted.
   int LastWork = 0;
+  // How many lines the painting threads have stroked so far (benchmarks).
+  uint64_t Strokes() const;
 
 private:
   struct Line {

@@ -290,6 +290,7 @@ void Canvas::MoveTo(int32_t x, int32_t y)
 void Canvas::LineTo(int32_t x, int32_t y)
 {
   ++painted;
+  ++lines;
   const double w = StrokeWidth();
   const double off = std::fmod(w, 2.0) == 1.0 ? 0.5 : 0.0;
   double ax = posX + off, ay = posY + off, bx = x + off, by = y + off;

@@ -64,6 +64,8 @@ public:
   // How many shapes and texts have been drawn so far: lets a cache of the
   // picture notice drawing that did not go through it.
   uint64_t Painted() const { return painted; }
+  // How many lines LineTo has stroked so far (for the benchmarks' count).
+  uint64_t Lines() const { return lines; }
 
 private:
   cairo_t* cr;
@@ -76,6 +78,7 @@ private:
   int32_t posX = 0;
   int32_t posY = 0;
   uint64_t painted = 0;
+  uint64_t lines = 0;
   std::optional<std::array<double, 4>> extent;
 
   // The label layout and font, made at the first TextOut and kept, because
