@@ -40,6 +40,23 @@ double Within(double v, double lo, double hi)
   return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi);
 }
 
+bool Pinned(const Graph& g, int32_t v)
+{
+  const VertexData* d = g.vertices.vertices[static_cast<size_t>(v)]->Data();
+  return d && d->pinned;
+}
+
+// The vertices of list that a layout may move, in its order.
+IndexList Unpinned(const Graph& g, const IndexList& list)
+{
+  IndexList free;
+  free.reserve(list.size());
+  for (int32_t v : list)
+    if (!Pinned(g, v))
+      free.push_back(v);
+  return free;
+}
+
 Point At(const Graph& g, int32_t v)
 {
   const Vertex& p = *g.vertices.vertices[static_cast<size_t>(v)];
@@ -113,8 +130,9 @@ std::vector<Point> Bipartite(const Graph& g, const IndexList& list)
   return out;
 }
 
-// The force layout of the part with its outside neighbours held: igraph works
-// in units of about one edge, so the picture is scaled to sqrt(n) units.
+// The force layout of the part with its outside neighbours and its pinned
+// vertices held: igraph works in units of about one edge, so the picture is
+// scaled to sqrt(n) units.
 std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const Rect& box, bool kk,
                                   Progress* progress, Random* random)
 {
@@ -142,17 +160,23 @@ std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const Re
   const Point middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
   ForceStart start;
   start.bounds = {0, 0, box.Width() * s, box.Height() * s};
+  Random& source = random ? *random : Random::Program();
   for (size_t i = 0; i < vertices.size(); ++i) {
     Point p = At(g, vertices[i]);
+    const bool fixed = i >= list.size() || Pinned(g, vertices[i]);
     if (!std::isfinite(p.x) || !std::isfinite(p.y))
       p = middle;
+    // A vertex that moves starts inside the area: from beyond it, held at
+    // its edge, it would stay stuck there.
+    if (!fixed && !(p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom))
+      p = {box.left + box.Width() * source.Real(), box.top + box.Height() * source.Real()};
     start.positions.push_back({(p.x - box.left) * s, (p.y - box.top) * s});
-    start.fixed.push_back(i >= list.size() ? 1 : 0);
+    start.fixed.push_back(fixed ? 1 : 0);
   }
   // Fruchterman–Reingold draws igraph's numbers from a start too: a seeded
   // source must repeat the part's layout as it repeats the whole graph's.
   if (!kk)
-    SeedIgraph(random ? *random : Random::Program());
+    SeedIgraph(source);
   std::vector<Point> laid = kk ? KamadaKawai(part.graph.get(), &start, progress)
                                 : FruchtermanReingold(part.graph.get(), &start, progress);
   laid.resize(list.size());
@@ -164,7 +188,9 @@ std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const Re
 std::vector<Point> Force(Graph& g, const IndexList& list, const Rect& box, bool kk, Progress* progress, Random* random)
 {
   const bool part = !g.selection.empty() && list.size() < static_cast<size_t>(g.vertices.size());
-  if (part)
+  // Pinned vertices hold their places, so the rest is laid out around them
+  // where they are, not in components packed anew.
+  if (part || Unpinned(g, list).size() < list.size())
     return AnchoredForce(g, list, box, kk, progress, random);
   if (kk)
     CheckRoom(g, 0, 0, KamadaKawaiBytes(static_cast<int64_t>(list.size())));
@@ -205,9 +231,12 @@ std::vector<Point> Layout(Graph& g, Arrangement kind, const IndexList& list, con
   return laid;
 }
 
+// Moves each vertex of list to its place, but a pinned one.
 void Place(Graph& g, const IndexList& list, const std::vector<Point>& laid) noexcept
 {
   for (size_t i = 0; i < list.size(); ++i) {
+    if (Pinned(g, list[i]))
+      continue;
     Vertex& v = *g.vertices.vertices[static_cast<size_t>(list[i])];
     v.x = laid[i].x;
     v.y = laid[i].y;
@@ -227,8 +256,12 @@ std::optional<Arrangement> ArrangementNamed(std::string_view name)
 void Arrange(Graph& g, Arrangement kind, const Rect& area, Progress* progress, Random* random)
 {
   const Rect box = Box(g, area);
-  const IndexList list = SelectedOrAll(g);
-  if (list.empty())
+  IndexList list = SelectedOrAll(g);
+  // A circle or a grid has a place for each vertex that moves, no gap for a
+  // pinned one; the other layouts place the part's structure as a whole.
+  if (kind == Arrangement::Circle || kind == Arrangement::Grid)
+    list = Unpinned(g, list);
+  if (Unpinned(g, list).empty())
     return;
   std::vector<Point> laid;
   try {

@@ -1,7 +1,10 @@
 // Arranging the selected vertices (every vertex when none is selected) in a
 // rectangle of the picture. Each computes all new positions before it moves
 // anything: a failure, a refusal or a cancel leaves the graph as it was. The
-// vertices not arranged never move.
+// vertices not arranged never move, nor do pinned ones: the force layouts lay
+// out the others around them, a circle or a grid takes only the others, and
+// a tree, the bipartite rows and Spread place the whole part but move only
+// the others.
 #pragma once
 
 #include <optional>
