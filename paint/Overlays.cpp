@@ -4,6 +4,9 @@
 #include <array>
 
 #include "Canvas.h"
+#include "ElementLook.h"
+#include "Graph.h"
+#include "Painting.h"
 
 #include "View.h"
 
@@ -100,4 +103,28 @@ void StrokeOverlays(Canvas& c, const std::vector<OverlayLine>& lines)
     c.MoveTo(l.x1, l.y1);
     c.LineTo(l.x2, l.y2);
   }
+}
+
+std::vector<OverlayLine> PinMarkLines(const Graph& g, const View& view, bool shown)
+{
+  using painting::Clamp32;
+  std::vector<OverlayLine> out;
+  if (!shown)
+    return out;
+  const int32_t length = view.DeviceWidth(7), half = view.DeviceWidth(3), pen = view.DeviceWidth(2);
+  for (const VertexPtr& v : g.vertices.vertices) {
+    const VertexData* d = v->Data();
+    if (!d || !d->pinned)
+      continue;
+    // The rim reaches half the pen (as wide as the radius) beyond the radius:
+    // 1.5 r along the diagonal is about r * 106 / 100 across and up.
+    const int64_t r = std::max(view.Width(LookOf(g.config, *v).size), 0);
+    const auto [x, y] = view.Pixel(v->x, v->y);
+    const int32_t ax = Clamp32(int64_t{x} + r * 106 / 100), ay = Clamp32(int64_t{y} - r * 106 / 100);
+    const int32_t bx = Clamp32(int64_t{ax} + length), by = Clamp32(int64_t{ay} - length);
+    out.push_back({ax, ay, bx, by, pen, PinColor});
+    out.push_back({Clamp32(int64_t{bx} - half), Clamp32(int64_t{by} - half), Clamp32(int64_t{bx} + half),
+                   Clamp32(int64_t{by} + half), pen, PinColor});
+  }
+  return out;
 }

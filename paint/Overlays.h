@@ -63,7 +63,15 @@ struct OverlayLine {
 };
 
 class Canvas;
+class Graph;
 class View;
+
+// The pins' colour (0x00BBGGRR): a dark red.
+constexpr int32_t PinColor = 0x002020B0;
+
+// The mark of each pinned vertex while shown: a short needle out of the upper
+// right of its rim with a bar across its end, in picture pixels.
+std::vector<OverlayLine> PinMarkLines(const Graph& g, const View& view, bool shown);
 
 // The overlays' segments as the canvas strokes them: penBefore is the canvas's
 // pen width before them (a negative width setting keeps it).

@@ -252,6 +252,8 @@ bool Painter::DrawCached(const Scene& sc)
   std::vector<int32_t> moved;
   // The overlays now, and whether they are to be stroked over the picture.
   std::vector<OverlayLine> now = OverlayLines(sc.overlays, view, g.config, c.vertexSize);
+  const std::vector<OverlayLine> pins = PinMarkLines(g, view, sc.PinsShown());
+  now.insert(now.end(), pins.begin(), pins.end());
   bool overlays = whole;
   if (!whole) {
     for (size_t i = 0; i < n; ++i) {

@@ -202,7 +202,10 @@ void Scene::Draw()
   Canvas& c = Pen();
   if (marks)
     PaintMarks(c, graph, view, *marks);
-  StrokeOverlays(c, OverlayLines(overlays, view, graph.config, c.PenWidth()));
+  std::vector<OverlayLine> lines = OverlayLines(overlays, view, graph.config, c.PenWidth());
+  const std::vector<OverlayLine> pins = PinMarkLines(graph, view, PinsShown());
+  lines.insert(lines.end(), pins.begin(), pins.end());
+  StrokeOverlays(c, lines);
 }
 
 void Scene::Repaint() noexcept

@@ -78,6 +78,8 @@ constexpr Tip kTips[] = {
     {"rotateAction", "Turn the selection by a chosen angle"},
     {"reflectHorizontallyAction", "Mirror the selection left to right"},
     {"reflectVerticallyAction", "Mirror the selection top to bottom"},
+    {"pinAction", "Pin the selected vertices: layouts leave them where they are"},
+    {"unpinAction", "Let layouts move the selected vertices again"},
     {"appearanceAction", "Show or hide the appearance window: colours, sizes and labels"},
     {"generatorAction", "Show or hide the generator panel, which builds graph families"},
     {"propertiesAction", "Show or hide the window of the graph's and the selection's properties"},

@@ -10,6 +10,7 @@
 #include "FormatActions.h"
 #include "Image.h"
 #include "Nudge.h"
+#include "PinItems.h"
 #include "PlacementMenu.h"
 #include "PropertiesPanel.h"
 #include "StructureMenu.h"
@@ -34,6 +35,7 @@ WindowFeatures::WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& pro
   align = selectMenu->addMenu("Align");
   align->setObjectName("alignMenu");
   placement = new PlacementMenu(seam, *align);
+  pins = new PinItems(seam, *selectMenu);
   runner = new AlgorithmRunner(seam, bar, before);
   nudge = new Nudge(seam);
 
@@ -74,6 +76,7 @@ void WindowFeatures::Changed()
   properties->Update();
   style->Update();
   placement->Changed();
+  pins->Changed();
   runner->Changed();
 }
 

@@ -13,6 +13,7 @@ class Document;
 class FormatActions;
 class WindowHost;
 class Nudge;
+class PinItems;
 class PlacementMenu;
 class PropertiesPanel;
 class StylePanel;
@@ -56,6 +57,7 @@ private:
   StructureMenu* structure = nullptr;
   AlgorithmRunner* runner = nullptr;
   PlacementMenu* placement = nullptr;
+  PinItems* pins = nullptr;
   QMenu* align = nullptr;
   Nudge* nudge = nullptr;
   PropertiesPanel* properties = nullptr;

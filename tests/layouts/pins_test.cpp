@@ -10,6 +10,9 @@
 
 #include "Arrange.h"
 #include "GeneratorFixtures.h"
+#include "GraphFile.h"
+#include "GraphML.h"
+#include "Open.h"
 #include "Random.h"
 
 namespace {
@@ -160,4 +163,35 @@ TEST(Pins, TheOthersAreLaidOutAroundThePins)
   // Five free vertices on a regular pentagon, in order.
   for (int32_t i = 1; i <= 5; ++i)
     EXPECT_NEAR(distance(i, i % 5 + 1), distance(1, 2), 1e-9) << i;
+}
+
+// Pins travel with the graph file and with GraphML: read back, the same
+// vertices are pinned, and a layout of what was read leaves them where the
+// file put them.
+TEST(Pins, TravelWithTheGraphFileAndGraphMLAndHoldInTheLayoutAfter)
+{
+  Graph g = Scattered();
+  Pin(g, {1, 6, 17});
+  g.vertices.Get(6)->EditData().attributes.Set("kind", AttributeType::String, "hub");
+  const struct {
+    const char* name;
+    std::string text;
+  } files[] = {{"g.csv", GraphFileText(g)}, {"g.graphml", GraphMLText(g)}};
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    Graph read;
+    const Opened opened = OpenGraphText(read, f.name, f.text, Placement::AsInFile);
+    ASSERT_EQ(read.vertices.size(), g.vertices.size()) << opened.line;
+    for (int32_t i = 0; i < g.vertices.size(); ++i) {
+      const VertexData* d = read.vertices.Get(i)->Data();
+      EXPECT_EQ(d && d->pinned, i == 1 || i == 6 || i == 17) << i;
+    }
+    const std::vector<Pos> before = Positions(read);
+    Arrange(read, Arrangement::KamadaKawai, kArea);
+    for (int32_t i : {1, 6, 17}) {
+      EXPECT_TRUE(Same(read.vertices.Get(i)->x, before[static_cast<size_t>(i)].first)) << i;
+      EXPECT_TRUE(Same(read.vertices.Get(i)->y, before[static_cast<size_t>(i)].second)) << i;
+    }
+    EXPECT_NE(Positions(read), before);
+  }
 }

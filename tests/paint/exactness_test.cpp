@@ -1003,3 +1003,60 @@ TEST(Painter, StyledGraphsStillPaintPartsAndShift)
 }
 
 }  // namespace
+
+TEST(PinExactness, PinMarksFollowDragsPansAndChangesOverThePicture)
+{
+  // Pinned vertices carry a mark while the grid or the labels are shown: it
+  // follows them through drags and pans, comes and goes with their pins and
+  // with the labels, over the cached picture as over a full repaint.
+  for (const bool gridded : {false, true}) {
+    for (const bool labels : {false, true}) {
+      SCOPED_TRACE(gridded);
+      SCOPED_TRACE(labels);
+      Pair p;
+      for (Screen* s : {&p.full, &p.cached}) {
+        s->scene.grid.shown = gridded;
+        s->scene.grid.spacing = 25;
+      }
+      Build(p, 43, 60, 120, labels);
+      Screen plain(W, H, true);
+      plain.scene.grid = p.full.scene.grid;
+      Populate(plain.g, 43, 60, 120, 20, 20, W - 40, H - 40);
+      plain.g.config = p.full.g.config;
+      plain.scene.Draw();
+      ASSERT_EQ(Compare(plain.img, p.full.img).max, 0);
+
+      p.Do("pin four", [](Screen& s) {
+        for (int32_t i : {3, 8, 15, 22})
+          s.g.vertices.Get(i)->EditData().pinned = true;
+        s.scene.Draw();
+      });
+      const bool shown = gridded || labels;
+      EXPECT_EQ(PinMarkLines(p.full.g, p.full.scene.view, p.full.scene.PinsShown()).size(), shown ? 8u : 0u);
+      EXPECT_EQ(Compare(plain.img, p.full.img).max > 0, shown);
+
+      p.Mode(2);
+      p.Do("select three", [](Screen& s) {
+        s.g.selection = {3, 5, 8};
+        s.scene.Draw();
+      });
+      auto [gx, gy] = p.At(3);
+      p.Down(MouseButton::mbLeft, gx, gy);
+      for (int i = 1; i <= 20; ++i)
+        p.Move(gx + (i * 9) % 200 - 100, gy + (i * 7) % 160 - 80, true);
+      p.Up();
+      p.ViewStep("pan", [](View& v) { v.PanBy(17, -9); });
+      p.ViewStep("pan by a fraction", [](View& v) { v.PanBy(0.5, 0.25); });
+      p.Do("unpin one", [](Screen& s) {
+        s.g.vertices.Get(8)->EditData().pinned = false;
+        s.scene.Draw();
+      });
+      p.Settings("labels switched", [](Appearance& a) { a.showVertexLabels = !a.showVertexLabels; });
+      p.Do("whole graph moved", [](Screen& s) {
+        s.g.SelectAll();
+        s.g.MoveSelection(6, 4);
+        s.scene.Draw();
+      });
+    }
+  }
+}

@@ -199,3 +199,44 @@ TEST_F(Features, QuarterTurnsKeepGridPointsWhileTheGridIsOn)
     }
   }
 }
+
+// Select → Pin and Unpin: one named step each, of the selection only; Unpin
+// leaves no empty data behind; a layout then leaves the pinned vertices be.
+TEST_F(Features, PinAndUnpinAreOneStepEachAndLayoutsKeepThePins)
+{
+  Use(Four());
+  const auto pinned = [&] {
+    std::vector<int32_t> r;
+    for (int32_t i = 0; i < g().vertices.size(); ++i)
+      if (const VertexData* d = g().vertices.Get(i)->Data(); d && d->pinned)
+        r.push_back(i);
+    return r;
+  };
+  const std::string before = State(g());
+  Item("pinAction")->trigger();
+  EXPECT_EQ(pinned(), std::vector<int32_t>({0, 2, 3}));
+  EXPECT_EQ(UndoText(), "Undo Pin");
+  EXPECT_EQ(StatusResult(), "Pin: 3 vertices");
+  Undo();
+  EXPECT_EQ(State(g()), before);
+  Item("pinAction")->trigger();
+
+  w.Guard([&] { g().selection = {3, 2}; });
+  Item("unpinAction")->trigger();
+  EXPECT_EQ(pinned(), std::vector<int32_t>({0}));
+  EXPECT_EQ(g().vertices.Get(3)->Data(), nullptr);
+  EXPECT_EQ(UndoText(), "Undo Unpin");
+  Undo();
+  EXPECT_EQ(pinned(), std::vector<int32_t>({0, 2, 3}));
+
+  // Of the whole graph, Circle moves vertex 1 alone.
+  const std::vector<std::pair<double, double>> placed = Positions();
+  w.Guard([&] { g().selection.clear(); });
+  EXPECT_FALSE(Item("pinAction")->isEnabled());
+  EXPECT_FALSE(Item("unpinAction")->isEnabled());
+  Item("arrangeCircleAction")->trigger();
+  for (int32_t i : {0, 2, 3}) {
+    EXPECT_EQ(Positions()[static_cast<size_t>(i)], placed[static_cast<size_t>(i)]) << i;
+  }
+  EXPECT_NE(Positions()[1], placed[1]);
+}

@@ -1,0 +1,42 @@
+#include "PinItems.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "Outcome.h"
+#include "Scene.h"
+
+PinItems::PinItems(const WindowSeam& seam, QMenu& menu) : QObject(seam.parent), seam(seam)
+{
+  pin = AddStepItem(menu, seam, "pinAction", "Pin", "Pin", [this] { PinClick(true, "Pin"); });
+  unpin = AddStepItem(menu, seam, "unpinAction", "Unpin", "Unpin", [this] { PinClick(false, "Unpin"); });
+  Changed();
+}
+
+void PinItems::Changed()
+{
+  const bool any = !seam.graph().selection.empty();
+  pin->setEnabled(any);
+  unpin->setEnabled(any);
+}
+
+void PinItems::PinClick(bool pinned, const char* step)
+{
+  Graph& g = seam.graph();
+  if (g.selection.empty())
+    return;
+  for (int32_t i : g.selection) {
+    Vertex& v = *g.vertices.Get(i);
+    if (pinned) {
+      v.EditData().pinned = true;
+    } else if (const VertexData* d = v.Data(); d && d->pinned) {
+      // No data left behind that holds nothing.
+      VertexData& data = v.EditData();
+      data.pinned = false;
+      if (data.empty())
+        v.ClearData();
+    }
+  }
+  seam.showResult(ArrangeOutcome(step, static_cast<int64_t>(g.selection.size())));
+  seam.scene().Draw();
+}
