@@ -153,7 +153,7 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
                                                                   "Tree|", "Bipartite|", "-", "Spread…|"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "selectMenu")),
             QStringList({"Components|", "Neighbours|", "Shortest Path|", "Maximum Clique|", "Maximum Independent Set|",
-                         "Bipartite Sides|", "-", "Align|"}));
+                         "Bipartite Sides|", "-", "Align|", "Pin|", "Unpin|"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "alignMenu")),
             QStringList({"Align Left|", "Align Centre|", "Align Right|", "Align Top|", "Align Middle|", "Align Bottom|",
                          "Distribute Horizontally|", "Distribute Vertically|", "Stack in a Row…|",
