@@ -42,13 +42,11 @@ AlgorithmRunner::AlgorithmRunner(const WindowSeam& seam, QMenuBar& menuBar, QAct
       caption += " (" + QString::fromStdString(needs) + ")";
     QAction* item = menu->addAction(caption);
     item->setObjectName(QString("algorithm-") + QString::fromUtf8(a.name.data(), static_cast<qsizetype>(a.name.size())));
-    item->setToolTip("Run it and step through what it does, shown on the drawing");
     connect(item, &QAction::triggered, this, [this, &a] { this->seam.step([this, &a] { Start(a); }, nullptr); });
   }
   menu->addSeparator();
   exportSteps = menu->addAction("Export Steps…");
   exportSteps->setObjectName("exportStepsAction");
-  exportSteps->setToolTip("Write the steps of the run shown as PDF pages or LaTeX beamer slides");
   exportSteps->setEnabled(false);
   connect(exportSteps, &QAction::triggered, this, [this] { this->seam.step([this] { ExportSteps(); }, nullptr); });
 
