@@ -79,7 +79,10 @@ inline uint64_t Fingerprint(const Graph& g)
   auto look = [&](const auto& o) { mix(o ? static_cast<uint64_t>(*o) + 1 : 0); };
   for (const VertexPtr& v : g.vertices.vertices)
     if (const VertexData* d = v->Data()) {
-      look(d->style.fillColor), look(d->style.outlineColor), look(d->style.size), look(d->style.shape);
+      look(d->style.fillColor);
+      look(d->style.outlineColor);
+      look(d->style.size);
+      look(d->style.shape);
       mix(d->pinned);
       attributes(d->attributes);
     } else {
@@ -87,7 +90,9 @@ inline uint64_t Fingerprint(const Graph& g)
     }
   for (int32_t k = 0; k < g.edges.size(); ++k)
     if (const EdgeData* d = g.edges.Data(k)) {
-      look(d->style.color), look(d->style.width), look(d->style.dash);
+      look(d->style.color);
+      look(d->style.width);
+      look(d->style.dash);
       attributes(d->attributes);
     } else {
       mix(0);
