@@ -58,6 +58,7 @@ void CheckResult(const Imported& r)
     if (v.position)
       Check(std::isfinite(v.position->first) && std::isfinite(v.position->second), "a position is not finite");
   Check(r.loops >= 0 && r.parallel >= 0, "negative counts");
+  Check(r.edgeExtras.size() <= r.edges.size(), "an edge's data has no edge");
 }
 
 }  // namespace
@@ -88,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   AddImported(g, std::move(r), Placement::AsInFile);
   Check(g.vertices.size() == static_cast<int32_t>(1 + vertices), "vertices lost");
   Check(g.edges.size() == static_cast<int32_t>(edges), "edges lost");
+  Check(g.edges.data.size() <= static_cast<size_t>(g.edges.size()), "edge data beyond the edges");
   for (const VertexPtr& v : g.vertices.vertices)
     Check(std::isfinite(v->x) && std::isfinite(v->y), "a vertex was placed nowhere");
   return 0;
