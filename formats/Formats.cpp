@@ -68,6 +68,12 @@ std::string WithExtension(const std::string& filename, const Format& format)
   return filename + std::string(format.extensions.front());
 }
 
+std::string ExportNote(const Format& format, const Graph& g)
+{
+  const std::string lost = format.loses ? format.loses(g) : "";
+  return lost.empty() ? "" : std::string(format.name) + " cannot keep " + lost;
+}
+
 void ExportGraph(const Graph& g, const std::string& filename, const Format& format, const WriteOptions& o)
 {
   WriteText(filename, format.write(g, o));

@@ -76,6 +76,11 @@ std::optional<double> TikzWidthOf(const Graph& g, const WriteOptions& o = {});
 // every vertex lies exactly on the grid.
 bool TikzInGridUnits(const Graph& g, double spacing);
 
+// What a file written in the format lacks of g, as an export says it ("GML
+// cannot keep the named styles"); empty when the format keeps everything or
+// says nothing of what it keeps.
+std::string ExportNote(const Format& format, const Graph& g);
+
 // Writes g in the format through the safe writer.
 void ExportGraph(const Graph& g, const std::string& filename, const Format& format, const WriteOptions& o = {});
 

@@ -7,6 +7,7 @@
 
 #include "Document.h"
 #include "DrawingArea.h"
+#include "Formats.h"
 #include "GraphML.h"
 #include "Image.h"
 #include "JpegWriter.h"
@@ -92,11 +93,12 @@ void ExportActions::AddFittedItems(QMenu& menu, WindowHost& host)
   item("saveFittedSvgAction", "Save Fitted SVG", &ExportActions::onSaveFittedSvg);
 }
 
-void ExportActions::onExportGraphML()
+std::string ExportActions::onExportGraphML()
 {
   if (!graphMLDialog.Execute())
-    return;
+    return "";
   SaveGraphML(doc.graph(), graphMLDialog.LocalFileName());
+  return ExportNote(GraphMLFormat(), doc.graph());
 }
 
 void ExportActions::onCopyImage()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <string>
 
 #include "Dialogs.h"
 
@@ -26,7 +27,8 @@ public:
   // The whole graph on a page of its own size, whatever the view.
   void onSaveFittedPdf();
   void onSaveFittedSvg();
-  void onExportGraphML();
+  // What the file lacks of the graph ("GraphML cannot keep the vertex styles"); "" for nothing.
+  std::string onExportGraphML();
   void onCopyImage();
 
   // "Save Fitted PDF" and "Save Fitted SVG" after the menu's "Save as SVG",

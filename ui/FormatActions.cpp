@@ -215,6 +215,9 @@ void FormatActions::ExportClick(Export& e)
   if (e.format == &TikzFormat())
     options.widthCm = tikzWidth;
   ExportGraph(seam.graph(), e.dialog->LocalFileName(), *e.format, options);
+  // The file is written all the same; the status line says what it lacks.
+  if (const std::string note = ExportNote(*e.format, seam.graph()); !note.empty() && seam.showResult)
+    seam.showResult(note);
 }
 
 void FormatActions::TikzWidthClick()

@@ -208,7 +208,10 @@ void MainWindow::BuildMenu()
   Item(projectMenu, "saveImageAction", "Save as Image", {}, [&e] { e.onSaveImage(); });
   Item(projectMenu, "savePdfAction", "Save as PDF", {}, [&e] { e.onSavePdf(); });
   Item(projectMenu, "saveSvgAction", "Save as SVG", {}, [&e] { e.onSaveSvg(); });
-  QAction* exportGraphML = Item(projectMenu, "exportGraphMLAction", "Export GraphML", {}, [&e] { e.onExportGraphML(); });
+  QAction* exportGraphML = Item(projectMenu, "exportGraphMLAction", "Export GraphML", {}, [this, &e] {
+    if (const std::string note = e.onExportGraphML(); !note.empty())
+      ShowResult(note);
+  });
   exitAction = Item(projectMenu, "exitAction", "Exit", {}, [this] { onExit(); });
 
   editMenu = bar->addMenu("Edit");

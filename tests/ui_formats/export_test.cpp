@@ -159,3 +159,40 @@ TEST_F(Features, AnExportThatCannotBeWrittenShowsTheWritersMessage)
   }
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
+
+// An export writes the file all the same; the status line says what the
+// format cannot keep, and nothing when it keeps everything.
+TEST_F(Features, AnExportSaysWhatItsFormatCannotKeep)
+{
+  struct Case {
+    const char* action;
+    const char* file;
+    void (*change)(Graph&);
+    const char* said;  // null: the status line keeps what it showed
+  };
+  const Case cases[] = {
+      {"exportGraphMLAction", "styled.graphml", [](Graph& g) { g.vertices.vertices[0]->EditData().style.size = 9; },
+       "GraphML cannot keep the vertex styles"},
+      {"exportGraphMLAction", "bell.graphml", [](Graph& g) { g.vertices.vertices[1]->id = "bell\x07"; },
+       "GraphML cannot keep text that XML cannot hold"},
+      {"exportDotAction", "typed.dot",
+       [](Graph& g) { g.edges.EditData(1).attributes.Set("weight", AttributeType::Int, "4"); },
+       "DOT cannot keep the types of int attributes"},
+      {"exportGmlAction", "styled.gml", [](Graph& g) { g.vertices.vertices[0]->EditData().style.size = 9; }, nullptr},
+      {"exportGmlAction", "typed.gml",
+       [](Graph& g) { g.edges.EditData(0).attributes.Set("ok", AttributeType::Boolean, "true"); },
+       "GML cannot keep the types of boolean attributes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Graph g = Sample();
+    c.change(g);
+    Use(std::move(g));
+    const QString before = StatusResult();
+    answers.push_back(Path(c.file));
+    Item(c.action)->trigger();
+    ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+    EXPECT_FALSE(Read(c.file).empty());
+    EXPECT_EQ(StatusResult().toStdString(), c.said ? c.said : before.toStdString());
+  }
+}
