@@ -7,6 +7,8 @@
 
 #include "BenchGraphs.h"
 #include "Catalogue.h"
+#include "Image.h"
+#include "Scene.h"
 
 namespace {
 
@@ -59,8 +61,29 @@ void BM_JumpDijkstra(benchmark::State& state) { Moves(state, "distances", false)
 void BM_JumpKruskal(benchmark::State& state) { Moves(state, "kruskal", false); }
 void BM_StepBackDijkstra(benchmark::State& state) { Moves(state, "distances", true); }
 
+// A step forward shown on the drawing area's picture: the move and the
+// cached painter's whole repaint with the marks over it.
+void BM_StepAndRepaintBfs(benchmark::State& state)
+{
+  Graph g = RandomPlane(2000, 20000);
+  Recording r = Record(*FindAlgorithm("bfs"), g, {0});
+  Picture img;
+  img.Width = 1280;
+  img.Height = 720;
+  Scene scene(g);
+  scene.picture = &img;
+  scene.marks = &r.Shown();
+  r.Show(0);
+  scene.Draw();
+  for (auto _ : state) {
+    r.Show(r.At() + 1 == r.Count() ? 0 : r.At() + 1);
+    scene.Draw();
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_StepAndRepaintBfs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordBfs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordDijkstra)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordKruskal)->Unit(benchmark::kMillisecond);
