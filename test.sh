@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
 
-# Folders are layers: each includes only its own and lower folders, no Qt below ui/.
+# Folders are layers: each includes only its own and lower folders, no Qt below ui/;
+# no file too long, no function in paint/ too long (scripts/check-sizes).
 scripts/check-layers
 
 export QT_QPA_PLATFORM=offscreen
