@@ -16,16 +16,62 @@ using namespace painting;
 void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic,
                           const std::vector<int32_t>* only, bool inked)
 {
-  const Appearance& c = look;
   const int32_t n = g.vertices.size(), m = g.edges.size();
   if (inked)
     MakeLines(g, where, only);
   MakeEdgeBoxes(g);
+  // Repainting every edge, each line is stroked again in every band part it
+  // crosses (each stroke paying most of cairo's cost of the whole line): the
+  // lines across several bands are rasterized once into inks instead, a
+  // batch at a time to hold their memory, and blended into the parts.
+  const int32_t rows = lh / std::max(bands, 1) + 1;
+  if (only || fromStatic || inked || bands < 3 || m == 0) {
+    PaintEdgeRange(g, layer, where, fromStatic, only, inked, 0, m, nullptr, true);
+  } else {
+    inks->Lines(m, look.edgeWidth, lw, lh, works[0]->guard);
+    const Span bounds = where.Bounds();
+    const int64_t reach = Reach(look.edgeWidth);
+    std::vector<Ink> batch;
+    for (int32_t from = 0; from < m;) {
+      int32_t to = from;
+      for (int64_t taken = 0; to < m && taken < inkBatchRows; ++to) {
+        const EdgeBox& e = edgeBoxes[static_cast<size_t>(to)];
+        taken += std::max(e.b - e.t, 0);
+      }
+      batch.assign(static_cast<size_t>(to - from), Ink{});
+      constexpr int32_t Chunk = 16;
+      pool->Run((to - from + Chunk - 1) / Chunk, [&](int u, int thread) {
+        for (int32_t k = from + u * Chunk; k < std::min(to, from + (u + 1) * Chunk); ++k) {
+          const EdgeBox& e = edgeBoxes[static_cast<size_t>(k)];
+          const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
+          if (e.b - e.t <= rows || s < 0 || s >= n || t < 0 || t >= n || !PlainLine(static_cast<size_t>(k)))
+            continue;  // (lines within a band's height are stroked there)
+          const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
+          Span hit;
+          if (where.LineSpan(a.first, a.second, z.first, z.second, reach + 1, bounds, hit, k))
+            inks->LineNow(thread, a, z, batch[static_cast<size_t>(k - from)]);
+        }
+      });
+      PaintEdgeRange(g, layer, where, false, nullptr, false, from, to, &batch, from == 0);
+      from = to;
+    }
+  }
+  inks->Keep();
+}
+
+void Painter::PaintEdgeRange(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic,
+                             const std::vector<int32_t>* only, bool inked, int32_t from, int32_t to,
+                             const std::vector<Ink>* made, bool first)
+{
+  const Appearance& c = look;
+  const int32_t n = g.vertices.size();
   ForBands(*pool, layer, works, where, [&](Band& band, int b, const Area& box) {
     if (fromStatic)
       band.Copy(*edgesStatic->bands[static_cast<size_t>(b)], box.boxes);
-    else
+    else if (first)
       FillBackground(band, box);
+    else
+      band.Copy(*layer.bands[static_cast<size_t>(b)], box.boxes);  // the batches before
     Canvas& cv = band.canvas;
     auto one = [&](int32_t k) {
       const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
@@ -40,7 +86,10 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
       Span hit;
       // (Edge k's line lies under the label covers from k + 1 on, its label under those above it.)
       if (box.LineSpan(a.first, a.second, z.first, z.second, Reach(width) + 1, hit, k)) {
-        if (const Ink* ink = inked && PlainLine(static_cast<size_t>(k)) ? inks->Line(k, a, z) : nullptr) {
+        const Ink* ink = inked && PlainLine(static_cast<size_t>(k)) ? inks->Line(k, a, z) : nullptr;
+        if (made && !(*made)[static_cast<size_t>(k - from)].Empty())
+          ink = &(*made)[static_cast<size_t>(k - from)];
+        if (ink) {
           Blend(band, *ink, 0, 0, color, box.boxes);
         } else {
           const bool dashed = !elook.empty() && elook[static_cast<size_t>(k)].dash != EdgeDash::Solid;
@@ -82,12 +131,11 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
         if (near(k))
           one(k);
     } else {
-      for (int32_t k = 0; k < m; ++k)
+      for (int32_t k = from; k < to; ++k)
         if (near(k))
           one(k);
     }
   });
-  inks->Keep();
 }
 
 void Painter::FillBackground(Band& band, const Area& box) const

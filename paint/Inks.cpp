@@ -130,6 +130,19 @@ void Inks::Lines(int32_t edges, int32_t width, int32_t pictureWidth, int32_t pic
   lines.resize(static_cast<size_t>(std::max(edges, 0)));
 }
 
+void Inks::LineNow(int thread, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, Ink& ink)
+{
+  makers[static_cast<size_t>(thread)]->Line(a, z, lineWidth, linesW, linesH, linesGuard, ink);
+}
+
+uint64_t Inks::Strokes() const
+{
+  uint64_t n = 0;
+  for (const auto& m : makers)
+    n += m->Lines();
+  return n;
+}
+
 void Inks::MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z)
 {
   Kept& kept = lines[static_cast<size_t>(k)];

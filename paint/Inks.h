@@ -51,6 +51,11 @@ public:
   // to z since the last call (a moving line is only stroked). Threads make
   // lines of different edges at once.
   void MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z);
+  // A line from a to z made at once on the thread's maker, with the pen width
+  // and picture of the last Lines, into an ink that the caller keeps.
+  void LineNow(int thread, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, Ink& ink);
+  // How many lines the makers have stroked so far.
+  uint64_t Strokes() const;
 
 private:
   std::vector<std::unique_ptr<InkMaker>> makers;

@@ -46,7 +46,7 @@ uint64_t Painter::Strokes() const
   uint64_t n = 0;
   for (const auto& w : works)
     n += w->canvas.Lines();
-  return n;
+  return n + inks->Strokes();
 }
 
 void Painter::Forget()

@@ -45,6 +45,7 @@ class Scene;
 class Picture;
 class BandPool;
 class Inks;
+struct Ink;
 struct Layer;
 struct Band;
 namespace painting {
@@ -73,6 +74,9 @@ public:
   int LastWork = 0;
   // How many lines the painting threads have stroked so far (benchmarks).
   uint64_t Strokes() const;
+  // Rows of line inks held at once while every edge is painted (a whole
+  // repaint rasterizes lines once, in batches of about this many rows).
+  int64_t inkBatchRows = int64_t{1} << 21;
 
 private:
   struct Line {
@@ -198,6 +202,12 @@ private:
   // (for edges painted again and again, as while vertices are dragged).
   void PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic, const std::vector<int32_t>* only,
                   bool inked = false);
+  // Edges from up to to (or those of only) in list order; first: on the
+  // background (else over what the layer holds); made: the lines already
+  // rasterized, edge from's first (empty ones are stroked).
+  void PaintEdgeRange(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic,
+                      const std::vector<int32_t>* only, bool inked, int32_t from, int32_t to,
+                      const std::vector<Ink>* made, bool first);
   // White with the grid's lines, within the boxes of one band's part.
   void FillBackground(Band& band, const painting::Area& box) const;
   void MakeLines(const Graph& g, const Tiles& where, const std::vector<int32_t>* only);

@@ -223,9 +223,9 @@ void InkMaker::Circle(int32_t r, Ink& fill, Ink& outline)
 void InkMaker::Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width, int32_t pictureWidth,
                     int32_t pictureHeight, int32_t guard, Ink& ink)
 {
-  // Painted a few rows at a time, on a surface as wide as the picture's with
+  // Painted in slabs of rows (most lines in one), on a surface as wide as the picture's with
   // its guard columns, so that it is cut where the picture's surface cuts it.
-  constexpr int32_t Rows = 256;
+  constexpr int32_t Rows = 1024;
   const int32_t columns = pictureWidth + 2 * guard;
   if (!lines || guard != linesGuard || cairo_image_surface_get_width(lines.get()) != columns) {
     linesCr.reset();

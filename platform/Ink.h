@@ -53,6 +53,8 @@ public:
   // picture's surface cuts it), anchored at the picture's origin.
   void Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width, int32_t pictureWidth,
             int32_t pictureHeight, int32_t guard, Ink& ink);
+  // How many lines it has stroked so far.
+  uint64_t Lines() const { return pen.Lines(); }
 
 private:
   SurfacePtr shapes, words, lines;

@@ -1060,3 +1060,59 @@ TEST(PinExactness, PinMarksFollowDragsPansAndChangesOverThePicture)
     }
   }
 }
+
+namespace {
+
+// A whole repaint of a picture crossed by long thin lines (the graph spread
+// over it as after Fit): each line rasterized about once, not again in every
+// band it crosses, with the full repaint's pixels; also when the lines' inks
+// are taken in many small batches.
+struct WholeCase {
+  const char* name;
+  int threads;
+  int32_t width;       // edge width
+  int64_t batchRows;   // rows of inks held at once
+  bool labels;
+};
+
+class WholeRepaint : public ::testing::TestWithParam<WholeCase> {};
+
+TEST_P(WholeRepaint, StrokesEachLongLineOnceWithTheFullPixels)
+{
+  const WholeCase& w = GetParam();
+  Pair p;
+  p.cached.scene.paint.Use(w.threads);
+  p.cached.scene.paint.Get().inkBatchRows = w.batchRows;
+  constexpr int32_t m = 400;
+  for (Screen* s : {&p.full, &p.cached}) {
+    Populate(s->g, 23, 120, m, 10, 10, W - 20, H - 20);
+    s->g.config.vertexSize = 3;
+    s->g.config.edgeWidth = w.width;
+    s->g.config.fontSize = 6;
+    s->g.config.showVertexLabels = w.labels;
+    s->g.config.showEdgeLabels = w.labels;
+  }
+  p.Draw();
+  const uint64_t before = p.cached.scene.paint.Get().Strokes();
+  for (int32_t colour : {0x00FF0000, 0x0000AA00, 0x00123456})
+    p.Settings("edge colour", [&](Appearance& c) { c.edgeColor = colour; });
+  ASSERT_EQ(p.cached.scene.paint.Get().LastWork, 2) << "not a whole repaint";
+  const double perEdge = static_cast<double>(p.cached.scene.paint.Get().Strokes() - before) / (3.0 * m);
+  EXPECT_LE(perEdge, 1.3) << "lines stroked per edge in a whole repaint";
+  EXPECT_GE(perEdge, 0.5) << "the lines were not painted";
+  // Pans and zooms after it still match.
+  p.ViewStep("pan", [](View& v) { v.PanBy(9, -4); });
+  p.ViewStep("zoom", [](View& v) { v.ZoomAbout(0.8, 300, 200); });
+}
+
+const WholeCase WholeCases[] = {
+    {"FourThreads", 4, 1, int64_t{1} << 21, false},
+    {"TwelveThreadsWide", 12, 3, int64_t{1} << 21, false},
+    {"SmallBatches", 4, 1, 300, false},
+    {"SmallBatchesLabels", 6, 0, 300, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Spread, WholeRepaint, ::testing::ValuesIn(WholeCases),
+                         [](const ::testing::TestParamInfo<WholeCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
