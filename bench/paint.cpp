@@ -520,7 +520,8 @@ void SpreadSizes(benchmark::internal::Benchmark* b)
     for (int64_t labels : {0, 1})
       for (int64_t spread : {1, 10})
         b->Args({n, labels, 0, spread});
-  b->Unit(benchmark::kMillisecond);
+  // (By wall time: the painting threads' work does not show in the caller's CPU time.)
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.3);
 }
 
 void WholeSpreadSizes(benchmark::internal::Benchmark* b)
@@ -531,7 +532,7 @@ void WholeSpreadSizes(benchmark::internal::Benchmark* b)
       for (int64_t spread : {1, 10})
         for (int64_t kind : {0, 3, 1})
           b->Args({n, labels, 0, spread, kind});
-  b->Unit(benchmark::kMillisecond);
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.3);
 }
 
 BENCHMARK(BM_EdgesMove)->Apply(Sizes);
