@@ -1,7 +1,5 @@
 // nodwright run: an algorithm's steps as PDF pages (poppler counts one a step)
 // and as a beamer file that pdflatex compiles to one page a step.
-#include <regex>
-
 #include "../cli/CliFixture.h"
 #include "Catalogue.h"
 #include "Open.h"
@@ -19,8 +17,8 @@ int32_t Pages(const std::string& pdf)
   int status = -1;
   const std::string info = RunCommand("pdfinfo " + ShellQuote(pdf) + " 2>&1", &status);
   EXPECT_EQ(status, 0) << info;
-  std::smatch m;
-  return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
+  const size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }
 
 struct Case {
