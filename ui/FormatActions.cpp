@@ -104,6 +104,10 @@ FormatActions::FormatActions(const WindowSeam& seam, QMenu& project, QAction* op
     const size_t k = exports.size() - 1;
     AddStepItem(*exportMenu, seam, item.name, item.caption, nullptr, [this, k] { ExportClick(exports[k]); });
   }
+  // Whether the TikZ exports count in grid steps; kept until the window closes.
+  tikzGridUnits = exportMenu->addAction("TikZ in Grid Units");
+  tikzGridUnits->setObjectName("tikzGridUnitsAction");
+  tikzGridUnits->setCheckable(true);
   AddStepItem(*exportMenu, seam, "tikzWidthAction", "TikZ Width\u2026", nullptr, [this] { TikzWidthClick(); });
 }
 
@@ -212,11 +216,18 @@ void FormatActions::ExportClick(Export& e)
   if (!e.dialog->Execute())
     return;
   WriteOptions options = e.options;
-  if (e.format == &TikzFormat())
+  const bool tikz = e.format == &TikzFormat();
+  if (tikz) {
     options.widthCm = tikzWidth;
+    if (tikzGridUnits->isChecked())
+      options.gridUnits = seam.scene().grid.spacing;
+  }
   ExportGraph(seam.graph(), e.dialog->LocalFileName(), *e.format, options);
   // The file is written all the same; the status line says what it lacks.
-  if (const std::string note = ExportNote(*e.format, seam.graph()); !note.empty() && seam.showResult)
+  std::string note = ExportNote(*e.format, seam.graph());
+  if (tikz && options.gridUnits && !TikzInGridUnits(seam.graph(), *options.gridUnits))
+    note += (note.empty() ? "" : "; ") + std::string("Not every vertex lies on the grid: the TikZ is in centimetres");
+  if (!note.empty() && seam.showResult)
     seam.showResult(note);
 }
 

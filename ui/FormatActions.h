@@ -26,8 +26,8 @@ class FormatActions : public QObject {
   Q_OBJECT
 public:
   // Adds "Import…" after open in the project menu, and an "Export" submenu in
-  // the place of exportGraphML, which becomes its first item; "TikZ Width…"
-  // ends it.
+  // the place of exportGraphML, which becomes its first item; "TikZ in Grid
+  // Units" and "TikZ Width…" end it.
   FormatActions(const WindowSeam& seam, QMenu& project, QAction* open, QAction* exportGraphML);
   ~FormatActions() override;
 
@@ -57,6 +57,9 @@ private:
   // The TikZ drawings' width in centimetres once "TikZ Width…" has set it;
   // until then each fits 12 cm x 18 cm.
   std::optional<double> tikzWidth;
+  // Checked: the TikZ exports count in steps of the window's grid when every
+  // vertex lies on it.
+  QAction* tikzGridUnits = nullptr;
 
   ImportArea Area() const;
   // Another tool's positions may lie beyond the view, or be spread wider than

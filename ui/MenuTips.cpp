@@ -31,6 +31,7 @@ constexpr Tip kTips[] = {
     {"exportDotAction", "Write the graph in Graphviz's DOT language"},
     {"exportGmlAction", "Write the graph as GML"},
     {"exportEdgeListAction", "Write the graph's edges, one pair of vertices a line"},
+    {"tikzGridUnitsAction", "Write the TikZ in grid steps, whole numbers, when every vertex lies on the grid"},
     {"tikzWidthAction", "Set the TikZ drawings' width in cm"},
     {"exitAction", "Close every window and end the program (asks first about each one's unsaved changes)"},
     {"undoAction", "Take back the last change"},

@@ -148,7 +148,7 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
             QList<QKeySequence>({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_S)}));
   EXPECT_EQ(listing(Child<QMenu>(w, "exportMenu")),
             QStringList({"Export GraphML|", "Export TikZ|", "Export TikZ Document|", "Export DOT|", "Export GML|",
-                         "Export Edge List|", "TikZ Width…|"}));
+                         "Export Edge List|", "TikZ in Grid Units|", "TikZ Width…|"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "arrangeMenu")), QStringList({"Force-directed|", "Kamada–Kawai|", "Circle|", "Grid|",
                                                                   "Tree|", "Bipartite|", "-", "Spread…|"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "selectMenu")),

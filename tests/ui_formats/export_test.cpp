@@ -55,10 +55,44 @@ TEST_F(Features, ExportSubmenuStartsWithTodaysGraphMLItem)
   EXPECT_EQ(exports->actions().first(), Item("exportGraphMLAction"));
   EXPECT_FALSE(project->actions().contains(Item("exportGraphMLAction")));
   EXPECT_TRUE(project->actions().contains(exports->menuAction()));
-  ASSERT_EQ(exports->actions().size(), 2 + static_cast<qsizetype>(std::size(kExports)));
+  ASSERT_EQ(exports->actions().size(), 3 + static_cast<qsizetype>(std::size(kExports)));
   for (size_t i = 0; i < std::size(kExports); ++i)
     EXPECT_EQ(exports->actions()[static_cast<qsizetype>(1 + i)], Item(kExports[i].action));
   EXPECT_EQ(exports->actions().last(), Item("tikzWidthAction"));
+  EXPECT_EQ(exports->actions()[exports->actions().size() - 2], Item("tikzGridUnitsAction"));
+}
+
+// "TikZ in Grid Units" checked: both TikZ exports count in steps of the
+// window's grid while every vertex lies on it, else in centimetres, and the
+// status line says why; unchecked, centimetres again. The cases run in order.
+TEST_F(Features, TikzInGridUnitsCountsInTheWindowsGridSteps)
+{
+  const struct {
+    double spacing;
+    bool checked;
+    bool steps;  // the file in grid units
+  } cases[] = {{20, true, true}, {5, true, true}, {40, true, false}, {20, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.spacing << c.checked);
+    Use(Points({{100, 80}, {300, 40}, {220, 260}}));
+    scene().grid = Grid{c.spacing, false, false};
+    QAction* units = Item("tikzGridUnitsAction");
+    ASSERT_TRUE(units->isCheckable());
+    units->setChecked(c.checked);
+    for (const bool standalone : {false, true}) {
+      const QString name = standalone ? "document.tex" : "picture.tex";
+      answers.push_back(Path(name));
+      Item(standalone ? "exportTikzDocumentAction" : "exportTikzAction")->trigger();
+      ASSERT_TRUE(errors.empty());
+      const std::string cm = TikzFormat().write(g(), {standalone});
+      const std::string steps = TikzFormat().write(g(), {standalone, std::nullopt, c.spacing});
+      EXPECT_EQ(Read(name), c.steps ? steps : cm);
+      EXPECT_EQ(steps != cm, c.steps || !c.checked);
+    }
+    if (c.checked) {
+      EXPECT_EQ(StatusResult() == "Not every vertex lies on the grid: the TikZ is in centimetres", !c.steps);
+    }
+  }
 }
 
 // "TikZ Width…" proposes the width the drawing gets (it fits 12 cm x 18 cm),
