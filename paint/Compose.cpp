@@ -30,7 +30,6 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
   } else {
     inks->Lines(m, look.edgeWidth, lw, lh, works[0]->guard);
     const Span bounds = where.Bounds();
-    const int64_t reach = Reach(look.edgeWidth);
     std::vector<Ink> batch;
     for (int32_t from = 0; from < m;) {
       int32_t to = from;
@@ -44,12 +43,13 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
         for (int32_t k = from + u * Chunk; k < std::min(to, from + (u + 1) * Chunk); ++k) {
           const EdgeBox& e = edgeBoxes[static_cast<size_t>(k)];
           const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
-          if (e.b - e.t <= rows || s < 0 || s >= n || t < 0 || t >= n || !PlainLine(static_cast<size_t>(k)))
+          if (e.b - e.t <= rows || s < 0 || s >= n || t < 0 || t >= n)
             continue;  // (lines within a band's height are stroked there)
           const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
+          const int32_t width = WidthOf(static_cast<size_t>(k));
           Span hit;
-          if (where.LineSpan(a.first, a.second, z.first, z.second, reach + 1, bounds, hit, k))
-            inks->LineNow(thread, a, z, batch[static_cast<size_t>(k - from)]);
+          if (where.LineSpan(a.first, a.second, z.first, z.second, Reach(width) + 1, bounds, hit, k))
+            inks->LineNow(thread, a, z, width, DashAt(static_cast<size_t>(k)), batch[static_cast<size_t>(k - from)]);
         }
       });
       PaintEdgeRange(g, layer, where, false, nullptr, false, from, to, &batch, from == 0);
@@ -86,7 +86,7 @@ void Painter::PaintEdgeRange(const Graph& g, Layer& layer, const Tiles& where, b
       Span hit;
       // (Edge k's line lies under the label covers from k + 1 on, its label under those above it.)
       if (box.LineSpan(a.first, a.second, z.first, z.second, Reach(width) + 1, hit, k)) {
-        const Ink* ink = inked && PlainLine(static_cast<size_t>(k)) ? inks->Line(k, a, z) : nullptr;
+        const Ink* ink = inked ? inks->Line(k, a, z, width, DashAt(static_cast<size_t>(k))) : nullptr;
         if (made && !(*made)[static_cast<size_t>(k - from)].Empty())
           ink = &(*made)[static_cast<size_t>(k - from)];
         if (ink) {
@@ -184,7 +184,6 @@ void Painter::MakeEdgeBoxes(const Graph& g)
 void Painter::MakeLines(const Graph& g, const Tiles& where, const std::vector<int32_t>* only)
 {
   const int32_t n = g.vertices.size(), m = g.edges.size();
-  const int64_t reach = Reach(look.edgeWidth);
   inks->Lines(m, look.edgeWidth, lw, lh, works[0]->guard);
   const int32_t count = only ? static_cast<int32_t>(only->size()) : m;
   const Span bounds = where.Bounds();
@@ -193,12 +192,15 @@ void Painter::MakeLines(const Graph& g, const Tiles& where, const std::vector<in
     for (int32_t i = u * Chunk; i < std::min(count, (u + 1) * Chunk); ++i) {
       const int32_t k = only ? (*only)[static_cast<size_t>(i)] : i;
       const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
-      if (s < 0 || s >= n || t < 0 || t >= n || !PlainLine(static_cast<size_t>(k)))
-        continue;  // (lines of other widths and dashes are stroked)
+      if (s < 0 || s >= n || t < 0 || t >= n)
+        continue;
       const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
+      const int32_t width = WidthOf(static_cast<size_t>(k));
+      const LineDash dash = DashAt(static_cast<size_t>(k));
       Span hit;
-      if (!inks->Line(k, a, z) && where.LineSpan(a.first, a.second, z.first, z.second, reach + 1, bounds, hit, k))
-        inks->MakeLine(thread, k, a, z);
+      if (!inks->Line(k, a, z, width, dash) &&
+          where.LineSpan(a.first, a.second, z.first, z.second, Reach(width) + 1, bounds, hit, k))
+        inks->MakeLine(thread, k, a, z, width, dash);
     }
   });
 }
@@ -224,6 +226,9 @@ void DrawTop(Band& band, Inks& inks, const Graph& g, const Appearance& c, const 
   auto shape = [&](Pos p, int32_t r, VertexShape kind) {
     if (kind == VertexShape::Circle && r == c.vertexSize &&
         inks.Circle(band, box, p.first, p.second, cv.BrushColor(), cv.PenColor()))
+      return;
+    if (!vlook.empty() &&
+        inks.Shape(band, box, p.first, p.second, r, static_cast<InkShape>(kind), cv.BrushColor(), cv.PenColor()))
       return;
     cv.PenWidth(r);
     Shape(cv, p.first, p.second, r, kind);

@@ -6,6 +6,7 @@
 
 #include "Labels.h"
 #include "BandPool.h"
+#include "Inks.h"
 #include "GraphLib.h"
 #include "Layer.h"
 #include "PaintParts.h"
@@ -175,6 +176,8 @@ void Painter::CoverByLabels(const Graph& g, Tiles& now) const
   }
 }
 
+LineDash Painter::DashAt(size_t k) const { return elook.empty() ? LineDash::Solid : DashOf(elook[k].dash); }
+
 VertexLook Painter::LookOfMark(const Graph& g, const Vertex& v) const
 {
   VertexLook l = LookOf(g.config, v);
@@ -198,11 +201,17 @@ void Painter::Place(const Graph& g)
   edgeColours = false;
   if (AnyVertexStyle(g.vertices)) {
     vlook.resize(vs.size());
+    std::vector<std::pair<int32_t, InkShape>> kinds;
     for (size_t i = 0; i < vs.size(); ++i) {
       vlook[i] = LookOfMark(g, *vs[i]);
       largestSize = std::max(largestSize, vlook[i].size);
       ownNegative = ownNegative || vlook[i].size < 0;
+      kinds.emplace_back(vlook[i].size, static_cast<InkShape>(vlook[i].shape));
     }
+    // The shapes of their sizes are blended from inks too.
+    std::sort(kinds.begin(), kinds.end());
+    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+    inks->Shapes(kinds);
   }
   if (AnyEdgeStyle(g.edges)) {
     const int32_t count = g.edges.size();

@@ -26,6 +26,7 @@ void Inks::Clear()
   for (auto& m : made)
     m.clear();
   circles.Clear();
+  shapes.clear();
   lines.clear();
   lineWidth = -1;
 }
@@ -47,15 +48,45 @@ bool Inks::Seen(double d, int32_t size) const
   return labels.Holds({d, painting::FontPixels(size, d)});
 }
 
-bool Inks::Circle(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t brush, int32_t pen) const
+bool Inks::Blended(Band& band, const painting::Area& area, int64_t x, int64_t y, const Disc& disc, int32_t brush,
+                   int32_t pen) const
 {
-  const auto& [fill, outline] = circles.Now();
+  const auto& [fill, outline] = disc;
   // (The outline's columns hold the fill's.)
   if (outline.Empty() || !Uncut(band, x + outline.Left(), x + outline.Right()))
     return false;
   Blend(band, fill, x, y, brush, area.boxes);
   Blend(band, outline, x, y, pen, area.boxes);
   return true;
+}
+
+bool Inks::Circle(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t brush, int32_t pen) const
+{
+  return Blended(band, area, x, y, circles.Now(), brush, pen);
+}
+
+void Inks::Shapes(const std::vector<std::pair<int32_t, InkShape>>& wanted)
+{
+  // Sizes beyond the budget of kinds are drawn (a random look each time would only fill the store).
+  constexpr size_t MostKinds = 400;
+  const auto missing = static_cast<size_t>(
+      std::count_if(wanted.begin(), wanted.end(), [&](const auto& key) { return !shapes.contains(key); }));
+  if (shapes.size() + missing > MostKinds)
+    shapes.clear();
+  for (const auto& key : wanted) {
+    if (key.first <= 0 || key.first > LargestRadius || shapes.contains(key) || shapes.size() >= MostKinds)
+      continue;
+    Disc made;
+    makers[0]->Shape(key.first, key.second, made.fill, made.outline);
+    shapes.emplace(key, std::move(made));
+  }
+}
+
+bool Inks::Shape(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t r, InkShape kind, int32_t brush,
+                 int32_t pen) const
+{
+  const auto at = shapes.find({r, kind});
+  return at != shapes.end() && Blended(band, area, x, y, at->second, brush, pen);
 }
 
 bool Inks::Label(Band& band, const painting::Area& area, int64_t x, int64_t y, std::pair<int32_t, int32_t> size,
@@ -107,12 +138,13 @@ void Inks::Keep()
   }
 }
 
-const Ink* Inks::Line(int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z) const
+const Ink* Inks::Line(int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
+                      LineDash dash) const
 {
   if (k < 0 || static_cast<size_t>(k) >= lines.size())
     return nullptr;
   const Kept& kept = lines[static_cast<size_t>(k)];
-  return kept.a == a && kept.z == z && !kept.ink.rows.empty() ? &kept.ink : nullptr;
+  return kept.Same(a, z, width, dash) && !kept.ink.rows.empty() ? &kept.ink : nullptr;
 }
 
 void Inks::Lines(int32_t edges, int32_t width, int32_t pictureWidth, int32_t pictureHeight, int32_t guard)
@@ -130,9 +162,10 @@ void Inks::Lines(int32_t edges, int32_t width, int32_t pictureWidth, int32_t pic
   lines.resize(static_cast<size_t>(std::max(edges, 0)));
 }
 
-void Inks::LineNow(int thread, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, Ink& ink)
+void Inks::LineNow(int thread, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
+                   LineDash dash, Ink& ink)
 {
-  makers[static_cast<size_t>(thread)]->Line(a, z, lineWidth, linesW, linesH, linesGuard, ink);
+  makers[static_cast<size_t>(thread)]->Line(a, z, width, dash, linesW, linesH, linesGuard, ink);
 }
 
 uint64_t Inks::Strokes() const
@@ -143,15 +176,16 @@ uint64_t Inks::Strokes() const
   return n;
 }
 
-void Inks::MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z)
+void Inks::MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
+                    LineDash dash)
 {
   Kept& kept = lines[static_cast<size_t>(k)];
-  if (kept.a != a || kept.z != z) {
-    kept = Kept{a, z, Ink{}};  // noted; made when it is still there next time
+  if (!kept.Same(a, z, width, dash)) {
+    kept = Kept{a, z, Ink{}, width, dash};  // noted; made when it is still there next time
     return;
   }
   kept = Kept{};  // a failure leaves none
   Ink fresh;
-  makers[static_cast<size_t>(thread)]->Line(a, z, lineWidth, linesW, linesH, linesGuard, fresh);
-  kept = Kept{a, z, std::move(fresh)};
+  makers[static_cast<size_t>(thread)]->Line(a, z, width, dash, linesW, linesH, linesGuard, fresh);
+  kept = Kept{a, z, std::move(fresh), width, dash};
 }

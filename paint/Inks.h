@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -34,6 +35,14 @@ public:
   // boxes, as Canvas::Ellipse with pen width radius would; false when the
   // caller is to draw it.
   bool Circle(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t brush, int32_t pen) const;
+  // Before a Draw's jobs: the inks of vertex shapes of other radii and kinds
+  // (radius, kind) that vertices of their own look paint with, made where
+  // not kept yet.
+  void Shapes(const std::vector<std::pair<int32_t, InkShape>>& wanted);
+  // Paints such a shape centred at (x, y) as the canvas would with pen width
+  // r; false when none is kept (the caller draws it).
+  bool Shape(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t r, InkShape kind, int32_t brush,
+             int32_t pen) const;
   // Paints a label at (x, y) of the given size as Canvas::TextOut would: its
   // box filled with the brush, then the text; false when the caller is to draw it.
   bool Label(Band& band, const painting::Area& area, int64_t x, int64_t y, std::pair<int32_t, int32_t> size,
@@ -43,17 +52,21 @@ public:
   void Clear();
 
   // Edge k's line from a to z, as kept; null when none is kept for that place.
-  const Ink* Line(int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z) const;
+  // (With the pen's width and dash it was made with.)
+  const Ink* Line(int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
+                  LineDash dash) const;
   // Before the lines are made: the edges' count, pen width and picture; what
   // was kept for others (or past the budget) is dropped.
   void Lines(int32_t edges, int32_t width, int32_t pictureWidth, int32_t pictureHeight, int32_t guard);
   // Makes edge k's line on the thread's maker once the line has stayed from a
   // to z since the last call (a moving line is only stroked). Threads make
   // lines of different edges at once.
-  void MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z);
+  void MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
+                LineDash dash);
   // A line from a to z made at once on the thread's maker, with the pen width
-  // and picture of the last Lines, into an ink that the caller keeps.
-  void LineNow(int thread, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, Ink& ink);
+  // and dash given and the picture of the last Lines, into an ink that the caller keeps.
+  void LineNow(int thread, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width, LineDash dash,
+               Ink& ink);
   // How many lines the makers have stroked so far.
   uint64_t Strokes() const;
 
@@ -72,11 +85,20 @@ private:
     Ink fill, outline;
   };
   Recent<int32_t, Disc> circles;
+  std::map<std::pair<int32_t, InkShape>, Disc> shapes;
+  bool Blended(Band& band, const painting::Area& area, int64_t x, int64_t y, const Disc& disc, int32_t brush,
+               int32_t pen) const;
   bool labelsOn = false;
 
   struct Kept {
     std::pair<int32_t, int32_t> a, z;
     Ink ink;
+    int32_t width = 0;
+    LineDash dash = LineDash::Solid;
+    bool Same(std::pair<int32_t, int32_t> from, std::pair<int32_t, int32_t> to, int32_t w, LineDash d) const
+    {
+      return a == from && z == to && width == w && dash == d;
+    }
   };
   std::vector<Kept> lines;
   int32_t lineWidth = -1, linesW = 0, linesH = 0, linesGuard = 0;

@@ -31,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "Canvas.h"
 #include "Config.h"
 #include "ElementLook.h"
 #include "Geometry.h"
@@ -142,12 +143,7 @@ private:
   int32_t SizeOf(size_t i) const { return vlook.empty() ? look.vertexSize : vlook[i].size; }
   VertexShape ShapeOf(size_t i) const { return vlook.empty() ? VertexShape::Circle : vlook[i].shape; }
   int32_t WidthOf(size_t k) const { return elook.empty() ? look.edgeWidth : elook[k].width; }
-  // Whether edge k is drawn as the look draws every edge but for its colour
-  // (its line may be blended from the ink of that width).
-  bool PlainLine(size_t k) const
-  {
-    return elook.empty() || (elook[k].width == look.edgeWidth && elook[k].dash == EdgeDash::Solid);
-  }
+  LineDash DashAt(size_t k) const;
   // A vertex not in the list (the start or end vertex) as drawn.
   VertexLook LookOfMark(const Graph& g, const Vertex& v) const;
   // Each edge's box: its line with the stroke's reach and its label, so that

@@ -317,18 +317,21 @@ void Canvas::LineTo(int32_t x, int32_t y)
     return;
   }
   // Dashes three widths long two apart, dots round (one pixel for thin pens)
-  // two widths apart, from the line's start. Square ends: a level dash
-  // starts and ends on whole pixels as the line does. Laid out here as pieces
-  // of one path rather than by cairo's dashes, whose pixels change where a
-  // clip cuts the line (the painter paints in clipped bands).
+  // two widths apart, from the line's start; every piece within half the pen
+  // of the line, as far as a whole line's pixels reach. Flat ends half a
+  // pixel back where the line runs through pixel centres: a level dash
+  // starts and ends on whole pixels. Laid out here as pieces of one path
+  // rather than by cairo's dashes, whose pixels change where a clip cuts the
+  // line (the painter paints in clipped bands).
   // Each piece from at + before to at + after along the line, at every period.
   double period = 0, before = 0, after = 0;
   const bool dashes = penDash == LineDash::Dashed;
   if (dashes) {
     const double u = std::max(w, 2.0);
-    after = 3 * u - w;  // and the ends' half pens
+    before = -off;
+    after = 3 * u - off;
     period = 5 * u;
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   } else if (w > 1) {
     period = 2 * w;  // a round cap of no length: a dot
   } else {
@@ -339,21 +342,29 @@ void Canvas::LineTo(int32_t x, int32_t y)
   }
   const double length = std::hypot(bx - ax, by - ay);
   const double ux = length > 0 ? (bx - ax) / length : 0, uy = length > 0 ? (by - ay) / length : 0;
-  // Pieces wholly beyond the surface are left out: a long line would take thousands.
-  std::optional<Surface> seen;
-  if (length > PlainSize)
-    seen = Measure(cr, extent);
+  // Only the pieces near what the clip lets through are laid out: a long line
+  // has thousands, and a band of the painter shows few of them. (Cutting off
+  // pieces that touch none of its pixels changes none of them.)
+  double l = 0, t = 0, r = 0, b = 0;
+  cairo_clip_extents(cr, &l, &t, &r, &b);
   const double margin = w + 4;
+  double cx1 = ax, cy1 = ay, cx2 = bx, cy2 = by;
+  if (!ClipSegment(cx1, cy1, cx2, cy2, l - margin, t - margin, r + margin, b + margin)) {
+    cairo_new_path(cr);
+    return;
+  }
+  const double near = std::min(std::hypot(cx1 - ax, cy1 - ay), std::hypot(cx2 - ax, cy2 - ay));
+  const double far = std::max(std::hypot(cx1 - ax, cy1 - ay), std::hypot(cx2 - ax, cy2 - ay));
+  const auto first = static_cast<int64_t>(std::max(0.0, std::floor((near - after - margin) / period)));
   cairo_new_path(cr);
   // (A dash of no length at the very end would show as a lone square.)
-  for (double at = 0; dashes ? at < length || at == 0 : at <= length; at += period) {
+  for (int64_t k = first;; ++k) {
+    const double at = static_cast<double>(k) * period;
+    if (at > far + margin || (dashes ? !(at < length || at == 0) : !(at <= length)))
+      break;
     const double from = at + before, to = dashes ? std::min(at + after, length) : at + after;
-    const double x1 = ax + ux * from, y1 = ay + uy * from, x2 = ax + ux * to, y2 = ay + uy * to;
-    if (seen && (std::max(x1, x2) < seen->box.left - margin || std::min(x1, x2) > seen->box.right + margin ||
-                 std::max(y1, y2) < seen->box.top - margin || std::min(y1, y2) > seen->box.bottom + margin))
-      continue;
-    cairo_move_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
+    cairo_move_to(cr, ax + ux * from, ay + uy * from);
+    cairo_line_to(cr, ax + ux * to, ay + uy * to);
   }
   Stroke();
 }

@@ -220,7 +220,47 @@ void InkMaker::Circle(int32_t r, Ink& fill, Ink& outline)
   outline = Take(shapes.get(), 0, 0, side, side, reach, reach, false);
 }
 
-void InkMaker::Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width, int32_t pictureWidth,
+void InkMaker::Shape(int32_t r, InkShape shape, Ink& fill, Ink& outline)
+{
+  if (shape == InkShape::Circle) {
+    Circle(r, fill, outline);
+    return;
+  }
+  // The paths of Canvas::Rectangle and Canvas::Diamond for a box 2r wide.
+  const int32_t width = std::max(r, 1);
+  const int32_t reach = r + width + 3, side = 2 * reach + 1;  // past a diamond's mitred corners
+  Fit(shapes, shapesCr, CAIRO_FORMAT_A8, side, side);
+  cairo_t* c = shapesCr.get();
+  const double a = reach - r, z = 2.0 * r;
+  const double in = width % 2 == 1 ? 0.5 : 0.0;  // the rectangle's odd outline runs along its border pixels
+  auto path = [&](bool stroked) {
+    cairo_new_path(c);
+    if (shape == InkShape::Square) {
+      if (stroked)
+        cairo_rectangle(c, a + in, a + in, std::max(0.0, z - 2 * in), std::max(0.0, z - 2 * in));
+      else
+        cairo_rectangle(c, a, a, z, z);
+      return;
+    }
+    cairo_move_to(c, reach, reach - r);
+    cairo_line_to(c, reach + r, reach);
+    cairo_line_to(c, reach, reach + r);
+    cairo_line_to(c, reach - r, reach);
+    cairo_close_path(c);
+  };
+  cairo_set_source_rgb(c, 0, 0, 0);
+  path(false);
+  cairo_fill(c);
+  fill = Take(shapes.get(), 0, 0, side, side, reach, reach, false);
+  path(true);
+  cairo_set_line_join(c, CAIRO_LINE_JOIN_MITER);
+  cairo_set_line_width(c, width);
+  cairo_stroke(c);
+  outline = Take(shapes.get(), 0, 0, side, side, reach, reach, false);
+}
+
+void InkMaker::Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width, LineDash dash,
+                    int32_t pictureWidth,
                     int32_t pictureHeight, int32_t guard, Ink& ink)
 {
   // Painted in slabs of rows (most lines in one), on a surface as wide as the picture's with
@@ -268,6 +308,7 @@ void InkMaker::Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z
     cairo_clip(linesCr.get());
     pen.PenColor(0);
     pen.PenWidth(width);
+    pen.PenDash(dash);
     pen.MoveTo(a.first, a.second);
     pen.LineTo(z.first, z.second);
     cairo_restore(linesCr.get());

@@ -36,6 +36,9 @@ private:
   int32_t left = 0, right = 0;
 };
 
+// The vertex shapes that inks are taken of.
+enum class InkShape : uint8_t { Circle, Square, Diamond };
+
 // Paints shapes on surfaces of its own to take their inks. Its canvas is to be
 // set (dots per inch, font size) as the canvases that the inks stand in for.
 class InkMaker {
@@ -45,13 +48,16 @@ public:
   // A circle of radius r with an outline r wide, as Canvas::Ellipse paints it
   // with pen width r, anchored at its centre: the brush's ink and the pen's.
   void Circle(int32_t r, Ink& fill, Ink& outline);
+  // The same for a square (Canvas::Rectangle) or diamond (Canvas::Diamond)
+  // of the box 2r wide around the anchor, outlined with pen width r.
+  void Shape(int32_t r, InkShape shape, Ink& fill, Ink& outline);
   // A label's black text as Canvas::TextOut paints it, anchored at the top left
   // corner of its box (which TextOut fills with the brush).
   void Label(const std::string& s, Ink& ink);
   // A line from a to z as Canvas::LineTo paints it with the pen width on a
   // picture of width x height with guard columns on either side (where the
   // picture's surface cuts it), anchored at the picture's origin.
-  void Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width, int32_t pictureWidth,
+  void Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width, LineDash dash, int32_t pictureWidth,
             int32_t pictureHeight, int32_t guard, Ink& ink);
   // How many lines it has stroked so far.
   uint64_t Lines() const { return pen.Lines(); }

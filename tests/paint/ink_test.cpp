@@ -138,17 +138,22 @@ TEST(Inks, LinesBlendAsTheCanvasPaintsThem)
   const Case cases[] = {{10, 5, 290, 110, 10}, {-40, 100, 340, 90, 7}, {20, 60, 280, 60, 4},  {150, -500, 151, 700, 1},
                         {-200, 30, 50, 50, 12}, {250, 10, 900, 100, 3}, {5, 5, 6, 6, 0},      {-90000, -80000, 90000, 90100, 5},
                         {40, 100, 260, 20, 60}, {100, 50, 100, 50, 9}};
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.x1);
-    Pair p(static_cast<unsigned>(k.width + k.x1));
-    Ink ink;
-    maker.Line({k.x1, k.y1}, {k.x2, k.y2}, k.width, W, H, Guard, ink);
-    Canvas& cv = p.canvas->canvas;
-    cv.PenColor(0x00345678);
-    cv.PenWidth(k.width);
-    cv.MoveTo(k.x1, k.y1);
-    cv.LineTo(k.x2, k.y2);
-    Blend(*p.inks, ink, 0, 0, 0x00345678, p.all);
-    EXPECT_EQ(p.Differ(), 0);
-  }
+  // Each whole, dashed and dotted.
+  for (const LineDash dash : {LineDash::Solid, LineDash::Dashed, LineDash::Dotted})
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.x1);
+      SCOPED_TRACE(static_cast<int>(dash));
+      Pair p(static_cast<unsigned>(k.width + k.x1));
+      Ink ink;
+      maker.Line({k.x1, k.y1}, {k.x2, k.y2}, k.width, dash, W, H, Guard, ink);
+      Canvas& cv = p.canvas->canvas;
+      cv.PenColor(0x00345678);
+      cv.PenWidth(k.width);
+      cv.PenDash(dash);
+      cv.MoveTo(k.x1, k.y1);
+      cv.LineTo(k.x2, k.y2);
+      cv.PenDash(LineDash::Solid);
+      Blend(*p.inks, ink, 0, 0, 0x00345678, p.all);
+      EXPECT_EQ(p.Differ(), 0);
+    }
 }

@@ -181,8 +181,8 @@ TEST(canvas, DashedAndDottedLinesFromTheirStart)
       {LineDash::Solid, 4, 1, -1, -1, -1},
       {LineDash::Dashed, 0, 20, 20, 6, 4},  // thin pens dash as two-pixel ones
       {LineDash::Dashed, 1, 20, 20, 6, 4},
-      {LineDash::Dashed, 4, 10, 18, 12, 8},  // three widths on, two off, square ends
-      {LineDash::Dashed, 7, 6, 17, 21, 14},
+      {LineDash::Dashed, 4, 10, 20, 12, 8},  // three widths on, two off, from the line's start
+      {LineDash::Dashed, 7, 6, 20, 21, 14},
       {LineDash::Dotted, 1, 67, 20, 1, 2},  // single pixels
       {LineDash::Dotted, 8, 13, -1, -1, -1},  // round dots two widths apart
   };
