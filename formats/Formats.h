@@ -20,8 +20,6 @@ struct WriteOptions {
   // grid, the picture's units are grid steps and the vertices' coordinates
   // whole numbers of them; otherwise it is written in centimetres.
   std::optional<double> gridUnits = std::nullopt;
-  // TikZ: each weighted edge labelled with its weight, as the window shows weights.
-  bool weights = false;
 };
 
 struct Format {

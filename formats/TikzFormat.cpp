@@ -15,7 +15,7 @@
 #include "Formats.h"
 #include "Graph.h"
 #include "Grid.h"
-#include "Weight.h"
+#include "Labels.h"
 
 namespace {
 
@@ -220,16 +220,16 @@ private:
   }
 };
 
-// An edge's label as the picture shows it: its weight when weights are
-// shown and it has one, else its label when edge labels are shown.
-std::optional<std::string> EdgeText(const Graph& g, int32_t k, const WriteOptions& o)
+// An edge's text as the window draws it: its weight while weights are shown,
+// its label while edge labels are; none for nothing drawn.
+std::optional<std::string> EdgeText(const Graph& g, int32_t k)
 {
-  if (o.weights)
-    if (const EdgeData* d = g.edges.Data(k); d && EdgeWeight(g, k))
-      return d->attributes.Find("weight")->value;
-  if (g.config.showEdgeLabels)
-    return g.edges.ids[static_cast<size_t>(k)];
-  return std::nullopt;
+  if (!ShowsEdgeLabels(g.config))
+    return std::nullopt;
+  const std::string& text = ShownEdgeLabel(g, k);
+  if (text.empty() && !g.config.showEdgeLabels)
+    return std::nullopt;
+  return text;
 }
 
 // The picture's box in pixels: the vertices and their pens, and room for the
@@ -245,7 +245,7 @@ int32_t Radius(const Vertex& v, const Appearance& c)
   return std::max(d && d->style.size ? *d->style.size : c.vertexSize, 0);
 }
 
-Box BoxOf(const Graph& g, const WriteOptions& o)
+Box BoxOf(const Graph& g)
 {
   const Appearance& c = g.config;
   const auto& vs = g.vertices.vertices;
@@ -266,7 +266,7 @@ Box BoxOf(const Graph& g, const WriteOptions& o)
     for (const VertexPtr& v : vs)
       room(v->x + Radius(*v, c), v->y - Radius(*v, c), v->id);
   for (size_t k = 0; k < g.edges.sources.size(); ++k)
-    if (const auto text = EdgeText(g, static_cast<int32_t>(k), o)) {
+    if (const auto text = EdgeText(g, static_cast<int32_t>(k))) {
       const Vertex& a = *vs[static_cast<size_t>(g.edges.sources[k])];
       const Vertex& e = *vs[static_cast<size_t>(g.edges.targets[k])];
       room((a.x + e.x) / 2, (a.y + e.y) / 2, *text);
@@ -294,7 +294,7 @@ std::string picture(const Graph& g, const WriteOptions& o)
   const Appearance& c = g.config;
   const auto& vs = g.vertices.vertices;
   const int32_t r = std::max(c.vertexSize, 0);
-  const std::optional<Box> box = vs.empty() ? std::nullopt : std::optional<Box>(BoxOf(g, o));
+  const std::optional<Box> box = vs.empty() ? std::nullopt : std::optional<Box>(BoxOf(g));
   const double cm = box ? CmPerPixel(*box, o) : kCmPerPixel;
   const auto Cm = [cm](double px) { return Number(px * cm); };
   // In grid units the vertices stand at whole steps; what is not on the grid
@@ -345,7 +345,7 @@ std::string picture(const Graph& g, const WriteOptions& o)
     for (const VertexPtr& v : vs)
       out += "  \\node[label] at " + Place(v->x + Radius(*v, c), v->y - Radius(*v, c)) + " {" + Escaped(v->id) + "};\n";
   for (size_t k = 0; k < es.sources.size(); ++k)
-    if (const auto text = EdgeText(g, static_cast<int32_t>(k), o)) {
+    if (const auto text = EdgeText(g, static_cast<int32_t>(k))) {
       const Vertex& a = *vs[static_cast<size_t>(es.sources[k])];
       const Vertex& b = *vs[static_cast<size_t>(es.targets[k])];
       out += "  \\node[label] at " + Place((a.x + b.x) / 2, (a.y + b.y) / 2) + " {" + Escaped(*text) + "};\n";
@@ -381,7 +381,7 @@ std::optional<double> TikzWidthOf(const Graph& g, const WriteOptions& o)
 {
   if (g.vertices.vertices.empty())
     return std::nullopt;
-  const Box b = BoxOf(g, o);
+  const Box b = BoxOf(g);
   return (b.right - b.left) * CmPerPixel(b, o);
 }
 

@@ -427,10 +427,16 @@ TEST(TikzWriter, GivesEachDistinctStyleOneNamedStyleAndWritesMathAndWeightsAsThe
   EXPECT_EQ(Count(tex, "{a\\_b \\$x}"), 1u) << tex;
   EXPECT_EQ(Count(tex, "{2.5}"), 0u) << tex;
 
-  WriteOptions o;
-  o.weights = true;
-  const std::string weighted = TikzFormat().write(g, o);
+  // With the weights shown, as the window shows them: the weighted edge's weight, no other text.
+  g.config.showWeights = true;
+  const std::string weighted = TikzFormat().write(g, {});
   EXPECT_EQ(Count(weighted, "{2.5};"), 1u) << weighted;
+  EXPECT_EQ(Count(weighted, "{E0};") + Count(weighted, "{E2};"), 0u) << weighted;
+  g.config.showEdgeLabels = true;
+  const std::string both = TikzFormat().write(g, {});
+  EXPECT_EQ(Count(both, "{2.5};"), 1u) << both;
+  EXPECT_EQ(Count(both, "{E0};") + Count(both, "{E2};"), 2u) << both;
+  EXPECT_EQ(Count(both, "{E1};"), 0u) << both;
   // Without styles the picture is as it was: no style sets, no library.
   Graph plain = Points({{0, 0}, {100, 0}});
   plain.AddEdge(*plain.vertices.Get(0), *plain.vertices.Get(1));
