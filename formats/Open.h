@@ -9,8 +9,9 @@
 
 class Graph;
 
-// Reads filename into g: the graph file as Graph::load reads it (".csv", or a
-// file of no other known format, which load refuses when it is none), another
+// Reads filename into g: the program's own graph file through ReadGraphFile
+// (a ".csv", a file that starts with graph file lines, or a file of no other
+// known format, which ReadGraphFile refuses when it is none), another
 // format through its reader and AddImported; a ".csv" that holds no line of
 // the graph file but pairs of names as the CSV edge list. Nothing of g changes on failure
 // or on a cancel through progress (ECancelled).

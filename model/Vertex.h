@@ -1,4 +1,5 @@
-// One vertex: a position in image pixels, a label and its own data.
+// One vertex: a position in graph units (the view maps them to pixels), a
+// label and its own data.
 #pragma once
 
 #include <memory>

@@ -10,7 +10,7 @@
 class VertexList {
 public:
   // Vertices are shared so that a vertex removed from the list stays valid
-  // for whoever still refers to it (the graph's start and end vertex).
+  // for whoever still refers to it (the scene's start and hover vertex).
   std::vector<VertexPtr> vertices;
 
   int32_t size() const { return static_cast<int32_t>(vertices.size()); }

@@ -1,5 +1,6 @@
-// The graph's hold on its cached painting. A copied graph starts without a
-// cache: the layers belong to the picture that the original painted.
+// The scene's hold on its cached painter. A copied scene starts without one,
+// and a scene assigned over forgets what its painter knew: the layers belong
+// to the picture that the original painted.
 #pragma once
 
 #include <cstdint>
