@@ -28,7 +28,7 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
   if (only || fromStatic || inked || bands < 3 || m == 0) {
     PaintEdgeRange(g, layer, where, fromStatic, only, inked, 0, m, nullptr, true);
   } else {
-    inks->Lines(m, look.edgeWidth, lw, lh, works[0]->guard);
+    inks->Picture(lw, lh, works[0]->guard);
     const Span bounds = where.Bounds();
     std::vector<Ink> batch;
     for (int32_t from = 0; from < m;) {

@@ -162,6 +162,15 @@ void Inks::Lines(int32_t edges, int32_t width, int32_t pictureWidth, int32_t pic
   lines.resize(static_cast<size_t>(std::max(edges, 0)));
 }
 
+void Inks::Picture(int32_t pictureWidth, int32_t pictureHeight, int32_t guard)
+{
+  if (pictureWidth != linesW || pictureHeight != linesH || guard != linesGuard)
+    lines.clear();
+  linesW = pictureWidth;
+  linesH = pictureHeight;
+  linesGuard = guard;
+}
+
 void Inks::LineNow(int thread, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
                    LineDash dash, Ink& ink)
 {

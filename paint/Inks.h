@@ -58,6 +58,9 @@ public:
   // Before the lines are made: the edges' count, pen width and picture; what
   // was kept for others (or past the budget) is dropped.
   void Lines(int32_t edges, int32_t width, int32_t pictureWidth, int32_t pictureHeight, int32_t guard);
+  // The picture that LineNow's lines are made for, without the table of kept
+  // lines (a whole repaint keeps none; dropped if the picture changed).
+  void Picture(int32_t pictureWidth, int32_t pictureHeight, int32_t guard);
   // Makes edge k's line on the thread's maker once the line has stayed from a
   // to z since the last call (a moving line is only stroked). Threads make
   // lines of different edges at once.
