@@ -19,6 +19,7 @@ constexpr Algorithm kAlgorithms[] = {
     {"colour-dsatur", "Greedy Colouring, DSatur", Needs::Nothing, false, record::ColourDsatur},
     {"chromatic", "Chromatic Number", Needs::Nothing, false, record::ChromaticNumber},
     {"matching", "Maximum Matching", Needs::Nothing, false, record::MaximumMatching},
+    {"weight-matching", "Maximum-Weight Matching", Needs::Nothing, true, record::MaximumWeightMatching},
     {"independent-set", "Maximum Independent Set", Needs::Nothing, false, record::MaximumIndependentSet},
     {"clique", "Maximum Clique", Needs::Nothing, false, record::MaximumClique},
     {"euler", "Euler Trail or Circuit", Needs::Nothing, false, record::EulerTrail},
@@ -50,6 +51,8 @@ std::string NeedsText(const Algorithm& a)
     s = "up to " + std::to_string(kMaxChromaticVertices) + " vertices";
   if (a.name == "hamilton-path" || a.name == "hamilton-cycle")
     s = "up to " + std::to_string(kMaxHamiltonVertices) + " vertices";
+  if (a.name == "weight-matching")
+    s = "up to " + std::to_string(kMaxWeightMatchingVertices) + " vertices";
   if (a.weighted)
     s += std::string(s.empty() ? "" : "; ") + "uses edge weights when present";
   return s;

@@ -21,6 +21,7 @@ struct RunInput {
 // The exact searches are refused above these vertex counts.
 constexpr int32_t kMaxChromaticVertices = 40;
 constexpr int32_t kMaxHamiltonVertices = 40;
+constexpr int32_t kMaxWeightMatchingVertices = 40;
 // A backtracking search shows this many steps, then only its result.
 constexpr int32_t kMaxSearchSteps = 2000;
 
@@ -40,6 +41,7 @@ Recording ColourLargestFirst(const Graph& g, const RunInput& in);
 Recording ColourDsatur(const Graph& g, const RunInput& in);
 Recording ChromaticNumber(const Graph& g, const RunInput& in);
 Recording MaximumMatching(const Graph& g, const RunInput& in);
+Recording MaximumWeightMatching(const Graph& g, const RunInput& in);
 Recording MaximumIndependentSet(const Graph& g, const RunInput& in);
 Recording MaximumClique(const Graph& g, const RunInput& in);
 Recording EulerTrail(const Graph& g, const RunInput& in);

@@ -254,6 +254,19 @@ TEST(AlgorithmOracle, MatchingsAreMaximum)
   }));
 }
 
+TEST(AlgorithmOracle, WeightMatchingsWeighWhatNetworkxsWeigh)
+{
+  SKIP_WITHOUT_NETWORKX();
+  ExpectOracle(Cases(12, 120, {14, 2.0}, true, [](const Graph& g, const std::vector<double>& w, int32_t, int32_t) {
+    const Recording r = RunOn("weight-matching", g, {}, w);
+    double total = 0;
+    for (int32_t k : r.result.edges)
+      total += w[static_cast<size_t>(k)];
+    return "m = " + Pairs(g, r.result.edges) + "\nok = nx.is_matching(g, set(m)) and " + Number(total) +
+           " == sum(g[a][b]['w'] for a, b in nx.max_weight_matching(g, weight='w'))\n";
+  }));
+}
+
 TEST(AlgorithmOracle, CliquesAndIndependentSetsAreMaximum)
 {
   SKIP_WITHOUT_NETWORKX();

@@ -226,6 +226,7 @@ TEST_F(Runner, EveryAlgorithmIsInTheMenuWithWhatItNeeds)
       {"shortest-path", "Shortest Path (Dijkstra) (select two vertices; uses edge weights when present)"},
       {"kruskal", "Minimum Spanning Tree (Kruskal) (uses edge weights when present)"},
       {"chromatic", "Chromatic Number (up to 40 vertices)"},
+      {"weight-matching", "Maximum-Weight Matching (up to 40 vertices; uses edge weights when present)"},
       {"euler", "Euler Trail or Circuit"},
   };
   for (const Item& i : items)
