@@ -431,16 +431,28 @@ TEST(AlgorithmSteps, LongSearchesStopWhenCancelled)
       mycielski.push_back({n + i, 2 * n});
     n = 2 * n + 1;
   }
+  // K40 with uneven weights: far too many matchings to weigh them all.
+  std::vector<std::pair<int32_t, int32_t>> complete;
+  std::vector<double> uneven;
+  for (int32_t a = 0; a < 40; ++a)
+    for (int32_t b = a + 1; b < 40; ++b) {
+      complete.push_back({a, b});
+      uneven.push_back(1 + (a * 7 + b * 13) % 17);
+    }
   struct Case {
     const char* algorithm;
     Graph graph;
+    std::vector<double> weights;
   };
-  const Case cases[] = {{"hamilton-cycle", Build(40, sides)}, {"hamilton-path", Build(40, sides)},
-                        {"chromatic", Build(n, mycielski)}};
+  const Case cases[] = {{"hamilton-cycle", Build(40, sides), {}},
+                        {"hamilton-path", Build(40, sides), {}},
+                        {"chromatic", Build(n, mycielski), {}},
+                        {"weight-matching", Build(40, complete), uneven}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.algorithm);
     Stop stop;
     RunInput in;
+    in.weights = c.weights;
     in.progress = &stop;
     EXPECT_THROW(FindAlgorithm(c.algorithm)->record(c.graph, in), ECancelled);
     EXPECT_GT(stop.reports, 0);
