@@ -78,6 +78,7 @@ constexpr Tip kTips[] = {
     {"algorithm-colour-dsatur", "Colour greedily, next the vertex with the most colours around it"},
     {"algorithm-chromatic", "Find the fewest colours that colour the graph, and such a colouring"},
     {"algorithm-matching", "Find a largest set of edges no two of which meet, by augmenting paths"},
+    {"algorithm-weight-matching", "Find the heaviest set of edges no two of which meet, by an exact search"},
     {"algorithm-independent-set", "Show a largest set of vertices no two of which are joined"},
     {"algorithm-clique", "Show a largest set of vertices all joined to each other"},
     {"algorithm-euler", "Walk every edge once (Hierholzer), or say why no such walk exists"},
