@@ -14,6 +14,7 @@
 #include "MarksPaint.h"
 #include "Scene.h"
 #include "StepsExport.h"
+#include "Weight.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ AlgorithmRunner::~AlgorithmRunner()
 AlgorithmRunner::Seen AlgorithmRunner::Look() const
 {
   const Graph& g = seam.graph();
-  Seen s{g.edges.sources, g.edges.targets, {}};
+  Seen s{g.edges.sources, g.edges.targets, {}, EdgeWeights(g)};
   s.places.reserve(g.vertices.vertices.size());
   for (const VertexPtr& v : g.vertices.vertices)
     s.places.push_back({v->x, v->y});

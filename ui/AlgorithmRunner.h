@@ -48,6 +48,7 @@ private:
   struct Seen {
     std::vector<int32_t> sources, targets;
     std::vector<std::pair<double, double>> places;
+    std::vector<double> weights;  // a run's distances and trees follow them
     bool operator==(const Seen&) const = default;
   };
   Seen seen;

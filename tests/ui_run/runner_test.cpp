@@ -124,6 +124,7 @@ TEST_F(Runner, EditingTheGraphEndsTheRun)
       {"add a vertex", [](Graph& g) { g.AddVertex(50, 50); }},
       {"delete an edge", [](Graph& g) { g.DeleteEdge(1); }},
       {"move a vertex", [](Graph& g) { g.vertices.vertices[2]->move(5, 0); }},
+      {"weigh an edge", [](Graph& g) { g.edges.EditData(1).attributes.Set("weight", AttributeType::Double, "2.5"); }},
   };
   for (const Edit& e : edits) {
     SCOPED_TRACE(e.what);
