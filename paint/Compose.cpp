@@ -25,7 +25,8 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
   // lines across several bands are rasterized once into inks instead, a
   // batch at a time to hold their memory, and blended into the parts.
   const int32_t rows = lh / std::max(bands, 1) + 1;
-  if (only || fromStatic || inked || bands < 3 || m == 0) {
+  // (Only for a whole picture: for strips and spots, whole-line inks cost more.)
+  if (only || fromStatic || inked || bands < 3 || m == 0 || !where.Full()) {
     PaintEdgeRange(g, layer, where, fromStatic, only, inked, 0, m, nullptr, true);
   } else {
     inks->Picture(lw, lh, works[0]->guard);
