@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "LatexText.h"
+
 namespace {
 
 // The drawing's room on a frame, in centimetres.
@@ -33,28 +35,7 @@ std::string Cm(double v)
   return buf;
 }
 
-std::string Escaped(const std::string& t)
-{
-  std::string out;
-  for (const char c : t) {
-    switch (c) {
-    case '\\': out += "\\textbackslash{}"; break;
-    case '{': out += "\\{"; break;
-    case '}': out += "\\}"; break;
-    case '#': out += "\\#"; break;
-    case '$': out += "\\$"; break;
-    case '%': out += "\\%"; break;
-    case '&': out += "\\&"; break;
-    case '_': out += "\\_"; break;
-    case '~': out += "\\textasciitilde{}"; break;
-    case '^': out += "\\textasciicircum{}"; break;
-    case '\n':
-    case '\r': out += ' '; break;
-    default: out += c;
-    }
-  }
-  return out;
-}
+std::string Escaped(const std::string& t) { return LatexLiteral(t); }
 
 // The style of a vertex's or an edge's marks: "mresult", "mclass3", both.
 std::string Style(const MarkCell& cell, const char* prefix)

@@ -16,6 +16,7 @@
 #include "Graph.h"
 #include "Grid.h"
 #include "Labels.h"
+#include "LatexText.h"
 
 namespace {
 
@@ -66,25 +67,7 @@ std::string Escaped(std::string_view t)
 {
   if (IsMath(t))
     return std::string(t);
-  std::string out;
-  for (const char c : t) {
-    switch (c) {
-    case '\\': out += "\\textbackslash{}"; break;
-    case '{': out += "\\{"; break;
-    case '}': out += "\\}"; break;
-    case '#': out += "\\#"; break;
-    case '$': out += "\\$"; break;
-    case '%': out += "\\%"; break;
-    case '&': out += "\\&"; break;
-    case '_': out += "\\_"; break;
-    case '~': out += "\\textasciitilde{}"; break;
-    case '^': out += "\\textasciicircum{}"; break;
-    case '\n':
-    case '\r': out += ' '; break;
-    default: out += c;
-    }
-  }
-  return out;
+  return LatexLiteral(t);
 }
 
 // 0x00BBGGRR as \definecolor's RGB.
