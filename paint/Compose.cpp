@@ -36,7 +36,7 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
       int32_t to = from;
       for (int64_t taken = 0; to < m && taken < inkBatchRows; ++to) {
         const EdgeBox& e = edgeBoxes[static_cast<size_t>(to)];
-        taken += std::max(e.b - e.t, 0);
+        taken += std::max<int64_t>(int64_t{e.b} - e.t, 0);  // far boxes overflow int
       }
       batch.assign(static_cast<size_t>(to - from), Ink{});
       constexpr int32_t Chunk = 16;
@@ -44,7 +44,7 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
         for (int32_t k = from + u * Chunk; k < std::min(to, from + (u + 1) * Chunk); ++k) {
           const EdgeBox& e = edgeBoxes[static_cast<size_t>(k)];
           const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
-          if (e.b - e.t <= rows || s < 0 || s >= n || t < 0 || t >= n)
+          if (int64_t{e.b} - e.t <= rows || s < 0 || s >= n || t < 0 || t >= n)
             continue;  // (lines within a band's height are stroked there)
           const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
           const int32_t width = WidthOf(static_cast<size_t>(k));
