@@ -343,7 +343,7 @@ void WholeGraphDrag(benchmark::State& state, bool fitted, bool styled = false, i
     tool.Move(s.g, s.scene, ssLeft, x, y);
     benchmark::DoNotOptimize(s.img.Data());
   });
-  state.counters["shifted"] = s.scene.paint.Get().LastWork == 3;
+  state.counters["shifted"] = s.scene.paint.Get().LastResult == DrawResult::Shifted;
 }
 
 void BM_WholeGraphDrag(benchmark::State& state) { WholeGraphDrag(state, false); }
@@ -369,7 +369,7 @@ void PanStep(benchmark::State& state, bool fitted, bool styled = false, int32_t 
     s.scene.Draw();
     benchmark::DoNotOptimize(s.img.Data());
   });
-  state.counters["shifted"] = s.scene.paint.Get().LastWork == 3;
+  state.counters["shifted"] = s.scene.paint.Get().LastResult == DrawResult::Shifted;
 }
 
 void BM_PanStep(benchmark::State& state) { PanStep(state, false); }

@@ -1,7 +1,5 @@
-// The cached painter's measures and edge marks: places, label sizes, moved edges, the edges layer's refresh.
+// The cached painter's measures and edge marks: places, moved edges, the edges layer's refresh.
 #include <algorithm>
-#include <string_view>
-#include <unordered_set>
 #include <utility>
 
 #include "Labels.h"
@@ -14,70 +12,6 @@
 #include "Painting.h"
 
 using namespace painting;
-
-void Painter::MeasureLabels(const Graph& g)
-{
-  const Appearance& c = look;
-  vlabel.clear();
-  elabel.clear();
-  edgeBoxesMade = false;
-  edgeLabelsShow = false;
-  labelsSeen = false;
-  if (!c.showVertexLabels && !ShowsEdgeLabels(c))
-    return;
-  // Measured as band 0 (painted in this thread) lays its labels out.
-  const int32_t px = FontPixels(c.fontSize, view.Dpi());
-  edgesAll->bands[0]->canvas.FontSize(c.fontSize);
-  labelsSeen = sizes.Switch(px);
-  auto& known = sizes.Now();
-  const auto& vs = g.vertices.vertices;
-  const size_t nv = c.showVertexLabels ? vs.size() : 0, ne = ShowsEdgeLabels(c) ? g.edges.ids.size() : 0;
-  auto text = [&](size_t i) -> const std::string& {
-    return i < nv ? vs[i]->id : ShownEdgeLabel(g, static_cast<int32_t>(i - nv));
-  };
-  // Tens of thousands of texts, looked up by the threads at once (the table
-  // is only read meanwhile); the texts not measured yet are measured by the
-  // threads too (laying out thousands of labels after a zoom takes long), each
-  // on its work band's canvas, which lays text out as every band does.
-  constexpr size_t Chunk = 2048;
-  const auto chunks = static_cast<int>((nv + ne + Chunk - 1) / Chunk);
-  std::vector<std::vector<const std::string*>> unknown(static_cast<size_t>(pool->Threads()));
-  pool->Run(chunks, [&](int u, int thread) {
-    for (size_t i = static_cast<size_t>(u) * Chunk; i < std::min(nv + ne, (static_cast<size_t>(u) + 1) * Chunk); ++i)
-      if (!known.contains(text(i)))
-        unknown[static_cast<size_t>(thread)].push_back(&text(i));
-  });
-  // Each text once (many edges may share a label, the empty one above all).
-  std::vector<const std::string*> fresh;
-  std::unordered_set<std::string_view> once;
-  for (auto& some : unknown)
-    for (const std::string* t : some)
-      if (once.insert(*t).second)
-        fresh.push_back(t);
-  // Kept once all are measured: a failure leaves no text without its size.
-  std::vector<std::pair<int32_t, int32_t>> got(fresh.size());
-  if (fresh.size() > 256 && pool->Threads() > 1) {
-    for (auto& work : works)
-      work->canvas.FontSize(c.fontSize);
-    constexpr size_t Few = 128;
-    pool->Run(static_cast<int>((fresh.size() + Few - 1) / Few), [&](int u, int thread) {
-      for (size_t i = static_cast<size_t>(u) * Few; i < std::min(fresh.size(), (static_cast<size_t>(u) + 1) * Few); ++i)
-        got[i] = works[static_cast<size_t>(thread)]->canvas.TextSize(*fresh[i]);
-    });
-  } else {
-    for (size_t i = 0; i < fresh.size(); ++i)
-      got[i] = edgesAll->bands[0]->canvas.TextSize(*fresh[i]);
-  }
-  for (size_t i = 0; i < fresh.size(); ++i)
-    known.emplace(*fresh[i], got[i]);
-  vlabel.resize(nv);
-  elabel.resize(ne);
-  pool->Run(chunks, [&](int u, int) {
-    for (size_t i = static_cast<size_t>(u) * Chunk; i < std::min(nv + ne, (static_cast<size_t>(u) + 1) * Chunk); ++i)
-      (i < nv ? vlabel[i] : elabel[i - nv]) = known.find(text(i))->second;
-  });
-  edgeLabelsShow = std::any_of(elabel.begin(), elabel.end(), [](const auto& size) { return size.first > 0; });
-}
 
 bool Painter::MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& moved, Tiles& edgesDirty)
 {

@@ -1,8 +1,9 @@
-// The cached painter's answers to the view and the overlays: the picture moved
-// along with a step of everything, the zoom preview, and the overlays' marks.
+// The cached painter's answers to the view: the picture moved along with a
+// step of everything, and the zoom preview.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <tuple>
 
 #include "GraphLib.h"
@@ -14,34 +15,31 @@
 
 using namespace painting;
 
-bool Painter::MarkOverlays(const Scene& sc, Tiles& dirty, const std::vector<OverlayLine>& now) const
+bool Painter::Shift(const Scene& sc, Tiles& strips)
 {
-  if (now.empty() && last.overlays.empty())
+  const std::optional<Pos> step = CommonStep(sc.graph);
+  if (!step)
     return false;
-  const bool changed = sc.overlays.Shapes() != last.shapes || now != last.overlays;
-  if (!changed && dirty.Empty())
-    return false;
-  Tiles under;
-  under.Reset(lw, lh);
-  for (const auto* lines : {&last.overlays, &now})
-    for (const OverlayLine& l : *lines)
-      under.Line(l.x1, l.y1, l.x2, l.y2, l.width);
-  // Where the picture is painted under an overlay it is painted under all of
-  // them, so that no stroke lands twice on a pixel.
-  if (!changed && !dirty.Meets(under))
-    return false;
-  dirty.Add(under);
+  const auto [dx, dy] = *step;
+  MarkGridStrips(sc.grid, dx, dy);
+  if (edgeLabelsShow)
+    MarkLabelSteps(sc.graph, dx, dy, strips);
+  MoveAlong(sc.graph, dx, dy);
+  MarkIntoView(dx, dy, strips);
+  MarkCutAtGuards(sc.graph, dx, strips);
+  // The edges layer there is painted where no vertex covers it, with the rest.
+  stale.Add(strips);
+  stale.Add(gridStrips);
   return true;
 }
 
-bool Painter::Shift(const Scene& sc, Tiles& strips)
+std::optional<Pos> Painter::CommonStep(const Graph& g) const
 {
-  const Graph& g = sc.graph;
   const auto& vs = g.vertices.vertices;
   const size_t n = vs.size();
   // Shapes too large for cairo are cut to the picture, so they do not move with it.
   if (n == 0 || largestSize > 400 || widestEdge > 400)
-    return false;
+    return std::nullopt;
   // The step most vertices took, from a few spread over the list (the grabbed
   // one may land a pixel off, on the pointer).
   auto stepOf = [&](size_t i) {
@@ -65,58 +63,73 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
     a = b;
   }
   if (std::abs(mode.first) >= lw || std::abs(mode.second) >= lh)
-    return false;
+    return std::nullopt;
   const auto dx = static_cast<int32_t>(mode.first), dy = static_cast<int32_t>(mode.second);
   const Pos p0 = At(view, *vs[0]);
   if ((dx == 0 && dy == 0) || std::abs(int64_t{dx}) >= lw || std::abs(int64_t{dy}) >= lh)
-    return false;
+    return std::nullopt;
   if (std::abs(int64_t{p0.first}) > INT32_MAX / 2 || std::abs(int64_t{p0.second}) > INT32_MAX / 2)
-    return false;
-  // The grid stays with the view: where it did not take the same step (a
-  // drag of the whole graph), its lines before, moved along, and now are
-  // changed under everything, and painted again only where nothing covers them.
-  gridStrips.Reset(lw, lh);
-  if (!GridMoves(sc.grid, last.view, view, lw, lh, dx, dy)) {
-    for (const auto& [lines, sx, sy] : {std::tuple{&last.lines, dx, dy}, std::tuple{&gridLines, 0, 0}}) {
-      for (const int32_t x : lines->columns)
-        gridStrips.Box(int64_t{x} + sx, 0, int64_t{x} + sx + 1, lh, 0);
-      for (const int32_t y : lines->rows)
-        gridStrips.Box(0, int64_t{y} + sy, lw, int64_t{y} + sy + 1, 0);
-    }
-  }
-  auto step = [dx, dy](Pos p) { return Pos{p.first + dx, p.second + dy}; };
+    return std::nullopt;
   // Truncation toward zero and rounding let a few vertices take a pixel more or
   // less (those crossing the picture's top or left side): they count as moved.
   size_t odd = 0;
   for (size_t i = 0; i < n; ++i)
-    odd += At(view, *vs[i]) != step(last.pos[i]);
+    odd += At(view, *vs[i]) != Pos{last.pos[i].first + dx, last.pos[i].second + dy};
   if (odd * 8 > n)
-    return false;
+    return std::nullopt;
+  return Pos{dx, dy};
+}
+
+void Painter::MarkGridStrips(const Grid& grid, int32_t dx, int32_t dy)
+{
+  // The grid stays with the view: where it did not take the same step (a
+  // drag of the whole graph), its lines before, moved along, and now are
+  // changed under everything, and painted again only where nothing covers them.
+  gridStrips.Reset(lw, lh);
+  if (GridMoves(grid, last.view, view, lw, lh, dx, dy))
+    return;
+  for (const auto& [lines, sx, sy] : {std::tuple{&last.lines, dx, dy}, std::tuple{&gridLines, 0, 0}}) {
+    for (const int32_t x : lines->columns)
+      gridStrips.Box(int64_t{x} + sx, 0, int64_t{x} + sx + 1, lh, 0);
+    for (const int32_t y : lines->rows)
+      gridStrips.Box(0, int64_t{y} + sy, lw, int64_t{y} + sy + 1, 0);
+  }
+}
+
+void Painter::MarkLabelSteps(const Graph& g, int32_t dx, int32_t dy, Tiles& strips) const
+{
   // An edge label whose midpoint took another step (one truncated on the other
   // side of zero): its old and new places are painted anew.
-  if (edgeLabelsShow) {
-    const int32_t m = g.edges.size();
-    for (int32_t k = 0; k < m; ++k) {
-      if (elabel[static_cast<size_t>(k)].first <= 0)
-        continue;
-      const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
-      const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
-      if (s >= n || t >= n)
-        continue;
-      const Pos now = view.Pixel((vs[s]->x + vs[t]->x) / 2, (vs[s]->y + vs[t]->y) / 2);
-      const Pos then = last.view.Pixel((last.exact[s].first + last.exact[t].first) / 2,
-                                       (last.exact[s].second + last.exact[t].second) / 2);
-      if (now != step(then))
-        for (const Pos& at : {step(then), now})
-          MarkLabel(strips, at.first, at.second, elabel[static_cast<size_t>(k)]);
-    }
+  const auto& vs = g.vertices.vertices;
+  const size_t n = vs.size();
+  const int32_t m = g.edges.size();
+  for (int32_t k = 0; k < m; ++k) {
+    if (elabel[static_cast<size_t>(k)].first <= 0)
+      continue;
+    const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
+    const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
+    if (s >= n || t >= n)
+      continue;
+    const Pos now = view.Pixel((vs[s]->x + vs[t]->x) / 2, (vs[s]->y + vs[t]->y) / 2);
+    const Pos then = last.view.Pixel((last.exact[s].first + last.exact[t].first) / 2,
+                                     (last.exact[s].second + last.exact[t].second) / 2);
+    const Pos stepped{then.first + dx, then.second + dy};
+    if (now != stepped)
+      for (const Pos& at : {stepped, now})
+        MarkLabel(strips, at.first, at.second, elabel[static_cast<size_t>(k)]);
   }
+}
+
+void Painter::MoveAlong(const Graph& g, int32_t dx, int32_t dy)
+{
   // Two threads move the two layers (the picture, which the image owns, in this one).
   pool->Run(2, [&](int i, int) { (i == 0 ? picture : edgesAll)->Shift(dx, dy); });
   stale.Move(dx, dy);
   hasStatic = false;
   // What the last frame showed, moved along.
-  for (size_t i = 0; i < n; ++i) {
+  auto step = [dx, dy](Pos p) { return Pos{p.first + dx, p.second + dy}; };
+  const auto& vs = g.vertices.vertices;
+  for (size_t i = 0; i < vs.size(); ++i) {
     last.pos[i] = step(last.pos[i]);
     last.exact[i] = {vs[i]->x, vs[i]->y};
   }
@@ -126,7 +139,10 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
   for (OverlayLine& l : last.overlays)
     l = {l.x1 + dx, l.y1 + dy, l.x2 + dx, l.y2 + dy, l.width, l.color};
   last.view = view;
-  // The strips that come into view.
+}
+
+void Painter::MarkIntoView(int32_t dx, int32_t dy, Tiles& strips) const
+{
   if (dx > 0)
     strips.Box(0, 0, dx, lh);
   if (dx < 0)
@@ -135,6 +151,10 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
     strips.Box(0, 0, lw, dy);
   if (dy < 0)
     strips.Box(0, int64_t{lh} + dy, lw, lh);
+}
+
+void Painter::MarkCutAtGuards(const Graph& g, int32_t dx, Tiles& strips) const
+{
   // The layers are painted with guard columns beyond the left and right
   // sides, where cairo cuts the shapes (see Picture::Guard): a shape cut there
   // has other pixels near the cut than before the step, when the cut lay dx
@@ -144,6 +164,7 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
   auto crosses = [&](int64_t l, int64_t r) {
     return std::any_of(std::begin(sides), std::end(sides), [&](int64_t x) { return l < x && x < r; });
   };
+  const size_t n = g.vertices.vertices.size();
   // A circle cut by a side differs all along it.
   const int64_t largest = vlook.empty() ? VertexReach(look.vertexSize, VertexShape::Circle)
                                          : VertexReach(largestSize, VertexShape::Diamond);
@@ -183,10 +204,6 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
   }
   if (last.hasH)
     line({last.hl.x1, last.hl.y1}, {last.hl.x2, last.hl.y2}, last.hl.w);
-  // The edges layer there is painted where no vertex covers it, with the rest.
-  stale.Add(strips);
-  stale.Add(gridStrips);
-  return true;
 }
 
 bool Painter::Preview(const Scene& sc)
@@ -222,6 +239,6 @@ bool Painter::Preview(const Scene& sc)
   last.valid = false;
   last.overlays.clear();
   hasStatic = false;
-  LastWork = 2;
+  LastResult = DrawResult::Whole;
   return true;
 }

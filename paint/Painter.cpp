@@ -1,4 +1,4 @@
-// The cached painter's Draw: the difference from the last frame and the choice of what to repaint; see Painter.h.
+// The cached painter's Draw, phase by phase (README.md), and what it records of each frame.
 #include "Labels.h"
 #include "Painter.h"
 
@@ -23,6 +23,7 @@
 #include "PaintCache.h"
 #include "PaintParts.h"
 #include "Painting.h"
+#include "FrameDiff.h"
 #include "Scene.h"
 
 using namespace painting;
@@ -123,35 +124,6 @@ void Painter::Record(const Scene& sc)
     last.elook = elook;
 }
 
-void Painter::DrawWhole(const Scene& sc)
-{
-  const Graph& g = sc.graph;
-  Tiles all;
-  all.Reset(lw, lh);
-  all.All();
-  hasStatic = false;
-  detached.clear();
-  moving.clear();
-  MeasureLabels(g);
-  // The edges layer is painted only where no opaque vertex covers it (with
-  // many vertices that is little of the picture); the rest stays stale.
-  stale.Reset(lw, lh);
-  stale.All();
-  Covers(sc, all);
-  // Label inks serve a whole painting at a size painted lately (zooming back,
-  // a setting changed); at another size they would only fill the store.
-  inks->Prepare(look.vertexSize, view.Dpi(), look.fontSize, labelsSeen && inks->Seen(view.Dpi(), look.fontSize));
-  Refresh(g, all, false);
-  Compose(sc, all);
-  last.vids.resize(g.vertices.vertices.size());
-  for (size_t i = 0; i < g.vertices.vertices.size(); ++i)
-    last.vids[i] = g.vertices.vertices[i]->id;
-  last.src = g.edges.sources;
-  last.tgt = g.edges.targets;
-  last.eids = ShownEdgeLabels(g);
-  LastWork = 2;
-}
-
 void Painter::SyncCanvas(const Scene& sc) const
 {
   const Graph& g = sc.graph;
@@ -190,238 +162,61 @@ bool Painter::Draw(const Scene& sc)
   }
 }
 
-bool Painter::DrawCached(const Scene& sc)
+bool Painter::Begin(const Scene& sc)
 {
   const Graph& g = sc.graph;
   view = sc.view;
   look = ScreenLook(g.config, view);
   snapped = false;
-  const Appearance& c = look;
   // A negative width is ignored by the canvas, so the picture would depend on
   // what was drawn before: only the full repaint keeps that.
-  if (c.edgeWidth < 0 || c.vertexSize < 0) {
-    Forget();
+  if (look.edgeWidth < 0 || look.vertexSize < 0)
     return false;
-  }
   Picture& img = *sc.picture;
   img.FollowControl();
   img.canvas();
   cairo_surface_t* pic = img.Surface();
   const int32_t W = img.PictureWidth(), H = img.PictureHeight();
-  if (!pic || W <= 0 || H <= 0) {
-    Forget();
+  if (!pic || W <= 0 || H <= 0)
     return false;
-  }
   Layers(W, H, pic);
   Place(g);
-  if (ownNegative) {  // as a negative width in the look
-    Forget();
+  if (ownNegative)  // as a negative width in the look
     return false;
-  }
   gridLines = LinesOf(sc.grid, view, W, H);
   for (Layer* l : {edgesAll.get(), edgesStatic.get(), picture.get()})
     l->Dpi(view.Dpi());
   for (auto& work : works)
     work->canvas.Dpi(view.Dpi());
-  const size_t n = g.vertices.vertices.size();
+  return true;
+}
 
-  // Drawing on the picture that went neither through Draw nor the overlays.
-  const bool foreign = img.canvas().Painted() != painted;
-  // An algorithm's marks lie over everything: the picture is painted whole while
-  // they show and once when they go.
-  bool whole = foreign || !last.valid || sc.marks || last.marked || pic != last.surface || W != last.w || H != last.h || !SameLook(c, last.cfg) ||
-               view.Zoom() != last.view.Zoom() || view.Ratio() != last.view.Ratio() || n != last.pos.size() ||
-               g.edges.sources != last.src || g.edges.targets != last.tgt || !SameShownEdgeLabels(g, last.eids) ||
-               sc.grid.shown != last.grid.shown || (sc.grid.shown && sc.grid.spacing != last.grid.spacing) ||
-               vlook != last.vlook || elook != last.elook;
-  for (size_t i = 0; i < n && !whole; ++i)
-    whole = g.vertices.vertices[i]->id != last.vids[i];
-
-  // Everything moved by one step (a pan, a drag of the whole graph): the
-  // picture moves along, and only what comes into view is painted.
+bool Painter::DrawCached(const Scene& sc)
+{
+  if (!Begin(sc)) {
+    Forget();
+    return false;
+  }
+  const FrameDiff diff = Difference(sc);
   Tiles strips;
-  const bool panned = view.PanX() != last.view.PanX() || view.PanY() != last.view.PanY();
-  bool shifted = false;
-  if (!whole && (panned || n > 0)) {
-    strips.Reset(W, H);
-    shifted = Shift(sc, strips);
-    whole = panned && !shifted;
-  }
-
-  Tiles dirty, edgesDirty, vertsDirty, selDirty;
-  std::vector<int32_t> moved;
-  // The overlays now, and whether they are to be stroked over the picture.
-  std::vector<OverlayLine> now = OverlayLines(sc.overlays, view, g.config, c.vertexSize);
-  const std::vector<OverlayLine> pins = PinMarkLines(g, view, sc.PinsShown());
+  DrawResult result = Decide(sc, diff, strips);
+  // The overlays now, stroked over the picture where it is painted under them.
+  std::vector<OverlayLine> now = OverlayLines(sc.overlays, view, sc.graph.config, look.vertexSize);
+  const std::vector<OverlayLine> pins = PinMarkLines(sc.graph, view, sc.PinsShown());
   now.insert(now.end(), pins.begin(), pins.end());
-  bool overlays = whole;
-  if (!whole) {
-    for (size_t i = 0; i < n; ++i) {
-      const Vertex& v = *g.vertices.vertices[i];
-      if (At(view, v) != last.pos[i] || (edgeLabelsShow && std::make_pair(v.x, v.y) != last.exact[i]))
-        moved.push_back(static_cast<int32_t>(i));
-    }
-  }
-  if (!whole && !moved.empty()) {
-    for (Tiles* t : {&dirty, &edgesDirty, &vertsDirty, &selDirty})
-      t->Reset(W, H);
-    const int32_t m = g.edges.size();
-    const bool inside = hasStatic && std::all_of(moved.begin(), moved.end(), [&](int32_t i) {
-                          return detached[static_cast<size_t>(i)] != 0;
-                        });
-    if (edgeLabelsShow || shifted || edgeColours) {
-      // After a shift the few vertices that stepped otherwise are painted in
-      // stacking order too: the layer of still edges is gone with the shift.
-      whole = !MarkMovedWithLabels(g, moved, edgesDirty);
-    } else if (!inside) {
-      // A new group starts to move: the moved vertices, with the whole selection
-      // when they belong to it (a drag moves the selection step by step).
-      detached.assign(n, 0);
-      for (int32_t i : moved)
-        detached[static_cast<size_t>(i)] = 1;
-      const bool allSelected = std::all_of(moved.begin(), moved.end(), [&](int32_t i) {
-        return std::find(g.selection.begin(), g.selection.end(), i) != g.selection.end();
-      });
-      if (allSelected)
-        for (int32_t k : g.selection)
-          if (k >= 0 && static_cast<size_t>(k) < n)
-            detached[static_cast<size_t>(k)] = 1;
-      moving.clear();
-      for (int32_t k = 0; k < m; ++k) {
-        const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
-        if (s >= 0 && static_cast<size_t>(s) < n && t >= 0 && static_cast<size_t>(t) < n &&
-            (detached[static_cast<size_t>(s)] || detached[static_cast<size_t>(t)]))
-          moving.push_back(k);
-      }
-      if (moving.size() * 4 > static_cast<size_t>(m) + 4) {
-        whole = true;  // most edges move: the whole repaint costs the same
-      } else {
-        // The still edges' layer is painted where it comes to show (see Refresh).
-        hasStatic = true;
-        staticStale.Reset(W, H);
-        staticStale.All();
-        edgesDirty.All();
-      }
-    } else {
-      std::vector<uint8_t> now(n, 0);
-      for (int32_t i : moved)
-        now[static_cast<size_t>(i)] = 1;
-      std::vector<int32_t> touched;
-      for (int32_t k : moving)
-        if (now[static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)])] ||
-            now[static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)])])
-          touched.push_back(k);
-      MarkEdges(g, touched, edgesDirty);
-    }
-    // The edges layer is painted where it shows, after the covers are known.
-    if (!whole && !edgeLabelsShow && !shifted && !edgeColours)
-      stale.Add(edgesDirty);
-    if (!whole) {
-      // A moved vertex changes at its place in the list and, when selected, at
-      // its place in the selection.
-      std::vector<int32_t> level(n);
-      for (size_t i = 0; i < n; ++i)
-        level[i] = static_cast<int32_t>(i) + 1;
-      for (size_t j = 0; j < g.selection.size(); ++j) {
-        const int32_t k = g.selection[j];
-        if (k >= 0 && static_cast<size_t>(k) < n)
-          level[static_cast<size_t>(k)] = static_cast<int32_t>(n + 3 + j);
-      }
-      for (int32_t i : moved) {
-        const auto at = static_cast<size_t>(i);
-        MarkVertex(vertsDirty, at, last.pos[at], level[at]);
-        MarkVertex(vertsDirty, at, At(view, *g.vertices.vertices[at]), level[at]);
-      }
-    }
-  }
-  if (whole) {
+  Tiles dirty;
+  if (result != DrawResult::Whole && !MarkDirty(sc, result == DrawResult::Shifted, strips, dirty))
+    result = DrawResult::Whole;
+  bool overlays = true;
+  if (result == DrawResult::Whole) {
     DrawWhole(sc);
-    overlays = true;
+    Record(sc);
+    sc.picture->Changed(0, 0, lw, lh);
   } else {
-    if (moved.empty())
-      for (Tiles* t : {&dirty, &edgesDirty, &vertsDirty, &selDirty})
-        t->Reset(W, H);
-    if (g.selection != last.sel) {
-      for (int32_t k : last.sel)
-        if (k >= 0 && static_cast<size_t>(k) < n)
-          MarkVertex(selDirty, -1, last.pos[static_cast<size_t>(k)], SizeOf(static_cast<size_t>(k)),
-                     ShapeOf(static_cast<size_t>(k)), Tiles::Top);
-      for (int32_t k : g.selection)
-        if (k >= 0 && static_cast<size_t>(k) < n)
-          MarkVertex(selDirty, -1, At(view, *g.vertices.vertices[static_cast<size_t>(k)]), SizeOf(static_cast<size_t>(k)),
-                     ShapeOf(static_cast<size_t>(k)), Tiles::Top);
-    }
-    dirty.Add(edgesDirty, 0);
-    dirty.Add(vertsDirty);
-    dirty.Add(selDirty);
-    if (shifted) {
-      dirty.Add(strips);
-      dirty.Add(gridStrips);
-    }
-    // The highlighted edge and the start and end vertices.
-    const bool hadH = last.hasH;
-    const Line oldH = last.hl;
-    const bool hadI = last.hasI, hadF = last.hasF;
-    const Pos oldI = last.ip, oldF = last.fp;
-    const VertexLook oldIl = last.il, oldFl = last.fl;
-    Record(sc);
-    if (hadH != last.hasH || (hadH && (oldH.x1 != last.hl.x1 || oldH.y1 != last.hl.y1 || oldH.x2 != last.hl.x2 ||
-                                       oldH.y2 != last.hl.y2 || oldH.w != last.hl.w))) {
-      if (hadH)
-        dirty.Line(oldH.x1, oldH.y1, oldH.x2, oldH.y2, oldH.w, 0);
-      if (last.hasH)
-        dirty.Line(last.hl.x1, last.hl.y1, last.hl.x2, last.hl.y2, last.hl.w, 0);
-    }
-    if (hadI != last.hasI || oldI != last.ip || (hadI && oldIl != last.il)) {
-      if (hadI)
-        MarkVertex(dirty, -1, oldI, oldIl.size, oldIl.shape, static_cast<int32_t>(n) + 1);
-      if (last.hasI)
-        MarkVertex(dirty, -1, last.ip, last.il.size, last.il.shape, static_cast<int32_t>(n) + 1);
-    }
-    if (hadF != last.hasF || oldF != last.fp || (hadF && oldFl != last.fl)) {
-      if (hadF)
-        MarkVertex(dirty, -1, oldF, oldFl.size, oldFl.shape, static_cast<int32_t>(n) + 2);
-      if (last.hasF)
-        MarkVertex(dirty, -1, last.fp, last.fl.size, last.fl.shape, static_cast<int32_t>(n) + 2);
-    }
     overlays = MarkOverlays(sc, dirty, now);
-    if (!dirty.Empty()) {
-      // Labels are inked but where all of the picture is painted anew.
-      inks->Prepare(c.vertexSize, view.Dpi(), c.fontSize, !dirty.Full());
-      Covers(sc, dirty);
-      // Lines are inked while they stay in place from frame to frame, not after a shift.
-      Refresh(g, dirty, !shifted);
-      Compose(sc, dirty);
-    }
-    LastWork = shifted ? 3 : dirty.Empty() ? 0 : 1;
-    if (shifted) {
-      img.Changed(0, 0, W, H);
-    } else {
-      std::vector<int32_t> boxes;
-      dirty.Boxes(0, H, boxes);
-      for (size_t i = 0; i + 3 < boxes.size(); i += 4)
-        img.Changed(boxes[i], boxes[i + 1], int64_t{boxes[i]} + boxes[i + 2], int64_t{boxes[i + 1]} + boxes[i + 3]);
-    }
+    result = DrawParts(sc, dirty, result == DrawResult::Shifted);
   }
-  if (whole) {
-    Record(sc);
-    img.Changed(0, 0, W, H);
-  }
-  last.surface = pic;
-  last.w = W;
-  last.h = H;
-  SyncCanvas(sc);
-  // The overlays over the finished picture, where it was painted under them.
-  Canvas& cv = img.canvas();
-  const uint64_t before = cv.Painted();
-  if (sc.marks)
-    PaintMarks(cv, g, view, *sc.marks);
-  last.marked = sc.marks != nullptr;
-  if (overlays)
-    StrokeOverlays(cv, now);
-  img.Accounted(before);
-  last.overlays = std::move(now);
-  last.shapes = sc.overlays.Shapes();
-  painted = cv.Painted();
+  LastResult = result;
+  Finish(sc, std::move(now), overlays);
   return true;
 }

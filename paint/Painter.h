@@ -26,6 +26,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -33,6 +34,7 @@
 
 #include "Canvas.h"
 #include "Config.h"
+#include "DrawResult.h"
 #include "ElementLook.h"
 #include "Geometry.h"
 #include "GridLines.h"
@@ -42,6 +44,7 @@
 #include "View.h"
 
 class Graph;
+struct FrameDiff;
 class Scene;
 class Picture;
 class BandPool;
@@ -70,9 +73,8 @@ public:
   bool Preview(const Scene& sc);
 
   int Threads() const;
-  // What the last Draw did, for tests and benchmarks: 0 nothing, 1 parts, 2 whole,
-  // 3 the picture shifted and parts painted.
-  int LastWork = 0;
+  // What the last Draw did, for tests and benchmarks.
+  DrawResult LastResult = DrawResult::Nothing;
   // How many lines the painting threads have stroked so far (benchmarks).
   uint64_t Strokes() const;
   // Rows of line inks held at once while every edge is painted (a whole
@@ -180,18 +182,57 @@ private:
   bool edgeLabelsShow = false;  // some edge label paints (empty ones paint nothing)
   bool labelsSeen = false;      // labels were measured at this font size lately
 
+  // A Draw's phases, in order (README.md); each false or Whole falls back.
   bool DrawCached(const Scene& sc);
+  // This Draw's view, look, layers, places and grid lines; false when only the
+  // full repaint can paint the scene.
+  bool Begin(const Scene& sc);
   void Layers(int32_t w, int32_t h, cairo_surface_t* pic);
+  // The frame difference (FrameDiff.cpp).
+  FrameDiff Difference(const Scene& sc) const;
+  // The vertices whose pixel (or, with edge labels shown, exact place) is not
+  // the last frame's.
+  std::vector<int32_t> Moved(const Graph& g) const;
+  // The decision (Decision.cpp): Whole, Shifted (strips then holds what the
+  // shift marked) or Parts, which the marks may still turn into Whole.
+  DrawResult Decide(const Scene& sc, const FrameDiff& diff, Tiles& strips);
+  // The dirty marks (DirtyMarks.cpp); false when so much changed that the
+  // whole repaint costs the same. Records the frame.
+  bool MarkDirty(const Scene& sc, bool shifted, const Tiles& strips, Tiles& dirty);
+  bool MarkMoved(const Graph& g, const std::vector<int32_t>& moved, bool shifted, Tiles& edgesDirty,
+                 Tiles& vertsDirty);
+  // Leaves the moved vertices (and the selection they belong to) out of the
+  // still edges' layer; false when most edges would move.
+  bool Detach(const Graph& g, const std::vector<int32_t>& moved, Tiles& edgesDirty);
+  void MarkSelection(const Graph& g, Tiles& selDirty) const;
+  // The highlighted edge and the start and hover vertex, old and new.
+  void MarkHighlights(const Scene& sc, Tiles& dirty);
+  // Marks the old and new overlays when either changed or the picture under them does.
+  bool MarkOverlays(const Scene& sc, Tiles& dirty, const std::vector<OverlayLine>& now) const;
+  // The label sizes (LabelSizes.cpp), measured in a whole repaint.
   void MeasureLabels(const Graph& g);
-  void Record(const Scene& sc);
+  // The composition (Repaint.cpp).
   void DrawWhole(const Scene& sc);
+  DrawResult DrawParts(const Scene& sc, Tiles& dirty, bool shifted);
+  // The marks and overlays over the finished picture, and the frame's surface.
+  void Finish(const Scene& sc, std::vector<OverlayLine> now, bool overlays);
+  void Record(const Scene& sc);
   void SyncCanvas(const Scene& sc) const;
   // Moves the picture and the edges layer by the step that every element took,
   // and marks the strips that come into view; false when not every element
   // took the same whole-pixel step.
-  bool Shift(const Scene& sc, Tiles& dirty);
-  // Marks the old and new overlays when either changed or the picture under them does.
-  bool MarkOverlays(const Scene& sc, Tiles& dirty, const std::vector<OverlayLine>& now) const;
+  bool Shift(const Scene& sc, Tiles& strips);
+  // The step all but an eighth of the vertices took, when the picture can move by it.
+  std::optional<std::pair<int32_t, int32_t>> CommonStep(const Graph& g) const;
+  // The grid's lines before (moved along) and now, when the grid did not take the step.
+  void MarkGridStrips(const Grid& grid, int32_t dx, int32_t dy);
+  // Edge labels whose midpoint took another step.
+  void MarkLabelSteps(const Graph& g, int32_t dx, int32_t dy, Tiles& strips) const;
+  // The layers and the last frame moved by the step.
+  void MoveAlong(const Graph& g, int32_t dx, int32_t dy);
+  void MarkIntoView(int32_t dx, int32_t dy, Tiles& strips) const;
+  // Shapes cut at the guard columns, whose pixels there change with the step.
+  void MarkCutAtGuards(const Graph& g, int32_t dx, Tiles& strips) const;
 
   // Painting of layers within tiles, band by band.
   // Inked: the lines are blended from their inks, made first where missing

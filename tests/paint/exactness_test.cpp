@@ -628,19 +628,19 @@ TEST(Painter, PaintsOnlyWhatChanged)
   Populate(s.g, 3, 30, 60, 0, 0, W, H);
   s.scene.Draw();
   Painter& painter = s.scene.paint.Get();
-  EXPECT_EQ(painter.LastWork, 2);
+  EXPECT_EQ(painter.LastResult, DrawResult::Whole);
   s.scene.Draw();
-  EXPECT_EQ(painter.LastWork, 0);
+  EXPECT_EQ(painter.LastResult, DrawResult::Nothing);
   s.mode = Mode::Edges;
   s.Move(0, 100, 100);
-  EXPECT_LE(painter.LastWork, 1);
+  EXPECT_TRUE(painter.LastResult == DrawResult::Nothing || painter.LastResult == DrawResult::Parts);
   s.g.config.edgeColor = 0x00123456;
   s.scene.Draw();
-  EXPECT_EQ(painter.LastWork, 2);
+  EXPECT_EQ(painter.LastResult, DrawResult::Whole);
   // Drawing on the picture past the graph: the next Draw paints it all anew.
   s.img.canvas().Rectangle(0, 0, 50, 50);
   s.scene.Draw();
-  EXPECT_EQ(painter.LastWork, 2);
+  EXPECT_EQ(painter.LastResult, DrawResult::Whole);
   Picture cached;
   cached.Width = W;
   cached.Height = H;
@@ -668,7 +668,7 @@ TEST(Painter, LabelledDragOfAFewVerticesPaintsParts)
     for (int32_t k : s.g.selection)
       s.g.vertices.vertices[static_cast<size_t>(k)]->move(6, 4);
     s.scene.Draw();
-    EXPECT_EQ(painter.LastWork, 1) << "step " << i;
+    EXPECT_EQ(painter.LastResult, DrawResult::Parts) << "step " << i;
   }
 }
 
@@ -720,10 +720,10 @@ TEST(Painter, WithTheGridPansAndWholeGraphDragsShiftThePicture)
   Painter& painter = s.scene.paint.Get();
   s.scene.view.PanBy(-30, 4);
   s.scene.Draw();
-  EXPECT_EQ(painter.LastWork, 3);
+  EXPECT_EQ(painter.LastResult, DrawResult::Shifted);
   s.g.MoveSelection(12, -7);
   s.scene.Draw();
-  EXPECT_EQ(painter.LastWork, 3);
+  EXPECT_EQ(painter.LastResult, DrawResult::Shifted);
   Screen full(W, H, true);
   Populate(full.g, 9, 80, 160, 40, 40, W - 80, H - 80);
   full.scene.grid.shown = true;
@@ -748,13 +748,13 @@ TEST(Painter, WholeGraphDragsAndPansShiftThePicture)
     Painter& painter = s.scene.paint.Get();
     s.g.MoveSelection(12, -7);
     s.scene.Draw();
-    EXPECT_EQ(painter.LastWork, 3);
+    EXPECT_EQ(painter.LastResult, DrawResult::Shifted);
     s.scene.view.PanBy(-30, 4);
     s.scene.Draw();
-    EXPECT_EQ(painter.LastWork, 3);
+    EXPECT_EQ(painter.LastResult, DrawResult::Shifted);
     s.scene.view.PanBy(0.5, 0);
     s.scene.Draw();
-    EXPECT_EQ(painter.LastWork, 2);
+    EXPECT_EQ(painter.LastResult, DrawResult::Whole);
   }
 }
 
@@ -990,15 +990,15 @@ TEST(Painter, StyledGraphsStillPaintPartsAndShift)
     for (int32_t k : s.g.selection)
       s.g.vertices.vertices[static_cast<size_t>(k)]->move(6, 4);
     s.scene.Draw();
-    EXPECT_EQ(painter.LastWork, 1);
+    EXPECT_EQ(painter.LastResult, DrawResult::Parts);
     s.g.SelectAll();
     s.scene.Draw();
     s.g.MoveSelection(12, -7);
     s.scene.Draw();
-    EXPECT_EQ(painter.LastWork, 3);
+    EXPECT_EQ(painter.LastResult, DrawResult::Shifted);
     s.g.edges.EditData(0).style.width = 7;
     s.scene.Draw();
-    EXPECT_EQ(painter.LastWork, 2);
+    EXPECT_EQ(painter.LastResult, DrawResult::Whole);
   }
 }
 
@@ -1096,7 +1096,7 @@ TEST_P(WholeRepaint, StrokesEachLongLineOnceWithTheFullPixels)
   const uint64_t before = p.cached.scene.paint.Get().Strokes();
   for (int32_t colour : {0x00FF0000, 0x0000AA00, 0x00123456})
     p.Settings("edge colour", [&](Appearance& c) { c.edgeColor = colour; });
-  ASSERT_EQ(p.cached.scene.paint.Get().LastWork, 2) << "not a whole repaint";
+  ASSERT_EQ(p.cached.scene.paint.Get().LastResult, DrawResult::Whole) << "not a whole repaint";
   const double perEdge = static_cast<double>(p.cached.scene.paint.Get().Strokes() - before) / (3.0 * m);
   EXPECT_LE(perEdge, 1.3) << "lines stroked per edge in a whole repaint";
   EXPECT_GE(perEdge, 0.5) << "the lines were not painted";
