@@ -129,7 +129,7 @@ void BM_HugeNumber(benchmark::State& state)
     try {
       LoadLines(g, lines.lines);
       state.SkipWithError("loaded");
-    } catch (const EConvertError& e) {
+    } catch (const NumberFormatError& e) {
       messageBytes = std::strlen(e.what());
     }
   }

@@ -167,7 +167,7 @@ void BM_RefuseBillionLaughs(benchmark::State& state)
       GraphMLFormat().read(file);
       state.SkipWithError("read");
       break;
-    } catch (const EConvertError&) {
+    } catch (const NumberFormatError&) {
     }
   }
   std::filesystem::remove(file);
@@ -196,7 +196,7 @@ void ReadAll(benchmark::State& state, const std::string& text, bool refused)
         state.SkipWithError("read");
         break;
       }
-    } catch (const EConvertError&) {
+    } catch (const NumberFormatError&) {
       if (!refused) {
         state.SkipWithError("refused");
         break;

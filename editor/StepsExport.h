@@ -8,6 +8,6 @@
 #include "Graph.h"
 #include "Recording.h"
 
-// Raises an Exception for another extension and EFCreateError when the file
+// Raises an Exception for another extension and FileWriteError when the file
 // cannot be written.
 void ExportSteps(Recording& run, const Graph& g, const std::string& title, const std::string& filename);

@@ -279,7 +279,7 @@ Imported EdgeListOf(const std::string& filename, const TextLines& text)
     std::replace(head.begin(), head.end(), '\0', ' ');
     bool edgeBefore = false;
     if (ContentOf(head, &edgeBefore) == Content::Other && !edgeBefore)
-      throw EConvertError(filename + " is not an edge list");
+      throw NumberFormatError(filename + " is not an edge list");
     NamedEdges edges;
     for (size_t i = 0; i < text.lines.size(); ++i) {
       const std::string_view line = text.lines[i];

@@ -96,5 +96,5 @@ void CheckTextRoom(uint64_t size, uint64_t bytesPerByte)
 
 void Malformed(const std::string& filename, const std::string& what, long line)
 {
-  throw EConvertError(CannotRead(filename, line) + ": " + what);
+  throw NumberFormatError(CannotRead(filename, line) + ": " + what);
 }

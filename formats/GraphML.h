@@ -16,7 +16,7 @@ std::string GraphMLText(const Graph& g);
 std::string GraphMLLosses(const Graph& g);
 
 // Writes GraphMLText to filename, replacing it only once the whole file is
-// written; EFCreateError "Cannot create file "NAME". REASON" on failure.
+// written; FileWriteError "Cannot create file "NAME". REASON" on failure.
 void SaveGraphML(const Graph& g, const std::string& filename);
 
 // text as XML character data (also fit for attribute values): markup characters

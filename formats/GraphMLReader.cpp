@@ -135,7 +135,7 @@ public:
     if (input.tooMany)
       TooMany(input.tags.Line());
     if (input.error != 0)
-      throw EFOpenError("Cannot open file \"" + file + "\". " + std::strerror(input.error));
+      throw FileReadError("Cannot open file \"" + file + "\". " + std::strerror(input.error));
     if (status < 0 || !error.message.empty())
       Fail(error.message.empty() ? "malformed XML" : QuoteText(error.message), error.line > 0 ? error.line : -1);
     if (!root)

@@ -56,7 +56,7 @@ GraphChange Star(Graph& g, const Site& site, int32_t k, double radius, Progress*
 {
   // k = -1 would leave no selection entry for the centre: refused like any negative count.
   if (k < 0)
-    throw ERangeError();
+    throw RangeError();
   Family f(g, site, static_cast<int64_t>(k) + 1, k, 0, progress);
   return f.Build([&] {
     f.NewVertex(f.cx, f.cy);

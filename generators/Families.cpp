@@ -35,7 +35,7 @@ void CheckSize(double size)
 void CheckCount(int64_t n)
 {
   if (n < 0)
-    throw ERangeError();
+    throw RangeError();
   if (n > kMaxCount)
     throw EOutOfMemory();
 }

@@ -2,7 +2,7 @@
 // the centre of the drawing area, inside a square of side size, the new
 // vertices replacing the selection in order of creation, all in one step.
 // Every argument and the memory are checked before anything changes: a
-// negative count raises ERangeError, a count too large for memory
+// negative count raises RangeError, a count too large for memory
 // EOutOfMemory, another bad argument an Exception that names it. The random
 // families draw from igraph's numbers, seeded from the site's random source
 // (the program's when it has none), so a seeded source repeats them. A cancel

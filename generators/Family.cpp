@@ -27,7 +27,7 @@ Family::Family(Graph& graph, const Site& where, int64_t newVertices, int64_t new
       counter(progress, std::max<int64_t>(newVertices, 0) + std::max<int64_t>(newEdges, 0))
 {
   if (newVertices < 0)
-    throw ERangeError();
+    throw RangeError();
   CheckRoom(g, newVertices, newEdges, extraBytes);
   vertexCount = static_cast<size_t>(newVertices);
   edgeCount = static_cast<size_t>(std::max<int64_t>(newEdges, 0));

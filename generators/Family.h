@@ -22,7 +22,7 @@ public:
   double cy = 0.0;
   int32_t b = 0;    // index of the first new vertex
 
-  // A negative count raises ERangeError; then CheckRoom. Nothing of g changes
+  // A negative count raises RangeError; then CheckRoom. Nothing of g changes
   // until Build runs. The progress counts the new vertices and edges.
   Family(Graph& g, const Site& site, int64_t newVertices, int64_t newEdges, uint64_t extraBytes = 0,
          Progress* progress = nullptr);

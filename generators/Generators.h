@@ -1,6 +1,6 @@
 // The graph families. Each adds its vertices (selected, in order of creation)
 // and edges to g around the site's centre, all or nothing: a failure (bad
-// counts raise ERangeError, memory EOutOfMemory, a cancel through progress
+// counts raise RangeError, memory EOutOfMemory, a cancel through progress
 // ECancelled) leaves g as it was. Each returns what it added.
 #pragma once
 

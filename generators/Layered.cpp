@@ -13,7 +13,7 @@ GraphChange CompleteBipartite(Graph& g, const Site& site, int32_t n, int32_t m, 
 {
   // One count negative would make the selection disagree with the vertices added.
   if (n < 0 || m < 0)
-    throw ERangeError();
+    throw RangeError();
   Family f(g, site, static_cast<int64_t>(n) + m, static_cast<int64_t>(n) * m, 0, progress);
   return f.Build([&] {
     const double stepS = n > 1 ? height / (n - 1) : 0.0;
@@ -33,7 +33,7 @@ GraphChange Grid(Graph& g, const Site& site, int32_t m, int32_t n, double width,
 {
   // A negative count with the other one not zero gives no sound lattice.
   if ((m < 0 || n < 0) && m != 0 && n != 0)
-    throw ERangeError();
+    throw RangeError();
   const int64_t rows = std::max(m, 0), cols = std::max(n, 0);
   int64_t count = 0;
   if (h && n > 1)
@@ -75,10 +75,10 @@ GraphChange SpiderWeb(Graph& g, const Site& site, int32_t m, int32_t n, double r
                       Progress* progress)
 {
   if (m == 0)
-    throw EZeroDivide();  // no angle step between spikes
+    throw DivisionByZero();  // no angle step between spikes
   // Checked before the centre vertex is added, so a refusal changes nothing.
   if (m < 0 || n < 0)
-    throw ERangeError();
+    throw RangeError();
   const double step = 2 * std::numbers::pi / m;
   const int64_t count = (s && n > 1 ? int64_t{m} * n : 0) + (c && m > 1 ? int64_t{m} * n : 0) +
                         (m > 1 && n > 1 ? (d1 + d2) * int64_t{m} * (n - 1) : 0);

@@ -14,7 +14,7 @@ namespace generators {
 GraphChange RandomGnm(Graph& g, const Site& site, int32_t n, int32_t m, double width, double height, Progress* progress)
 {
   if (n < 0)
-    throw ERangeError();
+    throw RangeError();
   Random& rnd = site.random ? *site.random : Random::Program();
   const int64_t twice = int64_t{n} * (n - 1);  // n(n - 1), in integers
   const int64_t pairs = twice / 2;

@@ -30,7 +30,7 @@ bool IsGraphText(const std::vector<std::string_view>& lines);
 // Throws, with
 // "Line N: " before it, the conversion error of a bad number, or, for an edge
 // end that names no vertex of the graph as it will be after the load, an
-// EConvertError that quotes the line. Lists that would not fit in memory are
+// NumberFormatError that quotes the line. Lists that would not fit in memory are
 // refused, and memory running out midway is rolled back, with EOutOfMemory;
 // so is a cancel through progress, with ECancelled. Returns what was added.
 // Does not repaint.

@@ -119,8 +119,8 @@ std::string LineLabel(size_t index, const std::string* file)
 {
   try {
     RaiseForText(lines[index]);
-  } catch (const EConvertError& e) {
-    throw EConvertError(LineLabel(index, file) + e.what());
+  } catch (const NumberFormatError& e) {
+    throw NumberFormatError(LineLabel(index, file) + e.what());
   }
   throw std::logic_error("the conversions disagree");  // a fault of ours
 }
@@ -231,7 +231,7 @@ struct Reading {
   void RaiseData(const Lines& lines, const std::string* file) const
   {
     if (badData != kNone)
-      throw EConvertError(LineLabel(badData, file) + "\"" + QuoteText(lines[badData]) + "\" " + whyData);
+      throw NumberFormatError(LineLabel(badData, file) + "\"" + QuoteText(lines[badData]) + "\" " + whyData);
   }
 
   // Raises the error of the first bad line in the order above, if any.
@@ -458,7 +458,7 @@ void Load(Graph& g, const Lines& lines, Progress* progress, const std::string* f
       for (;; ++line)
         if (KindOf(lines[line], tail) == 'E' && edge++ == k)
           break;
-      throw EConvertError(LineLabel(line, file) + "\"" + QuoteText(lines[line]) + "\" names no vertex");
+      throw NumberFormatError(LineLabel(line, file) + "\"" + QuoteText(lines[line]) + "\" names no vertex");
     }
     r.RaiseFirst(lines, r.badEdge, file);
     r.RaiseData(lines, file);

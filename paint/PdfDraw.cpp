@@ -135,7 +135,7 @@ void ExportPdf(const Scene& scene, const std::string& filename, double dpi, cons
   DrawPdfPage(scene.graph, pdf, filename, placed);
   // A file that cannot be written is reported, not passed over in silence.
   if (!pdf.SaveToFile(filename))
-    throw EFCreateError(pdf.ErrorMessage());
+    throw FileWriteError(pdf.ErrorMessage());
 }
 
 GraphRect FittedPage(const Graph& g, double margin, double dpi)
@@ -175,7 +175,7 @@ void ExportPdfFitted(const Graph& g, const std::string& filename, double dpi, do
   at.SetPan(box.left - std::floor((width - box.Width()) / 2), box.top - band);
   DrawPdfPage(g, pdf, filename, at);
   if (!pdf.SaveToFile(filename))
-    throw EFCreateError(pdf.ErrorMessage());
+    throw FileWriteError(pdf.ErrorMessage());
 }
 
 void ExportSvgFitted(const Graph& g, const std::string& filename, double margin)

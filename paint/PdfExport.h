@@ -14,7 +14,7 @@ class Scene;
 // Writes the scene's graph on a page of its picture's size, the whole file
 // or nothing; dpi is the screen's logical resolution. The graph is in its own
 // units whatever the scene's view, or placed by placed.
-// Raises EFCreateError "Cannot create file "NAME". REASON" when it cannot be written.
+// Raises FileWriteError "Cannot create file "NAME". REASON" when it cannot be written.
 void ExportPdf(const Scene& scene, const std::string& filename, double dpi, const View& placed = View());
 
 // The page's title line: its font size in points and its top left corner.

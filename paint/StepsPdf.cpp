@@ -60,5 +60,5 @@ void ExportStepsPdf(const Graph& g, const std::string& filename, const std::stri
     c.TextOut(PdfTitleAt, static_cast<int32_t>(band + box.Height() + PdfTitleAt), page.text);
   }
   if (!pdf.SaveToFile(filename))
-    throw EFCreateError(pdf.ErrorMessage());
+    throw FileWriteError(pdf.ErrorMessage());
 }

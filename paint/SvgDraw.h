@@ -13,7 +13,7 @@ class Graph;
 // background, selection, start or end vertex, highlighted edge or overlay.
 void DrawSvg(const Graph& g, Canvas& c, const View& view = View());
 
-// Writes the drawing as an SVG file of width x height pixels; EFCreateError
+// Writes the drawing as an SVG file of width x height pixels; FileWriteError
 // "Cannot create file "NAME". REASON" on failure, leaving any old file as it was.
 void SaveToSvg(const Graph& g, const std::string& filename, int32_t width, int32_t height);
 // As SaveToSvg, the graph placed by the view.

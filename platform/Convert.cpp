@@ -141,7 +141,7 @@ int32_t StrToInt(std::string_view s)
 {
   int32_t v = 0;
   if (!TryStrToInt(s, v))
-    throw EConvertError("'" + QuoteText(s) + "' is not a valid integer value");
+    throw NumberFormatError("'" + QuoteText(s) + "' is not a valid integer value");
   return v;
 }
 
@@ -237,7 +237,7 @@ double StrToFloat(std::string_view s, char decimal)
 {
   double v = 0.0;
   if (!TryStrToFloat(s, v, decimal))
-    throw EConvertError("'" + QuoteText(s) + "' is not a valid floating point value");
+    throw NumberFormatError("'" + QuoteText(s) + "' is not a valid floating point value");
   return v;
 }
 

@@ -10,33 +10,33 @@ public:
 };
 
 // A text that is not a number of the expected form.
-class EConvertError : public Exception {
+class NumberFormatError : public Exception {
 public:
   using Exception::Exception;
 };
 
 // A file that cannot be created or written: "Cannot create file "NAME". REASON".
-class EFCreateError : public Exception {
+class FileWriteError : public Exception {
 public:
   using Exception::Exception;
 };
 
 // A file that cannot be opened or read: "Cannot open file "NAME". REASON".
-class EFOpenError : public Exception {
+class FileReadError : public Exception {
 public:
   using Exception::Exception;
 };
 
 // A count that would make an array length negative: "Range check error".
-class ERangeError : public Exception {
+class RangeError : public Exception {
 public:
-  ERangeError() : Exception("Range check error") {}
+  RangeError() : Exception("Range check error") {}
 };
 
 // "Floating point division by zero".
-class EZeroDivide : public Exception {
+class DivisionByZero : public Exception {
 public:
-  EZeroDivide() : Exception("Floating point division by zero") {}
+  DivisionByZero() : Exception("Floating point division by zero") {}
 };
 
 // A request too large for memory or for 32-bit indices: "Out of memory".

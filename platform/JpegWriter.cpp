@@ -96,12 +96,12 @@ void WriteJpeg(const std::string& filename, const unsigned char* data, int32_t w
                int32_t height, int32_t stride, int quality)
 {
   if (width <= 0 || height <= 0 || !data || stride < 4 * width)
-    throw EFCreateError(CreateFileMessage(filename, "Invalid image size"));
+    throw FileWriteError(CreateFileMessage(filename, "Invalid image size"));
   // Encoded in memory first, so that the file is only touched once all is ready.
   std::vector<JSAMPLE> row(3 * static_cast<size_t>(width));
   Compressor c;
   if (!Compress(c, data, width, height, stride, quality, row.data()))
-    throw EFCreateError(CreateFileMessage(filename, c.err.message));
+    throw FileWriteError(CreateFileMessage(filename, c.err.message));
   SafeFile file(filename);
   file.Write(std::string_view(reinterpret_cast<const char*>(c.out), c.outSize));
   file.Commit();

@@ -13,7 +13,7 @@ namespace {
 
 [[noreturn]] void OpenError(const std::string& name, const std::string& reason)
 {
-  throw EFOpenError("Cannot open file \"" + name + "\". " + reason);
+  throw FileReadError("Cannot open file \"" + name + "\". " + reason);
 }
 
 [[noreturn]] void OpenError(const std::string& name, int err)

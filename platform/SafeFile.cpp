@@ -20,7 +20,7 @@ namespace {
 
 [[noreturn]] void CreateError(const std::string& name, const std::string& reason)
 {
-  throw EFCreateError(CreateFileMessage(name, reason));
+  throw FileWriteError(CreateFileMessage(name, reason));
 }
 
 [[noreturn]] void CreateError(const std::string& name, int err)

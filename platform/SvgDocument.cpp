@@ -42,7 +42,7 @@ struct SvgDocument::Impl {
       std::rethrow_exception(writeError);
     if (status == CAIRO_STATUS_NO_MEMORY)
       throw EOutOfMemory();
-    throw EFCreateError(CreateFileMessage(name, cairo_status_to_string(status)));
+    throw FileWriteError(CreateFileMessage(name, cairo_status_to_string(status)));
   }
 };
 

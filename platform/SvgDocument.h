@@ -13,7 +13,7 @@ typedef struct _cairo_surface cairo_surface_t;
 
 class SvgDocument {
 public:
-  // A drawing of width x height pixels for filename; EFCreateError "Cannot
+  // A drawing of width x height pixels for filename; FileWriteError "Cannot
   // create file "NAME". REASON" when the file cannot be made.
   SvgDocument(const std::string& filename, int32_t width, int32_t height);
   ~SvgDocument();

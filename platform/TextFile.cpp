@@ -18,7 +18,7 @@ namespace {
 // A read that fails after the open.
 [[noreturn]] void ReadError(const std::string& name, int err)
 {
-  throw EFOpenError("Cannot open file \"" + name + "\". " + std::generic_category().message(err));
+  throw FileReadError("Cannot open file \"" + name + "\". " + std::generic_category().message(err));
 }
 
 constexpr char32_t kReplacement = 0xFFFD;

@@ -284,7 +284,7 @@ void GeneratorPanel::onDensityEdited()
   double d = 0;
   try {
     d = EditToFloat(randomDensity->text()) / 100;
-  } catch (const EConvertError& e) {
+  } catch (const NumberFormatError& e) {
     MarkField(*randomDensity, QString::fromUtf8(e.what()));
     return;
   }

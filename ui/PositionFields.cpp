@@ -88,8 +88,8 @@ void PositionFields::Apply(QLineEdit& field, bool horizontal)
   try {
     value = EditToFloat(field.text());
     if (!std::isfinite(value))
-      throw EConvertError("'" + field.text().toStdString() + "' is not a finite number");
-  } catch (const EConvertError& e) {
+      throw NumberFormatError("'" + field.text().toStdString() + "' is not a finite number");
+  } catch (const NumberFormatError& e) {
     MarkField(field, QString::fromUtf8(e.what()));
     return;
   }

@@ -108,7 +108,7 @@ TEST(Jpeg, MissingFolderGivesTheCreateMessageAndWritesNothing)
   try {
     WriteJpeg(name, pic.Data(), 10, 10, pic.Stride());
     FAIL() << "no error";
-  } catch (const EFCreateError& e) {
+  } catch (const FileWriteError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + name + "\". No such file or directory");
   }
   EXPECT_TRUE(dir.List().empty());
@@ -120,7 +120,7 @@ TEST(Jpeg, AFolderOfTheNameIsNotReplaced)
   const std::string name = dir.Path("pic.jpg");
   std::filesystem::create_directory(name);
   Surface pic(10, 10);
-  EXPECT_THROW(WriteJpeg(name, pic.Data(), 10, 10, pic.Stride()), EFCreateError);
+  EXPECT_THROW(WriteJpeg(name, pic.Data(), 10, 10, pic.Stride()), FileWriteError);
   EXPECT_TRUE(std::filesystem::is_directory(name));
   EXPECT_EQ(dir.List(), std::vector<std::string>{"pic.jpg"});
 }
@@ -150,7 +150,7 @@ TEST(Jpeg, WriteFailureHalfwayKeepsTheOldFile)
   std::string message;
   try {
     WriteJpeg(name, pic.Data(), 400, 400, pic.Stride());
-  } catch (const EFCreateError& e) {
+  } catch (const FileWriteError& e) {
     message = e.what();
   }
   setrlimit(RLIMIT_FSIZE, &old);
@@ -169,6 +169,6 @@ TEST(Jpeg, ReadOnlyFileIsNotReplaced)
   std::ofstream(name) << "old contents";
   std::filesystem::permissions(name, std::filesystem::perms::owner_read);
   Surface pic(10, 10);
-  EXPECT_THROW(WriteJpeg(name, pic.Data(), 10, 10, pic.Stride()), EFCreateError);
+  EXPECT_THROW(WriteJpeg(name, pic.Data(), 10, 10, pic.Stride()), FileWriteError);
   EXPECT_EQ(Contents(name), "old contents");
 }

@@ -285,7 +285,7 @@ TEST(Pdf, UnwritableFileIsReportedAndNothingIsWritten)
   try {
     ExportPdf(d.scene, name, 96);
     FAIL() << "no error";
-  } catch (const EFCreateError& e) {
+  } catch (const FileWriteError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + name + "\". No such file or directory");
   }
   EXPECT_TRUE(dir.List().empty());

@@ -221,7 +221,7 @@ TEST(Families, BadArgumentsAreRefusedBeforeAnyChange)
     std::function<void(Graph&, const Site&)> build;
     std::string message;
   };
-  const std::string range = ERangeError().what(), memory = EOutOfMemory().what();
+  const std::string range = RangeError().what(), memory = EOutOfMemory().what();
   const Bad cases[] = {
       {"path -1", [](Graph& g, const Site& s) { PathFamily(g, s, -1, kSize); }, range},
       {"wheel -3", [](Graph& g, const Site& s) { WheelFamily(g, s, -3, kSize); }, range},

@@ -40,7 +40,7 @@ TEST(Convert, IntegersRefusedWithTheirText)
     try {
       StrToInt(text);
       ADD_FAILURE() << "accepted '" << text << "'";
-    } catch (const EConvertError& e) {
+    } catch (const NumberFormatError& e) {
       EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid integer value");
     }
   }
@@ -82,7 +82,7 @@ TEST(Convert, FloatsRefusedWithTheirText)
     try {
       StrToFloat(text);
       ADD_FAILURE() << "accepted '" << text << "'";
-    } catch (const EConvertError& e) {
+    } catch (const NumberFormatError& e) {
       EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid floating point value");
     }
   }
@@ -101,7 +101,7 @@ TEST(Convert, CommaSeparatorReadsCommaAndRefusesPoint)
   double v = 0;
   EXPECT_FALSE(TryStrToFloat("2.5", v, ','));
   EXPECT_FALSE(TryStrToFloat("1,2,3", v, ','));
-  EXPECT_THROW(StrToFloat("2.5", ','), EConvertError);
+  EXPECT_THROW(StrToFloat("2.5", ','), NumberFormatError);
   EXPECT_EQ(FloatToStr(412.5, ','), "412,5");
   EXPECT_EQ(FloatToStr(1.5e-7, ','), "1,5E-7");
   EXPECT_EQ(FloatToStr(120, ','), "120");
@@ -132,13 +132,13 @@ TEST(Convert, LongTextsAreQuotedCut)
     try {
       StrToInt(c.text);
       ADD_FAILURE() << "accepted";
-    } catch (const EConvertError& err) {
+    } catch (const NumberFormatError& err) {
       EXPECT_EQ(err.what(), "'" + c.quoted + "' is not a valid integer value");
     }
     try {
       StrToFloat(c.text);
       ADD_FAILURE() << "accepted";
-    } catch (const EConvertError& err) {
+    } catch (const NumberFormatError& err) {
       EXPECT_EQ(err.what(), "'" + c.quoted + "' is not a valid floating point value");
     }
   }

@@ -360,7 +360,7 @@ TEST(GraphFileData, MalformedDataLinesAreRefusedAndChangeNothing)
     try {
       LoadText(g, text);
       ADD_FAILURE() << "loaded";
-    } catch (const EConvertError& e) {
+    } catch (const NumberFormatError& e) {
       EXPECT_EQ(e.what(), c.message);
     }
     EXPECT_EQ(Hold(g), before);
@@ -371,7 +371,7 @@ TEST(GraphFileData, MalformedDataLinesAreRefusedAndChangeNothing)
   try {
     LoadText(g, "D:V5,fill=1\r\nV:a,x,1\r\n");
     ADD_FAILURE() << "loaded";
-  } catch (const EConvertError& e) {
+  } catch (const NumberFormatError& e) {
     EXPECT_STREQ(e.what(), "Line 2: 'x' is not a valid floating point value");
   }
   LoadText(g, "X:anything\r\nd:V0\r\nV:a,1,1\r\nD:V0\r\n");

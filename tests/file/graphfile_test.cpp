@@ -260,7 +260,7 @@ TEST(GraphFile, BadFilesChangeNothing)
     try {
       LoadText(g, c.lines);
       ADD_FAILURE() << "loaded";
-    } catch (const EConvertError& e) {
+    } catch (const NumberFormatError& e) {
       EXPECT_EQ(e.what(), c.message);
     }
     EXPECT_TRUE(GraphState(g) == before);
@@ -299,7 +299,7 @@ TEST(GraphFile, HugeNumbersAreQuotedCutWithTheirLine)
     try {
       ReadGraphFile(g, dir / "big.csv");
       ADD_FAILURE() << "loaded";
-    } catch (const EConvertError& e) {
+    } catch (const NumberFormatError& e) {
       EXPECT_EQ(e.what(), c.message);
     }
     EXPECT_TRUE(GraphState(g) == before);
@@ -437,10 +437,10 @@ TEST(GraphFile, UnreadableFileChangesNothing)
   try {
     ReadGraphFile(g, name);
     ADD_FAILURE();
-  } catch (const EFOpenError& e) {
+  } catch (const FileReadError& e) {
     EXPECT_EQ(e.what(), "Cannot open file \"" + name + "\". No such file or directory");
   }
-  EXPECT_THROW(ReadGraphFile(g, dir.path.string()), EFOpenError);
+  EXPECT_THROW(ReadGraphFile(g, dir.path.string()), FileReadError);
   EXPECT_TRUE(GraphState(g) == before);
 }
 
@@ -457,7 +457,7 @@ TEST(GraphFile, FailedSaveKeepsTheOldFile)
   WithFileSizeLimit(1024, [&] {
     try {
       WriteGraphFile(big, name);
-    } catch (const EFCreateError& e) {
+    } catch (const FileWriteError& e) {
       error = e.what();
     }
   });
@@ -469,7 +469,7 @@ TEST(GraphFile, FailedSaveKeepsTheOldFile)
   try {
     WriteGraphFile(big, dir / "none/g");
     ADD_FAILURE();
-  } catch (const EFCreateError& e) {
+  } catch (const FileWriteError& e) {
     EXPECT_EQ(e.what(), "Cannot create file \"" + (dir / "none/g.csv") + "\". No such file or directory");
   }
 }
@@ -506,7 +506,7 @@ TEST(GraphFile, PartsReadTheirLines)
   Vertex v;
   v.from("Q,1.5,-2");
   EXPECT_EQ(NewVertex(v.x, v.y, v.id), NewVertex(1.5, -2, "Q"));
-  EXPECT_THROW(v.from("R,3,x"), EConvertError);
+  EXPECT_THROW(v.from("R,3,x"), NumberFormatError);
   EXPECT_EQ(NewVertex(v.x, v.y, v.id), NewVertex(1.5, -2, "Q"));
 
   VertexList list;
@@ -514,7 +514,7 @@ TEST(GraphFile, PartsReadTheirLines)
   EXPECT_EQ(list.size(), 3);
   EXPECT_EQ(list.Get(1)->id, "B");
   EXPECT_EQ(list.Get(2)->id, "V2");
-  EXPECT_THROW(list.FromText({"V:C,5,6", "V:D,7"}), EConvertError);
+  EXPECT_THROW(list.FromText({"V:C,5,6", "V:D,7"}), NumberFormatError);
   EXPECT_EQ(list.size(), 3);
 
   // The edge list alone knows no vertices: ends are stored as written.
@@ -529,7 +529,7 @@ TEST(GraphFile, PartsReadTheirLines)
   EXPECT_EQ(c.edgeWidth, 3);
   EXPECT_EQ(c.edgeColor, 7);
   EXPECT_EQ(c.fontSize, 20);
-  EXPECT_THROW(c.FromText({"edgesize=4", "edgecolor="}), EConvertError);
+  EXPECT_THROW(c.FromText({"edgesize=4", "edgecolor="}), NumberFormatError);
   EXPECT_EQ(c.edgeWidth, 3);
 }
 

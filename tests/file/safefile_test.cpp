@@ -62,7 +62,7 @@ std::string ErrorOf(const std::function<void()>& f)
 {
   try {
     f();
-  } catch (const EFCreateError& e) {
+  } catch (const FileWriteError& e) {
     return e.what();
   }
   return {};

@@ -76,13 +76,13 @@ TEST(TextFile, ReadsAFileAndNamesOneItCannotOpen)
   try {
     ReadLines(missing);
     ADD_FAILURE();
-  } catch (const EFOpenError& e) {
+  } catch (const FileReadError& e) {
     EXPECT_EQ(e.what(), "Cannot open file \"" + missing + "\". No such file or directory");
   }
   try {
     ReadLines(dir.path.string());
     ADD_FAILURE();
-  } catch (const EFOpenError& e) {
+  } catch (const FileReadError& e) {
     EXPECT_EQ(e.what(), "Cannot open file \"" + dir.path.string() + "\". Is a directory");
   }
 }
@@ -163,14 +163,14 @@ TEST(TextFile, FailedCreationNamesTheFileAndLeavesNothing)
   try {
     WriteText(noFolder, "x");
     ADD_FAILURE();
-  } catch (const EFCreateError& e) {
+  } catch (const FileWriteError& e) {
     EXPECT_EQ(e.what(), "Cannot create file \"" + noFolder + "\". No such file or directory");
   }
   std::filesystem::create_directory(dir / "sub");
   try {
     WriteText(dir / "sub", "x");
     ADD_FAILURE();
-  } catch (const EFCreateError& e) {
+  } catch (const FileWriteError& e) {
     EXPECT_EQ(e.what(), "Cannot create file \"" + (dir / "sub") + "\". Is a directory");
   }
   EXPECT_EQ(dir.Names(), std::set<std::string>{"sub"});
@@ -188,7 +188,7 @@ TEST(TextFile, FailureMidwayKeepsTheOldFile)
   WithFileSizeLimit(4096, [&] {
     try {
       WriteText(name, std::string(100000, 'x'));
-    } catch (const EFCreateError& e) {
+    } catch (const FileWriteError& e) {
       error = e.what();
     }
   });
@@ -206,10 +206,10 @@ TEST(TextFile, UnwritableFileOrFolderIsRefused)
   const std::string name = dir / "g.csv";
   WriteText(name, "old");
   std::filesystem::permissions(name, std::filesystem::perms(0444));
-  EXPECT_THROW(WriteText(name, "new"), EFCreateError);
+  EXPECT_THROW(WriteText(name, "new"), FileWriteError);
   EXPECT_EQ(ReadBytes(name), "old");
   std::filesystem::permissions(dir.path, std::filesystem::perms(0555));
-  EXPECT_THROW(WriteText(dir / "other.csv", "new"), EFCreateError);
+  EXPECT_THROW(WriteText(dir / "other.csv", "new"), FileWriteError);
   std::filesystem::permissions(dir.path, std::filesystem::perms(0755));
   EXPECT_EQ(dir.Names(), std::set<std::string>{"g.csv"});
 }

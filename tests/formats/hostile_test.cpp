@@ -194,7 +194,7 @@ TEST(HostileFiles, GraphMLElementsWithTooManyAttributesAreRefused)
       const Imported r = GraphMLFormat().read(path);
       EXPECT_EQ(c.line, 0) << "read";
       EXPECT_EQ(r.vertices.size(), 1u);
-    } catch (const EConvertError& e) {
+    } catch (const NumberFormatError& e) {
       EXPECT_EQ(e.what(), "Cannot read \"" + path + "\", line " + std::to_string(c.line) +
                               ": an element has more than 256 attributes");
     }
@@ -246,7 +246,7 @@ TEST(HostileFiles, LibxmlReportsGoIntoTheMessageAndNoneToTheStandardError)
     const std::string err = StandardError(dir.Path("stderr.txt"), [&] {
       try {
         GraphMLFormat().read(path);
-      } catch (const EConvertError& e) {
+      } catch (const NumberFormatError& e) {
         message = e.what();
       }
     });
@@ -417,7 +417,7 @@ TEST(HostileFiles, DotTextAfterTheGraphIsRefusedAndItsOwnLineDirectivesIgnored)
       for (const ImportedVertex& v : r.vertices)
         labels.push_back(v.label);
       EXPECT_EQ(labels, c.labels);
-    } catch (const EConvertError& e) {
+    } catch (const NumberFormatError& e) {
       const std::string m = e.what();
       EXPECT_NE(c.says, "") << m;
       EXPECT_NE(m.find("\"" + path + "\", line " + std::to_string(c.line) + ": " + c.says), std::string::npos) << m;

@@ -361,7 +361,7 @@ TEST_P(BadFile, IsRefusedWithTheFileAndTheLineAndChangesNothing)
     ASSERT_NE(f, nullptr);
     AddImported(g, f->read(path), Placement::AsInFile);
     FAIL() << "read without complaint";
-  } catch (const EConvertError& e) {
+  } catch (const NumberFormatError& e) {
     const std::string m = e.what();
     EXPECT_NE(m.find("\"" + path + "\""), std::string::npos) << m;
     EXPECT_NE(m.find(c.says), std::string::npos) << m;
@@ -407,7 +407,7 @@ TEST(EdgeListExtension, DoesNotMakeProseAnEdgeList)
     try {
       EdgeListFormat().read(path);
       ADD_FAILURE() << "read as an edge list";
-    } catch (const EConvertError& e) {
+    } catch (const NumberFormatError& e) {
       EXPECT_EQ(std::string(e.what()), path + " is not an edge list");
     }
   }

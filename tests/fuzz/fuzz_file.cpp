@@ -122,7 +122,7 @@ void CheckConversions(std::string_view s)
     try {
       StrToInt(s);
       Check(false, "StrToInt accepted what TryStrToInt refused");
-    } catch (const EConvertError& e) {
+    } catch (const NumberFormatError& e) {
       Check(SameMessage(e.what(), "'" + Quoted(s) + "' is not a valid integer value"), "integer message");
     }
   }
@@ -133,7 +133,7 @@ void CheckConversions(std::string_view s)
       try {
         StrToFloat(s, sep);
         Check(false, "StrToFloat accepted what TryStrToFloat refused");
-      } catch (const EConvertError& e) {
+      } catch (const NumberFormatError& e) {
         Check(SameMessage(e.what(), "'" + Quoted(s) + "' is not a valid floating point value"),
               "float message");
       }

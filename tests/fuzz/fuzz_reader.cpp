@@ -72,11 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   Imported r;
   try {
     r = FUZZ_FORMAT().read(Scratch());
-  } catch (const EConvertError&) {
+  } catch (const NumberFormatError&) {
     return 0;
   } catch (const EOutOfMemory&) {
     return 0;
-  } catch (const EFOpenError&) {
+  } catch (const FileReadError&) {
     return 0;
   }
   CheckResult(r);

@@ -42,7 +42,7 @@ void ExpectRefused(const Refusal& r)
     ADD_FAILURE() << "not refused";
   } catch (const Exception& e) {
     EXPECT_STREQ(e.what(), r.message);
-    EXPECT_TRUE(dynamic_cast<const ERangeError*>(&e) || dynamic_cast<const EZeroDivide*>(&e) ||
+    EXPECT_TRUE(dynamic_cast<const RangeError*>(&e) || dynamic_cast<const DivisionByZero*>(&e) ||
                 dynamic_cast<const EOutOfMemory*>(&e));
   }
   EXPECT_TRUE(State(d.g) == before);

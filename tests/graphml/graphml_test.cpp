@@ -284,7 +284,7 @@ TEST(GraphML, FailuresReportTheFileAndTheReasonAndLeaveNothingBehind)
     try {
       SaveGraphML(g, c.name);
       ADD_FAILURE() << "no error for " << c.name;
-    } catch (const EFCreateError& e) {
+    } catch (const FileWriteError& e) {
       EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + c.name + "\". " + c.reason);
     }
   }

@@ -294,7 +294,7 @@ TEST_F(UiTest, ExitEndsTheEventLoop)
 
 TEST_F(UiTest, ErrorsAreShownAndTheProgramGoesOn)
 {
-  w.Guard([] { throw EConvertError("'abc' is not a valid floating point value"); });
+  w.Guard([] { throw NumberFormatError("'abc' is not a valid floating point value"); });
   w.Guard([] { throw std::bad_alloc(); });
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_EQ(errors[0], "'abc' is not a valid floating point value");

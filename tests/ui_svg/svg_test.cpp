@@ -277,7 +277,7 @@ TEST(Svg, FailureNamesTheFileAndLeavesAnOldFileAlone)
   try {
     SaveToSvg(g, missing, 100, 100);
     ADD_FAILURE() << "no error";
-  } catch (const EFCreateError& e) {
+  } catch (const FileWriteError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + missing + "\". No such file or directory");
   }
   // A drawing that is abandoned half way (an error while drawing) replaces nothing.

@@ -288,8 +288,8 @@ TEST(FittedExport, PdfTitleStandsAboveTheDrawingWhichHoldsEveryLabelWithTheMargi
 TEST(FittedExport, UnwritableFileIsReportedForBoth)
 {
   const Graph g = Sample(0, 0);
-  EXPECT_THROW(ExportSvgFitted(g, "/nonexistent-folder/x.svg", 8), EFCreateError);
-  EXPECT_THROW(ExportPdfFitted(g, "/nonexistent-folder/x.pdf", 96, 8), EFCreateError);
+  EXPECT_THROW(ExportSvgFitted(g, "/nonexistent-folder/x.svg", 8), FileWriteError);
+  EXPECT_THROW(ExportPdfFitted(g, "/nonexistent-folder/x.pdf", 96, 8), FileWriteError);
 }
 
 }  // namespace
