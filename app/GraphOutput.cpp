@@ -90,9 +90,9 @@ void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, Area
                 const PictureOptions& o)
 {
   if (o.vertexLabels)
-    g.config.showVertexLabels = true;
+    g.appearance.showVertexLabels = true;
   if (o.edgeLabels)
-    g.config.showEdgeLabels = true;
+    g.appearance.showEdgeLabels = true;
   switch (format) {
   case OutputFormat::GraphFile:
     return WriteGraphFile(g, filename);

@@ -45,7 +45,7 @@ struct Direct {
 
   void Circle(const Vertex& v, int32_t pen, int32_t brush)
   {
-    const double r = g.config.vertexSize;
+    const double r = g.appearance.vertexSize;
     cairo_new_path(cr);
     cairo_arc(cr, std::trunc(v.x), std::trunc(v.y), r, 0, 2 * std::numbers::pi);
     Rgb(cr, brush);
@@ -71,7 +71,7 @@ struct Direct {
 
   void Draw()
   {
-    const Appearance& c = g.config;
+    const Appearance& c = g.appearance;
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 0, 1920, 1080);
     cairo_set_source_rgb(cr, 1, 1, 1);

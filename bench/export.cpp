@@ -30,8 +30,8 @@ void BM_PdfExport(benchmark::State& state)
   Graph g = RandomPlane(2000, 20000);
   Scene scene(g);
   scene.picture = &image;
-  g.config.showVertexLabels = state.range(0) != 0;
-  g.config.showEdgeLabels = state.range(0) != 0;
+  g.appearance.showVertexLabels = state.range(0) != 0;
+  g.appearance.showEdgeLabels = state.range(0) != 0;
   const std::string name = TempName(".pdf");
   for (auto _ : state)
     ExportPdf(scene, name, 96);

@@ -93,8 +93,8 @@ struct Shown {
     }
     if (styled)
       StyleAll(g);
-    g.config.showVertexLabels = labels;
-    g.config.showEdgeLabels = labels;
+    g.appearance.showVertexLabels = labels;
+    g.appearance.showEdgeLabels = labels;
     // Twenty vertices left of the centre.
     g.selection = Nearest(g, 700 * spread, 500 * spread, 20);
     if (spreadBy > 1)
@@ -189,7 +189,7 @@ void EdgesMove(benchmark::State& state, bool styled, int32_t spread = 1)
     const int32_t k = g.NearestEdge(gx, gy);
     scene.highlightedEdge = k;
     if (k >= 0) {
-      const int32_t n = VertexUnder(g.vertices, g.config, gx, gy);
+      const int32_t n = VertexUnder(g.vertices, g.appearance, gx, gy);
       scene.hoverVertex = n >= 0 ? g.vertices.Get(n) : nullptr;
     }
     scene.SetRubberBand(scene.startVertex.get(), X, Y);
@@ -275,7 +275,7 @@ void BM_WholeDraw(benchmark::State& state)
       direct.Draw();
       cairo_surface_flush(s.img.Surface());
     } else {
-      g.config.edgeColor = (++flip & 1) ? 0x00FF0000 : 0x00FE0000;
+      g.appearance.edgeColor = (++flip & 1) ? 0x00FF0000 : 0x00FE0000;
       scene.Draw();
     }
     benchmark::DoNotOptimize(s.img.Data());
@@ -303,7 +303,7 @@ void BM_WholeDrawSpread(benchmark::State& state)
   const uint64_t before = s.Strokes();
   spent.In([&] {
     for (auto _ : state) {
-      s.g.config.edgeColor = (++flip & 1) ? 0x00FF0000 : 0x00FE0000;
+      s.g.appearance.edgeColor = (++flip & 1) ? 0x00FF0000 : 0x00FE0000;
       scene.Draw();
       benchmark::DoNotOptimize(s.img.Data());
     }
@@ -410,7 +410,7 @@ void BM_ZoomExact(benchmark::State& state)
       s.scene.Draw();
     });
     whole.In([&] {
-      s.g.config.edgeColor = (++flip & 1) ? 0x00FF0000 : 0x00FE0000;
+      s.g.appearance.edgeColor = (++flip & 1) ? 0x00FF0000 : 0x00FE0000;
       s.scene.Draw();
     });
     benchmark::DoNotOptimize(s.img.Data());

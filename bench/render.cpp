@@ -25,8 +25,8 @@ constexpr int32_t kHighlighted = 5;
 Graph Sample(bool labels)
 {
   Graph g = RandomPlane(N, M);
-  g.config.showVertexLabels = labels;
-  g.config.showEdgeLabels = labels;
+  g.appearance.showVertexLabels = labels;
+  g.appearance.showEdgeLabels = labels;
   g.selection = {1, 2, 3};
   return g;
 }

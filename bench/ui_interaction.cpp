@@ -89,7 +89,7 @@ void BM_SelectModeDragOf20(benchmark::State& state)
 {
   Graph& g = document->graph();
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)), state.range(3) != 0);
-  g.config.showVertexLabels = g.config.showEdgeLabels = state.range(2) != 0;
+  g.appearance.showVertexLabels = g.appearance.showEdgeLabels = state.range(2) != 0;
   modes->SetItemIndex(2);
   std::vector<std::pair<double, int32_t>> d;
   for (int32_t i = 0; i < g.vertices.size(); ++i) {
@@ -114,7 +114,7 @@ void BM_SelectModeDragOf20(benchmark::State& state)
   for (auto _ : state)
     move();
   document->tools().select.Release(g, document->scene());
-  g.config.showVertexLabels = g.config.showEdgeLabels = false;
+  g.appearance.showVertexLabels = g.appearance.showEdgeLabels = false;
   Report(state, 3);
   state.counters["labels"] = static_cast<double>(state.range(2));
 }

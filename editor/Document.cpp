@@ -2,7 +2,7 @@
 
 #include <new>
 
-Document::Document() : savedLook(g.config.ToText()) {}
+Document::Document() : savedLook(g.appearance.ToText()) {}
 
 void Document::ShowIn(Picture& picture)
 {
@@ -138,7 +138,7 @@ bool Document::Redo()
 
 bool Document::IsModified() const
 {
-  return !steps.GraphAsSaved() || g.config.ToText() != savedLook;
+  return !steps.GraphAsSaved() || g.appearance.ToText() != savedLook;
 }
 
 void Document::MarkSaved(const std::string& fileName)
@@ -155,7 +155,7 @@ void Document::Saved(const std::string& fileName, const std::string& openedFrom)
 {
   file = fileName;
   foreign = openedFrom;
-  savedLook = g.config.ToText();
+  savedLook = g.appearance.ToText();
   recoveredInStep = false;
   if (steps.IsOpen())
     savedInStep = true;
@@ -167,7 +167,7 @@ void Document::MarkRecovered(const std::string& fileName, const std::string& ope
 {
   file = fileName;
   foreign = openedFrom;
-  savedLook = g.config.ToText();
+  savedLook = g.appearance.ToText();
   savedInStep = false;
   if (steps.IsOpen())
     recoveredInStep = true;
@@ -186,7 +186,7 @@ void Document::Renew()
   g.edges = EdgeList();
   g.attributes = Attributes();
   g.namedStyles.clear();
-  g.config = Appearance();
+  g.appearance = Appearance();
   g.id.clear();
   view.view.Reset();
   steps.Clear();

@@ -205,7 +205,7 @@ void RecoveryStore::Discard(LeftWork& work)
 
 void RecoveryStore::Snapshot::Take(const Graph& g)
 {
-  config = g.config;
+  appearance = g.appearance;
   const auto& vs = g.vertices.vertices;
   const size_t n = vs.size(), m = g.edges.ids.size();
   xy.resize(2 * n);
@@ -245,7 +245,7 @@ void RecoveryStore::Snapshot::Take(const Graph& g)
 Graph RecoveryStore::Snapshot::ToGraph() const
 {
   Graph g;
-  g.config = config;
+  g.appearance = appearance;
   const size_t n = xy.size() / 2;
   const auto label = [this](size_t k) {
     const uint32_t from = k == 0 ? 0 : ends[k - 1];

@@ -80,7 +80,7 @@ private:
   // it costs the window little more than copying the memory.
   struct Snapshot {
     RecoveryHeader header;
-    Appearance config;
+    Appearance appearance;
     std::vector<double> xy;         // x, y of each vertex
     std::string labels;             // the vertices' labels, then the edges'
     std::vector<uint32_t> ends;     // where each label ends in labels

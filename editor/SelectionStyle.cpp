@@ -67,7 +67,7 @@ SelectionLook LookOfSelection(const Graph& g)
   SelectionLook l;
   for (int32_t i : SelectedVertices(g)) {
     const Vertex& v = *g.vertices.vertices[static_cast<size_t>(i)];
-    const VertexLook look = LookOf(g.config, v);
+    const VertexLook look = LookOf(g.appearance, v);
     l.fill.Add(look.fill);
     l.outline.Add(look.outline);
     l.size.Add(look.size);
@@ -76,7 +76,7 @@ SelectionLook LookOfSelection(const Graph& g)
     ++l.vertices;
   }
   for (int32_t k : EdgesAmongSelection(g)) {
-    const EdgeLook look = LookOf(g.config, g.edges, k);
+    const EdgeLook look = LookOf(g.appearance, g.edges, k);
     l.color.Add(look.color);
     l.width.Add(look.width);
     l.dash.Add(look.dash);

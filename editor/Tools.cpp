@@ -23,7 +23,7 @@ Gesture Tool::Usual(PointerEvent event)
 int32_t Tool::WithinReach(const Graph& g, const Scene& scene, int32_t x, int32_t y)
 {
   const auto [gx, gy] = scene.ToGraph(x, y);
-  return VertexUnder(g.vertices, g.config, gx, gy);
+  return VertexUnder(g.vertices, g.appearance, gx, gy);
 }
 
 int32_t Tool::NearestEdge(const Graph& g, const Scene& scene, int32_t x, int32_t y)

@@ -205,7 +205,7 @@ GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea ar
     constexpr double kLaidOut = 0.8;
     ProgressShare layout(progress, 0, kLaidOut), making(progress, kLaidOut, 1);
     if (placement == Placement::Mapped && any)
-      Map(r, Rect{area.left, area.top, area.left + width, area.top + height}, g.config.vertexSize);
+      Map(r, Rect{area.left, area.top, area.left + width, area.top + height}, g.appearance.vertexSize);
     if (!any) {
       const std::vector<Point> p = LayOut(static_cast<int32_t>(nv), r.edges, width, height, layout.get());
       for (size_t i = 0; i < r.vertices.size(); ++i)

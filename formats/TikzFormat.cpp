@@ -207,10 +207,10 @@ private:
 // its label while edge labels are; none for nothing drawn.
 std::optional<std::string> EdgeText(const Graph& g, int32_t k)
 {
-  if (!ShowsEdgeLabels(g.config))
+  if (!ShowsEdgeLabels(g.appearance))
     return std::nullopt;
   const std::string& text = ShownEdgeLabel(g, k);
-  if (text.empty() && !g.config.showEdgeLabels)
+  if (text.empty() && !g.appearance.showEdgeLabels)
     return std::nullopt;
   return text;
 }
@@ -230,7 +230,7 @@ int32_t Radius(const Vertex& v, const Appearance& c)
 
 Box BoxOf(const Graph& g)
 {
-  const Appearance& c = g.config;
+  const Appearance& c = g.appearance;
   const auto& vs = g.vertices.vertices;
   Box b{vs[0]->x, vs[0]->y, vs[0]->x, vs[0]->y};
   for (const VertexPtr& v : vs) {
@@ -274,7 +274,7 @@ double CmPerPixel(const Box& b, const WriteOptions& o)
 
 std::string picture(const Graph& g, const WriteOptions& o)
 {
-  const Appearance& c = g.config;
+  const Appearance& c = g.appearance;
   const auto& vs = g.vertices.vertices;
   const int32_t r = std::max(c.vertexSize, 0);
   const std::optional<Box> box = vs.empty() ? std::nullopt : std::optional<Box>(BoxOf(g));

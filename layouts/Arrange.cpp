@@ -31,7 +31,7 @@ Rect Box(const Graph& g, const Rect& area)
 {
   if (!Finite(area))
     throw Exception("The area to arrange in is not a rectangle");
-  return Inset(area, std::max(0, g.config.vertexSize) / 2.0);
+  return Inset(area, std::max(0, g.appearance.vertexSize) / 2.0);
 }
 
 // std::clamp, but the middle when rounding left the bounds crossed.

@@ -79,7 +79,7 @@ GraphChange Graph::Paste()
     Grow(edges.targets, ne);
     Grow(edges.ids, ne);
     // The offset is read now, at paste time.
-    const double offset = static_cast<double>(config.vertexSize);
+    const double offset = static_cast<double>(appearance.vertexSize);
     for (int32_t i = 0; i < count; ++i) {
       VertexPtr copy = clipboardVertices->vertices[static_cast<size_t>(i)]->clone();
       copy->move(offset, offset);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Config.h"
+#include "Appearance.h"
 #include "ElementData.h"
 #include "Graph.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Attributes.h"
-#include "Config.h"
+#include "Appearance.h"
 #include "ElementStyle.h"
 #include "Edges.h"
 #include "Geometry.h"
@@ -20,7 +20,7 @@
 
 class Graph {
 public:
-  Appearance config;
+  Appearance appearance;
   std::string id;
   IndexList selection;    // selected vertex indices in selection order
   VertexList vertices;

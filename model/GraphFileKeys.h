@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Config.h"
+#include "Appearance.h"
 
 struct AppearanceKey {
   std::string_view name;

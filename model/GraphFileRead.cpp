@@ -148,7 +148,7 @@ void TruncateEdges(EdgeList& edges, size_t old) noexcept
 // appearance line, else the first bad vertex line, else the first bad edge
 // line.
 struct Reading {
-  Appearance config;
+  Appearance appearance;
   std::vector<VertexText> vertices;
   size_t badConfig = kNone, badVertex = kNone, badEdge = kNone, badData = kNone;
   std::string whyData;  // what is wrong with the line badData
@@ -159,7 +159,7 @@ struct Reading {
   size_t fileEdges = 0;
   static constexpr size_t kNone = static_cast<size_t>(-1);
 
-  // Appearance lines go into config, vertex lines into vertices, edge lines
+  // Appearance lines go into appearance, vertex lines into vertices, edge lines
   // straight onto edges (when given, with room for edgeLines more), which the
   // caller takes back on failure.
   void Read(const Lines& lines, EdgeList* edges, size_t edgeLines = 0, ProgressCounter* counter = nullptr)
@@ -178,7 +178,7 @@ struct Reading {
       case '=':
         if (badConfig == kNone) {
           int32_t Appearance::*field = KeyOf(lines[i], tail);
-          if (field && !TryStrToInt(tail, config.*field))
+          if (field && !TryStrToInt(tail, appearance.*field))
             badConfig = i;
         }
         break;
@@ -320,10 +320,10 @@ void Appearance::FromText(const std::vector<std::string>& list)
 {
   const Lines lines = Views(list);
   Reading r;
-  r.config = *this;
+  r.appearance = *this;
   r.Read(lines, nullptr);
   r.RaiseFirst(lines, r.badConfig);
-  AssignConfig(*this, r.config);
+  AssignConfig(*this, r.appearance);
 }
 
 void VertexList::FromText(const std::vector<std::string>& list)
@@ -432,7 +432,7 @@ void Load(Graph& g, const Lines& lines, Progress* progress, const std::string* f
   // passed. The work: reading the lines, checking the edges, making the vertices.
   const size_t oldEdges = g.edges.ids.size();
   Reading r;
-  r.config = g.config;
+  r.appearance = g.appearance;
   r.fileVertices = &vertexLines;
   r.fileEdges = edgeLines;
   Attributes attributes;
@@ -470,7 +470,7 @@ void Load(Graph& g, const Lines& lines, Progress* progress, const std::string* f
     TruncateEdges(g.edges, oldEdges);
     throw;
   }
-  AssignConfig(g.config, r.config);
+  AssignConfig(g.appearance, r.appearance);
   CommitVertices(g.vertices, made);
   if (graphData) {
     g.attributes.items.swap(attributes.items);

@@ -138,7 +138,7 @@ void PutGraphText(const Graph& g, Flush&& flush)
     used = static_cast<size_t>(p - chunk.data());
   };
   for (const AppearanceKey& key : kAppearanceKeys)
-    done(PutConfig(room(kConfigRoom + 2), g.config, key));
+    done(PutConfig(room(kConfigRoom + 2), g.appearance, key));
   for (const VertexPtr& v : g.vertices.vertices)
     done(PutVertex(Put(room(2 + VertexRoom(*v) + 2), "V:"), *v));
   for (size_t i = 0; i < g.edges.ids.size(); ++i)

@@ -1,7 +1,7 @@
 // The graph model of Nodwright.
 #pragma once
 
-#include "Config.h"
+#include "Appearance.h"
 #include "Edges.h"
 #include "Graph.h"
 #include "Geometry.h"

@@ -91,16 +91,16 @@ const std::string& ShownEdgeLabel(const Graph& g, int32_t k)
 {
   static const std::string nothing;
   const std::string& label = g.edges.ids[static_cast<size_t>(k)];
-  if (!g.config.showWeights)
+  if (!g.appearance.showWeights)
     return label;
   if (EdgeWeight(g, k))
     return g.edges.Data(k)->attributes.Find("weight")->value;
-  return g.config.showEdgeLabels ? label : nothing;
+  return g.appearance.showEdgeLabels ? label : nothing;
 }
 
 bool SameShownEdgeLabels(const Graph& g, const std::vector<std::string>& last)
 {
-  if (!g.config.showWeights)
+  if (!g.appearance.showWeights)
     return g.edges.ids == last;
   if (last.size() != g.edges.ids.size())
     return false;
@@ -112,7 +112,7 @@ bool SameShownEdgeLabels(const Graph& g, const std::vector<std::string>& last)
 
 std::vector<std::string> ShownEdgeLabels(const Graph& g)
 {
-  if (!g.config.showWeights)
+  if (!g.appearance.showWeights)
     return g.edges.ids;
   std::vector<std::string> r;
   r.reserve(g.edges.ids.size());

@@ -32,11 +32,11 @@ void CheckRoom(const Graph& g, int64_t newVertices, int64_t newEdges, uint64_t e
   uint64_t bytes = extraBytes;
   if (nv > 0)
     bytes += GrowthBytes(g.vertices.vertices, nv, sizeof(VertexPtr)) + nv * (kVertexBytes - sizeof(VertexPtr)) +
-             nv * (kVertexPaintBytes + (g.config.showVertexLabels ? kVertexLabelBytes : 0)) +
+             nv * (kVertexPaintBytes + (g.appearance.showVertexLabels ? kVertexLabelBytes : 0)) +
              (static_cast<uint64_t>(g.vertices.size()) + nv) * kVertexHistoryBytes;
   if (ne > 0)
     bytes += GrowthBytes(g.edges.ids, ne, kEdgeBytes) +
-             ne * (kEdgePaintBytes + (g.config.showEdgeLabels ? kEdgeLabelBytes : 0)) +
+             ne * (kEdgePaintBytes + (g.appearance.showEdgeLabels ? kEdgeLabelBytes : 0)) +
              (static_cast<uint64_t>(g.edges.size()) + ne) * kEdgeHistoryBytes;
   uint64_t available = 0;
   try {

@@ -55,7 +55,7 @@ bool Finite(const Vertex& v) { return std::isfinite(v.x) && std::isfinite(v.y); 
 
 std::optional<GraphRect> DrawingBox(const Graph& g, double dpi)
 {
-  const Appearance& c = g.config;
+  const Appearance& c = g.appearance;
   // The outline is stroked with a pen as wide as the radius (one pixel for 0),
   // half of it outside the shape; an edge's round cap reaches half its width.
   int32_t widest = c.edgeWidth;

@@ -114,7 +114,7 @@ LineDash Painter::DashAt(size_t k) const { return elook.empty() ? LineDash::Soli
 
 VertexLook Painter::LookOfMark(const Graph& g, const Vertex& v) const
 {
-  VertexLook l = LookOf(g.config, v);
+  VertexLook l = LookOf(g.appearance, v);
   l.size = view.Width(l.size);
   return l;
 }
@@ -152,7 +152,7 @@ void Painter::Place(const Graph& g)
     elook.resize(static_cast<size_t>(count));
     for (int32_t k = 0; k < count; ++k) {
       EdgeLook& e = elook[static_cast<size_t>(k)];
-      e = LookOf(g.config, g.edges, k);
+      e = LookOf(g.appearance, g.edges, k);
       e.width = view.Width(e.width);
       widestEdge = std::max(widestEdge, e.width);
       edgeColours = edgeColours || e.color != look.edgeColor;

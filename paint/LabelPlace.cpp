@@ -29,8 +29,8 @@ std::pair<double, double> Corner(const Graph& g, ElementRef ref)
   double x = 0, y = 0;
   if (ref.kind == ElementKind::Vertex) {
     const Vertex& v = *g.vertices.vertices[k];
-    x = v.x + g.config.vertexSize;
-    y = v.y - g.config.vertexSize;
+    x = v.x + g.appearance.vertexSize;
+    y = v.y - g.appearance.vertexSize;
   } else {
     const Vertex& a = *g.vertices.vertices[static_cast<size_t>(g.edges.sources[k])];
     const Vertex& b = *g.vertices.vertices[static_cast<size_t>(g.edges.targets[k])];
@@ -52,7 +52,7 @@ bool OnLabel(const Graph& g, ElementRef ref, double x, double y, double lineHeig
   const auto lines = static_cast<double>(1 + std::count(text.begin(), text.end(), '\n'));
   if (y > top + 2 * lineHeight * lines)
     return false;
-  const auto [w, h] = TextExtent(text, g.config.fontSize, 96.0);
+  const auto [w, h] = TextExtent(text, g.appearance.fontSize, 96.0);
   return Inside({left, top, left + w, top + h}, x, y);
 }
 
@@ -62,24 +62,25 @@ GraphRect LabelBox(const Graph& g, ElementRef ref)
 {
   if (!Exists(g, ref) || (ref.kind == ElementKind::Edge && !Drawn(g, ref.index)))
     return {};
-  const auto [w, h] = TextExtent(LabelOf(g, ref), g.config.fontSize, 96.0);
+  const auto [w, h] = TextExtent(LabelOf(g, ref), g.appearance.fontSize, 96.0);
   const auto [x, y] = Corner(g, ref);
   return {x, y, x + w, y + h};
 }
 
 ElementRef ElementAt(const Graph& g, double x, double y, double lineReach)
 {
-  const int32_t v = g.vertices.VertexWithin(x, y, g.config.vertexSize);
+  const int32_t v = g.vertices.VertexWithin(x, y, g.appearance.vertexSize);
   if (v >= 0)
     return {ElementKind::Vertex, v};
-  const double lineHeight =
-      g.config.showVertexLabels || ShowsEdgeLabels(g.config) ? TextExtent("Ag", g.config.fontSize, 96.0).second : 0;
+  const double lineHeight = g.appearance.showVertexLabels || ShowsEdgeLabels(g.appearance)
+                                ? TextExtent("Ag", g.appearance.fontSize, 96.0).second
+                                : 0;
   // The last painted lies on top.
-  if (g.config.showVertexLabels)
+  if (g.appearance.showVertexLabels)
     for (int32_t k = g.vertices.size() - 1; k >= 0; --k)
       if (OnLabel(g, {ElementKind::Vertex, k}, x, y, lineHeight))
         return {ElementKind::Vertex, k};
-  if (ShowsEdgeLabels(g.config))
+  if (ShowsEdgeLabels(g.appearance))
     for (int32_t k = g.edges.size() - 1; k >= 0; --k)
       if (Drawn(g, k) && OnLabel(g, {ElementKind::Edge, k}, x, y, lineHeight))
         return {ElementKind::Edge, k};
@@ -89,7 +90,7 @@ ElementRef ElementAt(const Graph& g, double x, double y, double lineReach)
   const auto i = static_cast<size_t>(e);
   const Vertex& a = *g.vertices.vertices[static_cast<size_t>(g.edges.sources[i])];
   const Vertex& b = *g.vertices.vertices[static_cast<size_t>(g.edges.targets[i])];
-  const double reach = std::max(lineReach, g.config.edgeWidth / 2.0);
+  const double reach = std::max(lineReach, g.appearance.edgeWidth / 2.0);
   if (SegmentDistance(a.x, b.x, x, a.y, b.y, y) <= reach)
     return {ElementKind::Edge, e};
   return {};

@@ -9,7 +9,7 @@ using namespace painting;
 void PaintMarks(Canvas& c, const Graph& g, const View& view, const Marks& marks, double dpi)
 {
   c.Dpi(dpi > 0 ? dpi : view.Dpi());
-  const Appearance look = ScreenLook(g.config, view);
+  const Appearance look = ScreenLook(g.appearance, view);
   const auto& vs = g.vertices.vertices;
   const size_t n = vs.size();
   const int32_t m = g.edges.size();
@@ -36,7 +36,7 @@ void PaintMarks(Canvas& c, const Graph& g, const View& view, const Marks& marks,
     c.PenWidth(std::max(1, r / 2));
     VertexCircle(c, view, *vs[i], r + std::max(1, r / 4));
   }
-  c.FontSize(g.config.fontSize);
+  c.FontSize(g.appearance.fontSize);
   c.BrushColor(0x00C0FFFF);  // pale yellow behind the texts
   c.PenColor(0);
   const size_t texts = std::min(n, marks.texts.size());

@@ -118,7 +118,7 @@ std::vector<OverlayLine> PinMarkLines(const Graph& g, const View& view, bool sho
       continue;
     // The rim reaches half the pen (as wide as the radius) beyond the radius:
     // 1.5 r along the diagonal is about r * 106 / 100 across and up.
-    const int64_t r = std::max(view.Width(LookOf(g.config, *v).size), 0);
+    const int64_t r = std::max(view.Width(LookOf(g.appearance, *v).size), 0);
     const auto [x, y] = view.Pixel(v->x, v->y);
     const int32_t ax = Clamp32(int64_t{x} + r * 106 / 100), ay = Clamp32(int64_t{y} - r * 106 / 100);
     const int32_t bx = Clamp32(int64_t{ax} + length), by = Clamp32(int64_t{ay} - length);

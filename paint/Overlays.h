@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "Config.h"
+#include "Appearance.h"
 
 // From a graph point (the start vertex) to the pointer, in view pixels.
 struct RubberBand {

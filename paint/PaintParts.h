@@ -13,7 +13,7 @@
 
 #include "Labels.h"
 #include "BandPool.h"
-#include "Config.h"
+#include "Appearance.h"
 #include "ElementLook.h"
 #include "Geometry.h"
 #include "Layer.h"

@@ -166,7 +166,7 @@ bool Painter::Begin(const Scene& sc)
 {
   const Graph& g = sc.graph;
   view = sc.view;
-  look = ScreenLook(g.config, view);
+  look = ScreenLook(g.appearance, view);
   snapped = false;
   // A negative width is ignored by the canvas, so the picture would depend on
   // what was drawn before: only the full repaint keeps that.
@@ -201,7 +201,7 @@ bool Painter::DrawCached(const Scene& sc)
   Tiles strips;
   DrawResult result = Decide(sc, diff, strips);
   // The overlays now, stroked over the picture where it is painted under them.
-  std::vector<OverlayLine> now = OverlayLines(sc.overlays, view, sc.graph.config, look.vertexSize);
+  std::vector<OverlayLine> now = OverlayLines(sc.overlays, view, sc.graph.appearance, look.vertexSize);
   const std::vector<OverlayLine> pins = PinMarkLines(sc.graph, view, sc.PinsShown());
   now.insert(now.end(), pins.begin(), pins.end());
   Tiles dirty;

@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "Canvas.h"
-#include "Config.h"
+#include "Appearance.h"
 #include "DrawResult.h"
 #include "ElementLook.h"
 #include "Geometry.h"

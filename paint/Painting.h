@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "Canvas.h"
-#include "Config.h"
+#include "Appearance.h"
 #include "ElementLook.h"
 #include "Geometry.h"
 #include "Vertex.h"

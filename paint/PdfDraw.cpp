@@ -53,7 +53,7 @@ void DrawPdfPage(const Graph& g, PdfDocument& pdf, const std::string& name, cons
   // Graph units moved by the view's pan and scaled by its zoom.
   const double s = view.Scale();
   auto Px = [s](double v, double pan) { return ::Px((v - pan) * s); };
-  const Appearance& config = g.config;
+  const Appearance& config = g.appearance;
   const VertexList& vertices = g.vertices;
   const EdgeList& edges = g.edges;
   pdf.AddPage();

@@ -18,7 +18,7 @@ using namespace painting;
 
 void PaintEdges(const Graph& g, Canvas& c, const View& view)
 {
-  const Appearance config = ScreenLook(g.config, view);
+  const Appearance config = ScreenLook(g.appearance, view);
   c.PenColor(config.edgeColor);
   c.BrushColor(config.edgeColor);
   c.PenWidth(config.edgeWidth);
@@ -34,7 +34,7 @@ void PaintEdges(const Graph& g, Canvas& c, const View& view)
     const Vertex& w = *vs[static_cast<size_t>(t)];
     const auto a = At(view, u), z = At(view, w);
     if (styled) {
-      const EdgeLook e = LookOf(g.config, g.edges, k);
+      const EdgeLook e = LookOf(g.appearance, g.edges, k);
       c.PenColor(e.color);
       c.PenWidth(view.Width(e.width));
       c.PenDash(DashOf(e.dash));
@@ -56,7 +56,7 @@ void PaintEdges(const Graph& g, Canvas& c, const View& view)
 
 void PaintVertices(const Graph& g, Canvas& c, const View& view)
 {
-  const Appearance config = ScreenLook(g.config, view);
+  const Appearance config = ScreenLook(g.appearance, view);
   const int32_t r = config.vertexSize;
   c.PenColor(config.vertexOutlineColor);
   c.BrushColor(config.vertexFillColor);
@@ -67,7 +67,7 @@ void PaintVertices(const Graph& g, Canvas& c, const View& view)
     int32_t own = r;
     if (styled) {
       // Every vertex sets its own look: the one before may have had another.
-      const VertexLook look = LookOf(g.config, *v);
+      const VertexLook look = LookOf(g.appearance, *v);
       own = view.Width(look.size);
       c.PenColor(look.outline);
       c.BrushColor(look.fill);
@@ -86,7 +86,7 @@ void PaintVertices(const Graph& g, Canvas& c, const View& view)
 // A vertex in the given colours with its own size and shape.
 void PaintMarked(const Graph& g, Canvas& c, const View& view, const Vertex& v, int32_t outline, int32_t fill)
 {
-  const VertexLook look = LookOf(g.config, v);
+  const VertexLook look = LookOf(g.appearance, v);
   const int32_t r = view.Width(look.size);
   const auto p = At(view, v);
   c.PenColor(outline);
@@ -135,7 +135,7 @@ void Scene::DrawEdges()
     if (s >= 0 && s < n && t >= 0 && t < n) {
       const auto a = At(view, *vs[static_cast<size_t>(s)]), z = At(view, *vs[static_cast<size_t>(t)]);
       c.PenColor(Red);
-      c.PenWidth(Clamp32(int64_t{2} * view.Width(LookOf(graph.config, graph.edges, highlightedEdge).width)));
+      c.PenWidth(Clamp32(int64_t{2} * view.Width(LookOf(graph.appearance, graph.edges, highlightedEdge).width)));
       c.MoveTo(a.first, a.second);
       c.LineTo(z.first, z.second);
     }
@@ -150,9 +150,9 @@ void Scene::DrawVertices()
   Canvas& c = Pen();
   PaintVertices(graph, c, view);
   if (startVertex)
-    PaintMarked(graph, c, view, *startVertex, graph.config.startOutlineColor, graph.config.startFillColor);
+    PaintMarked(graph, c, view, *startVertex, graph.appearance.startOutlineColor, graph.appearance.startFillColor);
   if (hoverVertex)
-    PaintMarked(graph, c, view, *hoverVertex, graph.config.endOutlineColor, graph.config.endFillColor);
+    PaintMarked(graph, c, view, *hoverVertex, graph.appearance.endOutlineColor, graph.appearance.endFillColor);
 }
 
 void Scene::DrawSelection()
@@ -161,15 +161,15 @@ void Scene::DrawSelection()
   if (!picture)
     return;
   Canvas& c = Pen();
-  const int32_t r = view.Width(graph.config.vertexSize);
-  c.PenColor(graph.config.selectedOutlineColor);
-  c.BrushColor(graph.config.selectedFillColor);
+  const int32_t r = view.Width(graph.appearance.vertexSize);
+  c.PenColor(graph.appearance.selectedOutlineColor);
+  c.BrushColor(graph.appearance.selectedFillColor);
   c.PenWidth(r);
   const int32_t n = graph.vertices.size();
   for (int32_t k : graph.selection)
     if (k >= 0 && k < n)
-      PaintMarked(graph, c, view, *graph.vertices.vertices[static_cast<size_t>(k)], graph.config.selectedOutlineColor,
-                  graph.config.selectedFillColor);
+      PaintMarked(graph, c, view, *graph.vertices.vertices[static_cast<size_t>(k)],
+                  graph.appearance.selectedOutlineColor, graph.appearance.selectedFillColor);
   c.PenWidth(r);  // the pen the overlays find, whatever size the last one had
 }
 
@@ -202,7 +202,7 @@ void Scene::Draw()
   Canvas& c = Pen();
   if (marks)
     PaintMarks(c, graph, view, *marks);
-  std::vector<OverlayLine> lines = OverlayLines(overlays, view, graph.config, c.PenWidth());
+  std::vector<OverlayLine> lines = OverlayLines(overlays, view, graph.appearance, c.PenWidth());
   const std::vector<OverlayLine> pins = PinMarkLines(graph, view, PinsShown());
   lines.insert(lines.end(), pins.begin(), pins.end());
   StrokeOverlays(c, lines);

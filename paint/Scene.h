@@ -38,7 +38,7 @@ public:
   // The grid under the graph, and where new places snap to it.
   Grid grid;
   // The pinned vertices' marks show with the grid or the vertex labels.
-  bool PinsShown() const { return grid.shown || graph.config.showVertexLabels; }
+  bool PinsShown() const { return grid.shown || graph.appearance.showVertexLabels; }
   // Draw paints every element anew instead of only what changed (the reference
   // that the cached painting must match).
   bool fullRepaint = false;

@@ -179,7 +179,7 @@ void AlgorithmRunner::Keep()
   for (int32_t k : r.edges) {
     EdgeStyle& style = g.edges.EditData(k).style;
     style.color = MarkLine({Mark::Result, -1});
-    style.width = std::max(2, 2 * g.config.edgeWidth);
+    style.width = std::max(2, 2 * g.appearance.edgeWidth);
   }
   const std::string what = std::string(algorithm->caption) + ": " + std::to_string(g.selection.size()) +
                            (g.selection.size() == 1 ? " vertex selected" : " vertices selected");

@@ -143,7 +143,7 @@ void AppearanceDialog::showEvent(QShowEvent* event)
 
 void AppearanceDialog::onShow()
 {
-  Appearance& c = graph().config;
+  Appearance& c = graph().appearance;
   contourWidth->SetValue(c.vertexSize);
   edgeWidth->SetValue(c.edgeWidth);
   Draw();
@@ -167,21 +167,21 @@ void AppearanceDialog::PickInto(int32_t* target)
 
 void AppearanceDialog::onInner()
 {
-  Appearance& c = graph().config;
+  Appearance& c = graph().appearance;
   const int k = vertexKinds->ItemIndex();
   PickInto(k == 0 ? &c.vertexFillColor : k == 1 ? &c.startFillColor : &c.endFillColor);
 }
 
 void AppearanceDialog::onOuter()
 {
-  Appearance& c = graph().config;
+  Appearance& c = graph().appearance;
   const int k = vertexKinds->ItemIndex();
   PickInto(k == 0 ? &c.vertexOutlineColor : k == 1 ? &c.startOutlineColor : &c.endOutlineColor);
 }
 
 void AppearanceDialog::onEdgeColor()
 {
-  Appearance& c = graph().config;
+  Appearance& c = graph().appearance;
   PickInto(edgeKinds->ItemIndex() == 0 ? &c.edgeColor : &c.selectorColor);
 }
 
@@ -192,31 +192,31 @@ void AppearanceDialog::onApply()
 
 void AppearanceDialog::onContourWidth()
 {
-  Appearance& c = graph().config;
+  Appearance& c = graph().appearance;
   c.vertexSize = contourWidth->Value();
   Draw();
 }
 
 void AppearanceDialog::onEdgeWidth()
 {
-  Appearance& c = graph().config;
+  Appearance& c = graph().appearance;
   (edgeKinds->ItemIndex() == 0 ? c.edgeWidth : c.selectorWidth) = edgeWidth->Value();
   Draw();
 }
 
 void AppearanceDialog::onFontSize()
 {
-  graph().config.fontSize = fontSize->Value();
+  graph().appearance.fontSize = fontSize->Value();
 }
 
 void AppearanceDialog::onVertexLabels()
 {
-  graph().config.showVertexLabels = vertexLabels->isChecked();
+  graph().appearance.showVertexLabels = vertexLabels->isChecked();
 }
 
 void AppearanceDialog::onEdgeLabels()
 {
-  graph().config.showEdgeLabels = edgeLabels->isChecked();
+  graph().appearance.showEdgeLabels = edgeLabels->isChecked();
 }
 
 void AppearanceDialog::Clear()
@@ -232,7 +232,7 @@ void AppearanceDialog::Clear()
 void AppearanceDialog::Draw()
 {
   Clear();
-  const Appearance& cfg = graph().config;
+  const Appearance& cfg = graph().appearance;
 
   Canvas& v = vertexPreview->picture.canvas();
   const int w = vertexPreview->picture.Width, h = vertexPreview->picture.Height;

@@ -119,8 +119,8 @@ void MainWindow::onPaste()
     // The window's own copy, shifted by the vertex size, would snap back onto
     // the original: it goes a grid step away instead.
     if (!text)
-      doc.graph().MoveSelection(grid.spacing - doc.graph().config.vertexSize,
-                                grid.spacing - doc.graph().config.vertexSize);
+      doc.graph().MoveSelection(grid.spacing - doc.graph().appearance.vertexSize,
+                                grid.spacing - doc.graph().appearance.vertexSize);
     LandSelection(doc.graph(), grid);  // the new part, selected
   }
   ShowResult(OutcomeLine(Operation::Paste, added));

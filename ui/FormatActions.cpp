@@ -128,12 +128,12 @@ bool FormatActions::Open(const std::string& filename)
   // graph starts from the current settings: those the file lacks are kept. It
   // has no picture, so nothing is painted until the file has been taken over.
   Graph loaded;
-  loaded.config = g.config;
+  loaded.appearance = g.appearance;
   const Opened opened = Read(loaded, filename, "Opening\u2026");
 
   g.SelectAll();
   scene.DeleteSelected();
-  g.config = loaded.config;
+  g.appearance = loaded.appearance;
   g.vertices = std::move(loaded.vertices);
   g.edges = std::move(loaded.edges);
   g.attributes = std::move(loaded.attributes);
@@ -151,7 +151,7 @@ void FormatActions::Import(const std::string& filename)
   // included; the appearance stays the window's.
   Graph& g = seam.graph();
   Graph loaded;
-  loaded.config = g.config;  // the vertex size that positions are mapped for
+  loaded.appearance = g.appearance;  // the vertex size that positions are mapped for
   const Opened opened = Read(loaded, filename, "Importing\u2026");
   AddImported(g, ImportedOf(loaded), Placement::AtCentre, Area());
   LandSelection(g, seam.scene().grid);  // the new part, selected
@@ -166,7 +166,7 @@ GraphChange FormatActions::Paste(std::string_view text, std::pair<double, double
 {
   Graph& g = seam.graph();
   Graph loaded;
-  loaded.config = g.config;
+  loaded.appearance = g.appearance;
   // The visible area's size, around the point.
   ImportArea area = Area();
   area.left = at.first - area.width / 2;

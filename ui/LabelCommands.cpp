@@ -43,10 +43,11 @@ void MainWindow::AddWeightsItem(QMenu& view)
   view.addSeparator();
   QAction* weights = Item(&view, "showWeightsAction", "Show Weights", {}, [this] {
     Graph& g = doc.graph();
-    g.config.showWeights = !g.config.showWeights;
+    g.appearance.showWeights = !g.appearance.showWeights;
     doc.scene().Draw();
   });
   weights->setCheckable(true);
   // The appearance may change elsewhere (New): the item shows it when the menu opens.
-  connect(&view, &QMenu::aboutToShow, weights, [this, weights] { weights->setChecked(doc.graph().config.showWeights); });
+  connect(&view, &QMenu::aboutToShow, weights,
+          [this, weights] { weights->setChecked(doc.graph().appearance.showWeights); });
 }

@@ -59,7 +59,7 @@ void LabelEditor::Place(ElementRef ref)
   const GraphRect box = LabelBox(doc.graph(), ref);
   const double zoom = scene.view.Zoom();
   // As large as the label is drawn, within reason.
-  const int pixels = std::clamp(static_cast<int>(doc.graph().config.fontSize * 96.0 / 72.0 * zoom), 11, 48);
+  const int pixels = std::clamp(static_cast<int>(doc.graph().appearance.fontSize * 96.0 / 72.0 * zoom), 11, 48);
   setFont(UiFont(pixels));
   const auto [x, y] = scene.view.ToScreen(box.left, box.top);
   const int w = std::max(static_cast<int>(box.Width() * zoom) + 24, 120);

@@ -88,7 +88,7 @@ void PlacementMenu::StackClick(Stacking how, const char* step)
 {
   if (seam.graph().selection.empty())
     return;
-  double spacing = 2.0 * seam.graph().config.vertexSize;
+  double spacing = 2.0 * seam.graph().appearance.vertexSize;
   if (!seam.dialogs->AskNumber(seam.parent, step, "Spacing (pixels)", spacing))
     return;
   if (!(spacing > 0) || !std::isfinite(spacing))

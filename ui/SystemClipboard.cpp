@@ -87,7 +87,7 @@ std::optional<std::string> SystemClipboard::GraphText() const
 
 void ClipboardGraph(const Graph& g, Graph& part)
 {
-  part.config = g.config;
+  part.appearance = g.appearance;
   if (!g.clipboardVertices)
     return;
   for (const VertexPtr& v : g.clipboardVertices->vertices) {

@@ -57,7 +57,7 @@ GraphRect Union(const GraphRect& a, const GraphRect& b)
 // The box of the vertices' centres grown by their discs.
 GraphRect Extent(const GraphRect& centres, const Graph& g)
 {
-  const double r = std::max(g.config.vertexSize, 0);
+  const double r = std::max(g.appearance.vertexSize, 0);
   return {centres.left - r, centres.top - r, centres.right + r, centres.bottom + r};
 }
 

@@ -37,12 +37,12 @@ inline Graph SampleGraph()
   g.AddEdge(*g.vertices.Get(1), *g.vertices.Get(2));
   g.AddEdge(*g.vertices.Get(2), *g.vertices.Get(0));
   g.AddEdge(*g.vertices.Get(2), *g.vertices.Get(3));
-  g.config.vertexSize = 24;
-  g.config.vertexFillColor = 0x0040C0FF;
-  g.config.vertexOutlineColor = 0x00202080;
-  g.config.edgeColor = 0x00008000;
-  g.config.edgeWidth = 4;
-  g.config.fontSize = 14;
+  g.appearance.vertexSize = 24;
+  g.appearance.vertexFillColor = 0x0040C0FF;
+  g.appearance.vertexOutlineColor = 0x00202080;
+  g.appearance.edgeColor = 0x00008000;
+  g.appearance.edgeWidth = 4;
+  g.appearance.fontSize = 14;
   return g;
 }
 

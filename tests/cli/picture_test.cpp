@@ -51,8 +51,8 @@ protected:
     area.Width = c.width;
     area.Height = c.height;
     scene.picture = &area;
-    g.config.showVertexLabels = c.vertexLabels;
-    g.config.showEdgeLabels = c.edgeLabels;
+    g.appearance.showVertexLabels = c.vertexLabels;
+    g.appearance.showEdgeLabels = c.edgeLabels;
   }
   // Placed as the window places the graph, unless fitted.
   ChildResult Convert(const std::string& out, const PictureCase& c, bool fitted = false,
@@ -210,8 +210,8 @@ Graph Wide()
   Graph g = Points({{60, 70}, {1860, 120}, {980, 1030}, {400, 600}});
   for (int32_t i = 0; i < 4; ++i)
     g.AddEdge(*g.vertices.Get(i), *g.vertices.Get((i + 1) % 4));
-  g.config.vertexSize = 20;
-  g.config.fontSize = 14;
+  g.appearance.vertexSize = 20;
+  g.appearance.fontSize = 14;
   g.vertices.vertices[1]->id = "the label at the right";
   g.edges.ids[2] = "an edge label";
   return g;

@@ -44,8 +44,8 @@ TEST_P(DocumentModified, FollowsTheSavedState)
     case 's': d.MarkSaved("a.txt"); break;
     case 'a': d.Step([&d] { d.graph().SelectAll(); }, "Select All"); break;
     case 'k': d.Step([&d] { d.graph().selection.clear(); }, "Clear Selection"); break;
-    case 'w': d.Step([&d] { d.graph().config.edgeWidth = 3; }); break;
-    case 'W': d.Step([&d] { d.graph().config.edgeWidth = Appearance().edgeWidth; }); break;
+    case 'w': d.Step([&d] { d.graph().appearance.edgeWidth = 3; }); break;
+    case 'W': d.Step([&d] { d.graph().appearance.edgeWidth = Appearance().edgeWidth; }); break;
     case 'R':
       d.Step([&d] {
         d.graph().AddVertex(1, 2);

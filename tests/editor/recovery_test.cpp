@@ -43,7 +43,7 @@ std::string ReadAll(const std::string& name)
 Graph Sample()
 {
   Graph g;
-  g.config.edgeWidth = 4;
+  g.appearance.edgeWidth = 4;
   g.AddVertex(1.5, 2.25);
   g.AddVertex(300, -7);
   g.vertices.vertices[1]->id = "h\u00fcb";

@@ -42,10 +42,10 @@ TEST(SelectionStyle, SharedValuesShowAndDifferentOnesAreMixed)
   EXPECT_EQ(l.edges, 3);
   EXPECT_FALSE(l.own);
   EXPECT_FALSE(l.fill.mixed);
-  EXPECT_EQ(l.fill.value, g.config.vertexFillColor);
-  EXPECT_EQ(l.width.value, g.config.edgeWidth);
+  EXPECT_EQ(l.fill.value, g.appearance.vertexFillColor);
+  EXPECT_EQ(l.width.value, g.appearance.edgeWidth);
   // An own value equal to the appearance's is not mixed; another one is.
-  g.vertices.vertices[0]->EditData().style.fillColor = g.config.vertexFillColor;
+  g.vertices.vertices[0]->EditData().style.fillColor = g.appearance.vertexFillColor;
   g.vertices.vertices[1]->EditData().style.size = 9;
   g.edges.EditData(3).style.dash = EdgeDash::Dotted;
   g.edges.EditData(2).style.color = 0x123456;  // not among the selection

@@ -63,7 +63,7 @@ TEST(FarSizes, PdfPageShowsWhatTheSizesCover)
     const Ppm p = ReadPpm(dir.Path("page.ppm"));
     ASSERT_EQ(p.width, W);
     ASSERT_EQ(p.height, H);
-    const uint32_t want = Rgb(d.g.config.*k.shown);
+    const uint32_t want = Rgb(d.g.appearance.*k.shown);
     int shown = 0;
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x)

@@ -146,9 +146,9 @@ TEST(Pdf, TitleIsTheFullPathAt20PointsAndLabelsFollowTheSwitches)
   EXPECT_EQ(text.find("V0"), std::string::npos);
   EXPECT_EQ(text.find("E0"), std::string::npos);
 
-  d.g.config.showVertexLabels = true;
-  d.g.config.showEdgeLabels = true;
-  d.g.config.fontSize = 8;
+  d.g.appearance.showVertexLabels = true;
+  d.g.appearance.showEdgeLabels = true;
+  d.g.appearance.fontSize = 8;
   const std::string labelled = dir.Path("labelled.pdf");
   ExportPdf(d.scene, labelled, 96);
   const std::vector<Word> words = Words(labelled);
@@ -184,7 +184,7 @@ TEST(Pdf, PageShowsTheDrawingAtThreeQuartersWithEdgesOverVertices)
   const Ppm p = Render(name, dir);
   ASSERT_EQ(p.width, 800);
   ASSERT_EQ(p.height, 600);
-  const Appearance& c = d.g.config;
+  const Appearance& c = d.g.appearance;
   // Vertex 2 at the truncated pixel (400, 100) lands at (300, 75): brush inside
   // radius 25 px, pen ring from 25 to 75 px, all times 0.75.
   EXPECT_LE(ColorDistance(p.At(300, 75), Rgb(c.vertexFillColor)), 6);
@@ -221,7 +221,7 @@ TEST(Pdf, InteractionStateLeavesNoTrace)
   const std::string name = dir.Path("g.pdf");
   ExportPdf(d.scene, name, 96);
   const Ppm p = Render(name, dir);
-  const Appearance& c = d.g.config;
+  const Appearance& c = d.g.appearance;
   // Every vertex in the ordinary colours.
   EXPECT_LE(ColorDistance(p.At(150, 225 - 12), Rgb(c.vertexFillColor)), 6);
   EXPECT_LE(ColorDistance(p.At(450, 225 - 12), Rgb(c.vertexFillColor)), 6);
@@ -265,7 +265,7 @@ TEST(Pdf, VectorOnlyWithoutEmbeddedPictures)
   TempDir dir;
   Drawing d(400, 300, {{100, 100}, {300, 200}});
   d.g.edges.Add("", 0, 1);
-  d.g.config.showVertexLabels = true;
+  d.g.appearance.showVertexLabels = true;
   const std::string name = dir.Path("g.pdf");
   ExportPdf(d.scene, name, 96);
   const std::string images = RunCommand("pdfimages -list " + ShellQuote(name));

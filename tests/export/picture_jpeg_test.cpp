@@ -59,7 +59,7 @@ TEST(PictureJpeg, ThePictureAsLastPaintedAtItsOwnSize)
     for (int x = 0; x < j.width; ++x)
       total += ColorDistance(j.At(x, y), PicturePixel(image, x, y));
   EXPECT_LT(total / (j.width * j.height), 3.0);
-  const Appearance& c = g.config;
+  const Appearance& c = g.appearance;
   struct Probe { int x, y; uint32_t rgb; };
   const Probe probes[] = {
       {100, 100, Rgb(c.vertexFillColor)},          // ordinary vertex
@@ -100,5 +100,5 @@ TEST(PictureJpeg, BeforeAnyPaintingTheWhitePictureAtTheControlsSize)
   Scene scene(g);
   scene.picture = &image;
   scene.Draw();
-  EXPECT_EQ(PicturePixel(image, 60, 20), Rgb(g.config.vertexFillColor));
+  EXPECT_EQ(PicturePixel(image, 60, 20), Rgb(g.appearance.vertexFillColor));
 }

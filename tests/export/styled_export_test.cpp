@@ -31,8 +31,8 @@ constexpr int32_t Red = 0x000000FF, Green = 0x0000AA00, Blue = 0x00FF0000, Viole
 Graph Sample()
 {
   Graph g = Points({{80, 120}, {200, 120}, {320, 120}, {80, 270}, {320, 270}});
-  g.config.vertexSize = 12;
-  g.config.edgeWidth = 4;
+  g.appearance.vertexSize = 12;
+  g.appearance.edgeWidth = 4;
   g.vertices.vertices[0]->EditData().style = VertexStyle{Red, Green, 30, VertexShape::Square};
   g.vertices.vertices[1]->EditData().style = VertexStyle{Blue, Teal, 24, VertexShape::Diamond};
   g.vertices.vertices[2]->EditData().style.outlineColor = Violet;
@@ -103,7 +103,7 @@ TEST(StyledExports, TheScreenShowsEachElementsOwnStyle)
   for (bool full : {true, false}) {
     Shown s(full);
     Check(full ? "full repaint" : "cached painting", [&](int32_t x, int32_t y) { return Pixel(s.img, x, y); }, 0,
-          s.g.config);
+          s.g.appearance);
   }
 }
 
@@ -111,7 +111,7 @@ TEST(StyledExports, PdfSvgAndJpegDrawTheStylesAsTheScreen)
 {
   TempDir dir;
   Shown s(false);
-  const Appearance& c = s.g.config;
+  const Appearance& c = s.g.appearance;
 
   const std::string pdf = dir.Path("g.pdf");
   ExportPdf(s.scene, pdf, 96);

@@ -71,7 +71,7 @@ struct GraphState {
 
   explicit GraphState(const Graph& g)
   {
-    const Appearance& c = g.config;
+    const Appearance& c = g.appearance;
     config = {c.vertexOutlineColor, c.vertexFillColor, c.vertexSize, c.startOutlineColor,
               c.startFillColor, c.endOutlineColor, c.endFillColor,
               c.selectedOutlineColor, c.selectedFillColor, c.edgeColor, c.edgeWidth,
@@ -101,9 +101,9 @@ inline Graph Busy()
   g.AddVertex(-5, 7);
   g.edges.Add("", 0, 1);
   g.edges.Add("x", 2, 1);
-  g.config.edgeWidth = 3;
-  g.config.fontSize = 9;
-  g.config.showEdgeLabels = true;
+  g.appearance.edgeWidth = 3;
+  g.appearance.fontSize = 9;
+  g.appearance.showEdgeLabels = true;
   g.selection = {2, 0};
   return g;
 }

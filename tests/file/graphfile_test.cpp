@@ -80,7 +80,7 @@ TEST(GraphFile, PartsWriteTheirLines)
   EXPECT_EQ(g.vertices.Get(1)->ToText(), "V1,300,200");
   EXPECT_EQ(g.vertices.ToText(), (std::vector<std::string>{"V:V0,120,80", "V:V1,300,200"}));
   EXPECT_EQ(g.edges.ToText(), std::vector<std::string>{"E:E0,0,1"});
-  const auto config = g.config.ToText();
+  const auto config = g.appearance.ToText();
   ASSERT_EQ(config.size(), 11u);
   EXPECT_EQ(config.front(), "vertexpencolor=7798844");
   EXPECT_EQ(config.back(), "edgesize=10");
@@ -113,9 +113,9 @@ TEST(GraphFile, WorkedExampleLoadsIntoAnEmptyGraph)
   ReadGraphFile(g, dir / "g.csv");
   EXPECT_EQ(VerticesOf(g), (std::vector<NewVertex>{{120, 80, "V0"}, {300, 200, "V1"}}));
   EXPECT_EQ(EdgesOf(g), (std::vector<Edge>{{0, 1, "E0"}}));
-  EXPECT_EQ(g.config.edgeWidth, 4);
-  EXPECT_EQ(g.config.vertexOutlineColor, 1);
-  EXPECT_EQ(g.config.vertexSize, 50);
+  EXPECT_EQ(g.appearance.edgeWidth, 4);
+  EXPECT_EQ(g.appearance.vertexOutlineColor, 1);
+  EXPECT_EQ(g.appearance.vertexSize, 50);
 }
 
 struct LoadCase {
@@ -167,21 +167,21 @@ TEST(GraphFile, LoadCases)
     LoadText(g, c.lines);
     EXPECT_EQ(VerticesOf(g), c.vertices);
     EXPECT_EQ(EdgesOf(g), c.edges);
-    EXPECT_EQ(g.config.edgeWidth, c.edgeWidth.value_or(10));
+    EXPECT_EQ(g.appearance.edgeWidth, c.edgeWidth.value_or(10));
   }
 }
 
 TEST(GraphFile, SettingsOutsideTheFileStayAsTheyWere)
 {
   Graph g = Busy();
-  const Appearance before = g.config;
+  const Appearance before = g.appearance;
   LoadText(g, {"vertexbrushsize=-5", "edgecolor=2147483647", "V:a,1,2"});
-  EXPECT_EQ(g.config.vertexSize, -5);
-  EXPECT_EQ(g.config.edgeColor, 2147483647);
-  EXPECT_EQ(g.config.edgeWidth, before.edgeWidth);
-  EXPECT_EQ(g.config.fontSize, before.fontSize);
-  EXPECT_EQ(g.config.showEdgeLabels, before.showEdgeLabels);
-  EXPECT_EQ(g.config.vertexOutlineColor, before.vertexOutlineColor);
+  EXPECT_EQ(g.appearance.vertexSize, -5);
+  EXPECT_EQ(g.appearance.edgeColor, 2147483647);
+  EXPECT_EQ(g.appearance.edgeWidth, before.edgeWidth);
+  EXPECT_EQ(g.appearance.fontSize, before.fontSize);
+  EXPECT_EQ(g.appearance.showEdgeLabels, before.showEdgeLabels);
+  EXPECT_EQ(g.appearance.vertexOutlineColor, before.vertexOutlineColor);
   // The selection is not touched either.
   EXPECT_EQ(g.selection, (IndexList{2, 0}));
 }
@@ -363,7 +363,7 @@ TEST(GraphFile, TextWithoutAGraphLineIsRefused)
     Graph g = Busy();
     const int32_t vertices = g.vertices.size() + (c.bytes.find("V:") != std::string::npos);
     ReadGraphFile(g, dir / c.name);
-    EXPECT_EQ(g.config.edgeWidth, c.edgeWidth);
+    EXPECT_EQ(g.appearance.edgeWidth, c.edgeWidth);
     EXPECT_EQ(g.vertices.size(), vertices);
   }
 }
@@ -404,7 +404,7 @@ TEST(GraphFile, MemoryRunningOutMidwayChangesNothing)
   for (long after = 0;; ++after) {
     SCOPED_TRACE(after);
     Graph g = Busy();
-    g.config.id = "a name long enough to be allocated";
+    g.appearance.id = "a name long enough to be allocated";
     const GraphState before(g);
     bool refused = false;
     {
@@ -421,7 +421,7 @@ TEST(GraphFile, MemoryRunningOutMidwayChangesNothing)
     }
     if (!refused) {
       EXPECT_EQ(g.vertices.size(), 23);
-      EXPECT_EQ(g.config.edgeWidth, 2);
+      EXPECT_EQ(g.appearance.edgeWidth, 2);
       break;
     }
     EXPECT_TRUE(GraphState(g) == before);
@@ -492,7 +492,7 @@ TEST(GraphFile, EncodingsAndLineEndsOfOtherEditors)
   ReadGraphFile(g, dir / "ansi.csv");
   EXPECT_EQ(VerticesOf(g), (std::vector<NewVertex>{{1, 2, "a"}, {3, 4, "b"}}));
   EXPECT_EQ(EdgesOf(g), (std::vector<Edge>{{0, 1, "caf\xC3\xA9"}}));
-  EXPECT_EQ(g.config.edgeWidth, 2);
+  EXPECT_EQ(g.appearance.edgeWidth, 2);
   Graph h;
   ReadGraphFile(h, dir / "utf16.csv");
   EXPECT_EQ(EdgesOf(h), (std::vector<Edge>{{0, 0, "\xE2\x82\xAC"}}));
@@ -539,9 +539,9 @@ Graph RandomGnm(std::mt19937& rng)
 {
   Graph g;
   std::uniform_int_distribution<int32_t> any(INT32_MIN, INT32_MAX);
-  for (const std::string& line : g.config.ToText()) {
+  for (const std::string& line : g.appearance.ToText()) {
     const std::string key = line.substr(0, line.find('='));
-    g.config.FromText({key + "=" + std::to_string(any(rng))});
+    g.appearance.FromText({key + "=" + std::to_string(any(rng))});
   }
   const int n = std::uniform_int_distribution<int>(0, 60)(rng);
   std::uniform_int_distribution<int> kind(0, 4);
@@ -588,7 +588,7 @@ Graph RandomGnm(std::mt19937& rng)
 
 void ExpectSameGraph(const Graph& a, const Graph& b)
 {
-  EXPECT_EQ(a.config.ToText(), b.config.ToText());
+  EXPECT_EQ(a.appearance.ToText(), b.appearance.ToText());
   EXPECT_EQ(VerticesOf(a), VerticesOf(b));
   EXPECT_EQ(EdgesOf(a), EdgesOf(b));
 }

@@ -411,7 +411,7 @@ TEST(TikzWriter, GivesEachDistinctStyleOneNamedStyleAndWritesMathAndWeightsAsThe
   g.edges.EditData(1).attributes.Set("weight", T::Double, "2.5");
   g.vertices.vertices[0]->id = "$v_1$";
   g.vertices.vertices[1]->id = "a_b $x";
-  g.config.showVertexLabels = true;
+  g.appearance.showVertexLabels = true;
 
   const std::string tex = TikzFormat().write(g, {});
   EXPECT_EQ(Count(tex, "\\tikzset{"), 3u) << tex;
@@ -428,11 +428,11 @@ TEST(TikzWriter, GivesEachDistinctStyleOneNamedStyleAndWritesMathAndWeightsAsThe
   EXPECT_EQ(Count(tex, "{2.5}"), 0u) << tex;
 
   // With the weights shown, as the window shows them: the weighted edge's weight, no other text.
-  g.config.showWeights = true;
+  g.appearance.showWeights = true;
   const std::string weighted = TikzFormat().write(g, {});
   EXPECT_EQ(Count(weighted, "{2.5};"), 1u) << weighted;
   EXPECT_EQ(Count(weighted, "{E0};") + Count(weighted, "{E2};"), 0u) << weighted;
-  g.config.showEdgeLabels = true;
+  g.appearance.showEdgeLabels = true;
   const std::string both = TikzFormat().write(g, {});
   EXPECT_EQ(Count(both, "{2.5};"), 1u) << both;
   EXPECT_EQ(Count(both, "{E0};") + Count(both, "{E2};"), 2u) << both;

@@ -388,12 +388,12 @@ TEST(TikzExport, TypesetsWithTheVerticesWhereThePictureHasThem)
   g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
   g.AddEdge(*g.vertices.Get(1), *g.vertices.Get(2));
   g.AddEdge(*g.vertices.Get(2), *g.vertices.Get(3));
-  g.config.vertexSize = 16;
-  g.config.vertexFillColor = 0x0000C0FF;  // orange
-  g.config.vertexOutlineColor = 0x00800000;    // dark blue
-  g.config.edgeColor = 0x00008000;         // green
-  g.config.edgeWidth = 4;
-  g.config.showVertexLabels = true;
+  g.appearance.vertexSize = 16;
+  g.appearance.vertexFillColor = 0x0000C0FF;  // orange
+  g.appearance.vertexOutlineColor = 0x00800000;    // dark blue
+  g.appearance.edgeColor = 0x00008000;         // green
+  g.appearance.edgeWidth = 4;
+  g.appearance.showVertexLabels = true;
   g.vertices.vertices[0]->id = "a_1 & $5 #%{}";
   g.vertices.vertices[4]->id = "a long label at the right edge";
   ExportGraph(g, dir.Path("g.tex"), TikzFormat(), {true});
@@ -406,7 +406,7 @@ TEST(TikzExport, TypesetsWithTheVerticesWhereThePictureHasThem)
   // size over their diameter in pixels. At that many pixels to the inch a
   // page pixel is a picture pixel; the page starts at the picture's box,
   // which reaches a vertex's pen beyond the outermost centres.
-  const int32_t r = g.config.vertexSize;
+  const int32_t r = g.appearance.vertexSize;
   const std::string tex = ReadFile(dir.Path("g.tex"));
   const size_t size = tex.find("minimum size=");
   ASSERT_NE(size, std::string::npos);
@@ -456,11 +456,11 @@ TEST(TikzExport, TypesetsEachElementsOwnStyle)
   Graph g = Points({{100, 100}, {400, 100}, {250, 300}, {550, 300}});
   g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
   g.AddEdge(*g.vertices.Get(2), *g.vertices.Get(3));
-  g.config.vertexSize = 16;
-  g.config.vertexFillColor = 0x0000C0FF;  // orange
-  g.config.edgeColor = 0x00000000;
-  g.config.edgeWidth = 2;
-  g.config.showVertexLabels = true;
+  g.appearance.vertexSize = 16;
+  g.appearance.vertexFillColor = 0x0000C0FF;  // orange
+  g.appearance.edgeColor = 0x00000000;
+  g.appearance.edgeWidth = 2;
+  g.appearance.showVertexLabels = true;
   g.vertices.vertices[0]->EditData().style.fillColor = 0x000000E0;  // red
   g.vertices.vertices[1]->EditData().style = {0x00E00000, 0x00008000, 24, VertexShape::Diamond};  // blue, green pen
   g.vertices.vertices[2]->EditData().style.shape = VertexShape::Square;
@@ -478,7 +478,7 @@ TEST(TikzExport, TypesetsEachElementsOwnStyle)
   const size_t base = tex.find("vertex/.style={");
   const size_t size = tex.find("minimum size=", base);
   ASSERT_NE(size, std::string::npos);
-  const double cmPerPixel = std::strtod(tex.c_str() + size + 13, nullptr) / (2 * g.config.vertexSize);
+  const double cmPerPixel = std::strtod(tex.c_str() + size + 13, nullptr) / (2 * g.appearance.vertexSize);
   RunCommand("pdftoppm -r " + std::to_string(2.54 / cmPerPixel) + " -singlefile " + ShellQuote(dir.Path("g.pdf")) +
                  " " + ShellQuote(dir.Path("page")),
              &status);

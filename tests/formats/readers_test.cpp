@@ -556,9 +556,9 @@ TEST(TikzWriter, DrawsTheWidthAskedWithEverySizeToTheSameScale)
   Graph g = Points({{0, 0}, {900, 100}, {400, 700}});
   g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
   g.AddEdge(*g.vertices.Get(1), *g.vertices.Get(2));
-  g.config.vertexSize = 12;
-  g.config.edgeWidth = 3;
-  g.config.showVertexLabels = true;
+  g.appearance.vertexSize = 12;
+  g.appearance.edgeWidth = 3;
+  g.appearance.showVertexLabels = true;
   std::vector<double> base;
   for (const double width : {4.0, 9.5, 30.0}) {
     SCOPED_TRACE(width);

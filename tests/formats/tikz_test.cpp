@@ -80,7 +80,7 @@ TEST(TikzCoordinates, AreTheShortestDecimalsOfTheirCentimetres)
   };
   for (const auto& c : cases) {
     Graph g = Path(c.points);
-    g.config.vertexSize = 4;  // the drawing narrower than 12 cm
+    g.appearance.vertexSize = 4;  // the drawing narrower than 12 cm
     const std::string tex = Tikz(g);
     SCOPED_TRACE(tex);
     EXPECT_EQ(VertexPlaces(tex), c.places);
@@ -108,8 +108,8 @@ TEST(TikzCoordinates, GridUnitsAreWholeStepsWhenEveryVertexIsOnTheGrid)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Graph g = Path(c.points);
-    g.config.showVertexLabels = true;
-    g.config.showEdgeLabels = true;
+    g.appearance.showVertexLabels = true;
+    g.appearance.showEdgeLabels = true;
     const std::string cm = Tikz(g);
     const std::string tex = Tikz(g, c.spacing);
     EXPECT_EQ(TikzInGridUnits(g, c.spacing), !c.steps.empty());
@@ -149,8 +149,8 @@ TEST(TikzCoordinates, GridUnitsTypesetTheSamePageAsCentimetres)
     GTEST_SKIP() << "pdflatex or pdftoppm is missing (scripts/install-deps installs them)";
   TempDir dir;
   Graph g = Path({{0, 0}, {200, 40}, {120, 240}, {320, 200}, {-40, 120}});
-  g.config.vertexSize = 12;
-  g.config.showVertexLabels = true;
+  g.appearance.vertexSize = 12;
+  g.appearance.showVertexLabels = true;
   const auto page = [&](const std::string& name, std::optional<double> grid) {
     ExportGraph(g, dir.Path(name + ".tex"), TikzFormat(), {true, std::nullopt, grid});
     int status = -1;

@@ -166,7 +166,7 @@ Graph Busy()
   g.AddVertex(7, 7);
   g.edges.Add("", 0, 1);
   g.edges.Add("x", 2, 1);
-  g.config.edgeWidth = 3;
+  g.appearance.edgeWidth = 3;
   g.selection = {2, 0};
   g.vertices.Get(1)->EditData().style.size = 4;
   g.edges.EditData(1).attributes.Set("weight", AttributeType::Double, "2");
@@ -181,7 +181,7 @@ auto State(const Graph& g)
   for (const VertexPtr& v : g.vertices.vertices)
     vertices.emplace_back(v.get(), v->x, v->y, v->id);
   // The file's text holds the elements' data too.
-  return std::make_tuple(g.config.ToText(), g.config.fontSize, vertices, g.edges.sources, g.edges.targets,
+  return std::make_tuple(g.appearance.ToText(), g.appearance.fontSize, vertices, g.edges.sources, g.edges.targets,
                          g.edges.ids, g.selection, GraphFileText(g));
 }
 

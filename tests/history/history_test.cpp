@@ -111,7 +111,7 @@ TEST(history, ActionsThatChangeNothingLeaveNoStep)
   EXPECT_FALSE(Step(h, g, [&] {
     scene.highlightedEdge = 1;
     scene.startVertex = g.vertices.Get(0);
-    g.config.vertexSize = 7;
+    g.appearance.vertexSize = 7;
   }));
   // A coordinate that is not a number is still the same coordinate.
   g.vertices.Get(0)->x = std::numeric_limits<double>::quiet_NaN();
@@ -287,9 +287,9 @@ TEST(history, ClipboardAndSettingsAreLeftAlone)
   g.clipboardVertices->Add("", std::make_shared<Vertex>(1, 1));
   History h;
   Step(h, g, [&] { g.AddVertex(5, 5); });
-  g.config.edgeColor = 0x123456;
+  g.appearance.edgeColor = 0x123456;
   h.Undo(g);
-  EXPECT_EQ(g.config.edgeColor, 0x123456);
+  EXPECT_EQ(g.appearance.edgeColor, 0x123456);
   ASSERT_NE(g.clipboardVertices, nullptr);
   EXPECT_EQ(g.clipboardVertices->size(), 1);
 }

@@ -52,7 +52,7 @@ const Rect kArea{100, 50, 700, 450};
 // The area less half a vertex: where arranged centres may go.
 bool Inside(const Graph& g, const Vertex& v)
 {
-  const double r = g.config.vertexSize / 2.0;
+  const double r = g.appearance.vertexSize / 2.0;
   return std::isfinite(v.x) && std::isfinite(v.y) && v.x >= kArea.left + r - 1e-9 &&
          v.x <= kArea.right - r + 1e-9 && v.y >= kArea.top + r - 1e-9 && v.y <= kArea.bottom - r + 1e-9;
 }

@@ -28,8 +28,8 @@ const Family kFamilies[] = {
     {"grid", [](Graph& g, const Site& site) { generators::Grid(g, site, 60, 60, 200, 200, true, true, true, true); }},
     {"Spider", [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, 50, 50, 100, true, true, true, true); }},
     {"Cycle, labelled", [](Graph& g, const Site& site) {
-       g.config.showVertexLabels = true;
-       g.config.showEdgeLabels = true;
+       g.appearance.showVertexLabels = true;
+       g.appearance.showEdgeLabels = true;
        generators::Cycle(g, site, 3000, 100);
      }},
 };

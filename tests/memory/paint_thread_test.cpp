@@ -10,8 +10,8 @@ namespace {
 struct Painted : Area {
   explicit Painted(bool full) : Area(320, 240)
   {
-    g.config.showVertexLabels = true;
-    g.config.showEdgeLabels = true;
+    g.appearance.showVertexLabels = true;
+    g.appearance.showEdgeLabels = true;
     scene.fullRepaint = full;
     scene.paint.Use(4);
     // Built without the picture, so that the threads paint first in the test.

@@ -45,13 +45,13 @@ TEST(VertexUnder, WithoutOwnSizesItIsTheVertexWithinTheAppearancesReach)
 {
   for (int32_t size : {5, 20, 50}) {
     Graph g = Points({{0, 0}, {30, 0}, {30, 0}, {-40, 25}, {100, 100}});
-    g.config.vertexSize = size;
+    g.appearance.vertexSize = size;
     g.vertices.vertices[1]->EditData().style.fillColor = 0x00FF0000;  // a style, but no size of its own
     std::mt19937 rng(size);
     std::uniform_real_distribution<double> u(-150, 150);
     for (int i = 0; i < 2000; ++i) {
       const double x = u(rng), y = u(rng);
-      ASSERT_EQ(VertexUnder(g.vertices, g.config, x, y), g.vertices.VertexWithin(x, y, size)) << x << "," << y;
+      ASSERT_EQ(VertexUnder(g.vertices, g.appearance, x, y), g.vertices.VertexWithin(x, y, size)) << x << "," << y;
     }
   }
 }
@@ -61,7 +61,7 @@ TEST(VertexUnder, EachVertexReachesAsFarAsItsOwnSize)
   // A large vertex at 0, a small one at 60 and one of the appearance's size
   // (10) at 200.
   Graph g = Points({{0, 0}, {60, 0}, {200, 0}, {200, 0}});
-  g.config.vertexSize = 10;
+  g.appearance.vertexSize = 10;
   g.vertices.vertices[0]->EditData().style.size = 100;
   g.vertices.vertices[1]->EditData().style.size = 5;
   struct Case {
@@ -77,7 +77,7 @@ TEST(VertexUnder, EachVertexReachesAsFarAsItsOwnSize)
                        Case{219.9, 0, 2},  // the appearance's size is below 20: reach 20, lower index of a pair
                        Case{220, 0, -1}}) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-    EXPECT_EQ(VertexUnder(g.vertices, g.config, c.x, c.y), c.hit);
+    EXPECT_EQ(VertexUnder(g.vertices, g.appearance, c.x, c.y), c.hit);
   }
-  EXPECT_EQ(VertexUnder(VertexList{}, g.config, 0, 0), -1);
+  EXPECT_EQ(VertexUnder(VertexList{}, g.appearance, 0, 0), -1);
 }

@@ -17,7 +17,7 @@ TEST(Model, NewGraphIsEmptyWithDefaults)
   EXPECT_EQ(s.startVertex, nullptr);
   EXPECT_EQ(s.hoverVertex, nullptr);
   EXPECT_EQ(s.picture, nullptr);
-  const Appearance& c = g.config;
+  const Appearance& c = g.appearance;
   EXPECT_EQ(c.vertexOutlineColor, 7798844);
   EXPECT_EQ(c.vertexFillColor, 16777088);
   EXPECT_EQ(c.vertexSize, 50);

@@ -65,7 +65,7 @@ struct Pair {
   void Settings(const std::string& what, const std::function<void(Appearance&)>& change)
   {
     Do(what, [&](Screen& s) {
-      change(s.g.config);
+      change(s.g.appearance);
       s.scene.Draw();
     });
   }
@@ -92,11 +92,11 @@ void Build(Pair& p, uint32_t seed, int32_t n, int32_t m, bool labels)
     p.cached.scene.paint.Use(std::atoi(t));
   for (Screen* s : {&p.full, &p.cached}) {
     Populate(s->g, seed, n, m, 20, 20, W - 40, H - 40);
-    s->g.config.vertexSize = 14;  // a readable picture at this size; the defaults are tried below
-    s->g.config.edgeWidth = 4;
-    s->g.config.fontSize = 9;
-    s->g.config.showVertexLabels = labels;
-    s->g.config.showEdgeLabels = labels;
+    s->g.appearance.vertexSize = 14;  // a readable picture at this size; the defaults are tried below
+    s->g.appearance.edgeWidth = 4;
+    s->g.appearance.fontSize = 9;
+    s->g.appearance.showVertexLabels = labels;
+    s->g.appearance.showEdgeLabels = labels;
   }
   p.Draw();
 }
@@ -323,8 +323,8 @@ TEST(LabelledDrags, SmallAndLargeSelectionsWholeAndFractionalSteps)
       for (size_t k = 0; k < s.g.edges.ids.size(); ++k)
         s.g.edges.ids[k] = (k % 5 == 0 ? "" : "edge ") + std::to_string(k);
       if (defaults) {
-        s.g.config = Appearance();
-        s.g.config.showVertexLabels = s.g.config.showEdgeLabels = true;
+        s.g.appearance = Appearance();
+        s.g.appearance.showVertexLabels = s.g.appearance.showEdgeLabels = true;
       }
       s.scene.Draw();
     });
@@ -583,9 +583,9 @@ TEST(ShiftExactness, WholeGraphStepsWithShapesCutAtTheSides)
         s->g.AddVertex(W + 200 - 11 * i, 40 + 37 * i + (i % 4) * 9 - 13);
         s->g.AddEdge(*s->g.vertices.vertices[static_cast<size_t>(a)], *s->g.vertices.vertices[static_cast<size_t>(a) + 1]);
       }
-      s->g.config.vertexSize = look.vertexSize;
-      s->g.config.edgeWidth = look.edgeWidth;
-      s->g.config.showVertexLabels = s->g.config.showEdgeLabels = look.labels;
+      s->g.appearance.vertexSize = look.vertexSize;
+      s->g.appearance.edgeWidth = look.edgeWidth;
+      s->g.appearance.showVertexLabels = s->g.appearance.showEdgeLabels = look.labels;
       s->scene.grid.shown = look.grid;
       s->scene.grid.spacing = 30;
       s->g.SelectAll();
@@ -634,7 +634,7 @@ TEST(Painter, PaintsOnlyWhatChanged)
   s.mode = Mode::Edges;
   s.Move(0, 100, 100);
   EXPECT_TRUE(painter.LastResult == DrawResult::Nothing || painter.LastResult == DrawResult::Parts);
-  s.g.config.edgeColor = 0x00123456;
+  s.g.appearance.edgeColor = 0x00123456;
   s.scene.Draw();
   EXPECT_EQ(painter.LastResult, DrawResult::Whole);
   // Drawing on the picture past the graph: the next Draw paints it all anew.
@@ -660,7 +660,7 @@ TEST(Painter, LabelledDragOfAFewVerticesPaintsParts)
   Populate(s.g, 8, 150, 600, 0, 0, W, H);
   for (size_t k = 0; k < s.g.edges.ids.size(); ++k)
     s.g.edges.ids[k] = std::to_string(k);
-  s.g.config.showVertexLabels = s.g.config.showEdgeLabels = true;
+  s.g.appearance.showVertexLabels = s.g.appearance.showEdgeLabels = true;
   s.g.selection = {3, 4, 5};
   s.scene.Draw();
   Painter& painter = s.scene.paint.Get();
@@ -742,7 +742,7 @@ TEST(Painter, WholeGraphDragsAndPansShiftThePicture)
     SCOPED_TRACE(labels);
     Screen s(W, H, false);
     Populate(s.g, 9, 80, 160, 40, 40, W - 80, H - 80);  // no vertex crosses a side
-    s.g.config.showVertexLabels = s.g.config.showEdgeLabels = labels;
+    s.g.appearance.showVertexLabels = s.g.appearance.showEdgeLabels = labels;
     s.g.SelectAll();
     s.scene.Draw();
     Painter& painter = s.scene.paint.Get();
@@ -771,11 +771,11 @@ void BuildStyled(Pair& p, uint32_t seed, int32_t n, int32_t m, bool labels, doub
   for (Screen* s : {&p.full, &p.cached}) {
     Populate(s->g, seed, n, m, 20, 20, W - 40, H - 40);
     Stylize(s->g, seed, share);
-    s->g.config.vertexSize = 14;
-    s->g.config.edgeWidth = 4;
-    s->g.config.fontSize = 9;
-    s->g.config.showVertexLabels = labels;
-    s->g.config.showEdgeLabels = labels;
+    s->g.appearance.vertexSize = 14;
+    s->g.appearance.edgeWidth = 4;
+    s->g.appearance.fontSize = 9;
+    s->g.appearance.showVertexLabels = labels;
+    s->g.appearance.showEdgeLabels = labels;
     if (labels)
       for (size_t k = 0; k < s->g.edges.ids.size(); ++k)
         s->g.edges.ids[k] = k % 3 ? "e" + std::to_string(k) : "";
@@ -983,7 +983,7 @@ TEST(Painter, StyledGraphsStillPaintPartsAndShift)
     Screen s(W, H, false);
     Populate(s.g, 12, 80, 160, 40, 40, W - 80, H - 80);
     Stylize(s.g, 12, 1.0);
-    s.g.config.showVertexLabels = s.g.config.showEdgeLabels = labels;
+    s.g.appearance.showVertexLabels = s.g.appearance.showEdgeLabels = labels;
     s.g.selection = {3, 4, 5};
     s.scene.Draw();
     Painter& painter = s.scene.paint.Get();
@@ -1022,7 +1022,7 @@ TEST(PinExactness, PinMarksFollowDragsPansAndChangesOverThePicture)
       Screen plain(W, H, true);
       plain.scene.grid = p.full.scene.grid;
       Populate(plain.g, 43, 60, 120, 20, 20, W - 40, H - 40);
-      plain.g.config = p.full.g.config;
+      plain.g.appearance = p.full.g.appearance;
       plain.scene.Draw();
       ASSERT_EQ(Compare(plain.img, p.full.img).max, 0);
 
@@ -1086,11 +1086,11 @@ TEST_P(WholeRepaint, StrokesEachLongLineOnceWithTheFullPixels)
   constexpr int32_t m = 400;
   for (Screen* s : {&p.full, &p.cached}) {
     Populate(s->g, 23, 120, m, 10, 10, W - 20, H - 20);
-    s->g.config.vertexSize = 3;
-    s->g.config.edgeWidth = w.width;
-    s->g.config.fontSize = 6;
-    s->g.config.showVertexLabels = w.labels;
-    s->g.config.showEdgeLabels = w.labels;
+    s->g.appearance.vertexSize = 3;
+    s->g.appearance.edgeWidth = w.width;
+    s->g.appearance.fontSize = 6;
+    s->g.appearance.showVertexLabels = w.labels;
+    s->g.appearance.showEdgeLabels = w.labels;
   }
   p.Draw();
   const uint64_t before = p.cached.scene.paint.Get().Strokes();

@@ -39,10 +39,10 @@ TEST(ShowWeights, TheTextAtAnEdgeIsItsWeightItsLabelOrNothing)
   for (const Case& c : cases) {
     Graph g;
     Build(g);
-    g.config.showWeights = c.weights;
-    g.config.showEdgeLabels = c.labels;
+    g.appearance.showWeights = c.weights;
+    g.appearance.showEdgeLabels = c.labels;
     EXPECT_EQ(ShownEdgeLabels(g), c.texts) << c.weights << c.labels;
-    EXPECT_EQ(ShowsEdgeLabels(g.config), c.weights || c.labels);
+    EXPECT_EQ(ShowsEdgeLabels(g.appearance), c.weights || c.labels);
     for (int32_t k = 0; k < 3; ++k)
       EXPECT_EQ(ShownEdgeLabel(g, k), c.texts[static_cast<size_t>(k)]);
     EXPECT_TRUE(SameShownEdgeLabels(g, c.texts));
@@ -56,8 +56,8 @@ TEST(ShowWeights, AWeightPaintsAsALabelOfTheSameTextWould)
     Screen weights(W, H, full), labels(W, H, full);
     Build(weights.g);
     Build(labels.g);
-    weights.g.config.showWeights = true;
-    labels.g.config.showEdgeLabels = true;
+    weights.g.appearance.showWeights = true;
+    labels.g.appearance.showEdgeLabels = true;
     labels.g.edges.ids = {"2.5", "", "17"};
     weights.scene.Draw();
     labels.scene.Draw();
@@ -75,13 +75,13 @@ TEST(ShowWeights, TheCachedPainterFollowsEveryChangeOfWeightOrSetting)
   Screen full(W, H, true), cached(W, H, false);
   const std::vector<std::pair<const char*, std::function<void(Graph&)>>> steps = {
       {"build", [](Graph& g) { Build(g); }},
-      {"show weights", [](Graph& g) { g.config.showWeights = true; }},
+      {"show weights", [](Graph& g) { g.appearance.showWeights = true; }},
       {"change a weight", [](Graph& g) { SetAttribute(g, {ElementKind::Edge, 2}, "weight", "1234.5"); }},
       {"weigh the last edge", [](Graph& g) { SetAttribute(g, {ElementKind::Edge, 1}, "weight", "8"); }},
       {"remove a weight", [](Graph& g) { RemoveAttribute(g, {ElementKind::Edge, 0}, "weight"); }},
-      {"labels too", [](Graph& g) { g.config.showEdgeLabels = true; }},
-      {"hide weights", [](Graph& g) { g.config.showWeights = false; }},
-      {"weights again", [](Graph& g) { g.config.showWeights = true; }},
+      {"labels too", [](Graph& g) { g.appearance.showEdgeLabels = true; }},
+      {"hide weights", [](Graph& g) { g.appearance.showWeights = false; }},
+      {"weights again", [](Graph& g) { g.appearance.showWeights = true; }},
   };
   for (const auto& [what, step] : steps) {
     SCOPED_TRACE(what);

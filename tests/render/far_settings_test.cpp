@@ -70,9 +70,9 @@ TEST(FarSettings, ThePictureShowsTheElementPaintedLast)
     Sheet s(k.brush, k.edge);
     k.set(s.scene);
     s.scene.Draw();
-    const int32_t want = k.shown(s.g.config);
+    const int32_t want = k.shown(s.g.appearance);
     // A vertex of size 0 is a dot one pixel wide at a pixel corner: four pixels.
-    const int dots = s.g.config.vertexSize == 0 ? 3 * 4 : 0;
+    const int dots = s.g.appearance.vertexSize == 0 ? 3 * 4 : 0;
     EXPECT_GE(CountColor(s.img, want), 400 * 300 - dots);
     // The cached painting above, and every element painted anew.
     s.scene.fullRepaint = true;
@@ -85,12 +85,12 @@ TEST(FarSettings, ThePictureShowsTheElementPaintedLast)
 TEST(FarSettings, HugeSelectorPenCoversThePicture)
 {
   Sheet s("vertexbrushsize=50", "edgesize=10");
-  s.g.config.selectorColor = 0x00123456;
-  s.g.config.selectorWidth = 2147483647;
+  s.g.appearance.selectorColor = 0x00123456;
+  s.g.appearance.selectorWidth = 2147483647;
   s.scene.Draw();
   s.scene.SetSelector(150, 100, 250, 200);
   s.scene.Draw();
-  EXPECT_EQ(CountColor(s.img, s.g.config.selectorColor), 400 * 300);
+  EXPECT_EQ(CountColor(s.img, s.g.appearance.selectorColor), 400 * 300);
 }
 
 }  // namespace

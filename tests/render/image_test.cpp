@@ -71,7 +71,7 @@ TEST(Image, DrawFollowsAnEnlargedControl)
   scene.Draw();
   EXPECT_EQ(img.PictureWidth(), 400);
   EXPECT_EQ(img.PictureHeight(), 300);
-  EXPECT_EQ(Pixel(img, 350, 250), g.config.vertexFillColor);
+  EXPECT_EQ(Pixel(img, 350, 250), g.appearance.vertexFillColor);
   // And a shrunk one gives a smaller picture, all painted.
   img.Width = 50;
   img.Height = 40;
@@ -96,7 +96,7 @@ TEST(Image, EmptyAndNegativeControlSizesGiveAnEmptyPicture)
   img.Height = 20;
   scene.Draw();
   EXPECT_EQ(img.PictureWidth(), 30);
-  EXPECT_EQ(Pixel(img, 10, 10), g.config.vertexFillColor);
+  EXPECT_EQ(Pixel(img, 10, 10), g.appearance.vertexFillColor);
 }
 
 }  // namespace

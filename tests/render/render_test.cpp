@@ -50,7 +50,7 @@ TEST(Render, VertexIsARingInThePenColourAroundADiscInTheBrushColour)
 {
   Sheet s({{200, 150}});
   s.scene.Draw();
-  const Appearance& c = s.g.config;
+  const Appearance& c = s.g.appearance;
   // Radius 50, outline 50 wide: brush inside 25, pen from 25 to 75.
   struct Sample {
     int32_t d;
@@ -70,9 +70,9 @@ TEST(Render, VertexCentreIsTruncatedTowardZero)
 {
   // (10.9, -0.7) is painted around (10, 0): not rounded to 11, not floored to -1.
   Sheet s({{10.9, -0.7}});
-  s.g.config.vertexSize = 20;  // pen from 10 to 30
+  s.g.appearance.vertexSize = 20;  // pen from 10 to 30
   s.scene.Draw();
-  const int32_t pen = s.g.config.vertexOutlineColor, brush = s.g.config.vertexFillColor;
+  const int32_t pen = s.g.appearance.vertexOutlineColor, brush = s.g.appearance.vertexFillColor;
   EXPECT_EQ(s.At(10 + 28, 0), pen);
   EXPECT_EQ(s.At(10 + 30, 0), White);
   EXPECT_LT(ColorDistance(s.At(10 + 29, 0), pen), 16);
@@ -90,7 +90,7 @@ TEST(Render, VerticesLieOverEdges)
   Sheet s({{100, 150}, {300, 150}});
   s.g.edges.Add("", 0, 1);
   s.scene.Draw();
-  const Appearance& c = s.g.config;
+  const Appearance& c = s.g.appearance;
   EXPECT_EQ(s.At(100, 150), c.vertexFillColor);
   EXPECT_EQ(s.At(300, 150), c.vertexFillColor);
   EXPECT_EQ(s.At(140, 150), c.vertexOutlineColor);
@@ -105,14 +105,14 @@ TEST(Render, HighlightIsRedAtTwiceTheEdgeWidthOverAllEdgesAndUnderVertices)
 {
   // Edge 0 is horizontal; edge 1 crosses it later in the list.
   Sheet s({{50, 150}, {350, 150}, {200, 20}, {200, 280}});
-  s.g.config.vertexSize = 10;
+  s.g.appearance.vertexSize = 10;
   s.g.edges.Add("", 0, 1);
   s.g.edges.Add("", 2, 3);
   for (int32_t sel : {-1, 2, 5}) {
     s.scene.highlightedEdge = sel;
     s.scene.Draw();
     EXPECT_EQ(CountColor(s.img, Red), 0) << sel;
-    EXPECT_EQ(s.At(200, 150), s.g.config.edgeColor) << sel;
+    EXPECT_EQ(s.At(200, 150), s.g.appearance.edgeColor) << sel;
   }
   s.scene.highlightedEdge = 0;
   s.scene.Draw();
@@ -121,8 +121,8 @@ TEST(Render, HighlightIsRedAtTwiceTheEdgeWidthOverAllEdgesAndUnderVertices)
   EXPECT_EQ(s.At(120, 159), Red);
   EXPECT_EQ(s.At(120, 139), White);
   EXPECT_EQ(s.At(120, 160), White);
-  EXPECT_EQ(s.At(50, 150), s.g.config.vertexFillColor);
-  EXPECT_EQ(s.At(350, 150), s.g.config.vertexFillColor);
+  EXPECT_EQ(s.At(50, 150), s.g.appearance.vertexFillColor);
+  EXPECT_EQ(s.At(350, 150), s.g.appearance.vertexFillColor);
 }
 
 TEST(Render, StartEndAndSelectedVerticesStackInThatOrder)
@@ -154,11 +154,11 @@ TEST(Render, StartEndAndSelectedVerticesStackInThatOrder)
     if (k.selected)
       s.g.selection = {1};
     s.scene.Draw();
-    EXPECT_EQ(s.At(300, 150), s.g.config.*k.brush);
-    EXPECT_EQ(s.At(300 + 50, 150), s.g.config.*k.pen);
+    EXPECT_EQ(s.At(300, 150), s.g.appearance.*k.brush);
+    EXPECT_EQ(s.At(300 + 50, 150), s.g.appearance.*k.pen);
     // The other vertex keeps the ordinary colours.
-    EXPECT_EQ(s.At(100, 150), s.g.config.vertexFillColor);
-    EXPECT_EQ(s.At(100 + 50, 150), s.g.config.vertexOutlineColor);
+    EXPECT_EQ(s.At(100, 150), s.g.appearance.vertexFillColor);
+    EXPECT_EQ(s.At(100 + 50, 150), s.g.appearance.vertexOutlineColor);
   }
 }
 
@@ -168,15 +168,15 @@ TEST(Render, StartVertexNoLongerInTheListIsPaintedWhereItWas)
   s.scene.startVertex = s.g.vertices.Get(1);
   s.g.DeleteVertex(1);
   s.scene.Draw();
-  EXPECT_EQ(s.At(300, 150), s.g.config.startFillColor);
+  EXPECT_EQ(s.At(300, 150), s.g.appearance.startFillColor);
 }
 
 TEST(Render, VertexLabelSitsAtTheCircleBoxCornerOnTheBrushColour)
 {
   Sheet s({{200, 200}});
-  s.g.config.showVertexLabels = true;
+  s.g.appearance.showVertexLabels = true;
   s.scene.Draw();
-  const Appearance& c = s.g.config;
+  const Appearance& c = s.g.appearance;
   // The label box starts at (250, 150), over the ring that reaches that corner.
   EXPECT_EQ(s.At(250, 150), c.vertexFillColor);
   EXPECT_EQ(s.At(249, 150), c.vertexOutlineColor);
@@ -191,11 +191,11 @@ TEST(Render, VertexLabelSitsAtTheCircleBoxCornerOnTheBrushColour)
 TEST(Render, EachVertexLabelIsCoveredByLaterVertices)
 {
   Sheet s({{100, 150}, {160, 110}});
-  s.g.config.showVertexLabels = true;
+  s.g.appearance.showVertexLabels = true;
   s.scene.Draw();
   // Label "V0" starts at (150, 100), inside vertex 1's disc, which is painted after it.
-  EXPECT_EQ(s.At(155, 105), s.g.config.vertexFillColor);
-  EXPECT_EQ(s.At(152, 102), s.g.config.vertexFillColor);
+  EXPECT_EQ(s.At(155, 105), s.g.appearance.vertexFillColor);
+  EXPECT_EQ(s.At(152, 102), s.g.appearance.vertexFillColor);
   int ink = 0;
   for (int32_t y = 100; y < 120; ++y)
     for (int32_t x = 150; x < 170; ++x)
@@ -207,11 +207,11 @@ TEST(Render, EdgeLabelSitsAtTheTruncatedMidpointOnWhite)
 {
   // Midpoint (201.1, 100.5) is truncated to (201, 100); truncating the ends first would give 200.
   Sheet s({{100.6, 100}, {301.6, 101}});
-  s.g.config.vertexSize = 4;
-  s.g.config.showEdgeLabels = true;
+  s.g.appearance.vertexSize = 4;
+  s.g.appearance.showEdgeLabels = true;
   s.g.edges.Add("", 0, 1);
   s.scene.Draw();
-  const int32_t edge = s.g.config.edgeColor;
+  const int32_t edge = s.g.appearance.edgeColor;
   EXPECT_EQ(s.At(201, 100), White);
   EXPECT_EQ(s.At(200, 100), edge);
   EXPECT_EQ(s.At(201, 98), edge);
@@ -231,9 +231,9 @@ TEST(Render, LabelsOffWriteNoTextAndLeaveTheFontAlone)
   s.img.canvas().FontSize(7);
   s.scene.Draw();
   EXPECT_EQ(s.img.canvas().FontSize(), 7);
-  s.g.config.showEdgeLabels = true;
+  s.g.appearance.showEdgeLabels = true;
   s.scene.Draw();
-  EXPECT_EQ(s.img.canvas().FontSize(), s.g.config.fontSize);
+  EXPECT_EQ(s.img.canvas().FontSize(), s.g.appearance.fontSize);
   EXPECT_GT(CountColor(s.img, Black), 0);
 }
 
@@ -259,8 +259,8 @@ TEST(Render, SelectorIsAnOutlineWhateverTheCornerOrder)
 TEST(Render, SelectorPenWidthFollowsTheCanvasRules)
 {
   Sheet s;
-  s.g.config.selectorColor = Red;
-  s.g.config.selectorWidth = 4;
+  s.g.appearance.selectorColor = Red;
+  s.g.appearance.selectorWidth = 4;
   s.scene.Draw();
   s.scene.SetSelector(100, 40, 300, 200);
   s.scene.Draw();
@@ -269,8 +269,8 @@ TEST(Render, SelectorPenWidthFollowsTheCanvasRules)
   EXPECT_EQ(s.At(97, 120), White);
   EXPECT_EQ(s.At(102, 120), White);
   // A negative width keeps the one left by the previous drawing (the vertex size after Draw).
-  s.g.config.selectorWidth = -1;
-  s.g.config.vertexSize = 6;
+  s.g.appearance.selectorWidth = -1;
+  s.g.appearance.vertexSize = 6;
   s.scene.Draw();
   s.scene.SetSelector(100, 40, 300, 200);
   s.scene.Draw();
@@ -282,16 +282,16 @@ TEST(Render, SelectorPenWidthFollowsTheCanvasRules)
 TEST(Render, RubberBandFromAVertexAndNothingWithoutOne)
 {
   Sheet s({{100.9, 150.9}});
-  s.g.config.vertexSize = 5;
+  s.g.appearance.vertexSize = 5;
   s.scene.Draw();
   s.scene.SetRubberBand(nullptr, 300, 150);
   s.scene.Draw();
-  EXPECT_EQ(CountColor(s.img, s.g.config.edgeColor), 0);
-  EXPECT_EQ(s.img.canvas().PenColor(), s.g.config.selectedOutlineColor);
+  EXPECT_EQ(CountColor(s.img, s.g.appearance.edgeColor), 0);
+  EXPECT_EQ(s.img.canvas().PenColor(), s.g.appearance.selectedOutlineColor);
   s.scene.SetRubberBand(s.g.vertices.Get(0).get(), 300, 150);
   s.scene.Draw();
-  EXPECT_EQ(s.At(200, 145), s.g.config.edgeColor);
-  EXPECT_EQ(s.At(200, 154), s.g.config.edgeColor);
+  EXPECT_EQ(s.At(200, 145), s.g.appearance.edgeColor);
+  EXPECT_EQ(s.At(200, 154), s.g.appearance.edgeColor);
   EXPECT_EQ(s.At(200, 155), White);
 }
 
@@ -315,7 +315,7 @@ TEST(Render, ZeroAndNegativeVertexSizesPaintSomethingSmall)
   for (int32_t r : {0, -3}) {
     SCOPED_TRACE(r);
     Sheet s({{200, 150}});
-    s.g.config.vertexSize = r;
+    s.g.appearance.vertexSize = r;
     s.scene.Draw();
     EXPECT_NE(s.At(200, 150), White);
     EXPECT_EQ(s.At(220, 150), White);
@@ -327,13 +327,13 @@ TEST(Render, FarAwayVerticesDoNotDisturbThePicture)
 {
   Sheet s({{200, 150}, {1e300, -1e300}, {std::nan(""), 5e9}});
   s.g.edges.Add("", 0, 1);
-  s.g.config.vertexSize = 10;
-  s.g.config.showVertexLabels = true;
+  s.g.appearance.vertexSize = 10;
+  s.g.appearance.showVertexLabels = true;
   s.scene.Draw();
   // The edge to the far vertex leaves towards the upper right.
-  EXPECT_EQ(s.At(250, 100), s.g.config.edgeColor);
+  EXPECT_EQ(s.At(250, 100), s.g.appearance.edgeColor);
   EXPECT_EQ(s.At(150, 200), White);
-  EXPECT_EQ(s.At(200, 150), s.g.config.vertexFillColor);
+  EXPECT_EQ(s.At(200, 150), s.g.appearance.vertexFillColor);
 }
 
 }  // namespace

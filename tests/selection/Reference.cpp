@@ -255,8 +255,8 @@ void Paste(Graph& g)
   g.selection.resize(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
     VertexPtr c = g.clipboardVertices->vertices[static_cast<size_t>(i)]->clone();
-    c->x = c->x + static_cast<double>(g.config.vertexSize);
-    c->y = c->y + static_cast<double>(g.config.vertexSize);
+    c->x = c->x + static_cast<double>(g.appearance.vertexSize);
+    c->y = c->y + static_cast<double>(g.appearance.vertexSize);
     const std::string label = c->id;
     g.vertices.Add(label, c);
     g.selection[static_cast<size_t>(i)] = base + i;

@@ -68,7 +68,7 @@ TEST(Clipboard, OffsetIsTheVertexSizeAtPasteTime)
   g.Paste();
   EXPECT_EQ(g.vertices.Get(1)->x, 150);
   EXPECT_EQ(g.vertices.Get(1)->y, 150);
-  g.config.vertexSize = 30;
+  g.appearance.vertexSize = 30;
   g.Paste();
   EXPECT_EQ(g.vertices.Get(2)->x, 130);
   EXPECT_EQ(g.vertices.Get(2)->y, 130);

@@ -73,7 +73,7 @@ Graph RandomGnm(Rng& rng, int32_t maxVertices, bool wild)
     all.resize(static_cast<size_t>(Uniform(rng, 0, n)));
     g.selection = all;
   }
-  g.config.vertexSize = Uniform(rng, -5, 60);
+  g.appearance.vertexSize = Uniform(rng, -5, 60);
   return g;
 }
 

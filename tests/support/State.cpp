@@ -70,7 +70,7 @@ std::string ArrText(const IndexList& a)
 Graph CopyGraph(const Graph& g)
 {
   Graph c;
-  c.config = g.config;
+  c.appearance = g.appearance;
   c.vertices = *CopyVertices(g.vertices);
   c.edges = g.edges;
   c.selection = g.selection;

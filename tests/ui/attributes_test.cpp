@@ -201,14 +201,14 @@ TEST_F(AttributesPanel, ShowWeightsDrawsTheWeightsAndFollowsTheAppearance)
   };
   const std::vector<QRgb> before = area();
   item->trigger();
-  EXPECT_TRUE(g().config.showWeights);
+  EXPECT_TRUE(g().appearance.showWeights);
   EXPECT_TRUE(item->isChecked());
   QApplication::processEvents();
   EXPECT_NE(area(), before);
   item->trigger();
-  EXPECT_FALSE(g().config.showWeights);
+  EXPECT_FALSE(g().appearance.showWeights);
   // Changed elsewhere, the item shows it when its menu opens.
-  g().config.showWeights = true;
+  g().appearance.showWeights = true;
   emit Child<QMenu>(w, "viewMenu")->aboutToShow();
   EXPECT_TRUE(item->isChecked());
 }

@@ -116,7 +116,7 @@ TEST_F(Clipboard, CopyPutsOurTypeGraphMLTextTikzAndAPictureOfThePart)
   int fill = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      fill += (image.pixel(x, y) & 0xFFFFFF) == (Rgb(g().config.vertexFillColor) & 0xFFFFFF);
+      fill += (image.pixel(x, y) & 0xFFFFFF) == (Rgb(g().appearance.vertexFillColor) & 0xFFFFFF);
   EXPECT_GT(fill, 0);
 }
 
@@ -126,7 +126,7 @@ TEST_F(Clipboard, PasteOfThisWindowsCopyIsTheShiftedDuplicate)
   PointAt({700, 500});  // where a paste from elsewhere would go
   QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
   QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
-  const double d = g().config.vertexSize;
+  const double d = g().appearance.vertexSize;
   EXPECT_EQ(Positions(), (std::vector<P>{{150, 300}, {300, 300}, {450, 300}, {150 + d, 300 + d}, {300 + d, 300 + d}}));
   EXPECT_THAT(g().selection, ElementsAre(3, 4));
   EXPECT_EQ(g().edges.size(), 3);
@@ -255,7 +255,7 @@ TEST_F(Clipboard, CutIsCopyThenDeleteInOneStep)
   // What was cut pastes back as this window's copy.
   QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
   QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
-  const double d = g().config.vertexSize;
+  const double d = g().appearance.vertexSize;
   EXPECT_EQ(Positions(), (std::vector<P>{{450, 300}, {150 + d, 300 + d}, {300 + d, 300 + d}}));
   EXPECT_EQ(g().edges.size(), 1);
 }

@@ -48,13 +48,13 @@ TEST_F(Commands, SelectAllAndInvert)
   SetMode(2);
   Press(Child<QToolButton>(w, "selectAllButton"));
   EXPECT_THAT(g().selection, ElementsAre(0, 1, 2, 3, 4, 5));
-  EXPECT_EQ(Pixel(400, 100), Rgb(g().config.selectedFillColor));
+  EXPECT_EQ(Pixel(400, 100), Rgb(g().appearance.selectedFillColor));
   g().selection = {5, 2};
   Press(Child<QToolButton>(w, "invertSelectionButton"));
   Press(Child<QToolButton>(w, "invertSelectionButton"));
   EXPECT_THAT(g().selection, ElementsAre(2, 5));
-  EXPECT_EQ(Pixel(400, 100), Rgb(g().config.selectedFillColor));
-  EXPECT_EQ(Pixel(250, 100), Rgb(g().config.vertexFillColor));
+  EXPECT_EQ(Pixel(400, 100), Rgb(g().appearance.selectedFillColor));
+  EXPECT_EQ(Pixel(250, 100), Rgb(g().appearance.vertexFillColor));
 }
 
 TEST_F(Commands, CliqueStableAndComplementOnTheSelection)
@@ -130,7 +130,7 @@ TEST_F(Commands, OpenReplacesTheGraphAndKeepsTheClipboard)
   SetMode(2);
   g().selection = {0};
   QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
-  g().config.fontSize = 33;
+  g().appearance.fontSize = 33;
   WriteFile(Path("g.csv"),
             "vertexbrushsize=30\r\nedgesize=4\r\nV:A,120,80\r\nV:B,300,200\r\nE:E0,0,1\r\n");
   answers.push_back(Path("g.csv"));
@@ -141,10 +141,10 @@ TEST_F(Commands, OpenReplacesTheGraphAndKeepsTheClipboard)
   EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
   EXPECT_TRUE(g().selection.empty());
   EXPECT_FALSE(scene().startVertex);
-  EXPECT_EQ(g().config.vertexSize, 30);
-  EXPECT_EQ(g().config.edgeWidth, 4);
-  EXPECT_EQ(g().config.fontSize, 33);  // not carried by files
-  EXPECT_EQ(Pixel(120, 80), Rgb(g().config.vertexFillColor));
+  EXPECT_EQ(g().appearance.vertexSize, 30);
+  EXPECT_EQ(g().appearance.edgeWidth, 4);
+  EXPECT_EQ(g().appearance.fontSize, 33);  // not carried by files
+  EXPECT_EQ(Pixel(120, 80), Rgb(g().appearance.vertexFillColor));
   EXPECT_EQ(Pixel(200, 500), Rgb(0x00FFFFFF));
 
   // The copy made before Open pastes into the loaded graph.
@@ -160,7 +160,7 @@ TEST_F(Commands, OpenWithOnlySettingsLeavesAnEmptyGraph)
   answers.push_back(Path("s.csv"));
   ActionOf(w, "openAction")->trigger();
   EXPECT_EQ(g().vertices.size(), 0);
-  EXPECT_EQ(g().config.edgeColor, 255);
+  EXPECT_EQ(g().appearance.edgeColor, 255);
   EXPECT_EQ(Pixel(100, 100), Rgb(0x00FFFFFF));
 }
 
@@ -172,7 +172,7 @@ TEST_F(Commands, OpenOfABadOrMissingFileChangesNothing)
   Click(Qt::LeftButton, {400, 100});
   SetMode(2);
   Click(Qt::LeftButton, {400, 100});
-  const Appearance before = g().config;
+  const Appearance before = g().appearance;
   WriteFile(Path("bad.csv"), "vertexbrushsize=10\r\nV:A,1,2\r\nV:B,x,2\r\n");
   struct Row {
     QString name;
@@ -190,8 +190,8 @@ TEST_F(Commands, OpenOfABadOrMissingFileChangesNothing)
     EXPECT_EQ(g().edges.size(), 1);
     EXPECT_THAT(g().selection, ElementsAre(1));
     EXPECT_EQ(scene().startVertex, g().vertices.Get(1));
-    EXPECT_EQ(g().config.vertexSize, before.vertexSize);
-    EXPECT_EQ(Pixel(400, 100), Rgb(g().config.selectedFillColor));
+    EXPECT_EQ(g().appearance.vertexSize, before.vertexSize);
+    EXPECT_EQ(Pixel(400, 100), Rgb(g().appearance.selectedFillColor));
   }
   // Cancel changes nothing either.
   answers.push_back(std::nullopt);
@@ -221,7 +221,7 @@ TEST_F(Commands, CopyAndSaveDoNotRepaintPasteDoes)
   ActionOf(w, "saveAction")->trigger();
   EXPECT_EQ(Pixel(500, 400), Rgb(0x00FFFFFF));
   ActionOf(w, "pasteAction")->trigger();
-  EXPECT_EQ(Pixel(500, 400), Rgb(g().config.vertexFillColor));
+  EXPECT_EQ(Pixel(500, 400), Rgb(g().appearance.vertexFillColor));
   EXPECT_EQ(g().vertices.size(), 3);
 }
 

@@ -97,7 +97,7 @@ TEST_F(LabelEditing, DoubleClickRenamesWhatItHitsAsOneStepThatUndoes)
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
-    g().config.showEdgeLabels = t.edgeLabels;
+    g().appearance.showEdgeLabels = t.edgeLabels;
     Redraw();
     const QPoint at = t.at.isNull() ? OnLabel(t.renamed) : t.at;
     const std::string before = LabelOf(g(), t.renamed);
@@ -139,7 +139,7 @@ TEST_F(LabelEditing, AnEdgeLabelIsFoundOnlyWhereItIsShown)
   // Off the line, on the spot where the label is drawn when shown.
   const QPoint spot = OnLabel({ElementKind::Edge, 0});
   ASSERT_GT(spot.y() - b.y(), 8);
-  g().config.showEdgeLabels = false;
+  g().appearance.showEdgeLabels = false;
   Redraw();
   DoubleClick(spot);
   EXPECT_FALSE(Editing());
@@ -218,7 +218,7 @@ TEST_F(LabelEditing, ReturnInAFieldOfAToolWindowStaysTheFields)
 
 TEST_F(LabelEditing, TheFieldShowsTheLabelWhileLabelsAreHidden)
 {
-  ASSERT_FALSE(g().config.showVertexLabels);
+  ASSERT_FALSE(g().appearance.showVertexLabels);
   g().selection = {2};
   ActionOf(w, "editLabelAction")->trigger();
   ASSERT_TRUE(Editing());

@@ -12,10 +12,10 @@ using P = std::pair<double, double>;
 TEST_F(UiTest, VerticesLeftPressPaintsAVertex)
 {
   Place({{600, 400}});
-  EXPECT_EQ(Pixel(600, 400), Rgb(g().config.vertexFillColor));
-  EXPECT_EQ(Pixel(600 + 20, 400), Rgb(g().config.vertexFillColor));
-  EXPECT_EQ(Pixel(600 + 50, 400), Rgb(g().config.vertexOutlineColor));
-  EXPECT_EQ(Pixel(600, 400 - 72), Rgb(g().config.vertexOutlineColor));
+  EXPECT_EQ(Pixel(600, 400), Rgb(g().appearance.vertexFillColor));
+  EXPECT_EQ(Pixel(600 + 20, 400), Rgb(g().appearance.vertexFillColor));
+  EXPECT_EQ(Pixel(600 + 50, 400), Rgb(g().appearance.vertexOutlineColor));
+  EXPECT_EQ(Pixel(600, 400 - 72), Rgb(g().appearance.vertexOutlineColor));
   EXPECT_EQ(Pixel(600, 400 - 78), Rgb(0x00FFFFFF));
 }
 
@@ -30,9 +30,9 @@ TEST_F(UiTest, VerticesLeftPressAlwaysAddsAVertex)
   EXPECT_FALSE(scene().startVertex);
   EXPECT_FALSE(scene().hoverVertex);
   // The picture was painted before they were cleared: the end vertex shows on top.
-  EXPECT_EQ(Pixel(200, 200), Rgb(g().config.endFillColor));
+  EXPECT_EQ(Pixel(200, 200), Rgb(g().appearance.endFillColor));
   Click(Qt::LeftButton, {800, 500});
-  EXPECT_EQ(Pixel(200, 200), Rgb(g().config.vertexFillColor));
+  EXPECT_EQ(Pixel(200, 200), Rgb(g().appearance.vertexFillColor));
 }
 
 TEST_F(UiTest, VerticesRightOrMiddlePressDeletesWithinReachOrAdds)
@@ -47,7 +47,7 @@ TEST_F(UiTest, VerticesRightOrMiddlePressDeletesWithinReachOrAdds)
     SCOPED_TRACE(r.size);
     g().vertices.vertices.clear();
     g().edges = EdgeList();
-    g().config.vertexSize = r.size;
+    g().appearance.vertexSize = r.size;
     Place({{300, 300}, {600, 300}});
     SetMode(1);
     Click(Qt::LeftButton, {300, 300});
@@ -77,7 +77,7 @@ TEST_F(UiTest, DeletedStartVertexStaysDrawnAndJoinsByItsPosition)
   Click(Qt::RightButton, {200, 200});
   ASSERT_EQ(g().vertices.size(), 2);
   EXPECT_EQ(scene().startVertex, pending);
-  EXPECT_EQ(Pixel(200, 200), Rgb(g().config.startFillColor));
+  EXPECT_EQ(Pixel(200, 200), Rgb(g().appearance.startFillColor));
 
   // The removed vertex's position now finds the vertex at (230, 400).
   SetMode(1);
@@ -113,7 +113,7 @@ TEST_F(UiTest, EdgesPressTwoVerticesTwiceGivesOneEdge)
     EXPECT_FALSE(scene().hoverVertex);
   }
   EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
-  EXPECT_EQ(Pixel(400, 200), Rgb(g().config.edgeColor));
+  EXPECT_EQ(Pixel(400, 200), Rgb(g().appearance.edgeColor));
 }
 
 TEST_F(UiTest, EdgesPendingAndEmptySpaceMakesTheEndVertex)
@@ -125,7 +125,7 @@ TEST_F(UiTest, EdgesPendingAndEmptySpaceMakesTheEndVertex)
   EXPECT_EQ(Positions(), (std::vector<P>{{200, 200}, {500, 450}}));
   EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
   EXPECT_FALSE(scene().startVertex);
-  EXPECT_EQ(Pixel(500, 450), Rgb(g().config.vertexFillColor));
+  EXPECT_EQ(Pixel(500, 450), Rgb(g().appearance.vertexFillColor));
 }
 
 TEST_F(UiTest, EdgesPressOnEmptySpaceWithNothingPendingDoesNothing)
@@ -155,12 +155,12 @@ TEST_F(UiTest, EdgesRubberBandFollowsThePointer)
   Place({{200, 200}, {800, 600}});
   SetMode(1);
   Click(Qt::LeftButton, {200, 200});
-  EXPECT_EQ(Pixel(200, 215), Rgb(g().config.startFillColor));
+  EXPECT_EQ(Pixel(200, 215), Rgb(g().appearance.startFillColor));
   Move({600, 200});
-  EXPECT_EQ(Pixel(400, 200), Rgb(g().config.edgeColor));
+  EXPECT_EQ(Pixel(400, 200), Rgb(g().appearance.edgeColor));
   Move({200, 600});
   EXPECT_EQ(Pixel(400, 200), Rgb(0x00FFFFFF));  // the old band is gone
-  EXPECT_EQ(Pixel(200, 400), Rgb(g().config.edgeColor));
+  EXPECT_EQ(Pixel(200, 400), Rgb(g().appearance.edgeColor));
 }
 
 TEST_F(UiTest, EdgesRightPressCancelsThePendingVertexWithoutRepaint)
@@ -171,9 +171,9 @@ TEST_F(UiTest, EdgesRightPressCancelsThePendingVertexWithoutRepaint)
   Click(Qt::RightButton, {600, 200});
   EXPECT_FALSE(scene().startVertex);
   EXPECT_EQ(g().vertices.size(), 2);
-  EXPECT_EQ(Pixel(200, 215), Rgb(g().config.startFillColor));
+  EXPECT_EQ(Pixel(200, 215), Rgb(g().appearance.startFillColor));
   Move({400, 500});
-  EXPECT_EQ(Pixel(200, 215), Rgb(g().config.vertexFillColor));
+  EXPECT_EQ(Pixel(200, 215), Rgb(g().appearance.vertexFillColor));
   Click(Qt::LeftButton, {600, 200});
   EXPECT_EQ(g().edges.size(), 0);
 }
@@ -193,8 +193,8 @@ TEST_F(UiTest, EdgesMoveHighlightsTheNearestEdgeAndTheVertexWithinReach)
   Move({210, 590});
   EXPECT_EQ(scene().highlightedEdge, 1);
   EXPECT_EQ(scene().hoverVertex, g().vertices.Get(2));
-  EXPECT_EQ(Pixel(200, 600), Rgb(g().config.endFillColor));
-  EXPECT_EQ(Pixel(400, 200), Rgb(g().config.edgeColor));
+  EXPECT_EQ(Pixel(200, 600), Rgb(g().appearance.endFillColor));
+  EXPECT_EQ(Pixel(400, 200), Rgb(g().appearance.edgeColor));
 }
 
 TEST_F(UiTest, EdgesMoveWithoutEdgesKeepsTheEndVertex)
@@ -243,7 +243,7 @@ TEST_F(UiTest, SelectPressGrabsAndAddsWithoutDuplicates)
   EXPECT_EQ(scene().startVertex, g().vertices.Get(1));
   EXPECT_EQ(doc.tools().select.selectorX1, -1);
   EXPECT_EQ(doc.tools().select.selectorY2, -1);
-  EXPECT_EQ(Pixel(600, 200), Rgb(g().config.selectedFillColor));
+  EXPECT_EQ(Pixel(600, 200), Rgb(g().appearance.selectedFillColor));
 }
 
 TEST_F(UiTest, SelectDragPutsTheGrabbedVertexOnThePointer)
@@ -257,7 +257,7 @@ TEST_F(UiTest, SelectDragPutsTheGrabbedVertexOnThePointer)
   Release(Qt::LeftButton, {750, 320});
   // Both selected vertices moved; the grabbed one lies under the pointer.
   EXPECT_EQ(Positions(), (std::vector<P>{{350, 320}, {750, 320}, {400, 500}}));
-  EXPECT_EQ(Pixel(750, 320), Rgb(g().config.selectedFillColor));
+  EXPECT_EQ(Pixel(750, 320), Rgb(g().appearance.selectedFillColor));
   EXPECT_EQ(Pixel(600, 200), Rgb(0x00FFFFFF));
   // A later move without a button moves nothing.
   Move({100, 100});
@@ -341,7 +341,7 @@ TEST_F(UiTest, GrabbedVertexCarriesIntoEdgesMode)
   Click(Qt::LeftButton, {200, 200});
   SetMode(1);
   Move({400, 400});
-  EXPECT_EQ(Pixel(300, 300), Rgb(g().config.edgeColor));  // the band runs from it
+  EXPECT_EQ(Pixel(300, 300), Rgb(g().appearance.edgeColor));  // the band runs from it
   Click(Qt::LeftButton, {600, 200});
   EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
 }

@@ -237,13 +237,13 @@ TEST_F(UiTest, LeavingEdgesModeDropsTheHighlightAndRepaints)
 
   SetMode(0);
   EXPECT_EQ(scene().highlightedEdge, -1);
-  EXPECT_EQ(Pixel(250, 100), Rgb(g().config.edgeColor));
+  EXPECT_EQ(Pixel(250, 100), Rgb(g().appearance.edgeColor));
 
   // Back into Edges mode nothing is repainted: a change made behind the
   // picture's back stays invisible.
   scene().highlightedEdge = 0;
   SetMode(1);
-  EXPECT_EQ(Pixel(250, 100), Rgb(g().config.edgeColor));
+  EXPECT_EQ(Pixel(250, 100), Rgb(g().appearance.edgeColor));
   SetMode(2);
   EXPECT_EQ(scene().highlightedEdge, -1);
 }
@@ -310,7 +310,7 @@ TEST_F(UiTest, PictureFollowsTheDrawingAreaWhenTheWindowGrows)
   QApplication::processEvents();
   EXPECT_EQ(AreaOf(w)->picture.PictureWidth(), AreaOf(w)->width());
   EXPECT_EQ(AreaOf(w)->picture.PictureHeight(), AreaOf(w)->height());
-  EXPECT_EQ(Pixel(100, 100), Rgb(g().config.vertexFillColor));
+  EXPECT_EQ(Pixel(100, 100), Rgb(g().appearance.vertexFillColor));
   EXPECT_EQ(Pixel(AreaOf(w)->width() - 5, AreaOf(w)->height() - 5), Rgb(0x00FFFFFF));
 }
 

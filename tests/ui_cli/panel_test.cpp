@@ -123,7 +123,7 @@ TEST_F(OpenAtStart, AGoodFileIsOpenedAndProposedByTheOpenDialog)
 {
   Graph file = Points({{100, 100}, {300, 120}, {200, 260}});
   file.AddEdge(*file.vertices.Get(0), *file.vertices.Get(2));
-  file.config.edgeWidth = 3;
+  file.appearance.edgeWidth = 3;
   const QString name = Path("start.csv");
   WriteGraphFile(file, QFile::encodeName(name).toStdString());
 

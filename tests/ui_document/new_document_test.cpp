@@ -18,8 +18,8 @@ protected:
     for (int i = 0; i < 3; ++i)
       file.AddVertex(100 + 150 * i, 100);
     file.AddEdge(*file.vertices.vertices[0], *file.vertices.vertices[1]);
-    file.config.vertexSize = 30;
-    file.config.vertexFillColor = 0x000000FF;
+    file.appearance.vertexSize = 30;
+    file.appearance.vertexFillColor = 0x000000FF;
     const QString path = Path("net.csv");
     WriteGraphFile(file, QFile::encodeName(path).toStdString());
     return path;
@@ -47,7 +47,7 @@ TEST_F(NewDocument, AsksAboutChangesAndEachAnswerDoesWhatItSays)
     const QString net = WriteNet();
     w.OpenAtStart(QFile::encodeName(net).toStdString());
     ASSERT_EQ(g().vertices.size(), 3);
-    ASSERT_EQ(g().config.vertexSize, 30);
+    ASSERT_EQ(g().appearance.vertexSize, 30);
     QTest::keyClick(&w, Qt::Key_Equal, Qt::ControlModifier);  // zoomed in
     ASSERT_NE(scene().view.Zoom(), 1.0);
     if (c.changed)
@@ -66,7 +66,7 @@ TEST_F(NewDocument, AsksAboutChangesAndEachAnswerDoesWhatItSays)
       EXPECT_EQ(g().vertices.size(), 0);
       EXPECT_EQ(g().edges.size(), 0);
       EXPECT_TRUE(g().selection.empty());
-      EXPECT_EQ(g().config.ToText(), Appearance().ToText());
+      EXPECT_EQ(g().appearance.ToText(), Appearance().ToText());
       EXPECT_EQ(scene().view.Zoom(), 1.0);
       EXPECT_FALSE(doc.history().CanUndo());
       EXPECT_FALSE(doc.history().CanRedo());
@@ -81,7 +81,7 @@ TEST_F(NewDocument, AsksAboutChangesAndEachAnswerDoesWhatItSays)
       EXPECT_EQ(VerticesIn(net), c.verticesInFile);
     } else {
       EXPECT_EQ(g().vertices.size(), 4);
-      EXPECT_EQ(g().config.vertexSize, 30);
+      EXPECT_EQ(g().appearance.vertexSize, 30);
       EXPECT_TRUE(doc.IsModified());
       EXPECT_TRUE(doc.history().CanUndo());
       EXPECT_EQ(Title(), "net.csv* \u2014 Nodwright");

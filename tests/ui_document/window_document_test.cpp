@@ -462,7 +462,7 @@ TEST_F(Keeping, AnAppearanceChangeIsAChangeAndSelectingIsNot)
   w.show();
 
   // Edge Width in Config, then Apply: the file would say otherwise.
-  const int32_t width = g().config.edgeWidth;
+  const int32_t width = g().appearance.edgeWidth;
   config.show();
   Retype("edgeWidth", "3");
   EXPECT_EQ(Title().toStdString(), changed);

@@ -37,8 +37,8 @@ TEST(PictureClipboard, HoldsACopyOfThePictureAsLastPainted)
 
   const QImage got = QGuiApplication::clipboard()->image();
   ASSERT_EQ(got.size(), QSize(320, 200));
-  EXPECT_EQ(got.pixel(80, 100) & 0xFFFFFF, Rgb(g.config.vertexFillColor));
-  EXPECT_EQ(got.pixel(240, 100) & 0xFFFFFF, Rgb(g.config.selectedFillColor));
+  EXPECT_EQ(got.pixel(80, 100) & 0xFFFFFF, Rgb(g.appearance.vertexFillColor));
+  EXPECT_EQ(got.pixel(240, 100) & 0xFFFFFF, Rgb(g.appearance.selectedFillColor));
   EXPECT_EQ(got.pixel(160, 100) & 0xFFFFFF, 0xFF0000u);  // the highlight
   EXPECT_EQ(got.pixel(5, 50) & 0xFFFFFF, 0u);            // the selector outline
   EXPECT_EQ(got.pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu);

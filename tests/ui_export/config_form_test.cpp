@@ -121,7 +121,7 @@ TEST_F(AppearanceDialogTest, CaptionSizeAndInitialState)
   // Showing loaded the widths without writing anything.
   EXPECT_EQ(Child<IntEdit>(form, "contourWidth")->Text(), "50");
   EXPECT_EQ(Child<IntEdit>(form, "edgeWidth")->Text(), "10");
-  EXPECT_EQ(Fields(g.config), Fields(Appearance()));
+  EXPECT_EQ(Fields(g.appearance), Fields(Appearance()));
 }
 
 TEST_F(AppearanceDialogTest, ColourButtonsWriteTheSettingOfTheChosenKind)
@@ -148,13 +148,13 @@ TEST_F(AppearanceDialogTest, ColourButtonsWriteTheSettingOfTheChosenKind)
       {edgeColor, edgeKinds, 1, &Appearance::selectorColor},
   };
   for (const Case& c : cases) {
-    g.config = Appearance();
+    g.appearance = Appearance();
     Choose(c.group, c.choice);
     answers = {Olive};
     QTest::mouseClick(c.button, Qt::LeftButton);
     Appearance expect;
     expect.*c.field = Olive;
-    EXPECT_EQ(Fields(g.config), Fields(expect)) << c.button->text().toStdString() << " " << c.choice;
+    EXPECT_EQ(Fields(g.appearance), Fields(expect)) << c.button->text().toStdString() << " " << c.choice;
   }
 }
 
@@ -170,11 +170,11 @@ TEST_F(AppearanceDialogTest, ColourDialogOpensWithTheLastConfirmedColour)
 
 TEST_F(AppearanceDialogTest, CancelledColourDialogChangesAndRepaintsNothing)
 {
-  const auto before = Fields(g.config);
+  const auto before = Fields(g.appearance);
   for (QPushButton* b : {Child<QPushButton>(form, "innerButton"), Child<QPushButton>(form, "outerButton"), Child<QPushButton>(form, "edgeColorButton")}) {
     Mark();
     b->click();
-    EXPECT_EQ(Fields(g.config), before);
+    EXPECT_EQ(Fields(g.appearance), before);
     EXPECT_TRUE(Marked());
   }
   // The colour the next dialog opens with is still black.
@@ -189,30 +189,30 @@ TEST_F(AppearanceDialogTest, VertexPreviewShowsTheChosenKindAndSize)
   Choose(Child<RadioGroup>(form, "vertexKinds"), 1);
   answers = {Blue};
   Child<QPushButton>(form, "innerButton")->click();
-  EXPECT_EQ(g.config.startFillColor, Blue);
-  EXPECT_EQ(g.config.vertexFillColor, Appearance().vertexFillColor);
+  EXPECT_EQ(g.appearance.startFillColor, Blue);
+  EXPECT_EQ(g.appearance.vertexFillColor, Appearance().vertexFillColor);
   // Radius 50, ring 50 wide: brush inside 25, pen from 25 to 75 (clipped top and bottom).
   EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100, 50), Rgb(Blue));
-  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 40, 50), Rgb(g.config.startOutlineColor));
-  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100, 2), Rgb(g.config.startOutlineColor));
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 40, 50), Rgb(g.appearance.startOutlineColor));
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100, 2), Rgb(g.appearance.startOutlineColor));
   EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 80, 50), 0xFFFFFFu);
 
   // "Contour Width" 30: radius 30 and outline 30, so the ring runs from 15 to 45.
   Retype(Child<IntEdit>(form, "contourWidth"), "30");
-  EXPECT_EQ(g.config.vertexSize, 30);
+  EXPECT_EQ(g.appearance.vertexSize, 30);
   EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 10, 50), Rgb(Blue));
-  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 30, 50), Rgb(g.config.startOutlineColor));
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 30, 50), Rgb(g.appearance.startOutlineColor));
   EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 50, 50), 0xFFFFFFu);
   EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100, 50 - 50), 0xFFFFFFu);
 
   // Back to "Standard": the ordinary colours.
   Choose(Child<RadioGroup>(form, "vertexKinds"), 0);
-  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100, 50), Rgb(g.config.vertexFillColor));
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100, 50), Rgb(g.appearance.vertexFillColor));
 }
 
 TEST_F(AppearanceDialogTest, EdgePreviewAndWidthFollowTheLineKind)
 {
-  EXPECT_EQ(Pixel(Child<Preview>(form, "edgePreview"), 100, 50 + 4), Rgb(g.config.edgeColor));  // 10 wide, blue
+  EXPECT_EQ(Pixel(Child<Preview>(form, "edgePreview"), 100, 50 + 4), Rgb(g.appearance.edgeColor));  // 10 wide, blue
   EXPECT_EQ(Pixel(Child<Preview>(form, "edgePreview"), 100, 50 + 6), 0xFFFFFFu);
   EXPECT_EQ(Pixel(Child<Preview>(form, "edgePreview"), 10, 50), 0xFFFFFFu);  // the line starts at x = 20
 
@@ -221,20 +221,20 @@ TEST_F(AppearanceDialogTest, EdgePreviewAndWidthFollowTheLineKind)
   answers = {Red};
   Child<QPushButton>(form, "edgeColorButton")->click();
   Retype(Child<IntEdit>(form, "edgeWidth"), "3");
-  EXPECT_EQ(g.config.selectorColor, Red);
-  EXPECT_EQ(g.config.selectorWidth, 3);
-  EXPECT_EQ(g.config.edgeColor, Appearance().edgeColor);
-  EXPECT_EQ(g.config.edgeWidth, 10);
+  EXPECT_EQ(g.appearance.selectorColor, Red);
+  EXPECT_EQ(g.appearance.selectorWidth, 3);
+  EXPECT_EQ(g.appearance.edgeColor, Appearance().edgeColor);
+  EXPECT_EQ(g.appearance.edgeWidth, 10);
   EXPECT_EQ(Pixel(Child<Preview>(form, "edgePreview"), 100, 50 + 1), Rgb(Red));
   EXPECT_EQ(Pixel(Child<Preview>(form, "edgePreview"), 100, 50 + 3), 0xFFFFFFu);
 
   // Back to "Standard": the field keeps its number; the next change writes edgeWidth.
   Choose(Child<RadioGroup>(form, "edgeKinds"), 0);
   EXPECT_EQ(Child<IntEdit>(form, "edgeWidth")->Text(), "3");
-  EXPECT_EQ(g.config.edgeWidth, 10);
+  EXPECT_EQ(g.appearance.edgeWidth, 10);
   QTest::keyClick(Child<IntEdit>(form, "edgeWidth"), Qt::Key_Up);
-  EXPECT_EQ(g.config.edgeWidth, 4);
-  EXPECT_EQ(g.config.selectorWidth, 3);
+  EXPECT_EQ(g.appearance.edgeWidth, 4);
+  EXPECT_EQ(g.appearance.selectorWidth, 3);
 }
 
 TEST_F(AppearanceDialogTest, WidthFieldsAfterHideAndShow)
@@ -243,18 +243,18 @@ TEST_F(AppearanceDialogTest, WidthFieldsAfterHideAndShow)
   Retype(Child<IntEdit>(form, "edgeWidth"), "7");
   QTest::mouseClick(Child<QCheckBox>(form, "vertexLabels"), Qt::LeftButton);
   form.hide();
-  g.config.vertexSize = 33;  // as a loaded file could set them
-  g.config.edgeWidth = 12;
+  g.appearance.vertexSize = 33;  // as a loaded file could set them
+  g.appearance.edgeWidth = 12;
   form.show();
   EXPECT_EQ(Child<IntEdit>(form, "contourWidth")->Text(), "33");
   EXPECT_EQ(Child<IntEdit>(form, "edgeWidth")->Text(), "12");
-  EXPECT_EQ(g.config.selectorWidth, 7);
+  EXPECT_EQ(g.appearance.selectorWidth, 7);
   EXPECT_EQ(Child<RadioGroup>(form, "edgeKinds")->ItemIndex(), 1);
   EXPECT_TRUE(Child<QCheckBox>(form, "vertexLabels")->isChecked());
   // The previews show the loaded values at once.
   // Ring from 16.5 to 49.5.
-  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 10, 50), Rgb(g.config.vertexFillColor));
-  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 45, 50), Rgb(g.config.vertexOutlineColor));
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 10, 50), Rgb(g.appearance.vertexFillColor));
+  EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 45, 50), Rgb(g.appearance.vertexOutlineColor));
   EXPECT_EQ(Pixel(Child<Preview>(form, "vertexPreview"), 100 + 55, 50), 0xFFFFFFu);
 }
 
@@ -263,21 +263,21 @@ TEST_F(AppearanceDialogTest, IntegerFieldsFilterKeysAndReadOddTextAsZero)
   IntEdit* e = Child<IntEdit>(form, "contourWidth");
   Retype(e, "1a2 x");
   EXPECT_EQ(e->Text(), "12");
-  EXPECT_EQ(g.config.vertexSize, 12);
+  EXPECT_EQ(g.appearance.vertexSize, 12);
   const QString sep = QLocale().decimalPoint();
   Retype(e, "1" + sep + "5");
   EXPECT_EQ(e->Text(), "1" + sep + "5");
-  EXPECT_EQ(g.config.vertexSize, 0);
+  EXPECT_EQ(g.appearance.vertexSize, 0);
   Retype(e, "-7");
-  EXPECT_EQ(g.config.vertexSize, -7);
+  EXPECT_EQ(g.appearance.vertexSize, -7);
   QTest::keyClick(e, Qt::Key_Down);
-  EXPECT_EQ(g.config.vertexSize, -8);
+  EXPECT_EQ(g.appearance.vertexSize, -8);
   QTest::keyClick(e, Qt::Key_Backspace);
   QTest::keyClick(e, Qt::Key_Backspace);
   EXPECT_EQ(e->Text(), "");  // a lone sign, then nothing: both read as 0
-  EXPECT_EQ(g.config.vertexSize, 0);
+  EXPECT_EQ(g.appearance.vertexSize, 0);
   Retype(e, "99999999999");
-  EXPECT_EQ(g.config.vertexSize, 0);
+  EXPECT_EQ(g.appearance.vertexSize, 0);
 
   struct Case { const char* text; int32_t value; };
   for (const Case c : {Case{"", 0}, Case{"+", 0}, Case{"-", 0}, Case{"+15", 15}, Case{"-0", 0}, Case{"1.5", 0},
@@ -292,9 +292,9 @@ TEST_F(AppearanceDialogTest, LabelSwitchesAndFontSizeWriteWithoutRepainting)
   QTest::mouseClick(Child<QCheckBox>(form, "vertexLabels"), Qt::LeftButton);
   QTest::mouseClick(Child<QCheckBox>(form, "edgeLabels"), Qt::LeftButton);
   Retype(Child<IntEdit>(form, "fontSize"), "8");
-  EXPECT_TRUE(g.config.showVertexLabels);
-  EXPECT_TRUE(g.config.showEdgeLabels);
-  EXPECT_EQ(g.config.fontSize, 8);
+  EXPECT_TRUE(g.appearance.showVertexLabels);
+  EXPECT_TRUE(g.appearance.showEdgeLabels);
+  EXPECT_EQ(g.appearance.fontSize, 8);
   EXPECT_TRUE(Marked());
   EXPECT_FALSE(main.HasPicture());
 }
@@ -315,7 +315,7 @@ TEST_F(AppearanceDialogTest, ApplyRepaintsTheMainDrawingWithTheNewSettings)
 TEST_F(AppearanceDialogTest, HugeSizesDoNotOverflow)
 {
   Retype(Child<IntEdit>(form, "contourWidth"), "2147483647");
-  EXPECT_EQ(g.config.vertexSize, 2147483647);
+  EXPECT_EQ(g.appearance.vertexSize, 2147483647);
   Retype(Child<IntEdit>(form, "contourWidth"), "-2147483648");
-  EXPECT_EQ(g.config.vertexSize, -2147483647 - 1);
+  EXPECT_EQ(g.appearance.vertexSize, -2147483647 - 1);
 }

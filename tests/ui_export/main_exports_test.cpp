@@ -79,8 +79,8 @@ TEST_F(MainExports, SaveAsImageWritesThePictureAsLastPainted)
         return false;
     return true;
   };
-  EXPECT_TRUE(near(j.At(100, 100), Rgb(G().config.vertexFillColor)));
-  EXPECT_TRUE(near(j.At(300, 200), Rgb(G().config.selectedFillColor)));
+  EXPECT_TRUE(near(j.At(100, 100), Rgb(G().appearance.vertexFillColor)));
+  EXPECT_TRUE(near(j.At(300, 200), Rgb(G().appearance.selectedFillColor)));
   EXPECT_TRUE(opened.empty());
 }
 
@@ -217,5 +217,5 @@ TEST_F(MainExports, CopyAsImagePutsThePictureOnTheClipboard)
   ActionOf(win, "copyImageAction")->trigger();
   const QImage got = QGuiApplication::clipboard()->image();
   ASSERT_EQ(got.size(), QSize(400, 300));
-  EXPECT_EQ(got.pixel(100, 100) & 0xFFFFFF, Rgb(G().config.vertexFillColor));
+  EXPECT_EQ(got.pixel(100, 100) & 0xFFFFFF, Rgb(G().appearance.vertexFillColor));
 }

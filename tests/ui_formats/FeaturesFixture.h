@@ -90,7 +90,7 @@ protected:
   static Graph Copied(const Graph& g)
   {
     Graph c;
-    c.config = g.config;
+    c.appearance = g.appearance;
     for (const VertexPtr& v : g.vertices.vertices)
       c.vertices.vertices.push_back(std::make_shared<Vertex>(*v));
     c.edges = g.edges;

@@ -49,7 +49,7 @@ protected:
   {
     // Small discs, so that the clicks on empty places find no vertex within reach.
     w.Guard([this] {
-      g().config.vertexSize = 6;
+      g().appearance.vertexSize = 6;
       scene().Draw();
     });
   }

@@ -55,7 +55,7 @@ const ForeignFile kFiles[] = {
 Graph OpenedDirectly(const std::string& path, const Graph& like, const Rect& area)
 {
   Graph g;
-  g.config = like.config;
+  g.appearance = like.appearance;
   OpenGraphFile(g, path, Placement::AsInFile, {area.Width(), area.Height()});
   g.selection.clear();
   return g;
@@ -311,16 +311,16 @@ TEST_F(Features, ImportTakesTheProgramsOwnFileWithoutItsAppearance)
   Graph file = Points({{0, 0}, {100, 0}, {100, 50}});
   file.AddEdge(*file.vertices.Get(0), *file.vertices.Get(1));
   file.AddEdge(*file.vertices.Get(1), *file.vertices.Get(2));
-  file.config.edgeWidth = g().config.edgeWidth + 3;
+  file.appearance.edgeWidth = g().appearance.edgeWidth + 3;
   WriteGraphFile(file, LocalPath("part.csv"));
-  const Appearance config = g().config;
+  const Appearance config = g().appearance;
   Use(Points({{10, 10}}));
   answers.push_back(Path("part.csv"));
   Item("importAction")->trigger();
   ASSERT_TRUE(errors.empty());
   ASSERT_EQ(g().vertices.size(), 4);
   EXPECT_EQ(g().selection, IndexList({1, 2, 3}));
-  EXPECT_EQ(g().config.edgeWidth, config.edgeWidth);
+  EXPECT_EQ(g().appearance.edgeWidth, config.edgeWidth);
   EXPECT_EQ(g().vertices.Get(1)->id, "V0");
   EXPECT_NEAR(g().vertices.Get(1)->x, Area().Width() / 2 - 50, 1e-9);
   EXPECT_NEAR(g().vertices.Get(3)->y, Area().Height() / 2 + 25, 1e-9);

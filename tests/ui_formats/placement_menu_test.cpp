@@ -64,7 +64,7 @@ TEST_F(Features, AlignAndRotateAreOneNamedStepEachOfTheSelection)
     EXPECT_EQ(State(g()), before);
   }
   // The stack proposes two vertex sizes; a spacing that is no length is refused.
-  EXPECT_EQ(asked, std::vector<double>({45, 2.0 * g().config.vertexSize}));
+  EXPECT_EQ(asked, std::vector<double>({45, 2.0 * g().appearance.vertexSize}));
   const std::string before = State(g());
   numbers = {-3.0};
   Item("stackRowAction")->trigger();

@@ -57,11 +57,11 @@ public:
   {
     std::string s;
     for (const VertexPtr& v : g().vertices.vertices) {
-      const VertexLook l = LookOf(g().config, *v);
+      const VertexLook l = LookOf(g().appearance, *v);
       s += std::to_string(l.fill) + "/" + std::to_string(l.size) + "/" + std::to_string(static_cast<int>(l.shape)) + " ";
     }
     for (int32_t k = 0; k < g().edges.size(); ++k) {
-      const EdgeLook l = LookOf(g().config, g().edges, k);
+      const EdgeLook l = LookOf(g().appearance, g().edges, k);
       s += std::to_string(l.color) + "/" + std::to_string(l.width) + "/" + std::to_string(static_cast<int>(l.dash)) + " ";
     }
     return s;
@@ -89,17 +89,17 @@ TEST_F(Style, ShowsSharedValuesAndMixedOnes)
   EXPECT_EQ(Item("styleAction")->shortcut(), QKeySequence(Qt::Key_F7));
   EXPECT_EQ(Control<QLabel>("styleSummary")->text(), "3 vertices, 3 edges between them");
   EXPECT_EQ(Shown("styleFill"), StylePanel::Mixed);
-  EXPECT_EQ(Shown("styleOutline"), FromBGR(g().config.vertexOutlineColor).name());
+  EXPECT_EQ(Shown("styleOutline"), FromBGR(g().appearance.vertexOutlineColor).name());
   EXPECT_EQ(Control<QSpinBox>("styleSize")->text(), StylePanel::Mixed);
   EXPECT_EQ(Control<QComboBox>("styleShape")->currentIndex(), -1);
   EXPECT_EQ(Control<QComboBox>("styleShape")->placeholderText(), StylePanel::Mixed);
-  EXPECT_EQ(Control<QSpinBox>("styleEdgeWidth")->value(), g().config.edgeWidth);
+  EXPECT_EQ(Control<QSpinBox>("styleEdgeWidth")->value(), g().appearance.edgeWidth);
   EXPECT_EQ(Control<QComboBox>("styleEdgeDash")->currentIndex(), -1);
   EXPECT_TRUE(Control<QPushButton>("styleReset")->isEnabled());
   // Two plain vertices: the appearance's values, nothing to reset; no edge between them.
   w.Guard([this] { g().selection = {2, 0}; g().vertices.vertices[0]->ClearData(); });
-  EXPECT_EQ(Shown("styleFill"), FromBGR(g().config.vertexFillColor).name());
-  EXPECT_EQ(Control<QSpinBox>("styleSize")->value(), g().config.vertexSize);
+  EXPECT_EQ(Shown("styleFill"), FromBGR(g().appearance.vertexFillColor).name());
+  EXPECT_EQ(Control<QSpinBox>("styleSize")->value(), g().appearance.vertexSize);
   EXPECT_EQ(Control<QComboBox>("styleShape")->currentText(), "Circle");
   EXPECT_EQ(Control<QComboBox>("styleEdgeDash")->currentText(), "Dotted");  // the chord between them
   EXPECT_TRUE(Control<QPushButton>("styleReset")->isEnabled());
@@ -123,25 +123,25 @@ TEST_F(Style, EachChangeGoesToTheWholeSelectionAsOneStep)
   };
   const Case cases[] = {
       {"fill", [](Style& t) { t.colors.push_back(0x00008800); QTest::mouseClick(t.Control<QPushButton>("styleFill"), Qt::LeftButton); },
-       [](const Graph& g) { return LookOf(g.config, *g.vertices.vertices[1]).fill == 0x00008800; }},
+       [](const Graph& g) { return LookOf(g.appearance, *g.vertices.vertices[1]).fill == 0x00008800; }},
       {"size", [](Style& t) { t.Control<QSpinBox>("styleSize")->setValue(33); },
-       [](const Graph& g) { return LookOf(g.config, *g.vertices.vertices[0]).size == 33; }},
+       [](const Graph& g) { return LookOf(g.appearance, *g.vertices.vertices[0]).size == 33; }},
       {"shape", [](Style& t) {
          QComboBox* c = t.Control<QComboBox>("styleShape");
          c->setCurrentIndex(2);
          emit c->activated(2);
        },
-       [](const Graph& g) { return LookOf(g.config, *g.vertices.vertices[2]).shape == VertexShape::Diamond; }},
+       [](const Graph& g) { return LookOf(g.appearance, *g.vertices.vertices[2]).shape == VertexShape::Diamond; }},
       {"edge colour", [](Style& t) { t.colors.push_back(0x00FF00FF); QTest::mouseClick(t.Control<QPushButton>("styleEdgeColor"), Qt::LeftButton); },
-       [](const Graph& g) { return LookOf(g.config, g.edges, 3).color == 0x00FF00FF; }},
+       [](const Graph& g) { return LookOf(g.appearance, g.edges, 3).color == 0x00FF00FF; }},
       {"edge width", [](Style& t) { t.Control<QSpinBox>("styleEdgeWidth")->setValue(2); },
-       [](const Graph& g) { return LookOf(g.config, g.edges, 0).width == 2; }},
+       [](const Graph& g) { return LookOf(g.appearance, g.edges, 0).width == 2; }},
       {"dash", [](Style& t) {
          QComboBox* c = t.Control<QComboBox>("styleEdgeDash");
          c->setCurrentIndex(1);
          emit c->activated(1);
        },
-       [](const Graph& g) { return LookOf(g.config, g.edges, 1).dash == EdgeDash::Dashed; }},
+       [](const Graph& g) { return LookOf(g.appearance, g.edges, 1).dash == EdgeDash::Dashed; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -157,7 +157,7 @@ TEST_F(Style, EachChangeGoesToTheWholeSelectionAsOneStep)
   // A colour dialog given up changes nothing.
   const std::string before = Styles();
   QTest::mouseClick(Control<QPushButton>("styleOutline"), Qt::LeftButton);
-  EXPECT_EQ(proposed.back(), g().config.vertexOutlineColor);
+  EXPECT_EQ(proposed.back(), g().appearance.vertexOutlineColor);
   EXPECT_EQ(Styles(), before);
 }
 
@@ -168,7 +168,7 @@ TEST_F(Style, ResetToAppearanceDropsTheOwnValues)
   for (int32_t i : {0, 1, 2})
     EXPECT_EQ(g().vertices.vertices[static_cast<size_t>(i)]->Data(), nullptr) << i;
   EXPECT_EQ(g().edges.Data(3), nullptr);
-  EXPECT_EQ(Shown("styleFill"), FromBGR(g().config.vertexFillColor).name());
+  EXPECT_EQ(Shown("styleFill"), FromBGR(g().appearance.vertexFillColor).name());
   EXPECT_EQ(StatusResult(), "Reset to appearance: 2 vertices, 1 edge");
   OneStep(before, Styles(), "Reset to appearance");
 }

@@ -20,7 +20,7 @@ protected:
   {
     ASSERT_TRUE(scaled);
     ASSERT_DOUBLE_EQ(AreaOf(w)->devicePixelRatioF(), 2.0);
-    g().config.vertexSize = 10;
+    g().appearance.vertexSize = 10;
     Place({{100, 100}, {400, 130}, {250, 301}});
     SetMode(1);
     Click(Qt::LeftButton, {100, 100});
@@ -41,7 +41,7 @@ TEST_F(HiDpi, ThePictureHasDevicePixelsAndTheViewItsRatio)
   EXPECT_EQ(Positions(), (std::vector<std::pair<double, double>>{{100, 100}, {400, 130}, {250, 301}}));
   ASSERT_EQ(g().edges.size(), 1);
   // The vertex centre in device pixels shows its fill.
-  EXPECT_EQ(Pixel(2 * 250, 2 * 301), Rgb(g().config.vertexFillColor));
+  EXPECT_EQ(Pixel(2 * 250, 2 * 301), Rgb(g().appearance.vertexFillColor));
 }
 
 TEST_F(HiDpi, TheScreenShowsThePictureCrispAndTheCachedPaintingIsExact)

@@ -84,7 +84,7 @@ TEST_F(Undo, NothingToUndoAtStartAndTheMenuFollowsTheHistory)
   CtrlY();  // the second Redo shortcut
   EXPECT_EQ(g().vertices.size(), 1);
   // The picture follows: the vertex is painted again.
-  EXPECT_EQ(Pixel(100, 100), Rgb(g().config.vertexFillColor));
+  EXPECT_EQ(Pixel(100, 100), Rgb(g().appearance.vertexFillColor));
   CtrlZ();
   EXPECT_EQ(Pixel(100, 100), qRgb(255, 255, 255));
 }
@@ -299,9 +299,9 @@ TEST_F(Undo, KeepsTheLastHundredSteps)
 TEST_F(Undo, AppearanceIsNotUndone)
 {
   Place({{100, 100}});
-  g().config.vertexSize = 12;  // as the appearance dialog does
+  g().appearance.vertexSize = 12;  // as the appearance dialog does
   CtrlZ();
-  EXPECT_EQ(g().config.vertexSize, 12);
+  EXPECT_EQ(g().appearance.vertexSize, 12);
   EXPECT_EQ(g().vertices.size(), 0);
 }
 

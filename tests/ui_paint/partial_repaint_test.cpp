@@ -58,8 +58,8 @@ protected:
         if (y + 1 < rows)
           g().edges.Add("", i, i + cols);
       }
-    g().config.vertexSize = 10;  // small enough that the edges show between the vertices
-    g().config.showVertexLabels = true;
+    g().appearance.vertexSize = 10;  // small enough that the edges show between the vertices
+    g().appearance.showVertexLabels = true;
     SetMode(1);
     Move({5, 5});  // paints the whole picture
     QApplication::processEvents();

@@ -96,7 +96,7 @@ protected:
   void Generate(int32_t n, int32_t m, int32_t size)
   {
     for (Window* t : {&full, &cached}) {
-      t->doc.graph().config.vertexSize = size;
+      t->doc.graph().appearance.vertexSize = size;
       t->w.Guard([t, n, m] { generators::RandomGnm(t->doc.graph(), t->doc.FamilySite(), n, m, 700, 440); });
     }
     Check("generate");

@@ -54,7 +54,7 @@ TEST_F(Runner, StepsBackAndForthWithTheirMarks)
 {
   Select({0});
   Run("bfs");
-  const QRgb plain = Rgb(g().config.vertexFillColor);
+  const QRgb plain = Rgb(g().appearance.vertexFillColor);
   ASSERT_TRUE(Shown());
   ASSERT_NE(scene().marks, nullptr);
   struct Move {

@@ -203,8 +203,8 @@ TEST(Svg, SizeCirclesAndLinesAsTheScreenDrawsThem)
     EXPECT_NEAR(cy, centres[i][1], 0.01);
     EXPECT_NEAR(r, 50, 0.01);
     EXPECT_EQ(circles[i]->strokeWidth, 50);
-    EXPECT_EQ(ParseColor(circles[i]->fill), g.config.vertexFillColor);
-    EXPECT_EQ(ParseColor(circles[i]->stroke), g.config.vertexOutlineColor);
+    EXPECT_EQ(ParseColor(circles[i]->fill), g.appearance.vertexFillColor);
+    EXPECT_EQ(ParseColor(circles[i]->stroke), g.appearance.vertexOutlineColor);
   }
   const double ends[2][4] = {{100, 100, 300, 150}, {200, 260, 300, 150}};  // source to target
   for (size_t k = 0; k < 2; ++k) {
@@ -214,7 +214,7 @@ TEST(Svg, SizeCirclesAndLinesAsTheScreenDrawsThem)
       EXPECT_NEAR(lines[k]->numbers[j], ends[k][j], 0.01);
     EXPECT_FALSE(lines[k]->Filled());
     EXPECT_EQ(lines[k]->strokeWidth, 10);
-    EXPECT_EQ(ParseColor(lines[k]->stroke), g.config.edgeColor);
+    EXPECT_EQ(ParseColor(lines[k]->stroke), g.appearance.edgeColor);
   }
   fs::remove_all(dir);
 }
@@ -223,10 +223,10 @@ TEST(Svg, LabelsFollowTheirElementsWhenSwitchedOn)
 {
   const fs::path dir = TempDir("labels");
   Graph g = Busy();
-  g.config.showEdgeLabels = true;
-  g.config.showVertexLabels = true;
-  g.config.edgeWidth = 3;
-  g.config.vertexSize = 20;
+  g.appearance.showEdgeLabels = true;
+  g.appearance.showVertexLabels = true;
+  g.appearance.edgeWidth = 3;
+  g.appearance.vertexSize = 20;
   SaveToSvg(g, (dir / "g.svg").string(), 500, 400);
   const Svg svg = Parse(dir / "g.svg");
   // Per edge: line, white label box; per vertex: circle, label box of the fill colour.
@@ -237,7 +237,7 @@ TEST(Svg, LabelsFollowTheirElementsWhenSwitchedOn)
     else if (s.IsCurve())
       kinds.push_back("circle");
     else if (s.Filled() && !s.Stroked())
-      kinds.push_back(ParseColor(s.fill) == 0xFFFFFF ? "white box" : ParseColor(s.fill) == g.config.vertexFillColor
+      kinds.push_back(ParseColor(s.fill) == 0xFFFFFF ? "white box" : ParseColor(s.fill) == g.appearance.vertexFillColor
                                                                           ? "vertex box"
                                                                           : "other box");
     else

@@ -82,7 +82,7 @@ protected:
 // right one; at 100 % and zoomed in.
 TEST_F(ScrollbarDrag, TheHandleStaysWhereItIsLetGoAndDraggingBackReturns)
 {
-  g().config.vertexSize = 10;
+  g().appearance.vertexSize = 10;
   Place({{120, 100}, {400, 300}});
   w.Guard([this] { g().AddVertex(3000, 200); });
   for (const int notches : {0, 2}) {

@@ -20,7 +20,7 @@ class ViewControlsTest : public UiTest {
 protected:
   void SetUp() override
   {
-    g().config.vertexSize = 10;
+    g().appearance.vertexSize = 10;
     Place({{100, 100}, {400, 120}, {250, 300}});
     Guard([] {});
   }
@@ -141,7 +141,7 @@ TEST_F(ViewControlsTest, FitShowsTheWholeGraphWithAMargin)
   ActionOf(w, "fitAction")->trigger();
   const double width = AreaOf(w)->width(), height = AreaOf(w)->height();
   // A disc reaches half its outline (as wide as its radius) beyond the radius.
-  const double margin = ViewControls::FitMargin, r = 1.5 * g().config.vertexSize * view().Zoom();
+  const double margin = ViewControls::FitMargin, r = 1.5 * g().appearance.vertexSize * view().Zoom();
   double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
   for (const auto& [x, y] : Positions()) {
     const auto [sx, sy] = view().ToScreen(x, y);
@@ -180,10 +180,10 @@ TEST_F(ViewControlsTest, FitKeepsEveryDiscAndLabelInsideTheMargin)
                         Case{"edge labels", false, true}, Case{"both", true, true}}) {
     SCOPED_TRACE(c.name);
     Guard([&] {
-      g().config.vertexSize = 20;
-      g().config.fontSize = 14;
-      g().config.showVertexLabels = c.vertexLabels;
-      g().config.showEdgeLabels = c.edgeLabels;
+      g().appearance.vertexSize = 20;
+      g().appearance.fontSize = 14;
+      g().appearance.showVertexLabels = c.vertexLabels;
+      g().appearance.showEdgeLabels = c.edgeLabels;
       g().vertices.vertices[1]->id = "the label furthest right";
       g().vertices.vertices[2]->id = "17";
       if (g().edges.size() == 0) {
@@ -346,7 +346,7 @@ namespace {
 // the nearest edge changes without a move of the mouse.
 TEST_F(UiTest, AZoomByTheKeysUpdatesWhatIsUnderThePointer)
 {
-  g().config.vertexSize = 10;
+  g().appearance.vertexSize = 10;
   Place({{100, 100}, {400, 100}, {100, 400}, {400, 400}});
   w.Guard([this] {
     g().edges.Add("", 0, 1);

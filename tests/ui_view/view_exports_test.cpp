@@ -24,8 +24,8 @@ protected:
     w.dialogs.OpenDocument = [this](QWidget*, const QString& name, const std::function<void()>&) {
       opened.push_back(name);
     };
-    g().config.vertexSize = 12;
-    g().config.showVertexLabels = true;
+    g().appearance.vertexSize = 12;
+    g().appearance.showVertexLabels = true;
     Place({{100, 100}, {700, 160}, {300, 520}, {-50, 40}});
     SetMode(1);
     Click(Qt::LeftButton, {100, 100});

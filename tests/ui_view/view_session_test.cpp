@@ -108,8 +108,8 @@ protected:
 TEST_F(ViewSession, ZoomPanFitThenEditAndUndoPaintAsTheFullRepaint)
 {
   for (Window* t : {&full, &cached}) {
-    t->doc.graph().config.vertexSize = 12;
-    t->doc.graph().config.showVertexLabels = true;
+    t->doc.graph().appearance.vertexSize = 12;
+    t->doc.graph().appearance.showVertexLabels = true;
     t->w.Guard([t] { generators::RandomGnm(t->doc.graph(), t->doc.FamilySite(), 80, 200, 1600, 1000); });
   }
   Both("generated", [](Window&) {});

@@ -45,8 +45,8 @@ Graph Sample(double dx, double dy)
   Graph g = Points({{-120.5 + dx, 40.25 + dy}, {300 + dx, -77 + dy}, {95.5 + dx, 210 + dy}});
   g.edges.Add("a", 0, 1);
   g.edges.Add("b", 1, 2);
-  g.config.vertexSize = 12;
-  g.config.showVertexLabels = g.config.showEdgeLabels = true;
+  g.appearance.vertexSize = 12;
+  g.appearance.showVertexLabels = g.appearance.showEdgeLabels = true;
   return g;
 }
 
@@ -104,8 +104,8 @@ const LabelCase kLabelCases[] = {
 Graph Labelled(const LabelCase& c)
 {
   Graph g = Sample(0, 0);
-  g.config.showVertexLabels = c.vertexLabels;
-  g.config.showEdgeLabels = c.edgeLabels;
+  g.appearance.showVertexLabels = c.vertexLabels;
+  g.appearance.showEdgeLabels = c.edgeLabels;
   g.vertices.vertices[1]->id = c.rightmost;
   g.edges.ids[1] = c.edge;
   return g;
@@ -132,7 +132,7 @@ TEST(FittedExport, PageIsTheDrawingsBoxWithTheMargin)
 {
   // Without labels: the discs with their outlines (half the radius beyond it).
   Graph g = Sample(0, 0);
-  g.config.showVertexLabels = g.config.showEdgeLabels = false;
+  g.appearance.showVertexLabels = g.appearance.showEdgeLabels = false;
   const double reach = 12 + 6 + 8;
   const GraphRect page = FittedPage(g, 8);
   EXPECT_DOUBLE_EQ(page.left, std::floor(-120.5 - reach));
@@ -143,10 +143,10 @@ TEST(FittedExport, PageIsTheDrawingsBoxWithTheMargin)
   EXPECT_DOUBLE_EQ(none.Width(), 16);
   // A label reaches right and down from its disc's top right corner, an edge's
   // from the edge's middle, as wide and high as pango sets it.
-  g.config.showVertexLabels = g.config.showEdgeLabels = true;
+  g.appearance.showVertexLabels = g.appearance.showEdgeLabels = true;
   g.vertices.vertices[1]->id = "a long label at the right";
-  const double w = TextExtent("a long label at the right", g.config.fontSize, 96).first;
-  const double lowest = TextExtent(g.vertices.vertices[2]->id, g.config.fontSize, 96).second;
+  const double w = TextExtent("a long label at the right", g.appearance.fontSize, 96).first;
+  const double lowest = TextExtent(g.vertices.vertices[2]->id, g.appearance.fontSize, 96).second;
   const GraphRect labelled = FittedPage(g, 8);
   EXPECT_DOUBLE_EQ(labelled.right, std::ceil(300 + 12 + w + 8));
   EXPECT_DOUBLE_EQ(labelled.bottom, std::ceil(std::max(210 + 18.0, 210 - 12.0 + lowest) + 8));
@@ -168,14 +168,14 @@ TEST(FittedExport, PageHoldsEachVertexsOwnSizeAndShape)
                        Case{VertexShape::Diamond, 40 + 20 * std::sqrt(2.0)}}) {
     SCOPED_TRACE(static_cast<int>(c.shape));
     Graph g = Sample(0, 0);
-    g.config.showVertexLabels = g.config.showEdgeLabels = false;
+    g.appearance.showVertexLabels = g.appearance.showEdgeLabels = false;
     g.vertices.vertices[1]->EditData().style = VertexStyle{{}, {}, 40, c.shape};
     const GraphRect page = FittedPage(g, 8);
     EXPECT_DOUBLE_EQ(page.top, std::floor(-77 - c.reach - 8));
     EXPECT_DOUBLE_EQ(page.right, std::ceil(300 + c.reach + 8));
     EXPECT_DOUBLE_EQ(page.left, std::floor(-120.5 - 12 - 6 - 8));  // the others as before
-    g.config.showVertexLabels = true;
-    const double w = TextExtent(g.vertices.vertices[1]->id, g.config.fontSize, 96).first;
+    g.appearance.showVertexLabels = true;
+    const double w = TextExtent(g.vertices.vertices[1]->id, g.appearance.fontSize, 96).first;
     EXPECT_DOUBLE_EQ(FittedPage(g, 8).right, std::ceil(std::max(300 + c.reach, 300 + 40 + w) + 8));
   }
 }

@@ -120,7 +120,7 @@ TEST(SceneView, SiteIsTheCentreOfTheVisibleAreaAndFitTakesTheWholeGraph)
   s.scene.Fit(10);
   const GraphRect seen = s.scene.VisibleArea();
   // The discs with their outlines, half the radius beyond it.
-  const double reach = 1.5 * s.g.config.vertexSize;
+  const double reach = 1.5 * s.g.appearance.vertexSize;
   EXPECT_NEAR(seen.left, -500 - reach - 10 / s.scene.view.Zoom(), 1e-6);
   EXPECT_NEAR(seen.right, 900 + reach + 10 / s.scene.view.Zoom(), 1e-6);
   EXPECT_LT(seen.top, 10 - reach);
@@ -134,7 +134,7 @@ TEST(SceneView, DenseScreensGetDevicePixelsAndTheSameLook)
   Screen one(200, 150, true), two(200, 150, true);
   for (Screen* s : {&one, &two}) {
     s->g.AddVertex(60, 70);
-    s->g.config.vertexSize = 10;
+    s->g.appearance.vertexSize = 10;
   }
   two.scene.view.SetRatio(2);
   one.scene.Draw();

@@ -20,7 +20,7 @@ struct Zoomed : ::testing::Test {
     s.scene.view.SetPan(50, 20);
     s.g.AddVertex(100, 100);  // shows at (100, 160)
     s.g.AddVertex(150, 60);   // shows at (200, 80)
-    s.g.config.vertexSize = 10;
+    s.g.appearance.vertexSize = 10;
   }
 };
 
@@ -109,7 +109,7 @@ TEST(MostZoomed, HitTestsAndTheRectangleUseThePointersExactGraphPoint)
 {
   Screen s{2000, 1500, false};
   s.scene.view.SetZoom(View::MaxZoom);
-  s.g.config.vertexSize = 10;
+  s.g.appearance.vertexSize = 10;
   s.g.AddVertex(40.25, 30.0);  // shows at (1288, 960)
   s.g.AddVertex(40.75, 30.0);  // shows at (1304, 960)
   s.mode = Mode::Select;
