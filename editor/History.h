@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-#include "Edges.h"
+#include "EdgeList.h"
 #include "Geometry.h"
 #include "Vertex.h"
 

@@ -11,11 +11,11 @@
 #include "Attributes.h"
 #include "Appearance.h"
 #include "ElementStyle.h"
-#include "Edges.h"
+#include "EdgeList.h"
 #include "Geometry.h"
 #include "GraphChange.h"
 #include "Progress.h"
-#include "Vertices.h"
+#include "VertexList.h"
 
 
 class Graph {

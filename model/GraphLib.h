@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Appearance.h"
-#include "Edges.h"
+#include "EdgeList.h"
 #include "Graph.h"
 #include "Geometry.h"
 #include "Vertex.h"
-#include "Vertices.h"
+#include "VertexList.h"

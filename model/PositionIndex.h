@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Geometry.h"
-#include "Vertices.h"
+#include "VertexList.h"
 
 // The index that AddEdge and RemoveEdge use for a vertex object: the nearest
 // vertex to its truncated position.

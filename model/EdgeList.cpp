@@ -1,46 +1,5 @@
-// Vertex and edge lists: labelling, lookup and hit tests.
-#include "Edges.h"
-#include "Geometry.h"
-#include "Vertices.h"
-
-void VertexList::Add(const std::string& id, VertexPtr v)
-{
-  v->id = id.empty() ? "V" + std::to_string(vertices.size()) : id;
-  vertices.push_back(std::move(v));
-}
-
-VertexPtr VertexList::Get(int32_t i) const
-{
-  if (vertices.empty())
-    return nullptr;
-  return vertices[static_cast<size_t>(i)];
-}
-
-int32_t VertexList::NearestVertex(double x, double y) const
-{
-  const int32_t n = size();
-  if (n == 0)
-    return -1;
-  int32_t best = 0;
-  double bestd = Distance(x, y, vertices[0]->x, vertices[0]->y);
-  for (int32_t i = 1; i < n; ++i) {
-    const double d = Distance(x, y, vertices[static_cast<size_t>(i)]->x, vertices[static_cast<size_t>(i)]->y);
-    if (d < bestd) {
-      bestd = d;
-      best = i;
-    }
-  }
-  return best;
-}
-
-int32_t VertexList::VertexWithin(double x, double y, int32_t r) const
-{
-  const double reach = r < 20 ? 20.0 : static_cast<double>(r);
-  const int32_t k = NearestVertex(x, y);
-  if (k < 0)
-    return -1;
-  return Distance(x, y, vertices[static_cast<size_t>(k)]->x, vertices[static_cast<size_t>(k)]->y) < reach ? k : -1;
-}
+// The edge list: labelling, lookup and the rows' data.
+#include "EdgeList.h"
 
 void EdgeList::Add(const std::string& s, int32_t i, int32_t j)
 {
