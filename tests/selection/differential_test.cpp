@@ -89,39 +89,39 @@ Step RandomStep(Rng& rng, const Graph& g)
   switch (Uniform(rng, 0, 17)) {
     case 0:
     case 1:
-      return {"SelectToQ", [](Graph& h) { h.MakeClique(); }, ref::MakeClique};
+      return {"MakeClique", [](Graph& h) { h.MakeClique(); }, ref::MakeClique};
     case 2:
     case 3:
-      return {"SelectToS", [](Graph& h) { h.MakeStable(); }, ref::MakeStable};
+      return {"MakeStable", [](Graph& h) { h.MakeStable(); }, ref::MakeStable};
     case 4:
     case 5:
-      return {"SelectToC", [](Graph& h) { h.Complement(); }, ref::Complement};
+      return {"Complement", [](Graph& h) { h.Complement(); }, ref::Complement};
     case 6:
     case 7:
-      return {"SelectToEmpty", [](Graph& h) { h.DeleteSelected(); }, ref::DeleteSelected};
+      return {"DeleteSelected", [](Graph& h) { h.DeleteSelected(); }, ref::DeleteSelected};
     case 8:
-      return {"toClipboard", [](Graph& h) { h.CopySelection(); }, ref::CopySelection};
+      return {"CopySelection", [](Graph& h) { h.CopySelection(); }, ref::CopySelection};
     case 9:
-      return {"fromClipboard", [](Graph& h) { h.Paste(); }, ref::Paste};
+      return {"Paste", [](Graph& h) { h.Paste(); }, ref::Paste};
     case 10:
       return {"SelectAll", [](Graph& h) { h.SelectAll(); }, ref::SelectAll};
     case 11:
-      return {"SelectInv", [](Graph& h) { h.InvertSelection(); }, ref::InvertSelection};
+      return {"InvertSelection", [](Graph& h) { h.InvertSelection(); }, ref::InvertSelection};
     case 12: {
       const int32_t x1 = Uniform(rng, -70, 70), y1 = Uniform(rng, -70, 70);
       const int32_t x2 = Uniform(rng, -70, 70), y2 = Uniform(rng, -70, 70);
-      return {"SelectRectangle", [=](Graph& h) { h.SelectInRectangle(x1, y1, x2, y2); },
+      return {"SelectInRectangle", [=](Graph& h) { h.SelectInRectangle(x1, y1, x2, y2); },
               [=](Graph& h) { ref::SelectInRectangle(h, x1, y1, x2, y2); }};
     }
     case 13: {
       const double dx = Uniform(rng, -8, 8) * 0.25, dy = Uniform(rng, -8, 8) * 0.5;
-      return {"selectionmove", [=](Graph& h) { h.MoveSelection(dx, dy); },
+      return {"MoveSelection", [=](Graph& h) { h.MoveSelection(dx, dy); },
               [=](Graph& h) { ref::MoveSelection(h, dx, dy); }};
     }
     case 14:
       if (n > 0) {
         const int32_t k = Uniform(rng, 0, n - 1);
-        return {"AddSelection", [=](Graph& h) { h.Select(k); }, [=](Graph& h) { ref::Select(h, k); }};
+        return {"Select", [=](Graph& h) { h.Select(k); }, [=](Graph& h) { ref::Select(h, k); }};
       }
       [[fallthrough]];
     case 15:

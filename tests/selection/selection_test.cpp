@@ -92,7 +92,7 @@ TEST(Selection, SelectInRectangleAppendsAfterTheExistingEntries)
   EXPECT_EQ(g.selection, (IndexList{3, 0, 1, 2, 4}));
 }
 
-TEST(Selection, SelectionMoveKeepsFractionsAndLeavesOthers)
+TEST(Selection, MoveSelectionKeepsFractionsAndLeavesOthers)
 {
   Graph g = Points({{1, 1}, {10, 20}, {-3.25, 0.5}});
   g.selection = {2, 1};
