@@ -331,16 +331,16 @@ void WholeGraphDrag(benchmark::State& state, bool fitted, bool styled = false, i
   const Vertex& grab = *s.g.vertices.vertices[0];
   const auto [gx, gy] = s.scene.view.ToScreen(grab.x, grab.y);
   int32_t x = TruncToPixel(gx), y = TruncToPixel(gy);
-  tool.Press(s.g, s.scene, MouseButton::mbLeft, ssLeft, x, y);
+  tool.Press(s.g, s.scene, Button::Left, Modifier::Left, x, y);
   // The first move puts the grabbed vertex on the pointer: a step of a
   // fraction of a unit, painted whole. The steps after it are whole pixels.
-  tool.Move(s.g, s.scene, ssLeft, x, y);
+  tool.Move(s.g, s.scene, Modifier::Left, x, y);
   int i = 0;
   TimeStrokes(state, s, [&] {
     const int dir = (i++ / 40) % 2 ? -1 : 1;
     x += 5 * dir;
     y += 2 * dir;
-    tool.Move(s.g, s.scene, ssLeft, x, y);
+    tool.Move(s.g, s.scene, Modifier::Left, x, y);
     benchmark::DoNotOptimize(s.img.Data());
   });
   state.counters["shifted"] = s.scene.paint.Get().LastResult == DrawResult::Shifted;

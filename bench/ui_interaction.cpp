@@ -56,7 +56,7 @@ void BM_EdgesModeMove(benchmark::State& state)
   for (auto _ : state) {
     const int32_t X = (step * 37) % 1920, Y = (step * 23) % 1080;
     ++step;
-    document->tools().edges.Move(g, scene, 0, X, Y);
+    document->tools().edges.Move(g, scene, {}, X, Y);
     area->ShowChangesNow();
   }
   Report(state, 2);
@@ -71,13 +71,13 @@ void BM_SelectModeDragStep(benchmark::State& state)
   // the centre, back and forth, so that the whole graph stays on the picture.
   const VertexPtr grab = g.vertices.Get(g.vertices.NearestVertex(960, 540));
   const int32_t gx = static_cast<int32_t>(grab->x), gy = static_cast<int32_t>(grab->y);
-  document->tools().select.Press(g, document->scene(), MouseButton::mbLeft, ssLeft, gx, gy);
+  document->tools().select.Press(g, document->scene(), Button::Left, Modifier::Left, gx, gy);
   g.SelectAll();
   int32_t step = 0;
   for (auto _ : state) {
     const int32_t X = gx + (step % 2 ? 20 : -20), Y = gy;
     ++step;
-    document->tools().select.Move(g, document->scene(), ssLeft, X, Y);
+    document->tools().select.Move(g, document->scene(), Modifier::Left, X, Y);
     area->ShowChangesNow();
   }
   Report(state, 2);
@@ -99,7 +99,7 @@ void BM_SelectModeDragOf20(benchmark::State& state)
   std::sort(d.begin(), d.end());
   const VertexPtr grab = g.vertices.Get(d[0].second);
   const int32_t gx = static_cast<int32_t>(grab->x), gy = static_cast<int32_t>(grab->y);
-  document->tools().select.Press(g, document->scene(), MouseButton::mbLeft, ssLeft, gx, gy);
+  document->tools().select.Press(g, document->scene(), Button::Left, Modifier::Left, gx, gy);
   g.selection.clear();
   for (size_t k = 0; k < 20 && k < d.size(); ++k)
     g.selection.push_back(d[k].second);
@@ -107,7 +107,7 @@ void BM_SelectModeDragOf20(benchmark::State& state)
   auto move = [&] {
     const int32_t X = gx + (step * 7) % 200 - 100, Y = gy + (step * 3) % 120 - 60;
     ++step;
-    document->tools().select.Move(g, document->scene(), ssLeft, X, Y);
+    document->tools().select.Move(g, document->scene(), Modifier::Left, X, Y);
     area->ShowChangesNow();
   };
   move();  // the first step of a drag sets the still edges aside

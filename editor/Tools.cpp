@@ -32,17 +32,17 @@ int32_t Tool::NearestEdge(const Graph& g, const Scene& scene, int32_t x, int32_t
   return g.NearestEdge(gx, gy);
 }
 
-void Tool::AddVertexAt(Graph& g, const Scene& scene, ShiftState shift, int32_t x, int32_t y)
+void Tool::AddVertexAt(Graph& g, const Scene& scene, Modifiers shift, int32_t x, int32_t y)
 {
   const auto [px, py] = scene.ToGraph(x, y);
   // Alt places freely.
-  const auto [gx, gy] = shift & ssAlt ? std::pair{px, py} : scene.grid.Land(px, py);
+  const auto [gx, gy] = shift.Has(Modifier::Alt) ? std::pair{px, py} : scene.grid.Land(px, py);
   g.AddVertex(gx, gy);
 }
 
-void VertexTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState shift, int32_t x, int32_t y)
+void VertexTool::Press(Graph& g, Scene& scene, Button button, Modifiers shift, int32_t x, int32_t y)
 {
-  const int32_t n = button == MouseButton::mbLeft ? -1 : WithinReach(g, scene, x, y);
+  const int32_t n = button == Button::Left ? -1 : WithinReach(g, scene, x, y);
   did = n >= 0 ? "Delete Vertex" : "Add Vertex";
   if (n >= 0) {
     g.DeleteVertex(n);
@@ -55,10 +55,10 @@ void VertexTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState sh
   }
 }
 
-void EdgeTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState shift, int32_t x, int32_t y)
+void EdgeTool::Press(Graph& g, Scene& scene, Button button, Modifiers shift, int32_t x, int32_t y)
 {
   did = nullptr;
-  if (button == MouseButton::mbRight) {
+  if (button == Button::Right) {
     if (!scene.startVertex) {
       did = "Delete Edge";
       const int32_t k = NearestEdge(g, scene, x, y);
@@ -101,7 +101,7 @@ void EdgeTool::Press(Graph& g, Scene& scene, MouseButton button, ShiftState shif
   }
 }
 
-void EdgeTool::Move(Graph& g, Scene& scene, ShiftState, int32_t x, int32_t y)
+void EdgeTool::Move(Graph& g, Scene& scene, Modifiers, int32_t x, int32_t y)
 {
   const int32_t k = NearestEdge(g, scene, x, y);
   scene.highlightedEdge = k;
@@ -113,11 +113,11 @@ void EdgeTool::Move(Graph& g, Scene& scene, ShiftState, int32_t x, int32_t y)
   scene.Draw();
 }
 
-void SelectTool::Press(Graph& g, Scene& scene, MouseButton, ShiftState shift, int32_t x, int32_t y)
+void SelectTool::Press(Graph& g, Scene& scene, Button, Modifiers shift, int32_t x, int32_t y)
 {
   const int32_t n = WithinReach(g, scene, x, y);
   did = "Select";
-  if (n >= 0 && (shift & ssCtrl) && std::erase(g.selection, n) > 0) {
+  if (n >= 0 && shift.Has(Modifier::Ctrl) && std::erase(g.selection, n) > 0) {
     // Ctrl takes a selected vertex out; nothing is grabbed, so nothing drags.
     did = "Deselect";
     scene.startVertex = nullptr;
@@ -133,28 +133,28 @@ void SelectTool::Press(Graph& g, Scene& scene, MouseButton, ShiftState shift, in
     selectorX2 = -1;
     selectorY2 = -1;
     scene.overlays.ClearSelector();
-    if (!(shift & ssCtrl))
+    if (!shift.Has(Modifier::Ctrl))
       g.selection.clear();
     scene.startVertex = nullptr;
   }
   scene.Draw();
 }
 
-void SelectTool::Move(Graph& g, Scene& scene, ShiftState shift, int32_t x, int32_t y)
+void SelectTool::Move(Graph& g, Scene& scene, Modifiers shift, int32_t x, int32_t y)
 {
   if (!scene.startVertex) {
-    if ((shift & ssLeft) && selectorX1 >= 0) {
+    if (shift.Has(Modifier::Left) && selectorX1 >= 0) {
       selectorX2 = x;
       selectorY2 = y;
       scene.SetSelector(selectorX1, selectorY1, selectorX2, selectorY2);
       scene.Draw();
     }
-  } else if (!g.selection.empty() && (shift & ~ssAlt) == ssLeft) {
+  } else if (!g.selection.empty() && shift.Without(Modifier::Alt) == Modifier::Left) {
     // Only the left button, Alt at most: a drag with Shift held moves nothing.
     did = "Move";
     const auto [gx, gy] = scene.ToGraph(x, y);
     Vertex& grabbed = *scene.startVertex;
-    if (shift & ssAlt) {
+    if (shift.Has(Modifier::Alt)) {
       // Placed freely: neither the grid nor the guides draw it.
       scene.overlays.ClearGuides();
       g.MoveSelection(gx - grabbed.x, gy - grabbed.y);

@@ -6,7 +6,7 @@
 
 #include "GraphLib.h"
 #include "Scene.h"
-#include "Shift.h"
+#include "Modifiers.h"
 
 // In the order of the mode switch's items.
 enum class Mode { Vertices = 0, Edges = 1, Select = 2 };
@@ -22,8 +22,8 @@ class Tool {
 public:
   virtual ~Tool() = default;
 
-  virtual void Press(Graph& g, Scene& scene, MouseButton button, ShiftState shift, int32_t x, int32_t y) = 0;
-  virtual void Move(Graph&, Scene&, ShiftState, int32_t, int32_t) {}
+  virtual void Press(Graph& g, Scene& scene, Button button, Modifiers shift, int32_t x, int32_t y) = 0;
+  virtual void Move(Graph&, Scene&, Modifiers, int32_t, int32_t) {}
   virtual void Release(Graph&, Scene&) {}
   // Forgets a gesture in progress, as after an undo.
   virtual void Cancel() {}
@@ -42,21 +42,21 @@ protected:
   static int32_t WithinReach(const Graph& g, const Scene& scene, int32_t x, int32_t y);
   static int32_t NearestEdge(const Graph& g, const Scene& scene, int32_t x, int32_t y);
   // While the grid snaps the vertex lands on its nearest point, unless Alt is held.
-  static void AddVertexAt(Graph& g, const Scene& scene, ShiftState shift, int32_t x, int32_t y);
+  static void AddVertexAt(Graph& g, const Scene& scene, Modifiers shift, int32_t x, int32_t y);
 };
 
 // Left adds a vertex; right or middle deletes the one within reach, else adds.
 class VertexTool final : public Tool {
 public:
-  void Press(Graph& g, Scene& scene, MouseButton button, ShiftState shift, int32_t x, int32_t y) override;
+  void Press(Graph& g, Scene& scene, Button button, Modifiers shift, int32_t x, int32_t y) override;
 };
 
 // Left picks a start vertex, then ends the edge on a vertex or on a new one;
 // right deletes the nearest edge, or cancels a pending start.
 class EdgeTool final : public Tool {
 public:
-  void Press(Graph& g, Scene& scene, MouseButton button, ShiftState shift, int32_t x, int32_t y) override;
-  void Move(Graph& g, Scene& scene, ShiftState shift, int32_t x, int32_t y) override;
+  void Press(Graph& g, Scene& scene, Button button, Modifiers shift, int32_t x, int32_t y) override;
+  void Move(Graph& g, Scene& scene, Modifiers shift, int32_t x, int32_t y) override;
 };
 
 // Grabs and drags the selection, or draws a selection rectangle. The grabbed
@@ -64,8 +64,8 @@ public:
 // y, shown by guides until the release; Alt held places freely.
 class SelectTool final : public Tool {
 public:
-  void Press(Graph& g, Scene& scene, MouseButton button, ShiftState shift, int32_t x, int32_t y) override;
-  void Move(Graph& g, Scene& scene, ShiftState shift, int32_t x, int32_t y) override;
+  void Press(Graph& g, Scene& scene, Button button, Modifiers shift, int32_t x, int32_t y) override;
+  void Move(Graph& g, Scene& scene, Modifiers shift, int32_t x, int32_t y) override;
   void Release(Graph& g, Scene& scene) override;
   void Cancel() override;
 

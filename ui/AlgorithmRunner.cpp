@@ -18,7 +18,7 @@
 
 namespace {
 
-QPushButton* Button(QToolBar& bar, const char* name, const QString& caption, const QString& tip)
+QPushButton* BarButton(QToolBar& bar, const char* name, const QString& caption, const QString& tip)
 {
   auto* b = new QPushButton(caption, &bar);
   b->setObjectName(name);
@@ -59,11 +59,11 @@ AlgorithmRunner::AlgorithmRunner(const WindowSeam& seam, QMenuBar& menuBar, QAct
   bar->addWidget(count);
   // Each control runs as a handler of the window, which records no step for it.
   auto step = [this](auto f) { return [this, f] { this->seam.step([f] { f(); }, nullptr); }; };
-  connect(Button(*bar, "stepFirst", "First", "Show the first step"), &QPushButton::clicked, this,
+  connect(BarButton(*bar, "stepFirst", "First", "Show the first step"), &QPushButton::clicked, this,
           step([this] { Go(0); }));
-  connect(Button(*bar, "stepBack", "Back", "Show the step before"), &QPushButton::clicked, this,
+  connect(BarButton(*bar, "stepBack", "Back", "Show the step before"), &QPushButton::clicked, this,
           step([this] { Go(run->At() - 1); }));
-  play = Button(*bar, "stepPlay", "Play", "Show the steps one after the other; Pause stops");
+  play = BarButton(*bar, "stepPlay", "Play", "Show the steps one after the other; Pause stops");
   connect(play, &QPushButton::clicked, this, step([this] {
             if (timer->isActive()) {
               timer->stop();
@@ -74,9 +74,9 @@ AlgorithmRunner::AlgorithmRunner(const WindowSeam& seam, QMenuBar& menuBar, QAct
             }
             ShowStep();
           }));
-  connect(Button(*bar, "stepForward", "Forward", "Show the next step"), &QPushButton::clicked, this,
+  connect(BarButton(*bar, "stepForward", "Forward", "Show the next step"), &QPushButton::clicked, this,
           step([this] { Go(run->At() + 1); }));
-  connect(Button(*bar, "stepLast", "Last", "Show the last step, the result"), &QPushButton::clicked, this,
+  connect(BarButton(*bar, "stepLast", "Last", "Show the last step, the result"), &QPushButton::clicked, this,
           step([this] { Go(run->Count() - 1); }));
   speed = new QSlider(Qt::Horizontal, bar);
   speed->setObjectName("stepSpeed");
@@ -88,9 +88,9 @@ AlgorithmRunner::AlgorithmRunner(const WindowSeam& seam, QMenuBar& menuBar, QAct
   text = new QLabel(bar);
   text->setObjectName("stepText");
   bar->addWidget(text);
-  connect(Button(*bar, "keepResult", "Keep Result", "Select the result, as one step that Undo takes back"),
+  connect(BarButton(*bar, "keepResult", "Keep Result", "Select the result, as one step that Undo takes back"),
           &QPushButton::clicked, this, [this] { this->seam.step([this] { Keep(); }, "Keep Result"); });
-  connect(Button(*bar, "endRun", "Close", "End the run and take its marks off the drawing"), &QPushButton::clicked,
+  connect(BarButton(*bar, "endRun", "Close", "End the run and take its marks off the drawing"), &QPushButton::clicked,
           this, step([this] { End(""); }));
   timer = new QTimer(this);
   connect(speed, &QSlider::valueChanged, this, [this](int v) { timer->setInterval(1000 / v); });

@@ -32,27 +32,27 @@ QRegion RegionOf(const std::vector<int32_t>& boxes, double ratio)
   return r;
 }
 
-std::optional<MouseButton> ButtonOf(Qt::MouseButton b)
+std::optional<Button> ButtonOf(Qt::MouseButton b)
 {
   switch (b) {
-  case Qt::LeftButton: return MouseButton::mbLeft;
-  case Qt::RightButton: return MouseButton::mbRight;
-  case Qt::MiddleButton: return MouseButton::mbMiddle;
+  case Qt::LeftButton: return Button::Left;
+  case Qt::RightButton: return Button::Right;
+  case Qt::MiddleButton: return Button::Middle;
   default: return std::nullopt;
   }
 }
 
-ShiftState ShiftOf(const QMouseEvent* e)
+Modifiers ShiftOf(const QMouseEvent* e)
 {
-  ShiftState s = 0;
+  Modifiers s;
   const Qt::KeyboardModifiers m = e->modifiers();
-  if (m & Qt::ShiftModifier) s |= ssShift;
-  if (m & Qt::AltModifier) s |= ssAlt;
-  if (m & Qt::ControlModifier) s |= ssCtrl;
+  if (m & Qt::ShiftModifier) s |= Modifier::Shift;
+  if (m & Qt::AltModifier) s |= Modifier::Alt;
+  if (m & Qt::ControlModifier) s |= Modifier::Ctrl;
   const Qt::MouseButtons b = e->buttons();
-  if (b & Qt::LeftButton) s |= ssLeft;
-  if (b & Qt::RightButton) s |= ssRight;
-  if (b & Qt::MiddleButton) s |= ssMiddle;
+  if (b & Qt::LeftButton) s |= Modifier::Left;
+  if (b & Qt::RightButton) s |= Modifier::Right;
+  if (b & Qt::MiddleButton) s |= Modifier::Middle;
   return s;
 }
 
@@ -145,7 +145,7 @@ void DrawingArea::resizeEvent(QResizeEvent* event)
     OnResize();
 }
 
-void DrawingArea::Press(QMouseEvent* event, ShiftState extra)
+void DrawingArea::Press(QMouseEvent* event, Modifiers extra)
 {
   const auto b = ButtonOf(event->button());
   if (!b || !OnMouseDown)
@@ -156,13 +156,13 @@ void DrawingArea::Press(QMouseEvent* event, ShiftState extra)
 
 void DrawingArea::mousePressEvent(QMouseEvent* event)
 {
-  Press(event, 0);
+  Press(event, {});
 }
 
 void DrawingArea::mouseDoubleClickEvent(QMouseEvent* event)
 {
   // The second press of a double click is a press like any other, flagged.
-  Press(event, ssDouble);
+  Press(event, Modifier::Double);
 }
 
 void DrawingArea::mouseMoveEvent(QMouseEvent* event)

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "Image.h"
-#include "Shift.h"
+#include "Modifiers.h"
 
 class DrawingArea : public QWidget {
   Q_OBJECT
@@ -18,9 +18,9 @@ public:
   // The picture the graph paints into; it learns the area's size on every resize.
   Picture picture;
 
-  std::function<void(MouseButton, ShiftState, int32_t X, int32_t Y)> OnMouseDown;
-  std::function<void(ShiftState, int32_t X, int32_t Y)> OnMouseMove;
-  std::function<void(MouseButton, ShiftState, int32_t X, int32_t Y)> OnMouseUp;
+  std::function<void(Button, Modifiers, int32_t X, int32_t Y)> OnMouseDown;
+  std::function<void(Modifiers, int32_t X, int32_t Y)> OnMouseMove;
+  std::function<void(Button, Modifiers, int32_t X, int32_t Y)> OnMouseUp;
   // Runs after the picture has learnt a new size.
   std::function<void()> OnResize;
   // Runs from the event loop after the picture could not be shown (memory ran out).
@@ -43,5 +43,5 @@ protected:
 
 private:
   void Show(QPaintEvent* event);
-  void Press(QMouseEvent* event, ShiftState extra);
+  void Press(QMouseEvent* event, Modifiers extra);
 };

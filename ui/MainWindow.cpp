@@ -89,13 +89,13 @@ MainWindow::MainWindow(Document& document, QWidget* parent)
   exports = std::make_unique<ExportActions>(doc, dialogs, *this, *drawingArea);
   BuildMenu();
 
-  drawingArea->OnMouseDown = [this](MouseButton b, ShiftState s, int32_t x, int32_t y) {
+  drawingArea->OnMouseDown = [this](Button b, Modifiers s, int32_t x, int32_t y) {
     GuardGesture([&] { onPress(b, s, x, y); }, GestureOf(PointerEvent::Press));
   };
-  drawingArea->OnMouseMove = [this](ShiftState s, int32_t x, int32_t y) {
+  drawingArea->OnMouseMove = [this](Modifiers s, int32_t x, int32_t y) {
     GuardGesture([&] { onMove(s, x, y); }, GestureOf(PointerEvent::Move));
   };
-  drawingArea->OnMouseUp = [this](MouseButton, ShiftState, int32_t, int32_t) {
+  drawingArea->OnMouseUp = [this](Button, Modifiers, int32_t, int32_t) {
     GuardGesture([&] { onRelease(); }, GestureOf(PointerEvent::Release));
   };
 

@@ -13,7 +13,7 @@
 #include "Document.h"
 #include "Labels.h"
 #include "Outcome.h"
-#include "Shift.h"
+#include "Modifiers.h"
 #include "SystemClipboard.h"
 #include "WindowHost.h"
 
@@ -150,8 +150,8 @@ private:
   Gesture GestureOf(PointerEvent event);
 
   void onModeChanged();
-  void onPress(MouseButton button, ShiftState shift, int32_t x, int32_t y);
-  void onMove(ShiftState shift, int32_t x, int32_t y);
+  void onPress(Button button, Modifiers shift, int32_t x, int32_t y);
+  void onMove(Modifiers shift, int32_t x, int32_t y);
   void onRelease();
   void onSelectAll();
   void onInvertSelection();

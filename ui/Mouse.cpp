@@ -9,7 +9,7 @@ Tool* MainWindow::CurrentTool()
   return doc.tools().For(static_cast<Mode>(modeSwitch->ItemIndex()));
 }
 
-void MainWindow::onPress(MouseButton button, ShiftState shift, int32_t x, int32_t y)
+void MainWindow::onPress(Button button, Modifiers shift, int32_t x, int32_t y)
 {
   const bool select = static_cast<Mode>(modeSwitch->ItemIndex()) == Mode::Select;
   const ElementRef hit = select ? ElementUnder(x, y) : ElementRef{};
@@ -19,11 +19,11 @@ void MainWindow::onPress(MouseButton button, ShiftState shift, int32_t x, int32_
     return;
   // An edge pressed on shows its attributes; a double click edits the label of what it hit.
   features->Pick(hit.kind == ElementKind::Edge ? hit : ElementRef{});
-  if (button == MouseButton::mbLeft && (shift & ssDouble))
+  if (button == Button::Left && shift.Has(Modifier::Double))
     labelEditor->Open(hit);
 }
 
-void MainWindow::onMove(ShiftState shift, int32_t x, int32_t y)
+void MainWindow::onMove(Modifiers shift, int32_t x, int32_t y)
 {
   if (Tool* tool = CurrentTool())
     tool->Move(doc.graph(), doc.scene(), shift, x, y);

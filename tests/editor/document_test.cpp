@@ -156,17 +156,17 @@ TEST(Document, AGestureIsOneStepNamedByItsTool)
   d.MarkSaved("c.txt");
   Tool& tool = d.tools().select;
   auto event = [&](Gesture part, const std::function<void()>& f) { d.Gesture(part, f, &tool); };
-  event(Gesture::Opens, [&] { tool.Press(d.graph(), d.scene(), MouseButton::mbLeft, ssLeft, 100, 100); });
-  event(Gesture::Continues, [&] { tool.Move(d.graph(), d.scene(), ssLeft, 150, 140); });
+  event(Gesture::Opens, [&] { tool.Press(d.graph(), d.scene(), Button::Left, Modifier::Left, 100, 100); });
+  event(Gesture::Continues, [&] { tool.Move(d.graph(), d.scene(), Modifier::Left, 150, 140); });
   EXPECT_TRUE(d.history().IsOpen());
-  event(Gesture::Continues, [&] { tool.Move(d.graph(), d.scene(), ssLeft, 170, 160); });
+  event(Gesture::Continues, [&] { tool.Move(d.graph(), d.scene(), Modifier::Left, 170, 160); });
   event(Gesture::Closes, [&] { tool.Release(d.graph(), d.scene()); });
   EXPECT_FALSE(d.history().IsOpen());
   EXPECT_EQ(d.history().Steps(), 1u);
   EXPECT_STREQ(d.UndoName(), "Move");
   EXPECT_TRUE(d.IsModified());
   // A move outside a gesture records nothing.
-  event(Gesture::Continues, [&] { tool.Move(d.graph(), d.scene(), 0, 10, 10); });
+  event(Gesture::Continues, [&] { tool.Move(d.graph(), d.scene(), {}, 10, 10); });
   EXPECT_EQ(d.history().Steps(), 1u);
   d.Undo();
   EXPECT_EQ(d.graph().vertices.Get(0)->x, 100);
@@ -177,7 +177,7 @@ TEST(Document, AStepClosesAGestureWhoseEndNeverCame)
 {
   Document d;
   Tool& tool = d.tools().vertices;
-  d.Gesture(Gesture::Opens, [&] { tool.Press(d.graph(), d.scene(), MouseButton::mbLeft, ssLeft, 50, 50); }, &tool);
+  d.Gesture(Gesture::Opens, [&] { tool.Press(d.graph(), d.scene(), Button::Left, Modifier::Left, 50, 50); }, &tool);
   Edit(d);
   EXPECT_FALSE(d.history().IsOpen());
   EXPECT_EQ(d.history().Steps(), 2u);

@@ -34,13 +34,13 @@ TEST_F(Tools3, EveryEventOfEveryToolOpensContinuesOrClosesItsGesture)
 TEST_F(Tools3, SelectDragMovesOnlyWithTheLeftButtonAlone)
 {
   s.mode = Mode::Select;
-  s.Press(MouseButton::mbLeft, ssLeft, 100, 100);
+  s.Press(Button::Left, Modifier::Left, 100, 100);
   EXPECT_THAT(s.g.selection, ElementsAre(0));
   EXPECT_STREQ(s.tools.select.StepName(), "Select");
-  s.Move(ssLeft | ssShift, 150, 150);
-  s.Move(ssLeft | ssCtrl, 150, 150);
+  s.Move(Modifier::Left | Modifier::Shift, 150, 150);
+  s.Move(Modifier::Left | Modifier::Ctrl, 150, 150);
   EXPECT_EQ(s.g.vertices.Get(0)->x, 100);
-  s.Move(ssLeft, 120, 130);
+  s.Move(Modifier::Left, 120, 130);
   EXPECT_EQ(s.g.vertices.Get(0)->x, 120);
   EXPECT_EQ(s.g.vertices.Get(0)->y, 130);
   EXPECT_STREQ(s.tools.select.StepName(), "Move");
@@ -49,15 +49,15 @@ TEST_F(Tools3, SelectDragMovesOnlyWithTheLeftButtonAlone)
 TEST_F(Tools3, SelectRectangleAddsWithCtrlAndACancelledOneSelectsNothing)
 {
   s.mode = Mode::Select;
-  s.Press(MouseButton::mbLeft, ssLeft, 200, 250);
-  s.Press(MouseButton::mbLeft, ssLeft | ssCtrl, 50, 50);  // empty space, Ctrl: keeps the selection
-  s.Move(ssLeft, 350, 150);
+  s.Press(Button::Left, Modifier::Left, 200, 250);
+  s.Press(Button::Left, Modifier::Left | Modifier::Ctrl, 50, 50);  // empty space, Ctrl: keeps the selection
+  s.Move(Modifier::Left, 350, 150);
   s.Release();
   EXPECT_THAT(s.g.selection, ElementsAre(2, 0, 1));
 
-  s.Press(MouseButton::mbLeft, ssLeft, 50, 50);  // without Ctrl: empties it
+  s.Press(Button::Left, Modifier::Left, 50, 50);  // without Ctrl: empties it
   EXPECT_THAT(s.g.selection, IsEmpty());
-  s.Move(ssLeft, 350, 150);
+  s.Move(Modifier::Left, 350, 150);
   s.tools.select.Cancel();
   s.Release();
   EXPECT_THAT(s.g.selection, IsEmpty());
@@ -68,16 +68,16 @@ TEST_F(Tools3, VertexAndEdgeToolsNameWhatTheyDid)
 {
   struct Case {
     Mode mode;
-    MouseButton button;
+    Button button;
     int32_t x, y;
     const char* name;
     int32_t vertices, edges;
   };
   const Case cases[] = {
-      {Mode::Vertices, MouseButton::mbLeft, 100, 100, "Add Vertex", 4, 0},      // left always adds
-      {Mode::Vertices, MouseButton::mbMiddle, 300, 100, "Delete Vertex", 2, 0},
-      {Mode::Vertices, MouseButton::mbRight, 10, 290, "Add Vertex", 4, 0},     // nothing within reach
-      {Mode::Edges, MouseButton::mbLeft, 100, 100, nullptr, 3, 0},             // a pending start only
+      {Mode::Vertices, Button::Left, 100, 100, "Add Vertex", 4, 0},      // left always adds
+      {Mode::Vertices, Button::Middle, 300, 100, "Delete Vertex", 2, 0},
+      {Mode::Vertices, Button::Right, 10, 290, "Add Vertex", 4, 0},     // nothing within reach
+      {Mode::Edges, Button::Left, 100, 100, nullptr, 3, 0},             // a pending start only
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name ? c.name : "none");
@@ -86,7 +86,7 @@ TEST_F(Tools3, VertexAndEdgeToolsNameWhatTheyDid)
     t.g.AddVertex(300, 100);
     t.g.AddVertex(200, 250);
     t.mode = c.mode;
-    t.Press(c.button, 0, c.x, c.y);
+    t.Press(c.button, {}, c.x, c.y);
     const Tool* tool = t.tools.For(c.mode);
     if (c.name)
       EXPECT_STREQ(tool->StepName(), c.name);
@@ -96,12 +96,12 @@ TEST_F(Tools3, VertexAndEdgeToolsNameWhatTheyDid)
     EXPECT_EQ(t.g.edges.size(), c.edges);
   }
   s.mode = Mode::Edges;
-  s.Press(MouseButton::mbLeft, ssLeft, 100, 100);
-  s.Press(MouseButton::mbLeft, ssLeft, 380, 280);  // to empty space: a new vertex at the end
+  s.Press(Button::Left, Modifier::Left, 100, 100);
+  s.Press(Button::Left, Modifier::Left, 380, 280);  // to empty space: a new vertex at the end
   EXPECT_STREQ(s.tools.edges.StepName(), "Add Edge");
   EXPECT_EQ(s.g.vertices.size(), 4);
   ASSERT_EQ(s.g.edges.size(), 1);
-  s.Press(MouseButton::mbRight, ssRight, 240, 190);
+  s.Press(Button::Right, Modifier::Right, 240, 190);
   EXPECT_STREQ(s.tools.edges.StepName(), "Delete Edge");
   EXPECT_EQ(s.g.edges.size(), 0);
 }
@@ -111,23 +111,23 @@ TEST_F(Tools3, VertexAndEdgeToolsNameWhatTheyDid)
 TEST_F(Tools3, CtrlClickTakesASelectedVertexOutAndAPlainClickKeepsIt)
 {
   s.mode = Mode::Select;
-  s.Press(MouseButton::mbLeft, ssLeft, 100, 100);
-  s.Press(MouseButton::mbLeft, ssLeft | ssCtrl, 300, 100);  // not selected: Ctrl adds it
+  s.Press(Button::Left, Modifier::Left, 100, 100);
+  s.Press(Button::Left, Modifier::Left | Modifier::Ctrl, 300, 100);  // not selected: Ctrl adds it
   EXPECT_THAT(s.g.selection, ElementsAre(0, 1));
-  s.Press(MouseButton::mbLeft, ssLeft, 300, 100);  // a plain click keeps it
+  s.Press(Button::Left, Modifier::Left, 300, 100);  // a plain click keeps it
   EXPECT_THAT(s.g.selection, ElementsAre(0, 1));
 
-  s.Press(MouseButton::mbLeft, ssLeft | ssCtrl, 100, 100);
+  s.Press(Button::Left, Modifier::Left | Modifier::Ctrl, 100, 100);
   EXPECT_THAT(s.g.selection, ElementsAre(1));
   EXPECT_STREQ(s.tools.select.StepName(), "Deselect");
   EXPECT_EQ(s.scene.startVertex, nullptr);
   // Nothing is grabbed: the drag after it moves neither vertex, nor draws a rectangle.
-  s.Move(ssLeft, 150, 180);
+  s.Move(Modifier::Left, 150, 180);
   s.Release();
   EXPECT_EQ(s.g.vertices.Get(0)->x, 100);
   EXPECT_EQ(s.g.vertices.Get(1)->x, 300);
   EXPECT_THAT(s.g.selection, ElementsAre(1));
 
-  s.Press(MouseButton::mbLeft, ssLeft | ssCtrl, 300, 100);  // the last one too
+  s.Press(Button::Left, Modifier::Left | Modifier::Ctrl, 300, 100);  // the last one too
   EXPECT_THAT(s.g.selection, IsEmpty());
 }

@@ -19,9 +19,9 @@ namespace {
 constexpr int32_t W = 640, H = 480;
 
 // The button held during its own press, as the drawing area reports it.
-ShiftState Held(MouseButton b)
+Modifiers Held(Button b)
 {
-  return b == MouseButton::mbLeft ? ssLeft : b == MouseButton::mbRight ? ssRight : ssMiddle;
+  return b == Button::Left ? Modifier::Left : b == Button::Right ? Modifier::Right : Modifier::Middle;
 }
 
 struct Pair {
@@ -49,14 +49,14 @@ struct Pair {
   {
     Do("mode " + std::to_string(m), [m](Screen& s) { s.SwitchMode(static_cast<::Mode>(m)); });
   }
-  void Down(MouseButton b, int32_t x, int32_t y, bool ctrl = false)
+  void Down(Button b, int32_t x, int32_t y, bool ctrl = false)
   {
-    const ShiftState shift = (ctrl ? ssCtrl : 0) | Held(b);
+    const Modifiers shift = (ctrl ? Modifiers{Modifier::Ctrl} : Modifiers{}) | Held(b);
     Do("press " + std::to_string(x) + "," + std::to_string(y), [=](Screen& s) { s.Press(b, shift, x, y); });
   }
   void Move(int32_t x, int32_t y, bool left = false, bool shift = false)
   {
-    Do("move " + std::to_string(x) + "," + std::to_string(y), [=](Screen& s) { s.Move((left ? ssLeft : 0) | (shift ? ssShift : 0), x, y); });
+    Do("move " + std::to_string(x) + "," + std::to_string(y), [=](Screen& s) { s.Move((left ? Modifiers{Modifier::Left} : Modifiers{}) | (shift ? Modifiers{Modifier::Shift} : Modifiers{}), x, y); });
   }
   void Up()
   {
@@ -114,24 +114,24 @@ TEST_P(Exactness, EdgesModeMovesPressesAndTheRubberBand)
     p.Move(x(rng), y(rng));
   // Pending start vertex, rubber band on every move, then an edge to another vertex.
   auto [ax, ay] = p.At(3);
-  p.Down(MouseButton::mbLeft, ax, ay);
+  p.Down(Button::Left, ax, ay);
   for (int i = 0; i < 15; ++i)
     p.Move(x(rng), y(rng));
   auto [bx, by] = p.At(17);
-  p.Down(MouseButton::mbLeft, bx, by);
+  p.Down(Button::Left, bx, by);
   p.Move(bx + 3, by + 2);
   // Pending again, then a new vertex on empty space joined to it.
-  p.Down(MouseButton::mbLeft, ax, ay);
+  p.Down(Button::Left, ax, ay);
   p.Move(5, 5);
-  p.Down(MouseButton::mbMiddle, 2, 3);
+  p.Down(Button::Middle, 2, 3);
   // Right presses delete the nearest edge; a pending start vertex is only cancelled.
   for (int i = 0; i < 6; ++i) {
     const int32_t px = x(rng), py = y(rng);
     p.Move(px, py);
-    p.Down(MouseButton::mbRight, px, py);
+    p.Down(Button::Right, px, py);
   }
-  p.Down(MouseButton::mbLeft, bx, by);
-  p.Down(MouseButton::mbRight, bx, by);
+  p.Down(Button::Left, bx, by);
+  p.Down(Button::Right, bx, by);
   p.Move(bx, by);
   p.Mode(2);
   p.Mode(1);
@@ -144,14 +144,14 @@ TEST_P(Exactness, RectanglesAndDragsOfSmallAndLargeSelections)
   Build(p, 23, 60, 150, GetParam());
   p.Mode(2);
   // A rectangle drawn over empty space, then the selection of what it holds.
-  p.Down(MouseButton::mbLeft, 3, 3);
+  p.Down(Button::Left, 3, 3);
   for (int i = 1; i <= 12; ++i)
     p.Move(3 + 18 * i, 3 + 11 * i, true);
   p.Up();
   // The group dragged by one of its vertices, in whole and fractional steps.
   const int32_t grab = p.full.g.selection.empty() ? 0 : p.full.g.selection[0];
   auto [gx, gy] = p.At(grab);
-  p.Down(MouseButton::mbLeft, gx, gy);
+  p.Down(Button::Left, gx, gy);
   for (int i = 1; i <= 14; ++i)
     p.Move(gx + 13 * i, gy + 7 * i - (i % 3) * 5, true);
   p.Move(gx + 400, gy + 500, true, true);  // Shift held: nothing moves
@@ -159,21 +159,21 @@ TEST_P(Exactness, RectanglesAndDragsOfSmallAndLargeSelections)
   p.Move(gx, gy, true);
   p.Up();
   // Ctrl keeps the selection and adds to it; then a large group dragged.
-  p.Down(MouseButton::mbLeft, W - 2, H - 2, true);
+  p.Down(Button::Left, W - 2, H - 2, true);
   for (int i = 1; i <= 6; ++i)
     p.Move(W - 2 - 100 * i, H - 2 - 75 * i, true);
   p.Up();
   const int32_t big = p.full.g.selection.back();
   auto [hx, hy] = p.At(big);
-  p.Down(MouseButton::mbLeft, hx, hy);
+  p.Down(Button::Left, hx, hy);
   for (int i = 1; i <= 8; ++i)
     p.Move(hx - 9 * i, hy + 6 * i, true);
   p.Up();
   // A press and release without a move empties the selection.
-  p.Down(MouseButton::mbLeft, 1, H - 1);
+  p.Down(Button::Left, 1, H - 1);
   p.Up();
   // The grabbed vertex stays the start vertex in Edges mode.
-  p.Down(MouseButton::mbLeft, hx, hy);
+  p.Down(Button::Left, hx, hy);
   p.Mode(1);
   p.Move(50, 60);
   p.Move(400, 300);
@@ -216,16 +216,16 @@ TEST_P(Exactness, SettingsSizesAndEditsRepaintInFull)
   });
   p.Move(500, 500);
   p.Mode(2);
-  p.Down(MouseButton::mbLeft, 1, 1);
+  p.Down(Button::Left, 1, 1);
   p.Move(300, 250, true);
   p.Move(200, 260, true);
   p.Up();
   // Vertices mode: add on top of others, delete the one within reach.
   p.Mode(0);
-  p.Down(MouseButton::mbLeft, 150, 150);
+  p.Down(Button::Left, 150, 150);
   auto [vx, vy] = p.At(4);
-  p.Down(MouseButton::mbRight, vx, vy);
-  p.Down(MouseButton::mbRight, 1, 1);
+  p.Down(Button::Right, vx, vy);
+  p.Down(Button::Right, 1, 1);
   // The model changed outside any handler.
   p.Do("edits", [](Screen& s) {
     s.g.vertices.vertices[2]->id = "renamed";
@@ -257,9 +257,9 @@ TEST_P(Exactness, RandomSessions)
         const int32_t n = p.full.g.vertices.size();
         if (n > 0 && rng() % 2) {
           auto [vx, vy] = p.At(static_cast<int32_t>(rng() % static_cast<uint32_t>(n)));
-          p.Down(rng() % 4 ? MouseButton::mbLeft : MouseButton::mbRight, vx, vy, rng() % 3 == 0);
+          p.Down(rng() % 4 ? Button::Left : Button::Right, vx, vy, rng() % 3 == 0);
         } else {
-          p.Down(rng() % 4 ? MouseButton::mbLeft : MouseButton::mbRight, x(rng), y(rng), rng() % 3 == 0);
+          p.Down(rng() % 4 ? Button::Left : Button::Right, x(rng), y(rng), rng() % 3 == 0);
         }
         held = true;
       } else if (k < 26) {
@@ -291,17 +291,17 @@ TEST_P(Exactness, CrowdedPictureAtDefaultSizes)
   for (int i = 0; i < 20; ++i)
     p.Move(40 + 27 * i, 30 + 21 * i);
   auto [ax, ay] = p.At(7);
-  p.Down(MouseButton::mbLeft, ax, ay);
+  p.Down(Button::Left, ax, ay);
   for (int i = 0; i < 10; ++i)
     p.Move(600 - 31 * i, 40 + 17 * i);
-  p.Down(MouseButton::mbRight, 0, 0);
+  p.Down(Button::Right, 0, 0);
   p.Mode(2);
-  p.Down(MouseButton::mbLeft, 200, 150);
+  p.Down(Button::Left, 200, 150);
   p.Move(330, 260, true);
   p.Up();
   for (int32_t k : {3, 50}) {
     auto [gx, gy] = p.At(k);
-    p.Down(MouseButton::mbLeft, gx, gy, true);
+    p.Down(Button::Left, gx, gy, true);
     for (int i = 1; i <= 10; ++i)
       p.Move(gx + 11 * i, gy - 6 * i, true);
     p.Up();
@@ -330,12 +330,12 @@ TEST(LabelledDrags, SmallAndLargeSelectionsWholeAndFractionalSteps)
     });
     p.Mode(2);
     // A small group: two vertices picked, dragged by the first.
-    p.Down(MouseButton::mbLeft, p.At(5).first, p.At(5).second);
+    p.Down(Button::Left, p.At(5).first, p.At(5).second);
     p.Up();
-    p.Down(MouseButton::mbLeft, p.At(9).first, p.At(9).second, true);
+    p.Down(Button::Left, p.At(9).first, p.At(9).second, true);
     p.Up();
     auto [gx, gy] = p.At(9);
-    p.Down(MouseButton::mbLeft, gx, gy);
+    p.Down(Button::Left, gx, gy);
     for (int i = 1; i <= 10; ++i)
       p.Move(gx + 17 * i - (i % 2) * 40, gy - 9 * i + (i % 3) * 11, true);
     p.Move(-300, 900, true);  // far out of the picture and back
@@ -355,12 +355,12 @@ TEST(LabelledDrags, SmallAndLargeSelectionsWholeAndFractionalSteps)
       p.Move(30 + 71 * i, 400 - 43 * i);
     // A large group from a rectangle over most of the picture.
     p.Mode(2);
-    p.Down(MouseButton::mbLeft, 2, 2);
+    p.Down(Button::Left, 2, 2);
     p.Move(W / 2, H - 2, true);
     p.Up();
     const int32_t big = p.full.g.selection.empty() ? 0 : p.full.g.selection.back();
     auto [hx, hy] = p.At(big);
-    p.Down(MouseButton::mbLeft, hx, hy, true);
+    p.Down(Button::Left, hx, hy, true);
     for (int i = 1; i <= 6; ++i)
       p.Move(hx + 23 * i, hy - 14 * i, true);
     p.Up();
@@ -397,21 +397,21 @@ void ViewedSession(Pair& p, const ViewCase& vc, bool labels, const Grid& grid = 
   for (int i = 0; i < 8; ++i)
     p.Move(40 + 67 * i, 30 + 51 * i);
   auto [ax, ay] = p.At(2);
-  p.Down(MouseButton::mbLeft, ax, ay);
+  p.Down(Button::Left, ax, ay);
   p.Move(ax + 90, ay + 40);
   auto [bx, by] = p.At(11);
-  p.Down(MouseButton::mbLeft, bx, by);
-  p.Down(MouseButton::mbLeft, ax, ay);
+  p.Down(Button::Left, bx, by);
+  p.Down(Button::Left, ax, ay);
   p.Move(300, 200);
-  p.Down(MouseButton::mbLeft, 310, 210);
+  p.Down(Button::Left, 310, 210);
   // Select mode: a rectangle, a small drag, then the whole graph dragged.
   p.Mode(2);
-  p.Down(MouseButton::mbLeft, 5, 5);
+  p.Down(Button::Left, 5, 5);
   p.Move(200, 150, true);
   p.Move(330, 260, true);
   p.Up();
   auto [gx, gy] = p.At(p.full.g.selection.empty() ? 0 : p.full.g.selection[0]);
-  p.Down(MouseButton::mbLeft, gx, gy);
+  p.Down(Button::Left, gx, gy);
   for (int i = 1; i <= 5; ++i)
     p.Move(gx + 9 * i, gy - 4 * i, true);
   p.Up();
@@ -420,14 +420,14 @@ void ViewedSession(Pair& p, const ViewCase& vc, bool labels, const Grid& grid = 
     s.scene.Draw();
   });
   auto [hx, hy] = p.At(0);
-  p.Down(MouseButton::mbLeft, hx, hy);
+  p.Down(Button::Left, hx, hy);
   for (int i = 1; i <= 6; ++i)
     p.Move(hx + 7 * i, hy + (i % 2 ? 3 : -5) * i, true);
   p.Move(hx - 500, hy + 300, true);  // most of it out of the picture and back
   p.Move(hx, hy, true);
   p.Up();
   // Pans in whole and fractional steps, with a rectangle shown.
-  p.Down(MouseButton::mbLeft, 600, 20);
+  p.Down(Button::Left, 600, 20);
   p.Move(400, 300, true);
   for (int i = 0; i < 4; ++i)
     p.ViewStep("pan", [i](View& v) { v.PanBy(i % 2 ? -13 : 21, i < 2 ? 8 : -17); });
@@ -444,8 +444,8 @@ void ViewedSession(Pair& p, const ViewCase& vc, bool labels, const Grid& grid = 
   p.Mode(1);
   p.Move(100, 100);
   p.Mode(0);
-  p.Down(MouseButton::mbLeft, 222, 111);
-  p.Down(MouseButton::mbRight, 222, 111);
+  p.Down(Button::Left, 222, 111);
+  p.Down(Button::Right, 222, 111);
 }
 
 TEST_P(ViewedExactness, EditsDragsPansAndZooms)
@@ -489,7 +489,7 @@ TEST_P(GriddedExactness, GridUnderEditsDragsPansAndZooms)
   // The whole graph dragged: the grid stays where it is.
   p.Mode(2);
   auto [hx, hy] = p.At(0);
-  p.Down(MouseButton::mbLeft, hx, hy);
+  p.Down(Button::Left, hx, hy);
   for (int i = 1; i <= 4; ++i)
     p.Move(hx + 6 * i, hy - 3 * i, true);
   p.Up();
@@ -632,7 +632,7 @@ TEST(Painter, PaintsOnlyWhatChanged)
   s.scene.Draw();
   EXPECT_EQ(painter.LastResult, DrawResult::Nothing);
   s.mode = Mode::Edges;
-  s.Move(0, 100, 100);
+  s.Move({}, 100, 100);
   EXPECT_TRUE(painter.LastResult == DrawResult::Nothing || painter.LastResult == DrawResult::Parts);
   s.g.appearance.edgeColor = 0x00123456;
   s.scene.Draw();
@@ -693,7 +693,7 @@ TEST(GuideExactness, DragsPastOtherVerticesShowTheGuidesOverThePicture)
         s.scene.Draw();
       });
       auto [gx, gy] = p.At(4);
-      p.Down(MouseButton::mbLeft, gx, gy);
+      p.Down(Button::Left, gx, gy);
       int shown = 0;
       for (int i = 1; i <= 60; ++i) {
         p.Move(gx + (i * 7) % 300 - 150, gy + (i * 5) % 200 - 100, true);
@@ -806,21 +806,21 @@ TEST_P(StyledExactness, HoversDragsShiftsAndStyleChanges)
   for (int i = 0; i < 15; ++i)
     p.Move(x(rng), y(rng));
   auto [ax, ay] = p.At(4);
-  p.Down(MouseButton::mbLeft, ax, ay);
+  p.Down(Button::Left, ax, ay);
   for (int i = 0; i < 6; ++i)
     p.Move(x(rng), y(rng));
   auto [bx, by] = p.At(21);
-  p.Down(MouseButton::mbLeft, bx, by);
-  p.Down(MouseButton::mbLeft, ax, ay);
-  p.Down(MouseButton::mbMiddle, 300, 33);
+  p.Down(Button::Left, bx, by);
+  p.Down(Button::Left, ax, ay);
+  p.Down(Button::Middle, 300, 33);
   // Select mode: a small group dragged, then the whole graph (a shift).
   p.Mode(2);
-  p.Down(MouseButton::mbLeft, 4, 4);
+  p.Down(Button::Left, 4, 4);
   p.Move(220, 170, true);
   p.Up();
   const int32_t grab = p.full.g.selection.empty() ? 0 : p.full.g.selection[0];
   auto [gx, gy] = p.At(grab);
-  p.Down(MouseButton::mbLeft, gx, gy);
+  p.Down(Button::Left, gx, gy);
   for (int i = 1; i <= 10; ++i)
     p.Move(gx + 11 * i, gy + 6 * i - (i % 3) * 7, true);
   p.Up();
@@ -829,7 +829,7 @@ TEST_P(StyledExactness, HoversDragsShiftsAndStyleChanges)
     s.scene.Draw();
   });
   auto [hx, hy] = p.At(0);
-  p.Down(MouseButton::mbLeft, hx, hy);
+  p.Down(Button::Left, hx, hy);
   for (int i = 1; i <= 6; ++i)
     p.Move(hx + 8 * i, hy - 5 * i, true);
   p.Move(hx - 400, hy + 200, true);
@@ -859,7 +859,7 @@ TEST_P(StyledExactness, HoversDragsShiftsAndStyleChanges)
   // Deleting a vertex moves the last edges into the freed places, styles along.
   p.Mode(0);
   auto [vx, vy] = p.At(6);
-  p.Down(MouseButton::mbRight, vx, vy);
+  p.Down(Button::Right, vx, vy);
   p.Mode(1);
   for (int i = 0; i < 8; ++i)
     p.Move(x(rng), y(rng));
@@ -883,9 +883,9 @@ TEST_P(StyledExactness, RandomSessions)
         const int32_t n = p.full.g.vertices.size();
         if (n > 0 && rng() % 2) {
           auto [vx, vy] = p.At(static_cast<int32_t>(rng() % static_cast<uint32_t>(n)));
-          p.Down(rng() % 4 ? MouseButton::mbLeft : MouseButton::mbRight, vx, vy, rng() % 3 == 0);
+          p.Down(rng() % 4 ? Button::Left : Button::Right, vx, vy, rng() % 3 == 0);
         } else {
-          p.Down(rng() % 4 ? MouseButton::mbLeft : MouseButton::mbRight, x(rng), y(rng), rng() % 3 == 0);
+          p.Down(rng() % 4 ? Button::Left : Button::Right, x(rng), y(rng), rng() % 3 == 0);
         }
         held = true;
       } else if (k < 26) {
@@ -923,11 +923,11 @@ TEST_P(StyledExactness, ZoomedAndDenseViews)
     for (int i = 0; i < 8; ++i)
       p.Move(40 + 67 * i, 30 + 51 * i);
     p.Mode(2);
-    p.Down(MouseButton::mbLeft, 5, 5);
+    p.Down(Button::Left, 5, 5);
     p.Move(260, 200, true);
     p.Up();
     auto [gx, gy] = p.At(p.full.g.selection.empty() ? 0 : p.full.g.selection[0]);
-    p.Down(MouseButton::mbLeft, gx, gy);
+    p.Down(Button::Left, gx, gy);
     for (int i = 1; i <= 5; ++i)
       p.Move(gx + 9 * i, gy - 4 * i, true);
     p.Up();
@@ -1041,7 +1041,7 @@ TEST(PinExactness, PinMarksFollowDragsPansAndChangesOverThePicture)
         s.scene.Draw();
       });
       auto [gx, gy] = p.At(3);
-      p.Down(MouseButton::mbLeft, gx, gy);
+      p.Down(Button::Left, gx, gy);
       for (int i = 1; i <= 20; ++i)
         p.Move(gx + (i * 9) % 200 - 100, gy + (i * 7) % 160 - 80, true);
       p.Up();

@@ -12,13 +12,13 @@ Screen::Screen(int32_t w, int32_t h, bool full)
   scene.fullRepaint = full;
 }
 
-void Screen::Press(MouseButton button, ShiftState shift, int32_t x, int32_t y)
+void Screen::Press(Button button, Modifiers shift, int32_t x, int32_t y)
 {
   if (Tool* tool = tools.For(mode))
     tool->Press(g, scene, button, shift, x, y);
 }
 
-void Screen::Move(ShiftState shift, int32_t x, int32_t y)
+void Screen::Move(Modifiers shift, int32_t x, int32_t y)
 {
   if (Tool* tool = tools.For(mode))
     tool->Move(g, scene, shift, x, y);

@@ -23,8 +23,8 @@ struct Screen {
   Screen(int32_t w, int32_t h, bool full);
 
   // The drawing area's events, as the main window hands them to the tool.
-  void Press(MouseButton button, ShiftState shift, int32_t x, int32_t y);
-  void Move(ShiftState shift, int32_t x, int32_t y);
+  void Press(Button button, Modifiers shift, int32_t x, int32_t y);
+  void Move(Modifiers shift, int32_t x, int32_t y);
   void Release();
   // The mode switch's reaction.
   void SwitchMode(Mode m);

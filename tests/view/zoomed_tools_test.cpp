@@ -27,7 +27,7 @@ struct Zoomed : ::testing::Test {
 TEST_F(Zoomed, NewVerticesLandAtTheGraphPointUnderThePointer)
 {
   s.mode = Mode::Vertices;
-  s.Press(MouseButton::mbLeft, ssLeft, 300, 250);
+  s.Press(Button::Left, Modifier::Left, 300, 250);
   ASSERT_EQ(s.g.vertices.size(), 3);
   EXPECT_DOUBLE_EQ(s.g.vertices.Get(2)->x, 200);
   EXPECT_DOUBLE_EQ(s.g.vertices.Get(2)->y, 145);
@@ -37,12 +37,12 @@ TEST_F(Zoomed, TheReachOfAClickIsInGraphUnits)
 {
   // The reach is 20 graph units: 40 pixels at this zoom.
   s.mode = Mode::Edges;
-  s.Press(MouseButton::mbLeft, ssLeft, 100 + 45, 160);  // 22.5 units away: no start vertex
+  s.Press(Button::Left, Modifier::Left, 100 + 45, 160);  // 22.5 units away: no start vertex
   EXPECT_EQ(s.scene.startVertex, nullptr);
-  s.Press(MouseButton::mbLeft, ssLeft, 100 + 35, 160);  // 17.5 units away: vertex 0
+  s.Press(Button::Left, Modifier::Left, 100 + 35, 160);  // 17.5 units away: vertex 0
   EXPECT_EQ(s.scene.startVertex, s.g.vertices.Get(0));
   s.mode = Mode::Vertices;
-  s.Press(MouseButton::mbRight, ssRight, 100, 160 - 35);
+  s.Press(Button::Right, Modifier::Right, 100, 160 - 35);
   EXPECT_EQ(s.g.vertices.size(), 1);
   EXPECT_DOUBLE_EQ(s.g.vertices.Get(0)->x, 150);
 }
@@ -50,25 +50,25 @@ TEST_F(Zoomed, TheReachOfAClickIsInGraphUnits)
 TEST_F(Zoomed, EdgesJoinTheVerticesUnderThePointer)
 {
   s.mode = Mode::Edges;
-  s.Press(MouseButton::mbLeft, ssLeft, 102, 158);
+  s.Press(Button::Left, Modifier::Left, 102, 158);
   ASSERT_NE(s.scene.startVertex, nullptr);
   ASSERT_TRUE(s.scene.overlays.Band());
-  s.Move(0, 190, 90);
+  s.Move({}, 190, 90);
   EXPECT_EQ(s.scene.overlays.Band()->toX, 190);
   EXPECT_DOUBLE_EQ(s.scene.overlays.Band()->fromX, 100);
-  s.Press(MouseButton::mbLeft, ssLeft, 198, 82);
+  s.Press(Button::Left, Modifier::Left, 198, 82);
   ASSERT_EQ(s.g.edges.size(), 1);
   EXPECT_FALSE(s.scene.overlays.Band());
   // The nearest edge to the pointer, measured in graph units, goes on a right press.
-  s.Press(MouseButton::mbRight, ssRight, 150, 120);
+  s.Press(Button::Right, Modifier::Right, 150, 120);
   EXPECT_EQ(s.g.edges.size(), 0);
 }
 
 TEST_F(Zoomed, ADragMovesByThePointersMovementInGraphUnits)
 {
   s.mode = Mode::Select;
-  s.Press(MouseButton::mbLeft, ssLeft, 100, 160);
-  s.Move(ssLeft, 140, 130);  // 40, -30 pixels: 20, -15 units
+  s.Press(Button::Left, Modifier::Left, 100, 160);
+  s.Move(Modifier::Left, 140, 130);  // 40, -30 pixels: 20, -15 units
   EXPECT_DOUBLE_EQ(s.g.vertices.Get(0)->x, 120);
   EXPECT_DOUBLE_EQ(s.g.vertices.Get(0)->y, 85);
   EXPECT_DOUBLE_EQ(s.g.vertices.Get(1)->x, 150);
@@ -77,8 +77,8 @@ TEST_F(Zoomed, ADragMovesByThePointersMovementInGraphUnits)
 TEST_F(Zoomed, TheRectangleSelectsWhatItShowsAndLeavesNoOverlay)
 {
   s.mode = Mode::Select;
-  s.Press(MouseButton::mbLeft, ssLeft, 150, 40);
-  s.Move(ssLeft, 250, 120);  // graph (125, 40) to (175, 80): vertex 1 only
+  s.Press(Button::Left, Modifier::Left, 150, 40);
+  s.Move(Modifier::Left, 250, 120);  // graph (125, 40) to (175, 80): vertex 1 only
   ASSERT_TRUE(s.scene.overlays.Rectangle());
   s.Release();
   EXPECT_THAT(s.g.selection, ElementsAre(1));
@@ -88,10 +88,10 @@ TEST_F(Zoomed, TheRectangleSelectsWhatItShowsAndLeavesNoOverlay)
 TEST_F(Zoomed, OverlaysGoWithTheModeAndTheMarks)
 {
   s.mode = Mode::Edges;
-  s.Press(MouseButton::mbLeft, ssLeft, 100, 160);
+  s.Press(Button::Left, Modifier::Left, 100, 160);
   ASSERT_TRUE(s.scene.overlays.Band());
   const uint64_t shapes = s.scene.overlays.Shapes();
-  s.Move(0, 100, 160);  // the same band again is no new shape
+  s.Move({}, 100, 160);  // the same band again is no new shape
   EXPECT_EQ(s.scene.overlays.Shapes(), shapes);
   s.SwitchMode(Mode::Select);
   EXPECT_FALSE(s.scene.overlays.Band());
@@ -115,13 +115,13 @@ TEST(MostZoomed, HitTestsAndTheRectangleUseThePointersExactGraphPoint)
   s.mode = Mode::Select;
   // From graph (40, 5), out of every vertex's reach of 20 units, to (40.5, 31):
   // the first vertex only; rounded to whole units it would have held both or none.
-  s.Press(MouseButton::mbLeft, ssLeft, 1280, 160);
-  s.Move(ssLeft, 1296, 992);
+  s.Press(Button::Left, Modifier::Left, 1280, 160);
+  s.Move(Modifier::Left, 1296, 992);
   s.Release();
   EXPECT_THAT(s.g.selection, ElementsAre(0));
   // Within reach of both, the nearer one to the exact point goes.
   s.mode = Mode::Vertices;
-  s.Press(MouseButton::mbRight, ssRight, 1306, 960);
+  s.Press(Button::Right, Modifier::Right, 1306, 960);
   ASSERT_EQ(s.g.vertices.size(), 1);
   EXPECT_DOUBLE_EQ(s.g.vertices.Get(0)->x, 40.25);
 }
