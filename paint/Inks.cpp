@@ -8,9 +8,9 @@
 namespace {
 // Larger circles are drawn: few of them show at once.
 constexpr int32_t LargestRadius = 256;
-// Labels and lines kept at most, in bytes; past it the kept ones are dropped.
+// Labels and lines kept at most, in bytes; past it the kept labels are dropped
+// and no more lines are made.
 constexpr size_t LabelBytes = size_t{64} << 20;
-constexpr size_t LineBytes = size_t{128} << 20;
 }  // namespace
 
 Inks::Inks(int threads)
@@ -151,10 +151,16 @@ void Inks::Lines(int32_t edges, int32_t width, int32_t pictureWidth, int32_t pic
 {
   size_t held = 0;
   for (const Kept& kept : lines)
-    held += kept.ink.Bytes();
-  if (width != lineWidth || pictureWidth != linesW || pictureHeight != linesH || guard != linesGuard ||
-      held > LineBytes)
+    if (!kept.ink.Empty())
+      held += kept.ink.Bytes();
+  if (width != lineWidth || pictureWidth != linesW || pictureHeight != linesH || guard != linesGuard) {
     lines.clear();
+    held = 0;
+  }
+  // Past the budget the kept ones stay and no more are made: dropping them all
+  // would make every line again two frames later, and again, while a large
+  // picture's lines stay where they are.
+  linesFull = held > lineBudget;
   lineWidth = width;
   linesW = pictureWidth;
   linesH = pictureHeight;
@@ -193,6 +199,8 @@ void Inks::MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, std::p
     kept = Kept{a, z, Ink{}, width, dash};  // noted; made when it is still there next time
     return;
   }
+  if (linesFull)
+    return;  // stroked, as it is
   kept = Kept{};  // a failure leaves none
   Ink fresh;
   makers[static_cast<size_t>(thread)]->Line(a, z, width, dash, linesW, linesH, linesGuard, fresh);

@@ -56,7 +56,7 @@ public:
   const Ink* Line(int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
                   LineDash dash) const;
   // Before the lines are made: the edges' count, pen width and picture; what
-  // was kept for others (or past the budget) is dropped.
+  // was kept for others is dropped, and past the budget no more are made.
   void Lines(int32_t edges, int32_t width, int32_t pictureWidth, int32_t pictureHeight, int32_t guard);
   // The picture that LineNow's lines are made for, without the table of kept
   // lines (a whole repaint keeps none; dropped if the picture changed).
@@ -72,6 +72,8 @@ public:
                Ink& ink);
   // How many lines the makers have stroked so far.
   uint64_t Strokes() const;
+  // Bytes of line inks kept at most (past it no more are made).
+  size_t lineBudget = size_t{128} << 20;
 
 private:
   std::vector<std::unique_ptr<InkMaker>> makers;
@@ -105,4 +107,5 @@ private:
   };
   std::vector<Kept> lines;
   int32_t lineWidth = -1, linesW = 0, linesH = 0, linesGuard = 0;
+  bool linesFull = false;  // the kept lines fill their budget
 };

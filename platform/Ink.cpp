@@ -153,6 +153,61 @@ Ink Take(cairo_surface_t* s, int32_t l, int32_t t, int32_t r, int32_t b, int32_t
   return ink;
 }
 
+// Blends the ink's rows from row t on (anchored at column x) within the boxes,
+// a stretch of rows at a time between the boxes' tops and bottoms: there the
+// boxes that hold the rows are runs of columns, found for each row by search.
+void BlendRows(Band& band, const Ink& ink, int64_t x, int64_t t, const std::vector<int32_t>& boxes,
+               const uint32_t* channel)
+{
+  cairo_surface_t* s = band.target.get();
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  if (!data)
+    return;
+  const int64_t stride = cairo_image_surface_get_stride(s);
+  const int64_t left = -band.guard, right = int64_t{cairo_image_surface_get_width(s)} - band.guard;
+  const int64_t y0 = std::max<int64_t>(t, band.firstRow);
+  const int64_t y1 = std::min<int64_t>(t + static_cast<int64_t>(ink.rows.size()),
+                                       int64_t{band.firstRow} + cairo_image_surface_get_height(s));
+  if (y0 >= y1)
+    return;
+  thread_local std::vector<int64_t> cuts;
+  thread_local std::vector<std::pair<int64_t, int64_t>> runs;
+  cuts.assign({y0, y1});
+  for (size_t i = 0; i + 3 < boxes.size(); i += 4)
+    for (const int64_t c : {int64_t{boxes[i + 1]}, int64_t{boxes[i + 1]} + boxes[i + 3]})
+      if (c > y0 && c < y1)
+        cuts.push_back(c);
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  for (size_t c = 0; c + 1 < cuts.size(); ++c) {
+    const int64_t from = cuts[c], to = cuts[c + 1];
+    runs.clear();
+    for (size_t i = 0; i + 3 < boxes.size(); i += 4) {
+      const int64_t l = std::max<int64_t>(boxes[i], left), r = std::min<int64_t>(int64_t{boxes[i]} + boxes[i + 2], right);
+      if (boxes[i + 1] <= from && int64_t{boxes[i + 1]} + boxes[i + 3] >= to && l < r)
+        runs.emplace_back(l, r);
+    }
+    if (runs.empty())
+      continue;
+    // The boxes do not overlap: sorted by their left columns, their right ones are sorted too.
+    std::sort(runs.begin(), runs.end());
+    for (int64_t yy = from; yy < to; ++yy) {
+      const Ink::Row& r = ink.rows[static_cast<size_t>(yy - t)];
+      const int64_t a = x + r.x0, z = x + r.x1;
+      auto* row = reinterpret_cast<uint32_t*>(data + (yy - band.firstRow) * stride) + band.guard;
+      for (auto run = std::upper_bound(runs.begin(), runs.end(), a,
+                                       [](int64_t v, const std::pair<int64_t, int64_t>& u) { return v < u.second; });
+           run != runs.end() && run->first < z; ++run) {
+        const int64_t p = std::max(a, run->first), q = std::min(z, run->second);
+        if (p < q)
+          BlendSpan(reinterpret_cast<uint8_t*>(row + p), ink.a.data() + r.at + (p - a), q - p, channel);
+      }
+    }
+  }
+  cairo_surface_mark_dirty(s);
+}
+
 }  // namespace
 
 void Ink::Close()
@@ -342,6 +397,13 @@ void Blend(Band& band, const Ink& ink, int64_t x, int64_t y, int32_t color, cons
   for (int c = 0; c < 4; ++c)
     channel[c] = bytes[c];
   const int64_t t = y + ink.y, b = t + static_cast<int64_t>(ink.rows.size());
+  // A wide shape (a long line) among many boxes: row by row, only the boxes
+  // that the row's columns meet (box by box, every row of every box would be
+  // visited).
+  if (boxes.size() > 32 && ink.Right() - ink.Left() > 64) {
+    BlendRows(band, ink, x, t, boxes, channel);
+    return;
+  }
   InBoxes(band, x + ink.Left(), t, x + ink.Right(), b, boxes, [&](uint32_t* row, int64_t x0, int64_t x1, int64_t yy) {
     const Ink::Row& r = ink.rows[static_cast<size_t>(yy - t)];
     const int64_t from = std::max(x0, x + r.x0), to = std::min(x1, x + r.x1);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Ink.h"
+#include "Inks.h"
 #include "Layer.h"
 
 namespace {
@@ -156,4 +157,83 @@ TEST(Inks, LinesBlendAsTheCanvasPaintsThem)
       Blend(*p.inks, ink, 0, 0, 0x00345678, p.all);
       EXPECT_EQ(p.Differ(), 0);
     }
+}
+
+TEST(Inks, LongLinesBlendWithinManyBoxesAsTheCanvasPaintsThem)
+{
+  // A band's changed boxes as tiles leave them (apart from each other): a
+  // checkerboard of 16-pixel squares and a run across the picture. A long line blended within them changes
+  // the pixels the canvas paints there and no other.
+  std::vector<int32_t> boxes;
+  for (int32_t y = 0; y < 112; y += 16)
+    for (int32_t x = (y / 16) % 2 * 16; x < W; x += 32)
+      boxes.insert(boxes.end(), {x, y, 16, 16});
+  boxes.insert(boxes.end(), {-Guard, 112, W + 2 * Guard, H - 112});
+  auto inside = [&](int32_t x, int32_t y) {
+    for (size_t i = 0; i + 3 < boxes.size(); i += 4)
+      if (x >= boxes[i] && x < boxes[i] + boxes[i + 2] && y >= boxes[i + 1] && y < boxes[i + 1] + boxes[i + 3])
+        return true;
+    return false;
+  };
+  InkMaker maker;
+  struct Case {
+    int32_t x1, y1, x2, y2, width;
+  };
+  const Case cases[] = {{-30, 5, 330, 110, 1}, {10, 100, 290, 20, 6}, {0, 60, 300, 61, 3}, {-500, -400, 800, 500, 2}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.x1);
+    Pair p(static_cast<unsigned>(k.width + 3));
+    Pair untouched(static_cast<unsigned>(k.width + 3));
+    Ink ink;
+    maker.Line({k.x1, k.y1}, {k.x2, k.y2}, k.width, LineDash::Solid, W, H, Guard, ink);
+    ASSERT_GT(ink.Right() - ink.Left(), 64);
+    Canvas& cv = p.canvas->canvas;
+    cv.PenColor(0x00345678);
+    cv.PenWidth(k.width);
+    cv.MoveTo(k.x1, k.y1);
+    cv.LineTo(k.x2, k.y2);
+    Blend(*p.inks, ink, 0, 0, 0x00345678, boxes);
+    for (Band* b : {p.canvas.get(), p.inks.get(), untouched.canvas.get()})
+      cairo_surface_flush(b->target.get());
+    const int32_t stride = cairo_image_surface_get_stride(p.canvas->target.get()) / 4;
+    const auto* painted = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(p.canvas->target.get()));
+    const auto* blended = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(p.inks->target.get()));
+    const auto* before = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(untouched.canvas->target.get()));
+    int wrong = 0, changed = 0;
+    for (int32_t y = 0; y < H; ++y)
+      for (int32_t x = -Guard; x < W + Guard; ++x) {
+        const size_t i = static_cast<size_t>(y * stride + x + Guard);
+        const uint32_t want = inside(x, y) ? painted[i] : before[i];
+        wrong += blended[i] != want;
+        changed += blended[i] != before[i];
+      }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(changed, 0);
+  }
+}
+
+TEST(Inks, LinesPastTheBudgetKeepThoseMadeAndMakeNoMore)
+{
+  // A line is made once it stayed in place from one call to the next. Past
+  // the budget the kept ones still serve (dropping them all would make every
+  // line again a frame later) and new ones are left to be stroked.
+  Inks inks(1);
+  inks.lineBudget = 1;  // one line fills it
+  const std::pair<int32_t, int32_t> a{10, 10}, z{280, 100}, b{20, 100}, c{290, 10};
+  auto frame = [&] {
+    inks.Lines(2, 3, W, H, Guard);
+    inks.MakeLine(0, 0, a, z, 3, LineDash::Solid);
+  };
+  frame();
+  frame();
+  ASSERT_NE(inks.Line(0, a, z, 3, LineDash::Solid), nullptr);
+  for (int i = 0; i < 3; ++i) {
+    inks.Lines(2, 3, W, H, Guard);
+    inks.MakeLine(0, 1, b, c, 3, LineDash::Solid);
+    EXPECT_NE(inks.Line(0, a, z, 3, LineDash::Solid), nullptr) << "frame " << i;
+    EXPECT_EQ(inks.Line(1, b, c, 3, LineDash::Solid), nullptr) << "frame " << i;
+  }
+  // A new pen drops them.
+  inks.Lines(2, 4, W, H, Guard);
+  EXPECT_EQ(inks.Line(0, a, z, 3, LineDash::Solid), nullptr);
 }
