@@ -27,6 +27,7 @@ Modifiers Held(Button b)
 struct Pair {
   Screen full{W, H, true}, cached{W, H, false};
   int events = 0;
+  int tolerance = 1;  // per channel
 
   // Runs the event on both and compares the pictures.
   void Do(const std::string& what, const std::function<void(Screen&)>& event)
@@ -40,7 +41,7 @@ struct Pair {
     if (!full.img.HasPicture())
       return;
     const FrameDiff d = Compare(full.img, cached.img);
-    ASSERT_LE(d.max, 1) << "after event " << events << " (" << what << "): " << d.pixels
+    ASSERT_LE(d.max, tolerance) << "after event " << events << " (" << what << "): " << d.pixels
                         << " pixels differ, the most at (" << d.x << ", " << d.y << ")";
   }
 
@@ -1114,5 +1115,52 @@ const WholeCase WholeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Spread, WholeRepaint, ::testing::ValuesIn(WholeCases),
                          [](const ::testing::TestParamInfo<WholeCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Tiny discs hide no edge ends: where a dragged vertex's lines cross the still
+// ones, the cached picture must blend them in the full repaint's order, and
+// then it is the full repaint's to the last bit.
+struct TinyCase {
+  const char* name;
+  int threads;
+  int32_t size, width;  // vertex size, edge width
+  int32_t n, m;
+};
+
+class TinyVertices : public ::testing::TestWithParam<TinyCase> {};
+
+TEST_P(TinyVertices, DragsMatchTheFullRepaint)
+{
+  const TinyCase& t = GetParam();
+  Pair p;
+  p.tolerance = 0;
+  p.cached.scene.paint.Use(t.threads);
+  for (Screen* s : {&p.full, &p.cached}) {
+    Populate(s->g, 31, t.n, t.m, 10, 10, W - 20, H - 20);
+    s->g.appearance.vertexSize = t.size;
+    s->g.appearance.edgeWidth = t.width;
+  }
+  p.Draw();
+  p.Mode(2);
+  for (int32_t k : {0, 7, 19}) {
+    auto [gx, gy] = p.At(k);
+    p.Down(Button::Left, gx, gy);
+    for (int i = 1; i <= 12; ++i)
+      p.Move(gx + 5 * i - (i % 4) * 7, gy + 3 * i - (i % 3) * 4, true);
+    p.Up();
+  }
+}
+
+const TinyCase TinyCases[] = {
+    {"ThreePixelsOneWide", 4, 3, 1, 150, 1200},
+    {"ThreePixelsHairlines", 1, 3, 0, 150, 1200},
+    {"FivePixelsTwoWide", 6, 5, 2, 120, 900},
+};
+
+INSTANTIATE_TEST_SUITE_P(Small, TinyVertices, ::testing::ValuesIn(TinyCases),
+                         [](const ::testing::TestParamInfo<TinyCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
