@@ -96,28 +96,36 @@ void Painter::MarkGridStrips(const Grid& grid, int32_t dx, int32_t dy)
   }
 }
 
-void Painter::MarkLabelSteps(const Graph& g, int32_t dx, int32_t dy, Tiles& strips) const
+void Painter::MarkLabelSteps(const Graph& g, int32_t dx, int32_t dy, Tiles& strips)
 {
   // An edge label whose midpoint took another step (one truncated on the other
-  // side of zero): its old and new places are painted anew.
-  const auto& vs = g.vertices.vertices;
-  const size_t n = vs.size();
+  // side of zero): its old and new places are painted anew. The midpoints
+  // now are this Draw's, those before the last frame's.
   const int32_t m = g.edges.size();
-  for (int32_t k = 0; k < m; ++k) {
-    if (elabel[static_cast<size_t>(k)].first <= 0)
-      continue;
-    const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
-    const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
-    if (s >= n || t >= n)
-      continue;
-    const Pos now = view.Pixel((vs[s]->x + vs[t]->x) / 2, (vs[s]->y + vs[t]->y) / 2);
-    const Pos then = last.view.Pixel((last.exact[s].first + last.exact[t].first) / 2,
-                                     (last.exact[s].second + last.exact[t].second) / 2);
-    const Pos stepped{then.first + dx, then.second + dy};
-    if (now != stepped)
-      for (const Pos& at : {stepped, now})
-        MarkLabel(strips, at.first, at.second, elabel[static_cast<size_t>(k)]);
+  if (last.mid.size() != mid.size() || mid.size() != static_cast<size_t>(m)) {
+    strips.All();
+    return;
   }
+  marks.resize(static_cast<size_t>(pool->Threads()));
+  for (Tiles& t : marks)
+    t.Reset(lw, lh);
+  std::vector<uint8_t> any(marks.size(), 0);
+  constexpr int32_t Chunk = 8192;
+  pool->Run((m + Chunk - 1) / Chunk, [&](int u, int thread) {
+    for (int32_t k = u * Chunk; k < std::min(m, (u + 1) * Chunk); ++k) {
+      const auto size = elabel[static_cast<size_t>(k)];
+      const Pos now = mid[static_cast<size_t>(k)], then = last.mid[static_cast<size_t>(k)];
+      const Pos stepped{then.first + dx, then.second + dy};
+      if (size.first <= 0 || now == stepped)
+        continue;
+      for (const Pos& at : {stepped, now})
+        MarkLabel(marks[static_cast<size_t>(thread)], at.first, at.second, size);
+      any[static_cast<size_t>(thread)] = 1;
+    }
+  });
+  for (size_t t = 0; t < marks.size(); ++t)
+    if (any[t])
+      strips.Add(marks[t]);
 }
 
 void Painter::MoveAlong(const Graph& g, int32_t dx, int32_t dy)
@@ -133,6 +141,7 @@ void Painter::MoveAlong(const Graph& g, int32_t dx, int32_t dy)
     last.pos[i] = step(last.pos[i]);
     last.exact[i] = {vs[i]->x, vs[i]->y};
   }
+  last.mid = mid;
   last.ip = step(last.ip);
   last.fp = step(last.fp);
   last.hl = {last.hl.x1 + dx, last.hl.y1 + dy, last.hl.x2 + dx, last.hl.y2 + dy, last.hl.w};

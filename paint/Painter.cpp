@@ -94,6 +94,7 @@ void Painter::Record(const Scene& sc)
     last.pos[i] = At(view, *g.vertices.vertices[i]);
     last.exact[i] = {g.vertices.vertices[i]->x, g.vertices.vertices[i]->y};
   }
+  last.mid = mid;
   if (last.sel != g.selection)
     last.sel = g.selection;
   last.hasH = false;

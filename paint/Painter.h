@@ -93,6 +93,7 @@ private:
     Appearance cfg;
     std::vector<std::pair<int32_t, int32_t>> pos;
     std::vector<std::pair<double, double>> exact;  // edge labels sit at untruncated midpoints
+    std::vector<std::pair<int32_t, int32_t>> mid;   // and there, in pixels, with edge labels on
     std::vector<std::string> vids;
     std::vector<int32_t> src, tgt;
     std::vector<std::string> eids;
@@ -233,7 +234,7 @@ private:
   // The grid's lines before (moved along) and now, when the grid did not take the step.
   void MarkGridStrips(const Grid& grid, int32_t dx, int32_t dy);
   // Edge labels whose midpoint took another step.
-  void MarkLabelSteps(const Graph& g, int32_t dx, int32_t dy, Tiles& strips) const;
+  void MarkLabelSteps(const Graph& g, int32_t dx, int32_t dy, Tiles& strips);
   // The layers and the last frame moved by the step.
   void MoveAlong(const Graph& g, int32_t dx, int32_t dy);
   void MarkIntoView(int32_t dx, int32_t dy, Tiles& strips) const;
