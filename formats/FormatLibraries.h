@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "LibraryVersions.h"
+#include "Library.h"
 
 // igraph and libxml2, as loaded.
 std::vector<Library> FormatLibraries();
