@@ -35,7 +35,7 @@ Graph Part(const Graph& g, const RunInput& in)
   part.vertices = g.vertices;
   part.edges.sources = g.edges.sources;
   part.edges.targets = g.edges.targets;
-  part.edges.ids = g.edges.ids;
+  part.edges.labels = g.edges.labels;
   if (in.picked.size() >= 2)
     part.selection = in.picked;
   return part;

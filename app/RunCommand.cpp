@@ -25,7 +25,7 @@ std::string Switches(const Algorithm& a)
 int32_t VertexNamed(const Graph& g, const std::string& label, const std::string& file)
 {
   for (int32_t i = 0; i < g.vertices.size(); ++i)
-    if (g.vertices.vertices[static_cast<size_t>(i)]->id == label)
+    if (g.vertices.vertices[static_cast<size_t>(i)]->label == label)
       return i;
   throw Exception("No vertex \"" + label + "\" in \"" + file + "\"");
 }

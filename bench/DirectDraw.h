@@ -85,7 +85,7 @@ struct Direct {
       const Vertex& t = *vs[static_cast<size_t>(g.edges.targets[k])];
       Line(std::trunc(u.x), std::trunc(u.y), std::trunc(t.x), std::trunc(t.y), c.edgeColor, c.edgeWidth);
       if (c.showEdgeLabels)
-        Text(std::trunc((u.x + t.x) / 2), std::trunc((u.y + t.y) / 2), g.edges.ids[k], 0x00FFFFFF);
+        Text(std::trunc((u.x + t.x) / 2), std::trunc((u.y + t.y) / 2), g.edges.labels[k], 0x00FFFFFF);
     }
     const size_t sel = static_cast<size_t>(highlightedEdge);
     const Vertex& u = *vs[static_cast<size_t>(g.edges.sources[sel])];
@@ -94,7 +94,7 @@ struct Direct {
     for (const VertexPtr& v : vs) {
       Circle(*v, c.vertexOutlineColor, c.vertexFillColor);
       if (c.showVertexLabels)
-        Text(std::trunc(v->x) + c.vertexSize, std::trunc(v->y) - c.vertexSize, v->id, c.vertexFillColor);
+        Text(std::trunc(v->x) + c.vertexSize, std::trunc(v->y) - c.vertexSize, v->label, c.vertexFillColor);
     }
     for (int32_t k : g.selection)
       Circle(*vs[static_cast<size_t>(k)], c.selectedOutlineColor, c.selectedFillColor);

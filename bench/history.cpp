@@ -40,7 +40,7 @@ double CopyNs(const Graph& g)
     EdgeList es = g.edges;
     IndexList sel = g.selection;
     benchmark::DoNotOptimize(vs.data());
-    benchmark::DoNotOptimize(es.ids.data());
+    benchmark::DoNotOptimize(es.labels.data());
     benchmark::DoNotOptimize(sel.data());
     const auto t1 = std::chrono::steady_clock::now();
     best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count());

@@ -23,12 +23,12 @@ constexpr int32_t kEdges = 1000000;
 // The layout before per-element data.
 struct PlainVertex {
   double x = 0.0, y = 0.0;
-  std::string id;
+  std::string label;
 };
 struct PlainGraph {
   std::vector<std::shared_ptr<PlainVertex>> vertices;
   std::vector<int32_t> sources, targets;
-  std::vector<std::string> ids;
+  std::vector<std::string> labels;
 };
 
 // A fixed mmap threshold, so that every run places its arrays alike (glibc
@@ -61,7 +61,7 @@ std::unique_ptr<PlainGraph> PlainVertices()
     auto v = std::make_shared<PlainVertex>();
     v->x = i;
     v->y = i;
-    v->id = "V" + std::to_string(i);
+    v->label = "V" + std::to_string(i);
     g->vertices.push_back(std::move(v));
   }
   return g;
@@ -71,7 +71,7 @@ std::unique_ptr<PlainGraph> PlainEdges()
 {
   auto g = std::make_unique<PlainGraph>();
   for (int32_t k = 0; k < kEdges; ++k) {
-    g->ids.push_back("E" + std::to_string(k));
+    g->labels.push_back("E" + std::to_string(k));
     g->sources.push_back(k % kVertices);
     g->targets.push_back((k * 7 + 1) % kVertices);
   }

@@ -100,8 +100,8 @@ std::unique_ptr<Snapshot> Capture(const Graph& g)
   }
   s->edges.sources = g.edges.sources;
   s->edges.targets = g.edges.targets;
-  s->edges.ids = g.edges.ids;
-  for (const std::string& id : s->edges.ids)
+  s->edges.labels = g.edges.labels;
+  for (const std::string& id : s->edges.labels)
     s->heap += HeapBytes(id);
   s->edgeData = g.edges.data;
   for (size_t k = 0; k < s->edgeData.size(); ++k)
@@ -115,17 +115,17 @@ bool SameState(const Snapshot& s, const Graph& g)
 {
   const std::vector<VertexPtr>& vs = g.vertices.vertices;
   if (vs.size() != s.vertices.size() || g.edges.sources.size() != s.edges.sources.size() ||
-      g.edges.targets.size() != s.edges.targets.size() || g.edges.ids.size() != s.edges.ids.size() ||
+      g.edges.targets.size() != s.edges.targets.size() || g.edges.labels.size() != s.edges.labels.size() ||
       g.selection != s.selection || g.edges.sources != s.edges.sources || g.edges.targets != s.edges.targets)
     return false;
   for (size_t i = 0; i < vs.size(); ++i)
     if (!SameDouble(vs[i]->x, s.vertices[i].x) || !SameDouble(vs[i]->y, s.vertices[i].y))
       return false;
   for (size_t i = 0; i < vs.size(); ++i)
-    if (!SameText(vs[i]->id, s.vertices[i].id))
+    if (!SameText(vs[i]->label, s.vertices[i].label))
       return false;
-  for (size_t i = 0; i < s.edges.ids.size(); ++i)
-    if (!SameText(g.edges.ids[i], s.edges.ids[i]))
+  for (size_t i = 0; i < s.edges.labels.size(); ++i)
+    if (!SameText(g.edges.labels[i], s.edges.labels[i]))
       return false;
   for (size_t i = 0; i < vs.size(); ++i)
     if (!SameData(*vs[i], s.vertices[i]))

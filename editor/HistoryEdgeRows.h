@@ -46,7 +46,7 @@ inline bool IsSlotLabel(const std::string& s, size_t k)
 struct EdgeRows {
   std::vector<int32_t> sources;
   std::vector<int32_t> targets;
-  std::vector<std::string> ids;
+  std::vector<std::string> labels;
 };
 
 // The stored rows and the graph's edge list alike; the list's data is left alone.
@@ -54,7 +54,7 @@ template <class E>
 concept EdgeRowsLike = requires(E e) {
   e.sources;
   e.targets;
-  e.ids;
+  e.labels;
 };
 
 template <EdgeRowsLike E>
@@ -64,35 +64,35 @@ void Reserve(E& e, size_t n)
 {
   e.sources.reserve(n);
   e.targets.reserve(n);
-  e.ids.reserve(n);
+  e.labels.reserve(n);
 }
 template <EdgeRowsLike E, EdgeRowsLike F>
 void Place(E& to, size_t at, F& from, size_t i)
 {
   to.sources[at] = from.sources[i];
   to.targets[at] = from.targets[i];
-  to.ids[at] = std::move(from.ids[i]);
+  to.labels[at] = std::move(from.labels[i]);
 }
 template <EdgeRowsLike E>
-size_t Capacity(const E& e) { return std::min({e.sources.capacity(), e.targets.capacity(), e.ids.capacity()}); }
+size_t Capacity(const E& e) { return std::min({e.sources.capacity(), e.targets.capacity(), e.labels.capacity()}); }
 template <EdgeRowsLike E>
 void SwapRow(E& a, size_t i, E& b, size_t j)
 {
   std::swap(a.sources[i], b.sources[j]);
   std::swap(a.targets[i], b.targets[j]);
-  std::swap(a.ids[i], b.ids[j]);
+  std::swap(a.labels[i], b.labels[j]);
 }
 template <EdgeRowsLike E>
 void Truncate(E& e, size_t n)
 {
   e.sources.resize(n);
   e.targets.resize(n);
-  e.ids.erase(e.ids.begin() + static_cast<std::ptrdiff_t>(n), e.ids.end());
+  e.labels.erase(e.labels.begin() + static_cast<std::ptrdiff_t>(n), e.labels.end());
 }
 template <EdgeRowsLike E>
-size_t RowHeap(const E& e, size_t i) { return HeapBytes(e.ids[i]); }
+size_t RowHeap(const E& e, size_t i) { return HeapBytes(e.labels[i]); }
 template <EdgeRowsLike E>
-size_t PartBytes(const E& e) { return ArrayBytes(e.sources) + ArrayBytes(e.targets) + ArrayBytes(e.ids); }
+size_t PartBytes(const E& e) { return ArrayBytes(e.sources) + ArrayBytes(e.targets) + ArrayBytes(e.labels); }
 
 // Moving or copying an edge renumbers a label of the form "E" + its index.
 template <EdgeRowsLike E, EdgeRowsLike F>
@@ -100,22 +100,22 @@ void Move(E& to, F& from, size_t i, std::ptrdiff_t shift)
 {
   to.sources.push_back(from.sources[i]);
   to.targets.push_back(from.targets[i]);
-  std::string& id = from.ids[i];
-  if (shift != 0 && IsSlotLabel(id, i)) {
+  std::string& label = from.labels[i];
+  if (shift != 0 && IsSlotLabel(label, i)) {
     const SlotLabel moved(static_cast<size_t>(static_cast<std::ptrdiff_t>(i) + shift));
-    id.assign(moved.text, moved.size);  // fits the inline buffer: no allocation
+    label.assign(moved.text, moved.size);  // fits the inline buffer: no allocation
   }
-  to.ids.push_back(std::move(id));
+  to.labels.push_back(std::move(label));
 }
 template <EdgeRowsLike E, EdgeRowsLike F>
 void Copy(E& to, const F& from, size_t i, std::ptrdiff_t shift)
 {
-  const std::string& id = from.ids[i];
-  if (shift != 0 && IsSlotLabel(id, i)) {
+  const std::string& label = from.labels[i];
+  if (shift != 0 && IsSlotLabel(label, i)) {
     const SlotLabel moved(static_cast<size_t>(static_cast<std::ptrdiff_t>(i) + shift));
-    to.ids.emplace_back(moved.text, moved.size);
+    to.labels.emplace_back(moved.text, moved.size);
   } else {
-    to.ids.push_back(id);
+    to.labels.push_back(label);
   }
   to.sources.push_back(from.sources[i]);
   to.targets.push_back(from.targets[i]);
@@ -125,7 +125,7 @@ void Take(EdgeRows& to, const F& from, size_t i)
 {
   to.sources.push_back(from.sources[i]);
   to.targets.push_back(from.targets[i]);
-  to.ids.push_back(from.ids[i]);
+  to.labels.push_back(from.labels[i]);
 }
 
 // Edges are the same when their ends are, and their labels are either the
@@ -141,8 +141,8 @@ struct EdgePair {
   {
     if (a.sources[i] != b.sources[j] || a.targets[i] != b.targets[j])
       return false;
-    const std::string& x = a.ids[i];
-    const std::string& y = b.ids[j];
+    const std::string& x = a.labels[i];
+    const std::string& y = b.labels[j];
     if (i == j)
       return SameText(x, y);
     const bool sx = IsSlotLabel(x, i), sy = IsSlotLabel(y, j);
@@ -153,7 +153,7 @@ struct EdgePair {
   {
     const uint64_t ends = (static_cast<uint64_t>(static_cast<uint32_t>(e.sources[i])) << 32) |
                           static_cast<uint32_t>(e.targets[i]);
-    return Mix(ends, IsSlotLabel(e.ids[i], i) ? 0 : TextHash(e.ids[i]));
+    return Mix(ends, IsSlotLabel(e.labels[i], i) ? 0 : TextHash(e.labels[i]));
   }
   uint64_t HashBefore(size_t i) const { return Hash(a, i); }
   uint64_t HashAfter(size_t j) const { return Hash(b, j); }

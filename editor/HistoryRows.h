@@ -263,7 +263,7 @@ struct ModelState {
     g.vertices.vertices.swap(vertices);
     g.edges.sources.swap(edges.sources);
     g.edges.targets.swap(edges.targets);
-    g.edges.ids.swap(edges.ids);
+    g.edges.labels.swap(edges.labels);
     g.selection.swap(selection);
   }
 };

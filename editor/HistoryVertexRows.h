@@ -33,7 +33,7 @@ inline void Truncate(VertexRows& v, size_t n) { v.erase(v.begin() + static_cast<
 // The heap a vertex value holds: its label and its data.
 inline size_t VertexHeap(const Vertex& v)
 {
-  size_t h = HeapBytes(v.id);
+  size_t h = HeapBytes(v.label);
   if (const VertexData* d = v.Data())
     h += sizeof(VertexData) + BlockOverhead + AttributeHeap(d->attributes);
   return h;
@@ -68,11 +68,11 @@ struct VertexPair {
   {
     const Vertex& u = VertexAt(a, i);
     const Vertex& v = VertexAt(b, j);
-    return SameDouble(u.x, v.x) && SameDouble(u.y, v.y) && SameText(u.id, v.id) && SameData(u, v);
+    return SameDouble(u.x, v.x) && SameDouble(u.y, v.y) && SameText(u.label, v.label) && SameData(u, v);
   }
   static uint64_t Hash(const Vertex& v)
   {
-    return Mix(Mix(std::bit_cast<uint64_t>(v.x), std::bit_cast<uint64_t>(v.y)), TextHash(v.id));
+    return Mix(Mix(std::bit_cast<uint64_t>(v.x), std::bit_cast<uint64_t>(v.y)), TextHash(v.label));
   }
   uint64_t HashBefore(size_t i) const { return Hash(VertexAt(a, i)); }
   uint64_t HashAfter(size_t j) const { return Hash(VertexAt(b, j)); }

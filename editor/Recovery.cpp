@@ -207,13 +207,13 @@ void RecoveryStore::Snapshot::Take(const Graph& g)
 {
   appearance = g.appearance;
   const auto& vs = g.vertices.vertices;
-  const size_t n = vs.size(), m = g.edges.ids.size();
+  const size_t n = vs.size(), m = g.edges.labels.size();
   xy.resize(2 * n);
   ends.resize(n + m);
   size_t length = 0;
   for (size_t i = 0; i < n; ++i)
-    length += vs[i]->id.size();
-  for (const std::string& id : g.edges.ids)
+    length += vs[i]->label.size();
+  for (const std::string& id : g.edges.labels)
     length += id.size();
   if (length > UINT32_MAX)
     throw EOutOfMemory();
@@ -223,11 +223,11 @@ void RecoveryStore::Snapshot::Take(const Graph& g)
     const Vertex& v = *vs[i];
     xy[2 * i] = v.x;
     xy[2 * i + 1] = v.y;
-    p = std::copy(v.id.begin(), v.id.end(), p);
+    p = std::copy(v.label.begin(), v.label.end(), p);
     ends[i] = static_cast<uint32_t>(p - labels.data());
   }
   for (size_t k = 0; k < m; ++k) {
-    const std::string& id = g.edges.ids[k];
+    const std::string& id = g.edges.labels[k];
     p = std::copy(id.begin(), id.end(), p);
     ends[n + k] = static_cast<uint32_t>(p - labels.data());
   }
@@ -254,12 +254,12 @@ Graph RecoveryStore::Snapshot::ToGraph() const
   g.vertices.vertices.reserve(n);
   for (size_t i = 0; i < n; ++i) {
     auto v = std::make_shared<Vertex>(xy[2 * i], xy[2 * i + 1]);
-    v->id = label(i);
+    v->label = label(i);
     g.vertices.vertices.push_back(std::move(v));
   }
-  g.edges.ids.reserve(sources.size());
+  g.edges.labels.reserve(sources.size());
   for (size_t k = 0; k < sources.size(); ++k)
-    g.edges.ids.emplace_back(label(n + k));
+    g.edges.labels.emplace_back(label(n + k));
   g.edges.sources = sources;
   g.edges.targets = targets;
   for (const auto& [i, d] : vertexData)

@@ -244,14 +244,14 @@ GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea ar
     for (ImportedVertex& v : r.vertices) {
       counter.Step();
       auto p = std::make_shared<Vertex>(v.position->first + dx, v.position->second + dy);
-      p->id = std::move(v.label);
+      p->label = std::move(v.label);
       if (v.data.get())
         p->EditData() = std::move(v.data.edit());
       made.push_back(std::move(p));
     }
     std::vector<std::string> labels;
     labels.reserve(r.edges.size());
-    const size_t e0 = g.edges.ids.size();
+    const size_t e0 = g.edges.labels.size();
     for (size_t k = 0; k < r.edges.size(); ++k) {
       counter.Step();
       if (k < r.edgeExtras.size() && r.edgeExtras[k].label)
@@ -275,7 +275,7 @@ GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea ar
     for (size_t i = 0; i < made.size(); ++i)
       selection[i] = b + static_cast<int32_t>(i);
     g.vertices.vertices.reserve(g.vertices.vertices.size() + made.size());
-    g.edges.ids.reserve(e0 + labels.size());
+    g.edges.labels.reserve(e0 + labels.size());
     g.edges.sources.reserve(e0 + labels.size());
     g.edges.targets.reserve(e0 + labels.size());
     counter.Finish();
@@ -283,7 +283,7 @@ GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea ar
     for (VertexPtr& v : made)
       g.vertices.vertices.push_back(std::move(v));
     for (size_t k = 0; k < r.edges.size(); ++k) {
-      g.edges.ids.push_back(std::move(labels[k]));
+      g.edges.labels.push_back(std::move(labels[k]));
       g.edges.sources.push_back(b + r.edges[k].first);
       g.edges.targets.push_back(b + r.edges[k].second);
     }

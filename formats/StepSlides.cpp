@@ -118,7 +118,7 @@ std::string BeamerSteps(const Graph& g, const std::string& title, int32_t count,
       if (s.marks && static_cast<size_t>(v) < s.marks->vertices.size())
         if (const std::string own = Style(s.marks->vertices[static_cast<size_t>(v)], "v"); !own.empty())
           style += "," + own;
-      out += "\\node[" + style + ",label={[font=\\tiny]above right:" + Escaped(vs[static_cast<size_t>(v)]->id) +
+      out += "\\node[" + style + ",label={[font=\\tiny]above right:" + Escaped(vs[static_cast<size_t>(v)]->label) +
              "}] at " + at(*vs[static_cast<size_t>(v)]) + " {};\n";
       if (s.marks && static_cast<size_t>(v) < s.marks->texts.size() && !s.marks->texts[static_cast<size_t>(v)].empty())
         out += "\\node[marktext] at " + at(*vs[static_cast<size_t>(v)]) + " {" +

@@ -42,7 +42,7 @@ void Family::Begin()
   Grow(g.vertices.vertices, vertexCount);
   Grow(g.edges.sources, edgeCount);
   Grow(g.edges.targets, edgeCount);
-  Grow(g.edges.ids, edgeCount);
+  Grow(g.edges.labels, edgeCount);
   IndexList selection(vertexCount);
   frame.SwapSelection(selection);
 }

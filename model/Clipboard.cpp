@@ -35,7 +35,7 @@ try {
     const int32_t k = selection[j];
     map[static_cast<size_t>(k)] = static_cast<int32_t>(j);
     VertexPtr copy = vertices.vertices[static_cast<size_t>(k)]->clone();
-    const std::string label = copy->id;
+    const std::string label = copy->label;
     vs->Add(label, std::move(copy));
   }
   auto at = [&](int32_t v) { return v >= 0 && v < n ? map[static_cast<size_t>(v)] : -1; };
@@ -44,11 +44,11 @@ try {
     inside += at(edges.sources[e]) >= 0 && at(edges.targets[e]) >= 0;
   es->sources.reserve(inside);
   es->targets.reserve(inside);
-  es->ids.reserve(inside);
+  es->labels.reserve(inside);
   for (size_t e = 0; e < edges.sources.size(); ++e) {
     const int32_t s = at(edges.sources[e]), t = at(edges.targets[e]);
     if (s >= 0 && t >= 0) {
-      es->Add(edges.ids[e], s, t);
+      es->Add(edges.labels[e], s, t);
       if (const EdgeData* d = edges.Data(static_cast<int32_t>(e)))
         es->EditData(es->size() - 1) = *d;
     }
@@ -77,17 +77,17 @@ GraphChange Graph::Paste()
     Grow(vertices.vertices, static_cast<size_t>(count));
     Grow(edges.sources, ne);
     Grow(edges.targets, ne);
-    Grow(edges.ids, ne);
+    Grow(edges.labels, ne);
     // The offset is read now, at paste time.
     const double offset = static_cast<double>(appearance.vertexSize);
     for (int32_t i = 0; i < count; ++i) {
       VertexPtr copy = clipboardVertices->vertices[static_cast<size_t>(i)]->clone();
       copy->move(offset, offset);
-      const std::string label = copy->id;
+      const std::string label = copy->label;
       vertices.Add(label, std::move(copy));
     }
     for (size_t e = 0; e < ne; ++e) {
-      edges.Add(clipboardEdges->ids[e], base + clipboardEdges->sources[e], base + clipboardEdges->targets[e]);
+      edges.Add(clipboardEdges->labels[e], base + clipboardEdges->sources[e], base + clipboardEdges->targets[e]);
       if (const EdgeData* d = clipboardEdges->Data(static_cast<int32_t>(e)))
         edges.EditData(edges.size() - 1) = *d;
     }

@@ -3,7 +3,7 @@
 
 void EdgeList::Add(const std::string& s, int32_t i, int32_t j)
 {
-  ids.push_back(s.empty() ? "E" + std::to_string(ids.size()) : s);
+  labels.push_back(s.empty() ? "E" + std::to_string(labels.size()) : s);
   sources.push_back(i);
   targets.push_back(j);
 }
@@ -39,7 +39,7 @@ void EdgeList::MoveRow(size_t from, size_t to)
 {
   sources[to] = sources[from];
   targets[to] = targets[from];
-  ids[to] = std::move(ids[from]);
+  labels[to] = std::move(labels[from]);
   MoveData(from, to);
 }
 
@@ -58,7 +58,7 @@ void EdgeList::Truncate(size_t n)
 {
   sources.resize(n);
   targets.resize(n);
-  ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(n), ids.end());
+  labels.erase(labels.begin() + static_cast<std::ptrdiff_t>(n), labels.end());
   if (data.size() > n)
     data.erase(data.begin() + static_cast<std::ptrdiff_t>(n), data.end());
   while (!data.empty() && !data.back().held())

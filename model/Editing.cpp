@@ -41,8 +41,8 @@ try {
   for (auto* v : {&edges.sources, &edges.targets})
     if (v->capacity() < need)
       v->reserve(2 * need);
-  if (edges.ids.capacity() < need)
-    edges.ids.reserve(2 * need);
+  if (edges.labels.capacity() < need)
+    edges.labels.reserve(2 * need);
   edges.Add(std::string(), lo, hi);
 } catch (const std::bad_alloc&) {
   throw EOutOfMemory();

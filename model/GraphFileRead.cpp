@@ -71,11 +71,11 @@ bool TryLine(std::string_view tail, std::string_view& label, Number& first, Numb
 }
 
 struct VertexText {
-  std::string_view id;
+  std::string_view label;
   double x, y;
 };
 
-bool TryVertex(std::string_view tail, VertexText& v) { return TryLine(tail, v.id, v.x, v.y); }
+bool TryVertex(std::string_view tail, VertexText& v) { return TryLine(tail, v.label, v.x, v.y); }
 
 struct EdgeText {
   std::string_view label;
@@ -129,9 +129,9 @@ void AppendEdge(EdgeList& edges, const EdgeText& e)
 {
   // As Add labels an edge, without copying the label twice.
   if (e.label.empty())
-    edges.ids.push_back("E" + std::to_string(edges.ids.size()));
+    edges.labels.push_back("E" + std::to_string(edges.labels.size()));
   else
-    edges.ids.emplace_back(e.label);
+    edges.labels.emplace_back(e.label);
   edges.sources.push_back(e.source);
   edges.targets.push_back(e.target);
 }
@@ -165,8 +165,8 @@ struct Reading {
   void Read(const Lines& lines, EdgeList* edges, size_t edgeLines = 0, ProgressCounter* counter = nullptr)
   {
     if (edges) {
-      const size_t count = edges->ids.size() + edgeLines;
-      edges->ids.reserve(count);
+      const size_t count = edges->labels.size() + edgeLines;
+      edges->labels.reserve(count);
       edges->sources.reserve(count);
       edges->targets.reserve(count);
     }
@@ -281,10 +281,10 @@ std::vector<VertexPtr> PrepareVertices(VertexList& list, const std::vector<Verte
     const VertexText& t = texts[k];
     counter.Step();
     auto v = std::make_shared<Vertex>(t.x, t.y);
-    if (t.id.empty() || IsDefaultLabel(t.id, k))
-      v->id = "V" + std::to_string(count);
+    if (t.label.empty() || IsDefaultLabel(t.label, k))
+      v->label = "V" + std::to_string(count);
     else
-      v->id = t.id;
+      v->label = t.label;
     made.push_back(std::move(v));
   }
   list.vertices.reserve(count);
@@ -311,7 +311,7 @@ void Vertex::from(const std::string& s)
     RaiseForText("V:" + s);
     throw std::logic_error("the conversions disagree");  // a fault of ours
   }
-  id = t.id;
+  label = t.label;
   x = t.x;
   y = t.y;
 }
@@ -355,7 +355,7 @@ size_t CountEdgeLines(const Lines& lines)
 void EdgeList::FromText(const std::vector<std::string>& list)
 {
   const Lines lines = Views(list);
-  const size_t old = ids.size();
+  const size_t old = labels.size();
   Reading r;
   try {
     r.Read(lines, this, CountEdgeLines(lines));
@@ -430,7 +430,7 @@ void Load(Graph& g, const Lines& lines, Progress* progress, const std::string* f
   // Edges go onto the list as they are read and are taken back on failure or
   // a cancel; settings and vertices are applied only when every line has
   // passed. The work: reading the lines, checking the edges, making the vertices.
-  const size_t oldEdges = g.edges.ids.size();
+  const size_t oldEdges = g.edges.labels.size();
   Reading r;
   r.appearance = g.appearance;
   r.fileVertices = &vertexLines;
@@ -447,7 +447,7 @@ void Load(Graph& g, const Lines& lines, Progress* progress, const std::string* f
     // Edges were read up to the first bad one, so an end that names no
     // vertex there lies on an earlier line than that bad edge.
     const int64_t count = static_cast<int64_t>(g.vertices.vertices.size() + r.vertices.size());
-    for (size_t k = oldEdges; k < g.edges.ids.size(); ++k) {
+    for (size_t k = oldEdges; k < g.edges.labels.size(); ++k) {
       counter.Step();
       const int32_t s = g.edges.sources[k], t = g.edges.targets[k];
       if (s >= 0 && s < count && t >= 0 && t < count)

@@ -45,13 +45,13 @@ char* PutConfig(char* p, const Appearance& c, const AppearanceKey& key)
 
 size_t VertexRoom(const Vertex& v)
 {
-  return v.id.size() + 2 + 2 * kFloatTextMax;
+  return v.label.size() + 2 + 2 * kFloatTextMax;
 }
 
 // "label,x,y"
 char* PutVertex(char* p, const Vertex& v)
 {
-  p = Put(p, v.id);
+  p = Put(p, v.label);
   *p++ = ',';
   p = FormatFloat(p, v.x);
   *p++ = ',';
@@ -62,13 +62,13 @@ constexpr size_t kIndexTextMax = 11;  // "-2147483648"
 
 size_t EdgeRoom(const EdgeList& edges, size_t i)
 {
-  return 2 + edges.ids[i].size() + 2 + 2 * kIndexTextMax;
+  return 2 + edges.labels[i].size() + 2 + 2 * kIndexTextMax;
 }
 
 char* PutEdge(char* p, const EdgeList& edges, size_t i)
 {
   p = Put(p, "E:");
-  p = Put(p, edges.ids[i]);
+  p = Put(p, edges.labels[i]);
   *p++ = ',';
   p = FormatInt(p, edges.sources[i]);
   *p++ = ',';
@@ -110,7 +110,7 @@ std::vector<std::string> VertexList::ToText() const
 std::vector<std::string> EdgeList::ToText() const
 {
   std::vector<std::string> list;
-  for (size_t i = 0; i < ids.size(); ++i)
+  for (size_t i = 0; i < labels.size(); ++i)
     list.push_back(LineOf(EdgeRoom(*this, i), [&](char* p) { return PutEdge(p, *this, i); }));
   return list;
 }
@@ -141,7 +141,7 @@ void PutGraphText(const Graph& g, Flush&& flush)
     done(PutConfig(room(kConfigRoom + 2), g.appearance, key));
   for (const VertexPtr& v : g.vertices.vertices)
     done(PutVertex(Put(room(2 + VertexRoom(*v) + 2), "V:"), *v));
-  for (size_t i = 0; i < g.edges.ids.size(); ++i)
+  for (size_t i = 0; i < g.edges.labels.size(); ++i)
     done(PutEdge(room(EdgeRoom(g.edges, i) + 2), g.edges, i));
   WriteDataLines(g, [&](std::string_view line) { done(Put(room(line.size() + 2), line)); });
   flush(std::string_view(chunk.data(), used));

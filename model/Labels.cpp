@@ -30,7 +30,7 @@ bool Exists(const Graph& g, ElementRef ref)
 const std::string& LabelOf(const Graph& g, ElementRef ref)
 {
   const auto i = static_cast<size_t>(ref.index);
-  return ref.kind == ElementKind::Vertex ? g.vertices.vertices[i]->id : g.edges.ids[i];
+  return ref.kind == ElementKind::Vertex ? g.vertices.vertices[i]->label : g.edges.labels[i];
 }
 
 void Rename(Graph& g, ElementRef ref, std::string label)
@@ -40,7 +40,7 @@ void Rename(Graph& g, ElementRef ref, std::string label)
   if (!Exists(g, ref))
     return;
   const auto i = static_cast<size_t>(ref.index);
-  (ref.kind == ElementKind::Vertex ? g.vertices.vertices[i]->id : g.edges.ids[i]) = std::move(label);
+  (ref.kind == ElementKind::Vertex ? g.vertices.vertices[i]->label : g.edges.labels[i]) = std::move(label);
 }
 
 std::string PatternLabel(std::string_view pattern, int64_t number)
@@ -84,13 +84,13 @@ void LabelSelection(Graph& g, std::string_view pattern, int64_t start)
   for (size_t k = 0; k < g.selection.size(); ++k)
     labels.push_back(PatternLabel(pattern, start + static_cast<int64_t>(k)));
   for (size_t k = 0; k < labels.size(); ++k)
-    g.vertices.vertices[static_cast<size_t>(g.selection[k])]->id = std::move(labels[k]);
+    g.vertices.vertices[static_cast<size_t>(g.selection[k])]->label = std::move(labels[k]);
 }
 
 const std::string& ShownEdgeLabel(const Graph& g, int32_t k)
 {
   static const std::string nothing;
-  const std::string& label = g.edges.ids[static_cast<size_t>(k)];
+  const std::string& label = g.edges.labels[static_cast<size_t>(k)];
   if (!g.appearance.showWeights)
     return label;
   if (EdgeWeight(g, k))
@@ -101,8 +101,8 @@ const std::string& ShownEdgeLabel(const Graph& g, int32_t k)
 bool SameShownEdgeLabels(const Graph& g, const std::vector<std::string>& last)
 {
   if (!g.appearance.showWeights)
-    return g.edges.ids == last;
-  if (last.size() != g.edges.ids.size())
+    return g.edges.labels == last;
+  if (last.size() != g.edges.labels.size())
     return false;
   for (int32_t k = 0; k < g.edges.size(); ++k)
     if (ShownEdgeLabel(g, k) != last[static_cast<size_t>(k)])
@@ -113,9 +113,9 @@ bool SameShownEdgeLabels(const Graph& g, const std::vector<std::string>& last)
 std::vector<std::string> ShownEdgeLabels(const Graph& g)
 {
   if (!g.appearance.showWeights)
-    return g.edges.ids;
+    return g.edges.labels;
   std::vector<std::string> r;
-  r.reserve(g.edges.ids.size());
+  r.reserve(g.edges.labels.size());
   for (int32_t k = 0; k < g.edges.size(); ++k)
     r.push_back(ShownEdgeLabel(g, k));
   return r;

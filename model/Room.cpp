@@ -35,7 +35,7 @@ void CheckRoom(const Graph& g, int64_t newVertices, int64_t newEdges, uint64_t e
              nv * (kVertexPaintBytes + (g.appearance.showVertexLabels ? kVertexLabelBytes : 0)) +
              (static_cast<uint64_t>(g.vertices.size()) + nv) * kVertexHistoryBytes;
   if (ne > 0)
-    bytes += GrowthBytes(g.edges.ids, ne, kEdgeBytes) +
+    bytes += GrowthBytes(g.edges.labels, ne, kEdgeBytes) +
              ne * (kEdgePaintBytes + (g.appearance.showEdgeLabels ? kEdgeLabelBytes : 0)) +
              (static_cast<uint64_t>(g.edges.size()) + ne) * kEdgeHistoryBytes;
   uint64_t available = 0;

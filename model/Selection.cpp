@@ -178,7 +178,7 @@ try {
     EdgeList kept;
     kept.sources.resize(static_cast<size_t>(live));
     kept.targets.resize(static_cast<size_t>(live));
-    kept.ids.resize(static_cast<size_t>(live));
+    kept.labels.resize(static_cast<size_t>(live));
     for (int32_t i = 0; i < live; ++i) {
       counter.Step();
       const size_t e = static_cast<size_t>(slot[static_cast<size_t>(i)]);
@@ -191,7 +191,7 @@ try {
     counter.Finish();
     // From here on nothing throws: the labels and data move over, the lists are replaced.
     for (int32_t i = 0; i < live; ++i)
-      kept.ids[static_cast<size_t>(i)] = std::move(edges.ids[static_cast<size_t>(slot[static_cast<size_t>(i)])]);
+      kept.labels[static_cast<size_t>(i)] = std::move(edges.labels[static_cast<size_t>(slot[static_cast<size_t>(i)])]);
     for (size_t i = 0; i < kept.data.size(); ++i)
       if (const size_t e = static_cast<size_t>(slot[i]); e < edges.data.size())
         kept.data[i] = std::move(edges.data[e]);

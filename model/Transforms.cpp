@@ -129,11 +129,11 @@ size_t AddPairs(EdgeList& edges, const ResolvedSelection& rs, const PairBits& st
   const size_t n = edges.sources.size() + count;
   edges.sources.reserve(n);
   edges.targets.reserve(n);
-  edges.ids.reserve(n);
+  edges.labels.reserve(n);
   char label[16] = {'E'};
   pass([&](int32_t lo, int32_t hi) {
-    const auto end = std::to_chars(label + 1, label + sizeof label, edges.ids.size()).ptr;
-    edges.ids.emplace_back(label, end);
+    const auto end = std::to_chars(label + 1, label + sizeof label, edges.labels.size()).ptr;
+    edges.labels.emplace_back(label, end);
     edges.sources.push_back(lo);
     edges.targets.push_back(hi);
   });
@@ -246,10 +246,10 @@ try {
   // A slot only ever takes an edge from a slot above it (from[i] >= i, each
   // edge once), so the labels can follow in place, upward; nothing here throws.
   GraphChange change;
-  change.edgesRemoved = static_cast<int64_t>(edges.ids.size() - from.size());
+  change.edgesRemoved = static_cast<int64_t>(edges.labels.size() - from.size());
   for (size_t i = 0; i < from.size(); ++i)
     if (from[i] != static_cast<int32_t>(i))
-      edges.ids[i] = std::move(edges.ids[static_cast<size_t>(from[i])]);
+      edges.labels[i] = std::move(edges.labels[static_cast<size_t>(from[i])]);
   for (size_t i = 0; i < from.size() && i < edges.data.size(); ++i)
     if (from[i] != static_cast<int32_t>(i))
       edges.MoveData(static_cast<size_t>(from[i]), i);

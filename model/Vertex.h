@@ -12,7 +12,7 @@ class Vertex {
 public:
   double x = 0.0;
   double y = 0.0;
-  std::string id;
+  std::string label;
 
   Vertex() = default;
   Vertex(double xin, double yin) : x(xin), y(yin) {}

@@ -3,9 +3,9 @@
 
 #include "Geometry.h"
 
-void VertexList::Add(const std::string& id, VertexPtr v)
+void VertexList::Add(const std::string& label, VertexPtr v)
 {
-  v->id = id.empty() ? "V" + std::to_string(vertices.size()) : id;
+  v->label = label.empty() ? "V" + std::to_string(vertices.size()) : label;
   vertices.push_back(std::move(v));
 }
 

@@ -15,8 +15,8 @@ public:
 
   int32_t size() const { return static_cast<int32_t>(vertices.size()); }
 
-  // Labels v ("V" + count when id is empty) and appends it.
-  void Add(const std::string& id, VertexPtr v);
+  // Labels v ("V" + count when label is empty) and appends it.
+  void Add(const std::string& label, VertexPtr v);
 
   // The vertex at i; null when the list is empty.
   VertexPtr Get(int32_t i) const;

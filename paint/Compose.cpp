@@ -258,9 +258,9 @@ void DrawTop(Band& band, Inks& inks, const Graph& g, const Appearance& c, const 
       cv.BrushColor(vlook[i].fill);
     }
     shape(p, r, kind);
-    if (c.showVertexLabels && !inks.Label(band, box, lx, ly, vlabel[i], vs[i]->id, cv.BrushColor())) {
+    if (c.showVertexLabels && !inks.Label(band, box, lx, ly, vlabel[i], vs[i]->label, cv.BrushColor())) {
       cv.FontSize(c.fontSize);
-      cv.TextOut(static_cast<int32_t>(lx), static_cast<int32_t>(ly), vs[i]->id);
+      cv.TextOut(static_cast<int32_t>(lx), static_cast<int32_t>(ly), vs[i]->label);
     }
   }
   between(hits, shape);

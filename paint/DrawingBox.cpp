@@ -77,7 +77,7 @@ std::optional<GraphRect> DrawingBox(const Graph& g, double dpi)
     Add(box, v->x - reach, v->y - reach, v->x + reach, v->y + reach);
     if (c.showVertexLabels) {
       // The label's top left corner is the disc's top right corner.
-      const auto [w, h] = (*measure)(v->id);
+      const auto [w, h] = (*measure)(v->label);
       Add(box, v->x + r, v->y - r, v->x + r + w, v->y - r + h);
     }
   }

@@ -27,7 +27,7 @@ FrameDiff Painter::Difference(const Scene& sc) const
             g.edges.targets != last.tgt || !SameShownEdgeLabels(g, last.eids) || sc.grid.shown != last.grid.shown ||
             (sc.grid.shown && sc.grid.spacing != last.grid.spacing) || vlook != last.vlook || elook != last.elook;
   for (size_t i = 0; i < n && !d.whole; ++i)
-    d.whole = g.vertices.vertices[i]->id != last.vids[i];
+    d.whole = g.vertices.vertices[i]->label != last.vids[i];
   d.panned = view.PanX() != last.view.PanX() || view.PanY() != last.view.PanY();
   return d;
 }

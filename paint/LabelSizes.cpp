@@ -31,9 +31,9 @@ void Painter::MeasureLabels(const Graph& g)
   labelsSeen = sizes.Switch(px);
   auto& known = sizes.Now();
   const auto& vs = g.vertices.vertices;
-  const size_t nv = c.showVertexLabels ? vs.size() : 0, ne = ShowsEdgeLabels(c) ? g.edges.ids.size() : 0;
+  const size_t nv = c.showVertexLabels ? vs.size() : 0, ne = ShowsEdgeLabels(c) ? g.edges.labels.size() : 0;
   auto text = [&](size_t i) -> const std::string& {
-    return i < nv ? vs[i]->id : ShownEdgeLabel(g, static_cast<int32_t>(i - nv));
+    return i < nv ? vs[i]->label : ShownEdgeLabel(g, static_cast<int32_t>(i - nv));
   };
   // Tens of thousands of texts, looked up by the threads at once (the table
   // is only read meanwhile); the texts not measured yet are measured by the

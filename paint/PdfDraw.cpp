@@ -88,7 +88,7 @@ void DrawPdfPage(const Graph& g, PdfDocument& pdf, const std::string& name, cons
     }
     if (config.showVertexLabels) {
       c.FontSize(config.fontSize);
-      c.TextOut(Offset(cx, own), Offset(cy, -own), v->id);
+      c.TextOut(Offset(cx, own), Offset(cy, -own), v->label);
     }
   }
 

@@ -78,7 +78,7 @@ void PaintVertices(const Graph& g, Canvas& c, const View& view)
     }
     if (config.showVertexLabels) {
       c.FontSize(config.fontSize);
-      c.TextOut(Clamp32(int64_t{p.first} + own), Clamp32(int64_t{p.second} - own), v->id);
+      c.TextOut(Clamp32(int64_t{p.first} + own), Clamp32(int64_t{p.second} - own), v->label);
     }
   }
 }

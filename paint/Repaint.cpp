@@ -33,7 +33,7 @@ void Painter::DrawWhole(const Scene& sc)
   Compose(sc, all);
   last.vids.resize(g.vertices.vertices.size());
   for (size_t i = 0; i < g.vertices.vertices.size(); ++i)
-    last.vids[i] = g.vertices.vertices[i]->id;
+    last.vids[i] = g.vertices.vertices[i]->label;
   last.src = g.edges.sources;
   last.tgt = g.edges.targets;
   last.eids = ShownEdgeLabels(g);

@@ -26,7 +26,7 @@ std::string Heading(const Graph& g, ElementRef ref)
   case ElementKind::Edge: {
     const auto k = static_cast<size_t>(ref.index);
     const auto end = [&](int32_t v) {
-      return v >= 0 && v < g.vertices.size() ? g.vertices.vertices[static_cast<size_t>(v)]->id : std::string("?");
+      return v >= 0 && v < g.vertices.size() ? g.vertices.vertices[static_cast<size_t>(v)]->label : std::string("?");
     };
     return "Edge " + LabelOf(g, ref) + " (" + end(g.edges.sources[k]) + " \u2013 " + end(g.edges.targets[k]) + ")";
   }

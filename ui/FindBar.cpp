@@ -31,7 +31,7 @@ LabelSearch FindLabels(const Graph& g, const QString& text)
   };
   // A vertex is found by its label or by the value of one of its attributes.
   const auto found = [&](const Vertex& v) {
-    if (matches(v.id))
+    if (matches(v.label))
       return true;
     if (const VertexData* d = v.Data())
       for (const Attribute& a : d->attributes.items)

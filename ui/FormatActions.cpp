@@ -46,7 +46,7 @@ Imported ImportedOf(const Graph& g)
   Imported r;
   r.vertices.reserve(g.vertices.vertices.size());
   for (const VertexPtr& v : g.vertices.vertices)
-    r.vertices.push_back({v->id, std::make_pair(v->x, v->y)});
+    r.vertices.push_back({v->label, std::make_pair(v->x, v->y)});
   r.edges.reserve(g.edges.sources.size());
   for (size_t k = 0; k < g.edges.sources.size(); ++k)
     r.edges.emplace_back(g.edges.sources[k], g.edges.targets[k]);

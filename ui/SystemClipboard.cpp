@@ -92,12 +92,12 @@ void ClipboardGraph(const Graph& g, Graph& part)
     return;
   for (const VertexPtr& v : g.clipboardVertices->vertices) {
     VertexPtr copy = v->clone();
-    const std::string label = copy->id;
+    const std::string label = copy->label;
     part.vertices.Add(label, std::move(copy));
   }
   if (g.clipboardEdges) {
     const EdgeList& e = *g.clipboardEdges;
     for (size_t k = 0; k < e.sources.size(); ++k)
-      part.edges.Add(e.ids[k], e.sources[k], e.targets[k]);
+      part.edges.Add(e.labels[k], e.sources[k], e.targets[k]);
   }
 }

@@ -212,8 +212,8 @@ Graph Wide()
     g.AddEdge(*g.vertices.Get(i), *g.vertices.Get((i + 1) % 4));
   g.appearance.vertexSize = 20;
   g.appearance.fontSize = 14;
-  g.vertices.vertices[1]->id = "the label at the right";
-  g.edges.ids[2] = "an edge label";
+  g.vertices.vertices[1]->label = "the label at the right";
+  g.edges.labels[2] = "an edge label";
   return g;
 }
 

@@ -46,7 +46,7 @@ Graph Sample()
   g.appearance.edgeWidth = 4;
   g.AddVertex(1.5, 2.25);
   g.AddVertex(300, -7);
-  g.vertices.vertices[1]->id = "h\u00fcb";
+  g.vertices.vertices[1]->label = "h\u00fcb";
   g.edges.Add("road", 0, 1);
   return g;
 }
@@ -127,7 +127,7 @@ TEST(RecoveryStore, WritesInTheBackgroundWhatTheGraphWasWhenTaken)
   RecoveryStore store(f.State());
   Graph g = Sample();
   g.AddVertex(0, 0);  // an empty label is written as it is
-  g.vertices.vertices[2]->id = "";
+  g.vertices.vertices[2]->label = "";
   const std::string before = GraphFileText(g);
   std::mutex m;
   std::condition_variable cv;
@@ -139,8 +139,8 @@ TEST(RecoveryStore, WritesInTheBackgroundWhatTheGraphWasWhenTaken)
   });
   // Changes after the write began are not in the file.
   g.vertices.vertices[0]->x = 999;
-  g.vertices.vertices[1]->id = "other";
-  g.edges.ids[0] = "changed";
+  g.vertices.vertices[1]->label = "other";
+  g.edges.labels[0] = "changed";
   g.AddVertex(5, 5);
   {
     std::unique_lock lock(m);

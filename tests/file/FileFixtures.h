@@ -81,11 +81,11 @@ struct GraphState {
     showEdgeLabels = c.showEdgeLabels;
     for (const VertexPtr& v : g.vertices.vertices) {
       objects.push_back(v.get());
-      vertices.emplace_back(v->x, v->y, v->id);
+      vertices.emplace_back(v->x, v->y, v->label);
     }
     sources = g.edges.sources;
     targets = g.edges.targets;
-    ids = g.edges.ids;
+    ids = g.edges.labels;
     selection = g.selection;
   }
   bool operator==(const GraphState&) const = default;

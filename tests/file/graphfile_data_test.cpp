@@ -32,7 +32,7 @@ Held Hold(const Graph& g)
 {
   Held h;
   for (const VertexPtr& v : g.vertices.vertices) {
-    h.vertices.emplace_back(v->x, v->y, v->id);
+    h.vertices.emplace_back(v->x, v->y, v->label);
     h.vertexData.push_back(v->Data() ? std::optional<VertexData>(*v->Data()) : std::nullopt);
   }
   h.edges = EdgesOf(g);
@@ -47,7 +47,7 @@ std::vector<std::tuple<double, double, std::string>> VerticesOf(const Graph& g)
 {
   std::vector<std::tuple<double, double, std::string>> out;
   for (const VertexPtr& v : g.vertices.vertices)
-    out.emplace_back(v->x, v->y, v->id);
+    out.emplace_back(v->x, v->y, v->label);
   return out;
 }
 

@@ -50,7 +50,7 @@ std::vector<NewVertex> VerticesOf(const Graph& g)
 {
   std::vector<NewVertex> out;
   for (const VertexPtr& v : g.vertices.vertices)
-    out.emplace_back(v->x, v->y, v->id);
+    out.emplace_back(v->x, v->y, v->label);
   return out;
 }
 
@@ -505,15 +505,15 @@ TEST(GraphFile, PartsReadTheirLines)
 {
   Vertex v;
   v.from("Q,1.5,-2");
-  EXPECT_EQ(NewVertex(v.x, v.y, v.id), NewVertex(1.5, -2, "Q"));
+  EXPECT_EQ(NewVertex(v.x, v.y, v.label), NewVertex(1.5, -2, "Q"));
   EXPECT_THROW(v.from("R,3,x"), NumberFormatError);
-  EXPECT_EQ(NewVertex(v.x, v.y, v.id), NewVertex(1.5, -2, "Q"));
+  EXPECT_EQ(NewVertex(v.x, v.y, v.label), NewVertex(1.5, -2, "Q"));
 
   VertexList list;
   list.FromText({"V:A,1,2", "E:e,0,1", "V:B,3,4", "V:,5,6"});
   EXPECT_EQ(list.size(), 3);
-  EXPECT_EQ(list.Get(1)->id, "B");
-  EXPECT_EQ(list.Get(2)->id, "V2");
+  EXPECT_EQ(list.Get(1)->label, "B");
+  EXPECT_EQ(list.Get(2)->label, "V2");
   EXPECT_THROW(list.FromText({"V:C,5,6", "V:D,7"}), NumberFormatError);
   EXPECT_EQ(list.size(), 3);
 
@@ -522,7 +522,7 @@ TEST(GraphFile, PartsReadTheirLines)
   edges.FromText({"E:a,-3,99", "V:x,1,2", "E:,5,5"});
   EXPECT_EQ(edges.sources, (std::vector<int32_t>{-3, 5}));
   EXPECT_EQ(edges.targets, (std::vector<int32_t>{99, 5}));
-  EXPECT_EQ(edges.ids, (std::vector<std::string>{"a", "E1"}));
+  EXPECT_EQ(edges.labels, (std::vector<std::string>{"a", "E1"}));
 
   Appearance c;
   c.FromText({"edgesize=3", "fontsize=1", "edgecolor=7"});
@@ -573,7 +573,7 @@ Graph RandomGnm(std::mt19937& rng)
     for (int k = length(rng); k > 0; --k)
       label += pieces[piece(rng)];
     if (!label.empty())
-      g.vertices.vertices[static_cast<size_t>(i)]->id = label;
+      g.vertices.vertices[static_cast<size_t>(i)]->label = label;
   }
   const int m = n == 0 ? 0 : std::uniform_int_distribution<int>(0, 3 * n)(rng);
   std::uniform_int_distribution<int32_t> end(0, n - 1);

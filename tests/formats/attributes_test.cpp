@@ -201,11 +201,11 @@ Graph Rich(const std::vector<AttributeType>& types, bool styles)
   const char* labels[] = {"Zo\xC3\xAB, \"the\" <one> & \xC3\xBC", "comma, here", "quote's \"x\"\ntwo lines",
                           "\xE6\x9D\x8E $v_1$"};
   for (size_t i = 0; i < 4; ++i)
-    g.vertices.vertices[i]->id = labels[i];
+    g.vertices.vertices[i]->label = labels[i];
   g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
   g.AddEdge(*g.vertices.Get(1), *g.vertices.Get(2));
   g.AddEdge(*g.vertices.Get(2), *g.vertices.Get(3));
-  g.edges.ids[0] = "w, \"4\" & \xC3\xBC";
+  g.edges.labels[0] = "w, \"4\" & \xC3\xBC";
   const auto value = [](AttributeType t) -> std::string {
     switch (t) {
     case T::String: return "x, \"y\" & <z> \xC3\xBC";
@@ -264,7 +264,7 @@ TEST(AttributeWrite, WhatAFormatSaysItKeepsReadsBackExactly)
       SCOPED_TRACE("vertex " + std::to_string(i));
       const Vertex& want = *g.vertices.Get(i);
       const Vertex& got = *back.vertices.Get(i);
-      EXPECT_EQ(got.id, want.id);
+      EXPECT_EQ(got.label, want.label);
       EXPECT_NEAR(got.x, want.x, 1e-9 * std::max(1.0, std::abs(want.x)));
       EXPECT_NEAR(got.y, want.y, 1e-9 * std::max(1.0, std::abs(want.y)));
       ExpectSameData(got.Data(), want.Data() ? *want.Data() : VertexData{});
@@ -272,7 +272,7 @@ TEST(AttributeWrite, WhatAFormatSaysItKeepsReadsBackExactly)
     ASSERT_EQ(back.edges.size(), g.edges.size());
     for (int32_t k = 0; k < g.edges.size(); ++k) {
       SCOPED_TRACE("edge " + std::to_string(k));
-      EXPECT_EQ(back.edges.ids[size_t(k)], g.edges.ids[size_t(k)]);
+      EXPECT_EQ(back.edges.labels[size_t(k)], g.edges.labels[size_t(k)]);
       ExpectSameData(back.edges.Data(k), g.edges.Data(k) ? *g.edges.Data(k) : EdgeData{});
     }
   }
@@ -295,7 +295,7 @@ const LossCase kLossCases[] = {
        g.namedStyles.push_back({"hub", {}, {}});
      },
      "the named styles and the vertex styles"},
-    {"graphml_control_character", GraphMLFormat, [](Graph& g) { g.vertices.vertices[0]->id = "bell\x07"; },
+    {"graphml_control_character", GraphMLFormat, [](Graph& g) { g.vertices.vertices[0]->label = "bell\x07"; },
      "text that XML cannot hold"},
     {"graphml_attribute_named_x", GraphMLFormat,
      [](Graph& g) { g.vertices.vertices[0]->EditData().attributes.Set("x", T::String, "left"); },
@@ -310,7 +310,7 @@ const LossCase kLossCases[] = {
     {"gml_named_style", GmlFormat, [](Graph& g) { g.namedStyles.push_back({"hub", {}, {}}); }, "the named styles"},
     {"dot_int", DotFormat, [](Graph& g) { g.edges.EditData(0).attributes.Set("weight", T::Int, "4"); },
      "the types of int attributes"},
-    {"dot_trailing_backslash", DotFormat, [](Graph& g) { g.edges.ids[0] = "back\\"; },
+    {"dot_trailing_backslash", DotFormat, [](Graph& g) { g.edges.labels[0] = "back\\"; },
      "the texts that end in a backslash"},
     {"dot_attribute_named_pos", DotFormat,
      [](Graph& g) { g.vertices.vertices[2]->EditData().attributes.Set("pos", T::String, "1,2"); },
@@ -409,8 +409,8 @@ TEST(TikzWriter, GivesEachDistinctStyleOneNamedStyleAndWritesMathAndWeightsAsThe
   g.edges.EditData(0).style.dash = EdgeDash::Dashed;
   g.edges.EditData(1).style.dash = EdgeDash::Dashed;
   g.edges.EditData(1).attributes.Set("weight", T::Double, "2.5");
-  g.vertices.vertices[0]->id = "$v_1$";
-  g.vertices.vertices[1]->id = "a_b $x";
+  g.vertices.vertices[0]->label = "$v_1$";
+  g.vertices.vertices[1]->label = "a_b $x";
   g.appearance.showVertexLabels = true;
 
   const std::string tex = TikzFormat().write(g, {});

@@ -117,8 +117,8 @@ TEST(AddImported, AppendsAfterTheGraphWithLabelsFromTheFileAndEdgesLabelledAsNew
   g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
   AddImported(g, Path(3, true), Placement::AsInFile);
   ASSERT_EQ(g.vertices.size(), 5);
-  EXPECT_EQ(g.vertices.vertices[2]->id, "p0");
-  EXPECT_EQ(g.vertices.vertices[4]->id, "p2");
+  EXPECT_EQ(g.vertices.vertices[2]->label, "p0");
+  EXPECT_EQ(g.vertices.vertices[4]->label, "p2");
   EXPECT_EQ(g.vertices.vertices[4]->x, 20);
   EXPECT_EQ(g.vertices.vertices[4]->y, 10);
   EXPECT_EQ(EdgesOf(g), (std::vector<std::tuple<int32_t, int32_t, std::string>>{

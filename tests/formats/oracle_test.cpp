@@ -180,7 +180,7 @@ std::vector<std::string> Labels(const Graph& g)
 {
   std::vector<std::string> labels;
   for (const VertexPtr& v : g.vertices.vertices)
-    labels.push_back(v->id);
+    labels.push_back(v->label);
   return labels;
 }
 
@@ -232,7 +232,7 @@ TEST(DotExport, ReadByGraphvizHasTheSamePositionsAndEdges)
   TempDir dir;
   const std::string path = dir.Path("g.dot");
   Graph g = Sample(7);
-  g.vertices.vertices[1]->id = "a \"quoted\" label";
+  g.vertices.vertices[1]->label = "a \"quoted\" label";
   ExportGraph(g, path, DotFormat());
   int status = -1;
   // -n2: the positions as the file gives them, in points; "plain" gives them in inches.
@@ -347,8 +347,8 @@ TEST(DotExport, GraphvizDrawsOnlyTheEdgeLabelsThatDifferFromTheDefault)
   const std::vector<std::pair<std::string, bool>> cases = {
       {"E0", false}, {"E5", true}, {"road", true}, {"E3", false}};
   for (size_t k = 0; k < cases.size(); ++k)
-    g.edges.ids[k] = cases[k].first;
-  g.vertices.vertices[0]->id = "V0";  // a vertex's default name is still its label
+    g.edges.labels[k] = cases[k].first;
+  g.vertices.vertices[0]->label = "V0";  // a vertex's default name is still its label
   ExportGraph(g, path, DotFormat());
   int status = -1;
   const std::string plain = RunCommand("neato -n2 -Tplain " + ShellQuote(path) + " 2>&1", &status);
@@ -376,7 +376,7 @@ TEST(DotExport, GraphvizDrawsOnlyTheEdgeLabelsThatDifferFromTheDefault)
   }
   ASSERT_EQ(static_cast<int>(names.size()), g.vertices.size());
   for (const auto& [i, name] : names)
-    EXPECT_EQ(name, g.vertices.vertices[static_cast<size_t>(i)]->id) << i;
+    EXPECT_EQ(name, g.vertices.vertices[static_cast<size_t>(i)]->label) << i;
 }
 
 TEST(TikzExport, TypesetsWithTheVerticesWhereThePictureHasThem)
@@ -394,8 +394,8 @@ TEST(TikzExport, TypesetsWithTheVerticesWhereThePictureHasThem)
   g.appearance.edgeColor = 0x00008000;         // green
   g.appearance.edgeWidth = 4;
   g.appearance.showVertexLabels = true;
-  g.vertices.vertices[0]->id = "a_1 & $5 #%{}";
-  g.vertices.vertices[4]->id = "a long label at the right edge";
+  g.vertices.vertices[0]->label = "a_1 & $5 #%{}";
+  g.vertices.vertices[4]->label = "a long label at the right edge";
   ExportGraph(g, dir.Path("g.tex"), TikzFormat(), {true});
   int status = -1;
   const std::string log = RunCommand("cd " + ShellQuote(dir.Dir()) +
@@ -466,7 +466,7 @@ TEST(TikzExport, TypesetsEachElementsOwnStyle)
   g.vertices.vertices[2]->EditData().style.shape = VertexShape::Square;
   g.edges.EditData(1).style = {0x0000A000, 6, EdgeDash::Dashed};  // green
   g.namedStyles.push_back({"red one", g.vertices.vertices[0]->Data()->style, {}});
-  g.vertices.vertices[3]->id = "$v_1$";
+  g.vertices.vertices[3]->label = "$v_1$";
   ExportGraph(g, dir.Path("g.tex"), TikzFormat(), {true});
   int status = -1;
   const std::string log = RunCommand("cd " + ShellQuote(dir.Dir()) +

@@ -227,9 +227,9 @@ INSTANTIATE_TEST_SUITE_P(Formats, ReadCase, ::testing::ValuesIn(kReadCases),
 TEST(GraphMLReader, ReadsTheProgramsOwnExportBack)
 {
   Graph g = Points({{0.1, 2.5}, {-300.25, 1e6}, {7, 8}, {1.0 / 3, -0.0}});
-  g.vertices.vertices[0]->id = "a <b> & \"c\"";
-  g.vertices.vertices[1]->id = "tab\there";
-  g.vertices.vertices[2]->id = "";
+  g.vertices.vertices[0]->label = "a <b> & \"c\"";
+  g.vertices.vertices[1]->label = "tab\there";
+  g.vertices.vertices[2]->label = "";
   g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
   g.AddEdge(*g.vertices.Get(3), *g.vertices.Get(2));
   TempDir dir;
@@ -238,7 +238,7 @@ TEST(GraphMLReader, ReadsTheProgramsOwnExportBack)
   const Imported r = GraphMLFormat().read(path);
   ASSERT_EQ(r.vertices.size(), 4u);
   for (size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(r.vertices[i].label, g.vertices.vertices[i]->id);
+    EXPECT_EQ(r.vertices[i].label, g.vertices.vertices[i]->label);
     ASSERT_TRUE(r.vertices[i].position);
     EXPECT_EQ(r.vertices[i].position->first, g.vertices.vertices[i]->x);
     EXPECT_EQ(r.vertices[i].position->second, g.vertices.vertices[i]->y);
@@ -417,7 +417,7 @@ std::vector<std::string> LabelsOf(const Graph& g)
 {
   std::vector<std::string> labels;
   for (const VertexPtr& v : g.vertices.vertices)
-    labels.push_back(v->id);
+    labels.push_back(v->label);
   return labels;
 }
 
@@ -507,7 +507,7 @@ TEST(Writers, ExportsReadBackWithTheSameLabelsPositionsAndEdges)
   Graph g = Points({{0.5, -2.25}, {1234.125, 99}, {-7, 1e-3}, {3, 4}});
   const char* labels[] = {"a \"b\" & c", "back\\slash {x}", "\xC3\xBCn\xC3\xAF", "semi;colon, [x] <y>"};
   for (int i = 0; i < 4; ++i)
-    g.vertices.vertices[size_t(i)]->id = labels[i];
+    g.vertices.vertices[size_t(i)]->label = labels[i];
   g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
   g.AddEdge(*g.vertices.Get(1), *g.vertices.Get(2));
   g.AddEdge(*g.vertices.Get(3), *g.vertices.Get(0));

@@ -179,10 +179,10 @@ auto State(const Graph& g)
 {
   std::vector<std::tuple<const Vertex*, double, double, std::string>> vertices;
   for (const VertexPtr& v : g.vertices.vertices)
-    vertices.emplace_back(v.get(), v->x, v->y, v->id);
+    vertices.emplace_back(v.get(), v->x, v->y, v->label);
   // The file's text holds the elements' data too.
   return std::make_tuple(g.appearance.ToText(), g.appearance.fontSize, vertices, g.edges.sources, g.edges.targets,
-                         g.edges.ids, g.selection, GraphFileText(g));
+                         g.edges.labels, g.selection, GraphFileText(g));
 }
 
 void CheckLoad(std::string_view bytes)

@@ -55,7 +55,7 @@ TEST(Circular, FiveVertices)
     EXPECT_EQ(Positions(a.g), want);
     EXPECT_EQ(Pairs(a.g), c.edges);
     for (int32_t i = 0; i < a.g.edges.size(); ++i)
-      EXPECT_EQ(a.g.edges.ids[static_cast<size_t>(i)], "E" + std::to_string(i));
+      EXPECT_EQ(a.g.edges.labels[static_cast<size_t>(i)], "E" + std::to_string(i));
     const int32_t nv = static_cast<int32_t>(want.size());
     IndexList all(static_cast<size_t>(nv));
     for (int32_t i = 0; i < nv; ++i)

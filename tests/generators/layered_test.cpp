@@ -45,7 +45,7 @@ TEST(Grid, ThreeRowsTwoColumnsAllKinds)
   generators::Grid(a.g, a.site(), 3, 2, 200, 100, true, true, true, true);
   EXPECT_EQ(Positions(a.g), (std::vector<Pos>{{300, 250}, {300, 300}, {300, 350}, {500, 250}, {500, 300}, {500, 350}}));
   EXPECT_EQ(Pairs(a.g), (P{{0, 3}, {1, 4}, {2, 5}, {0, 1}, {1, 2}, {3, 4}, {4, 5}, {0, 4}, {1, 5}, {1, 3}, {2, 4}}));
-  EXPECT_EQ(a.g.edges.ids.back(), "E10");
+  EXPECT_EQ(a.g.edges.labels.back(), "E10");
   EXPECT_EQ(a.g.selection, (IndexList{0, 1, 2, 3, 4, 5}));
 }
 
@@ -85,7 +85,7 @@ TEST(Grid, PanelDefaults)
     for (int32_t j = 0; j < 4; ++j)
       want.emplace_back(i * 5 + j, i * 5 + j + 1);
   EXPECT_EQ(Pairs(a.g), want);
-  EXPECT_EQ(a.g.edges.ids.back(), "E39");
+  EXPECT_EQ(a.g.edges.labels.back(), "E39");
 }
 
 TEST(Grid, OneRowOneColumnAndEmpty)
@@ -153,7 +153,7 @@ TEST(SpiderWeb, ThreeSpikesTwoRingsAllKinds)
                            {1, 3}, {2, 4}, {3, 5}, {4, 6}, {1, 5}, {2, 6},
                            {1, 4}, {3, 6}, {2, 5},
                            {2, 3}, {4, 5}, {1, 6}}));
-  EXPECT_EQ(a.g.edges.ids.back(), "E17");
+  EXPECT_EQ(a.g.edges.labels.back(), "E17");
   EXPECT_EQ(a.g.selection, (IndexList{0, 1, 2, 3, 4, 5, 6}));
 }
 
@@ -184,7 +184,7 @@ TEST(SpiderWeb, SmallCounts)
     EXPECT_EQ(Positions(a.g), want);
     EXPECT_EQ(Pairs(a.g), c.edges);
     for (int32_t i = 0; i < a.g.edges.size(); ++i)
-      EXPECT_EQ(a.g.edges.ids[static_cast<size_t>(i)], "E" + std::to_string(i));
+      EXPECT_EQ(a.g.edges.labels[static_cast<size_t>(i)], "E" + std::to_string(i));
     EXPECT_EQ(a.g.selection.size(), want.size());
   }
 }

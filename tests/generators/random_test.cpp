@@ -157,7 +157,7 @@ TEST(RandomGnm, EdgeBudget)
     P want{{0, 1}};
     want.insert(want.end(), c.edges.begin(), c.edges.end());
     EXPECT_EQ(Pairs(a.g), want);
-    EXPECT_EQ(a.g.edges.ids[0], c.complemented ? "E0" : "keep");
+    EXPECT_EQ(a.g.edges.labels[0], c.complemented ? "E0" : "keep");
     EXPECT_EQ(a.g.vertices.size(), 2 + c.n);
     IndexList sel;
     for (int32_t j = 0; j < c.n; ++j)

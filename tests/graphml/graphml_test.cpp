@@ -158,11 +158,11 @@ TEST(GraphML, EscapesMarkupAndReplacesWhatXmlCannotHold)
 TEST(GraphML, NetworkxReadsBackNodesEdgesLabelsAndPositions)
 {
   Graph g = Points({{10.5, 20}, {-0.7, 1e-300}, {123456.789, 0.1}, {300, 400}, {5, 6}, {7, 8}});
-  g.vertices.Get(0)->id = "A & B <c> \"q\"";
-  g.vertices.Get(1)->id = "Ärger \xF0\x9F\x98\x80";
-  g.vertices.Get(2)->id = "two\nlines\tand\rreturn";
-  g.vertices.Get(3)->id = "bell\x07";
-  g.vertices.Get(4)->id = "";
+  g.vertices.Get(0)->label = "A & B <c> \"q\"";
+  g.vertices.Get(1)->label = "Ärger \xF0\x9F\x98\x80";
+  g.vertices.Get(2)->label = "two\nlines\tand\rreturn";
+  g.vertices.Get(3)->label = "bell\x07";
+  g.vertices.Get(4)->label = "";
   g.vertices.Get(5)->x = std::numeric_limits<double>::quiet_NaN();
   g.vertices.Get(5)->y = -std::numeric_limits<double>::infinity();
   g.edges.Add("", 0, 1);
@@ -200,7 +200,7 @@ TEST(GraphML, NetworkxReadsBackNodesEdgesLabelsAndPositions)
     const std::string t = "n" + std::to_string(g.edges.targets[k]);
     EXPECT_EQ(e.key, "e" + std::to_string(k));
     EXPECT_TRUE((e.u == s && e.v == t) || (e.u == t && e.v == s)) << e.u << "-" << e.v;
-    EXPECT_EQ(e.label, g.edges.ids[k]);
+    EXPECT_EQ(e.label, g.edges.labels[k]);
     // The file keeps list order and each edge's ends as stored.
     EXPECT_EQ(nx.rawEdges[k].id, "e" + std::to_string(k));
     EXPECT_EQ(nx.rawEdges[k].source, s);
@@ -221,7 +221,7 @@ TEST(GraphML, AnyBytesInLabelsStillMakeAFileThatParses)
     std::string label;
     for (int k = len(rng); k > 0; --k)
       label += static_cast<char>(byte(rng));
-    g.vertices.Get(i)->id = label;
+    g.vertices.Get(i)->label = label;
     // Valid text passes through unchanged.
     const std::string clean = XmlEscape(label);
     if (label.find_first_of("&<>\"'\t\n\r") == std::string::npos && clean.find(FFFD) == std::string::npos) {

@@ -30,7 +30,7 @@ inline Shot Take(const Graph& g)
 {
   Shot s;
   for (const VertexPtr& v : g.vertices.vertices) {
-    s.vertices.emplace_back(v->x, v->y, v->id);
+    s.vertices.emplace_back(v->x, v->y, v->label);
     s.vertexData.push_back(v->Data() ? std::optional<VertexData>(*v->Data()) : std::nullopt);
   }
   s.edges = EdgesOf(g);
@@ -57,13 +57,13 @@ inline uint64_t Fingerprint(const Graph& g)
   for (const VertexPtr& v : g.vertices.vertices) {
     mix(std::bit_cast<uint64_t>(v->x));
     mix(std::bit_cast<uint64_t>(v->y));
-    text(v->id);
+    text(v->label);
   }
   mix(g.edges.sources.size());
   for (size_t i = 0; i < g.edges.sources.size(); ++i) {
     mix((static_cast<uint64_t>(static_cast<uint32_t>(g.edges.sources[i])) << 32) |
         static_cast<uint32_t>(g.edges.targets[i]));
-    text(g.edges.ids[i]);
+    text(g.edges.labels[i]);
   }
   mix(g.selection.size());
   for (int32_t k : g.selection)

@@ -28,7 +28,7 @@ Graph Big()
     g.vertices.Add("", std::make_shared<Vertex>(3.0 * (i % Width), 3.0 * (i / Width)));
   g.edges.sources.reserve(EdgeCount);
   g.edges.targets.reserve(EdgeCount);
-  g.edges.ids.reserve(EdgeCount);
+  g.edges.labels.reserve(EdgeCount);
   for (int32_t i = 0; g.edges.size() < EdgeCount; ++i)
     for (int32_t k = 1; k <= Reach && g.edges.size() < EdgeCount; ++k)
       g.edges.Add("", i, i + k);

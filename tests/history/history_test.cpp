@@ -42,7 +42,7 @@ bool Step(History& h, Graph& g, F action)
 Graph Sample()
 {
   Graph g = Points({{10.5, 20.25}, {100, 20}, {100, 120}, {10, 120}});
-  g.vertices.Get(2)->id = "Ärger & <Co>";
+  g.vertices.Get(2)->label = "Ärger & <Co>";
   g.edges.Add("", 0, 1);
   g.edges.Add("back", 2, 1);
   g.edges.Add("", 2, 3);
@@ -67,8 +67,8 @@ TEST(history, EachKindOfChangeIsUndoneAndRedoneExactly)
       {"move selection", [](Graph& g) { MoveSelected(g, 0.125, -40); }},
       {"select all", [](Graph& g) { SelectEvery(g); }},
       {"reorder selection", [](Graph& g) { g.selection = {1, 3}; }},
-      {"relabel vertex", [](Graph& g) { g.vertices.Get(0)->id = "renamed"; }},
-      {"relabel edge", [](Graph& g) { g.edges.ids[3] = "other"; }},
+      {"relabel vertex", [](Graph& g) { g.vertices.Get(0)->label = "renamed"; }},
+      {"relabel edge", [](Graph& g) { g.edges.labels[3] = "other"; }},
       {"turn edge round", [](Graph& g) { std::swap(g.edges.sources[1], g.edges.targets[1]); }},
       {"empty the graph",
        [](Graph& g) {

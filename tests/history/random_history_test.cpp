@@ -97,8 +97,8 @@ void Act(Graph& g, std::mt19937& rng, bool withData)
   case 6: if (g.edges.size() > 0) g.DeleteEdge(pick(g.edges.size())); break;
   case 7: if (n > 1) g.AddEdge(*g.vertices.Get(pick(n)), *g.vertices.Get(pick(n))); break;
   case 8: g.MoveSelection(pick(41) - 20 + 0.5, pick(41) - 20 - 0.125); break;
-  case 9: if (n > 0) g.vertices.Get(pick(n))->id = "v" + std::to_string(pick(1000)); break;
-  case 10: if (g.edges.size() > 0) g.edges.ids[static_cast<size_t>(pick(g.edges.size()))] = "e"; break;
+  case 9: if (n > 0) g.vertices.Get(pick(n))->label = "v" + std::to_string(pick(1000)); break;
+  case 10: if (g.edges.size() > 0) g.edges.labels[static_cast<size_t>(pick(g.edges.size()))] = "e"; break;
   case 11: g.CopySelection(); g.Paste(); break;
   case 12: generators::Cycle(g, {}, 3 + pick(5), 40); break;
   case 13: generators::Grid(g, {}, 2 + pick(3), 2 + pick(3), 60, 60, true, true, pick(2) == 0, false); break;

@@ -124,7 +124,7 @@ TEST(RunningOutMidway, PasteAndTransformsChangeNothing)
          // State without spare room, so that each of the three must grow.
          g.edges.sources.shrink_to_fit();
          g.edges.targets.shrink_to_fit();
-         g.edges.ids.shrink_to_fit();
+         g.edges.labels.shrink_to_fit();
          g.AddEdge(*g.vertices.Get(2), *g.vertices.Get(4));
        }},
   };

@@ -204,13 +204,13 @@ void ExpectDataFollowsLabels(const Graph& g, const std::string& what)
 {
   for (int32_t i = 0; i < g.vertices.size(); ++i) {
     const Vertex& v = *g.vertices.vertices[static_cast<size_t>(i)];
-    const int label = v.id.size() > 1 && v.id[0] == 'v' ? std::stoi(v.id.substr(1)) : 0;
-    const bool tagged = v.id[0] == 'v' && label % 3 != 0;
-    EXPECT_EQ(TagOf(v.Data() ? &v.Data()->attributes : nullptr), tagged ? v.id : "") << what << " vertex " << i;
+    const int label = v.label.size() > 1 && v.label[0] == 'v' ? std::stoi(v.label.substr(1)) : 0;
+    const bool tagged = v.label[0] == 'v' && label % 3 != 0;
+    EXPECT_EQ(TagOf(v.Data() ? &v.Data()->attributes : nullptr), tagged ? v.label : "") << what << " vertex " << i;
   }
   EXPECT_LE(g.edges.data.size(), g.edges.sources.size()) << what;
   for (int32_t k = 0; k < g.edges.size(); ++k) {
-    const std::string& id = g.edges.ids[static_cast<size_t>(k)];
+    const std::string& id = g.edges.labels[static_cast<size_t>(k)];
     const bool named = id.size() > 1 && id[0] == 'e';
     const bool tagged = named && std::stoi(id.substr(1)) % 3 != 0;
     const EdgeData* d = g.edges.Data(k);

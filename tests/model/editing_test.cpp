@@ -58,7 +58,7 @@ TEST(Editing, DeleteEdgeMovesTheLastEdgeIntoTheSlot)
   g.DeleteEdge(0);
   EXPECT_EQ(EdgesOf(g), (std::vector<Edge>{{2, 3, "E2"}, {1, 2, "E1"}}));
   g.edges.Add("", 0, 3);
-  EXPECT_EQ(g.edges.ids.back(), "E2");
+  EXPECT_EQ(g.edges.labels.back(), "E2");
   g.DeleteEdge(2);  // the last slot itself
   EXPECT_EQ(EdgesOf(g), (std::vector<Edge>{{2, 3, "E2"}, {1, 2, "E1"}}));
 }
@@ -108,7 +108,7 @@ TEST(Editing, DeleteVertexRenumbersTheSelectionInOrder)
   g.selection = {5, 2};
   g.DeleteVertex(2);
   EXPECT_EQ(g.selection, (IndexList{4}));
-  EXPECT_EQ(g.vertices.Get(2)->id, "V3");
+  EXPECT_EQ(g.vertices.Get(2)->label, "V3");
 
   Graph h = Points({{0, 0}, {1, 0}, {2, 0}});
   h.selection = {0, 1, 2};
@@ -126,7 +126,7 @@ TEST(Editing, DeleteVertexLeavesInteractionStateAlone)
   s.hoverVertex = g.vertices.Get(0);
   s.highlightedEdge = 7;
   g.DeleteVertex(1);
-  EXPECT_EQ(s.startVertex->id, "V1");
-  EXPECT_EQ(s.hoverVertex->id, "V0");
+  EXPECT_EQ(s.startVertex->label, "V1");
+  EXPECT_EQ(s.hoverVertex->label, "V0");
   EXPECT_EQ(s.highlightedEdge, 7);
 }

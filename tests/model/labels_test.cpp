@@ -29,7 +29,7 @@ std::vector<std::string> VertexLabels(const Graph& g)
 {
   std::vector<std::string> r;
   for (const VertexPtr& v : g.vertices.vertices)
-    r.push_back(v->id);
+    r.push_back(v->label);
   return r;
 }
 
@@ -45,13 +45,13 @@ TEST(Labels, WhatTheGraphFileKeepsIsAcceptedAndWhatItLosesIsRefused)
     g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
     const std::optional<std::string> why = LabelRefusal(label);
     // A label refused is one the file could not give back; one accepted it gives back exactly.
-    g.vertices.vertices[0]->id = label;
-    g.edges.ids[0] = label;
+    g.vertices.vertices[0]->label = label;
+    g.edges.labels[0] = label;
     bool kept = false;
     try {
       const Graph back = ThroughTheFile(g);
-      kept = back.vertices.size() == 2 && back.edges.size() == 1 && back.vertices.vertices[0]->id == label &&
-             back.edges.ids[0] == label && back.vertices.vertices[1]->id == "V1";
+      kept = back.vertices.size() == 2 && back.edges.size() == 1 && back.vertices.vertices[0]->label == label &&
+             back.edges.labels[0] == label && back.vertices.vertices[1]->label == "V1";
     } catch (const Exception&) {
     }
     EXPECT_EQ(kept, !why.has_value()) << "label \"" << label << "\"";
@@ -71,7 +71,7 @@ TEST(Labels, RenameGivesTheLabelOrRefusesAndChangesNothing)
   Rename(g, {ElementKind::Vertex, 1}, "middle, of all");
   Rename(g, {ElementKind::Edge, 0}, "long");
   EXPECT_THAT(VertexLabels(g), ElementsAre("V0", "middle, of all", "V2"));
-  EXPECT_THAT(g.edges.ids, ElementsAre("long"));
+  EXPECT_THAT(g.edges.labels, ElementsAre("long"));
   for (const ElementRef ref : {ElementRef{ElementKind::Vertex, 0}, ElementRef{ElementKind::Edge, 0}})
     for (const char* bad : {"", "two\nlines"})
       EXPECT_THROW(Rename(g, ref, bad), Exception) << bad;
@@ -80,7 +80,7 @@ TEST(Labels, RenameGivesTheLabelOrRefusesAndChangesNothing)
                                ElementRef{ElementKind::Vertex, -1}, ElementRef{}})
     Rename(g, ref, "ghost");
   EXPECT_THAT(VertexLabels(g), ElementsAre("V0", "middle, of all", "V2"));
-  EXPECT_THAT(g.edges.ids, ElementsAre("long"));
+  EXPECT_THAT(g.edges.labels, ElementsAre("long"));
 }
 
 TEST(Labels, PatternReplacesEveryRunningNumberAndKeepsTheRest)

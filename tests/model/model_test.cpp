@@ -42,23 +42,23 @@ TEST(Model, VertexLabelsFollowTheCurrentCount)
   Graph g;
   for (int i = 0; i < 3; ++i)
     g.AddVertex(i, i);
-  EXPECT_EQ(g.vertices.Get(0)->id, "V0");
-  EXPECT_EQ(g.vertices.Get(2)->id, "V2");
+  EXPECT_EQ(g.vertices.Get(0)->label, "V0");
+  EXPECT_EQ(g.vertices.Get(2)->label, "V2");
   g.DeleteVertex(0);
   g.AddVertex(9, 9);
-  EXPECT_EQ(g.vertices.Get(2)->id, "V2");
-  EXPECT_EQ(g.vertices.Get(0)->id, "V1");
+  EXPECT_EQ(g.vertices.Get(2)->label, "V2");
+  EXPECT_EQ(g.vertices.Get(0)->label, "V1");
 }
 
 TEST(Model, AddWithLabelReplacesTheVertexLabel)
 {
   VertexList vs;
   auto v = std::make_shared<Vertex>(1, 2);
-  v->id = "old";
+  v->label = "old";
   vs.Add("mine", v);
-  EXPECT_EQ(vs.Get(0)->id, "mine");
+  EXPECT_EQ(vs.Get(0)->label, "mine");
   vs.Add("", std::make_shared<Vertex>(0, 0));
-  EXPECT_EQ(vs.Get(1)->id, "V1");
+  EXPECT_EQ(vs.Get(1)->label, "V1");
 }
 
 TEST(Model, EdgeLabelsAndGetOnEmptyList)
@@ -67,7 +67,7 @@ TEST(Model, EdgeLabelsAndGetOnEmptyList)
   es.Add("", 0, 1);
   es.Add("x", 1, 2);
   es.Add("", 2, 3);
-  EXPECT_EQ(es.ids, (std::vector<std::string>{"E0", "x", "E2"}));
+  EXPECT_EQ(es.labels, (std::vector<std::string>{"E0", "x", "E2"}));
   VertexList vs;
   EXPECT_EQ(vs.Get(0), nullptr);
 }
@@ -75,12 +75,12 @@ TEST(Model, EdgeLabelsAndGetOnEmptyList)
 TEST(Model, CloneAndMoveKeepFractionsAndIndependence)
 {
   Vertex v(1.25, -3.5);
-  v.id = "A";
+  v.label = "A";
   auto c = v.clone();
   c->move(0.5, 0.25);
   EXPECT_DOUBLE_EQ(c->x, 1.75);
   EXPECT_DOUBLE_EQ(c->y, -3.25);
-  EXPECT_EQ(c->id, "A");
+  EXPECT_EQ(c->label, "A");
   EXPECT_DOUBLE_EQ(v.x, 1.25);
   EXPECT_DOUBLE_EQ(v.y, -3.5);
 }
@@ -105,7 +105,7 @@ TEST(Model, RemovedVertexStaysValidThroughStartVertex)
   g.DeleteVertex(0);
   ASSERT_NE(s.startVertex, nullptr);
   EXPECT_DOUBLE_EQ(s.startVertex->x, 10);
-  EXPECT_EQ(s.startVertex->id, "V0");
+  EXPECT_EQ(s.startVertex->label, "V0");
   s.startVertex.reset();
   EXPECT_TRUE(watch.expired());  // released once nobody refers to it
 }

@@ -229,8 +229,8 @@ TEST_P(Exactness, SettingsSizesAndEditsRepaintInFull)
   p.Down(Button::Right, 1, 1);
   // The model changed outside any handler.
   p.Do("edits", [](Screen& s) {
-    s.g.vertices.vertices[2]->id = "renamed";
-    s.g.edges.ids[0] = "e!";
+    s.g.vertices.vertices[2]->label = "renamed";
+    s.g.edges.labels[0] = "e!";
     s.scene.Draw();
   });
   p.Do("empty", [](Screen& s) {
@@ -321,8 +321,8 @@ TEST(LabelledDrags, SmallAndLargeSelectionsWholeAndFractionalSteps)
     Pair p;
     Build(p, 57, defaults ? 110 : 60, defaults ? 300 : 150, true);
     p.Do("names", [defaults](Screen& s) {
-      for (size_t k = 0; k < s.g.edges.ids.size(); ++k)
-        s.g.edges.ids[k] = (k % 5 == 0 ? "" : "edge ") + std::to_string(k);
+      for (size_t k = 0; k < s.g.edges.labels.size(); ++k)
+        s.g.edges.labels[k] = (k % 5 == 0 ? "" : "edge ") + std::to_string(k);
       if (defaults) {
         s.g.appearance = Appearance();
         s.g.appearance.showVertexLabels = s.g.appearance.showEdgeLabels = true;
@@ -389,8 +389,8 @@ void ViewedSession(Pair& p, const ViewCase& vc, bool labels, const Grid& grid = 
   Build(p, 77, 50, 130, labels);
   if (labels)
     p.Do("names", [](Screen& s) {
-      for (size_t k = 0; k < s.g.edges.ids.size(); ++k)
-        s.g.edges.ids[k] = k % 4 ? "e" + std::to_string(k) : "";
+      for (size_t k = 0; k < s.g.edges.labels.size(); ++k)
+        s.g.edges.labels[k] = k % 4 ? "e" + std::to_string(k) : "";
       s.scene.Draw();
     });
   // Edges mode: the highlight, the rubber band, an edge and a new vertex.
@@ -659,8 +659,8 @@ TEST(Painter, LabelledDragOfAFewVerticesPaintsParts)
   // vertices repaints parts of it, not the whole.
   Screen s(W, H, false);
   Populate(s.g, 8, 150, 600, 0, 0, W, H);
-  for (size_t k = 0; k < s.g.edges.ids.size(); ++k)
-    s.g.edges.ids[k] = std::to_string(k);
+  for (size_t k = 0; k < s.g.edges.labels.size(); ++k)
+    s.g.edges.labels[k] = std::to_string(k);
   s.g.appearance.showVertexLabels = s.g.appearance.showEdgeLabels = true;
   s.g.selection = {3, 4, 5};
   s.scene.Draw();
@@ -778,8 +778,8 @@ void BuildStyled(Pair& p, uint32_t seed, int32_t n, int32_t m, bool labels, doub
     s->g.appearance.showVertexLabels = labels;
     s->g.appearance.showEdgeLabels = labels;
     if (labels)
-      for (size_t k = 0; k < s->g.edges.ids.size(); ++k)
-        s->g.edges.ids[k] = k % 3 ? "e" + std::to_string(k) : "";
+      for (size_t k = 0; k < s->g.edges.labels.size(); ++k)
+        s->g.edges.labels[k] = k % 3 ? "e" + std::to_string(k) : "";
   }
   p.Draw();
 }

@@ -58,7 +58,7 @@ TEST(ShowWeights, AWeightPaintsAsALabelOfTheSameTextWould)
     Build(labels.g);
     weights.g.appearance.showWeights = true;
     labels.g.appearance.showEdgeLabels = true;
-    labels.g.edges.ids = {"2.5", "", "17"};
+    labels.g.edges.labels = {"2.5", "", "17"};
     weights.scene.Draw();
     labels.scene.Draw();
     EXPECT_EQ(Compare(weights.img, labels.img).pixels, 0);

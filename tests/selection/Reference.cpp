@@ -73,7 +73,7 @@ void AddEdge(Graph& g, const Vertex& u, const Vertex& v)
   for (size_t i = 0; i < g.edges.sources.size(); ++i)
     if (g.edges.sources[i] == lo && g.edges.targets[i] == hi)
       return;
-  g.edges.ids.push_back("E" + std::to_string(g.edges.ids.size()));
+  g.edges.labels.push_back("E" + std::to_string(g.edges.labels.size()));
   g.edges.sources.push_back(lo);
   g.edges.targets.push_back(hi);
 }
@@ -86,10 +86,10 @@ void DeleteEdge(Graph& g, int32_t k)
   const size_t last = e.sources.size() - 1, i = static_cast<size_t>(k);
   e.sources[i] = e.sources[last];
   e.targets[i] = e.targets[last];
-  e.ids[i] = e.ids[last];
+  e.labels[i] = e.labels[last];
   e.sources.resize(last);
   e.targets.resize(last);
-  e.ids.resize(last);
+  e.labels.resize(last);
 }
 
 void RemoveEdge(Graph& g, const Vertex& u, const Vertex& v)
@@ -237,13 +237,13 @@ void CopySelection(Graph& g)
     const int32_t k = g.selection[j];
     map[static_cast<size_t>(k)] = static_cast<int32_t>(j);
     VertexPtr c = At(g, k).clone();
-    const std::string label = c->id;
+    const std::string label = c->label;
     g.clipboardVertices->Add(label, c);
   }
   for (size_t e = 0; e < g.edges.sources.size(); ++e) {
     const int32_t a = map[static_cast<size_t>(g.edges.sources[e])], b = map[static_cast<size_t>(g.edges.targets[e])];
     if (a >= 0 && b >= 0)
-      g.clipboardEdges->Add(g.edges.ids[e], a, b);
+      g.clipboardEdges->Add(g.edges.labels[e], a, b);
   }
 }
 
@@ -257,12 +257,12 @@ void Paste(Graph& g)
     VertexPtr c = g.clipboardVertices->vertices[static_cast<size_t>(i)]->clone();
     c->x = c->x + static_cast<double>(g.appearance.vertexSize);
     c->y = c->y + static_cast<double>(g.appearance.vertexSize);
-    const std::string label = c->id;
+    const std::string label = c->label;
     g.vertices.Add(label, c);
     g.selection[static_cast<size_t>(i)] = base + i;
   }
   for (size_t e = 0; e < g.clipboardEdges->sources.size(); ++e)
-    g.edges.Add(g.clipboardEdges->ids[e], base + g.clipboardEdges->sources[e], base + g.clipboardEdges->targets[e]);
+    g.edges.Add(g.clipboardEdges->labels[e], base + g.clipboardEdges->sources[e], base + g.clipboardEdges->targets[e]);
 }
 
 }  // namespace ref

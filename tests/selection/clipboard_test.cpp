@@ -46,15 +46,15 @@ TEST(Clipboard, CopiesTheSubgraphInSelectionOrderAndStoredOrientation)
   g.selection = {5, 2};
   g.CopySelection();
   ASSERT_EQ(g.clipboardVertices->size(), 2);
-  EXPECT_EQ(g.clipboardVertices->Get(0)->id, "V5");
-  EXPECT_EQ(g.clipboardVertices->Get(1)->id, "V2");
+  EXPECT_EQ(g.clipboardVertices->Get(0)->label, "V5");
+  EXPECT_EQ(g.clipboardVertices->Get(1)->label, "V2");
   EXPECT_EQ(g.clipboardEdges->sources, (std::vector<int32_t>{1, 0}));
   EXPECT_EQ(g.clipboardEdges->targets, (std::vector<int32_t>{0, 1}));
-  EXPECT_EQ(g.clipboardEdges->ids, (std::vector<std::string>{"e25", "e52"}));
+  EXPECT_EQ(g.clipboardEdges->labels, (std::vector<std::string>{"e25", "e52"}));
   g.Paste();
   EXPECT_EQ(g.vertices.size(), 10);
-  EXPECT_EQ(g.vertices.Get(8)->id, "V5");
-  EXPECT_EQ(g.vertices.Get(9)->id, "V2");
+  EXPECT_EQ(g.vertices.Get(8)->label, "V5");
+  EXPECT_EQ(g.vertices.Get(9)->label, "V2");
   EXPECT_EQ(g.selection, (IndexList{8, 9}));
   const Edges all = EdgesOf(g);
   EXPECT_EQ(Edges(all.begin() + 3, all.end()), (Edges{{9, 8, "e25"}, {8, 9, "e52"}}));
@@ -89,11 +89,11 @@ TEST(Clipboard, CopyIsIndependentOfTheGraph)
   EXPECT_EQ(g.clipboardVertices->size(), 3);
   EXPECT_EQ(g.clipboardEdges->size(), 3);
   g.MoveSelection(1000, 1000);
-  g.vertices.Get(0)->id = "moved";
+  g.vertices.Get(0)->label = "moved";
   g.DeleteSelected();
   g.Paste();
   ASSERT_EQ(g.vertices.size(), 5);
-  EXPECT_EQ(g.vertices.Get(2)->id, "V0");
+  EXPECT_EQ(g.vertices.Get(2)->label, "V0");
   EXPECT_EQ(g.vertices.Get(2)->x, 50);
   EXPECT_EQ(g.vertices.Get(4)->x, 70);
   EXPECT_EQ(EdgesOf(g), (Edges{{2, 3, "E0"}, {3, 4, "E1"}, {2, 4, "E2"}}));
@@ -112,7 +112,7 @@ TEST(Clipboard, SecondCopyReplacesTheFirst)
   EXPECT_EQ(g.clipboardEdges->size(), 0);
   g.Paste();
   EXPECT_EQ(g.vertices.size(), 6);
-  EXPECT_EQ(g.vertices.Get(5)->id, "V4");
+  EXPECT_EQ(g.vertices.Get(5)->label, "V4");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ std::vector<std::string> Labels(const Graph& g)
 {
   std::vector<std::string> out;
   for (const VertexPtr& v : g.vertices.vertices)
-    out.push_back(v->id);
+    out.push_back(v->label);
   return out;
 }
 
@@ -136,7 +136,7 @@ TEST(Selection, DeleteSelectedDeletesExactlyTheSelectedWhateverTheOrder)
     EXPECT_TRUE(g.selection.empty());
     EXPECT_EQ(s.startVertex, nullptr);
     EXPECT_EQ(s.hoverVertex, nullptr);
-    EXPECT_EQ(removed->id, "V3");  // still a valid object
+    EXPECT_EQ(removed->label, "V3");  // still a valid object
   }
 }
 

@@ -57,7 +57,7 @@ inline std::vector<std::string> Labels(const Graph& g)
 {
   std::vector<std::string> out;
   for (const VertexPtr& v : g.vertices.vertices)
-    out.push_back(v->id);
+    out.push_back(v->label);
   return out;
 }
 

@@ -22,13 +22,13 @@ std::string VertexAsText(const Vertex& v)
 {
   std::ostringstream s;
   s.precision(17);
-  s << v.id << "@(" << v.x << "," << v.y << ")";
+  s << v.label << "@(" << v.x << "," << v.y << ")";
   return s.str();
 }
 
 bool SameVertex(const Vertex& a, const Vertex& b)
 {
-  return SameDouble(a.x, b.x) && SameDouble(a.y, b.y) && a.id == b.id;
+  return SameDouble(a.x, b.x) && SameDouble(a.y, b.y) && a.label == b.label;
 }
 
 std::string CompareVertices(const VertexList& a, const VertexList& b, const char* what)
@@ -46,13 +46,13 @@ std::string EdgesText(const EdgeList& e)
 {
   std::string s;
   for (size_t i = 0; i < e.sources.size(); ++i)
-    s += e.ids[i] + "(" + std::to_string(e.sources[i]) + "," + std::to_string(e.targets[i]) + ") ";
+    s += e.labels[i] + "(" + std::to_string(e.sources[i]) + "," + std::to_string(e.targets[i]) + ") ";
   return s;
 }
 
 std::string CompareEdges(const EdgeList& a, const EdgeList& b, const char* what)
 {
-  if (a.sources != b.sources || a.targets != b.targets || a.ids != b.ids)
+  if (a.sources != b.sources || a.targets != b.targets || a.labels != b.labels)
     return std::string(what) + ":\n  " + EdgesText(a) + "\n  " + EdgesText(b);
   return "";
 }

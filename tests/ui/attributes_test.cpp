@@ -101,7 +101,7 @@ TEST_F(AttributesPanel, ShowsTheSelectedVertexTheClickedEdgeOrTheGraph)
   // Renamed, the heading follows.
   Click(Qt::LeftButton, {900, 100});
   Click(Qt::LeftButton, b);
-  w.Guard([this] { g().vertices.vertices[1]->id = "hub"; }, "Rename");
+  w.Guard([this] { g().vertices.vertices[1]->label = "hub"; }, "Rename");
   EXPECT_EQ(Title(), "Vertex hub");
 }
 

@@ -42,7 +42,7 @@ std::vector<std::string> Labels(const Graph& g, size_t from = 0)
 {
   std::vector<std::string> out;
   for (size_t i = from; i < g.vertices.vertices.size(); ++i)
-    out.push_back(g.vertices.vertices[i]->id);
+    out.push_back(g.vertices.vertices[i]->label);
   return out;
 }
 
@@ -55,7 +55,7 @@ protected:
   {
     Place({{150, 300}, {300, 300}, {450, 300}});
     for (int i = 0; i < 3; ++i)
-      g().vertices.vertices[static_cast<size_t>(i)]->id = std::string(1, static_cast<char>('a' + i));
+      g().vertices.vertices[static_cast<size_t>(i)]->label = std::string(1, static_cast<char>('a' + i));
     g().AddEdge(*g().vertices.Get(0), *g().vertices.Get(1));
     g().AddEdge(*g().vertices.Get(1), *g().vertices.Get(2));
     g().selection = {0, 1};
@@ -140,9 +140,9 @@ TEST_F(Clipboard, PasteReadsGraphsFromOtherWindowsAndProgramsAtThePointer)
   other.graph().AddVertex(10, 10);
   other.graph().AddVertex(60, 10);
   other.graph().AddVertex(60, 60);
-  other.graph().vertices.vertices[0]->id = "x";
-  other.graph().vertices.vertices[1]->id = "y";
-  other.graph().vertices.vertices[2]->id = "z";
+  other.graph().vertices.vertices[0]->label = "x";
+  other.graph().vertices.vertices[1]->label = "y";
+  other.graph().vertices.vertices[2]->label = "z";
   other.graph().AddEdge(*other.graph().vertices.Get(0), *other.graph().vertices.Get(2));
   other.graph().SelectAll();
   const std::unique_ptr<QMimeData> secondCopy = [&] {

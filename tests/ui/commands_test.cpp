@@ -137,7 +137,7 @@ TEST_F(Commands, OpenReplacesTheGraphAndKeepsTheClipboard)
   QTest::keyClick(&w, Qt::Key_F3);
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(Positions(), (std::vector<P>{{120, 80}, {300, 200}}));
-  EXPECT_EQ(g().vertices.Get(0)->id, "A");
+  EXPECT_EQ(g().vertices.Get(0)->label, "A");
   EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 1, std::string("E0"))));
   EXPECT_TRUE(g().selection.empty());
   EXPECT_FALSE(scene().startVertex);

@@ -76,7 +76,7 @@ protected:
   {
     std::vector<std::string> r;
     for (const VertexPtr& v : g().vertices.vertices)
-      r.push_back(v->id);
+      r.push_back(v->label);
     return r;
   }
 };
@@ -131,7 +131,7 @@ TEST_F(LabelEditing, ASpaceTypedWithThePointerOverTheDrawingIsText)
   Type("two words");
   EXPECT_EQ(Editor()->text(), "two words");
   Key(Qt::Key_Return);
-  EXPECT_EQ(g().vertices.vertices[0]->id, "two words");
+  EXPECT_EQ(g().vertices.vertices[0]->label, "two words");
 }
 
 TEST_F(LabelEditing, AnEdgeLabelIsFoundOnlyWhereItIsShown)
@@ -245,7 +245,7 @@ TEST_F(LabelEditing, RefusedTextIsSaidAndKeptForMending)
     Type("fine");
     Key(Qt::Key_Return);
     EXPECT_FALSE(Editing());
-    EXPECT_EQ(g().vertices.vertices[1]->id, "fine");
+    EXPECT_EQ(g().vertices.vertices[1]->label, "fine");
     ActionOf(w, "undoAction")->trigger();
   }
 }

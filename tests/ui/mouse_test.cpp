@@ -26,7 +26,7 @@ TEST_F(UiTest, VerticesLeftPressAlwaysAddsAVertex)
   scene().hoverVertex = g().vertices.Get(0);
   Click(Qt::LeftButton, {205, 200});  // on top of the first one
   EXPECT_EQ(Positions(), (std::vector<P>{{200, 200}, {205, 200}}));
-  EXPECT_EQ(g().vertices.Get(1)->id, "V1");
+  EXPECT_EQ(g().vertices.Get(1)->label, "V1");
   EXPECT_FALSE(scene().startVertex);
   EXPECT_FALSE(scene().hoverVertex);
   // The picture was painted before they were cleared: the end vertex shows on top.

@@ -181,7 +181,7 @@ TEST_F(WindowsTest, CopyInOneWindowPastesInAnotherAndEachKeepsItsOwnCopy)
   const Graph& pasted = second.document().graph();
   ASSERT_EQ(pasted.vertices.size(), 4);
   for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(pasted.vertices.vertices[1 + i]->id, first.document().graph().vertices.vertices[i]->id);
+    EXPECT_EQ(pasted.vertices.vertices[1 + i]->label, first.document().graph().vertices.vertices[i]->label);
   EXPECT_EQ(pasted.selection.size(), 3u);
   EXPECT_FALSE(pasted.clipboardVertices && pasted.clipboardVertices->vertices.size() > 0);
 

@@ -207,7 +207,7 @@ TEST_F(Features, AnExportSaysWhatItsFormatCannotKeep)
   const Case cases[] = {
       {"exportGraphMLAction", "styled.graphml", [](Graph& g) { g.vertices.vertices[0]->EditData().style.size = 9; },
        "GraphML cannot keep the vertex styles"},
-      {"exportGraphMLAction", "bell.graphml", [](Graph& g) { g.vertices.vertices[1]->id = "bell\x07"; },
+      {"exportGraphMLAction", "bell.graphml", [](Graph& g) { g.vertices.vertices[1]->label = "bell\x07"; },
        "GraphML cannot keep text that XML cannot hold"},
       {"exportDotAction", "typed.dot",
        [](Graph& g) { g.edges.EditData(1).attributes.Set("weight", AttributeType::Int, "4"); },

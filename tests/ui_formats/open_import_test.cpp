@@ -272,7 +272,7 @@ TEST_P(ImportFile, AddsSelectedAtTheVisibleCentreAsOneStep)
   for (int32_t i = 0; i < n; ++i) {
     added.push_back(3 + i);
     const VertexPtr v = g().vertices.Get(3 + i);
-    EXPECT_EQ(v->id, file.vertices.Get(i)->id);
+    EXPECT_EQ(v->label, file.vertices.Get(i)->label);
     x0 = std::min(x0, v->x);
     x1 = std::max(x1, v->x);
     y0 = std::min(y0, v->y);
@@ -321,7 +321,7 @@ TEST_F(Features, ImportTakesTheProgramsOwnFileWithoutItsAppearance)
   ASSERT_EQ(g().vertices.size(), 4);
   EXPECT_EQ(g().selection, IndexList({1, 2, 3}));
   EXPECT_EQ(g().appearance.edgeWidth, config.edgeWidth);
-  EXPECT_EQ(g().vertices.Get(1)->id, "V0");
+  EXPECT_EQ(g().vertices.Get(1)->label, "V0");
   EXPECT_NEAR(g().vertices.Get(1)->x, Area().Width() / 2 - 50, 1e-9);
   EXPECT_NEAR(g().vertices.Get(3)->y, Area().Height() / 2 + 25, 1e-9);
   EXPECT_EQ(g().edges.size(), 2);

@@ -32,7 +32,7 @@ protected:
   {
     Shot s;
     for (const VertexPtr& v : g().vertices.vertices)
-      s.vertices.emplace_back(v->x, v->y, v->id);
+      s.vertices.emplace_back(v->x, v->y, v->label);
     s.edges = EdgesOf(g());
     s.selection = g().selection;
     return s;

@@ -72,7 +72,7 @@ Shot Take(const Scene& sc)
   const Graph& g = sc.graph;
   Shot s;
   for (const VertexPtr& v : g.vertices.vertices)
-    s.vertices.emplace_back(v->x, v->y, v->id);
+    s.vertices.emplace_back(v->x, v->y, v->label);
   s.edges = EdgesOf(g);
   s.selection = g.selection;
   s.selectedEdge = sc.highlightedEdge;

@@ -31,7 +31,7 @@ protected:
     Place(at);
     w.Guard([this] {
       for (size_t k = 0; k < labelled.size(); ++k)
-        g().vertices.vertices[k]->id = labelled[k].second;
+        g().vertices.vertices[k]->label = labelled[k].second;
     });
     scene().view.SetPan(3000, 3000);  // none of them in sight
     answers.push_back(Path("net"));
@@ -51,7 +51,7 @@ protected:
   {
     std::vector<std::string> r;
     for (int32_t k : g().selection)
-      r.push_back(g().vertices.vertices[static_cast<size_t>(k)]->id);
+      r.push_back(g().vertices.vertices[static_cast<size_t>(k)]->label);
     return r;
   }
   // The vertex whose point the view's middle shows, or "" for none.
@@ -61,7 +61,7 @@ protected:
     for (const VertexPtr& v : g().vertices.vertices) {
       const auto [x, y] = scene().view.ToScreen(v->x, v->y);
       if (std::abs(x - area->width() / 2.0) < 1e-6 && std::abs(y - area->height() / 2.0) < 1e-6)
-        return v->id;
+        return v->label;
     }
     return {};
   }

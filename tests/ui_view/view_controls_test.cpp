@@ -184,13 +184,13 @@ TEST_F(ViewControlsTest, FitKeepsEveryDiscAndLabelInsideTheMargin)
       g().appearance.fontSize = 14;
       g().appearance.showVertexLabels = c.vertexLabels;
       g().appearance.showEdgeLabels = c.edgeLabels;
-      g().vertices.vertices[1]->id = "the label furthest right";
-      g().vertices.vertices[2]->id = "17";
+      g().vertices.vertices[1]->label = "the label furthest right";
+      g().vertices.vertices[2]->label = "17";
       if (g().edges.size() == 0) {
         g().AddEdge(*g().vertices.Get(0), *g().vertices.Get(1));
         g().AddEdge(*g().vertices.Get(1), *g().vertices.Get(2));
       }
-      g().edges.ids[1] = "an edge label far out to the right";
+      g().edges.labels[1] = "an edge label far out to the right";
     });
     ActionOf(w, "fitAction")->trigger();
     const QImage shown = PictureImage(AreaOf(w)->picture);

@@ -66,7 +66,7 @@ Model Take(const Graph& g)
 {
   Model m;
   for (const VertexPtr& v : g.vertices.vertices)
-    std::get<0>(m).emplace_back(v->x, v->y, v->id);
+    std::get<0>(m).emplace_back(v->x, v->y, v->label);
   std::get<1>(m) = EdgesOf(g);
   std::get<2>(m) = g.selection;
   return m;

@@ -106,8 +106,8 @@ Graph Labelled(const LabelCase& c)
   Graph g = Sample(0, 0);
   g.appearance.showVertexLabels = c.vertexLabels;
   g.appearance.showEdgeLabels = c.edgeLabels;
-  g.vertices.vertices[1]->id = c.rightmost;
-  g.edges.ids[1] = c.edge;
+  g.vertices.vertices[1]->label = c.rightmost;
+  g.edges.labels[1] = c.edge;
   return g;
 }
 
@@ -144,9 +144,9 @@ TEST(FittedExport, PageIsTheDrawingsBoxWithTheMargin)
   // A label reaches right and down from its disc's top right corner, an edge's
   // from the edge's middle, as wide and high as pango sets it.
   g.appearance.showVertexLabels = g.appearance.showEdgeLabels = true;
-  g.vertices.vertices[1]->id = "a long label at the right";
+  g.vertices.vertices[1]->label = "a long label at the right";
   const double w = TextExtent("a long label at the right", g.appearance.fontSize, 96).first;
-  const double lowest = TextExtent(g.vertices.vertices[2]->id, g.appearance.fontSize, 96).second;
+  const double lowest = TextExtent(g.vertices.vertices[2]->label, g.appearance.fontSize, 96).second;
   const GraphRect labelled = FittedPage(g, 8);
   EXPECT_DOUBLE_EQ(labelled.right, std::ceil(300 + 12 + w + 8));
   EXPECT_DOUBLE_EQ(labelled.bottom, std::ceil(std::max(210 + 18.0, 210 - 12.0 + lowest) + 8));
@@ -175,7 +175,7 @@ TEST(FittedExport, PageHoldsEachVertexsOwnSizeAndShape)
     EXPECT_DOUBLE_EQ(page.right, std::ceil(300 + c.reach + 8));
     EXPECT_DOUBLE_EQ(page.left, std::floor(-120.5 - 12 - 6 - 8));  // the others as before
     g.appearance.showVertexLabels = true;
-    const double w = TextExtent(g.vertices.vertices[1]->id, g.appearance.fontSize, 96).first;
+    const double w = TextExtent(g.vertices.vertices[1]->label, g.appearance.fontSize, 96).first;
     EXPECT_DOUBLE_EQ(FittedPage(g, 8).right, std::ceil(std::max(300 + c.reach, 300 + 40 + w) + 8));
   }
 }
