@@ -23,6 +23,14 @@ public:
 
   int32_t size() const { return static_cast<int32_t>(sources.size()); }
 
+  // Whether both ends of edge k name one of n vertices (0 to n - 1): an edge
+  // that does not cannot be drawn or rebuilt.
+  bool EndsAreVertices(size_t k, int32_t n) const
+  {
+    const int32_t s = sources[k], t = targets[k];
+    return s >= 0 && s < n && t >= 0 && t < n;
+  }
+
   // Appends the edge (i, j) unchecked; an empty label becomes "E" + count.
   void Add(const std::string& s, int32_t i, int32_t j);
 

@@ -100,10 +100,8 @@ try {
     }
     gone[static_cast<size_t>(k)] = 1;
   }
-  for (int32_t e = 0; plain && e < ne; ++e) {
-    const int32_t s = edges.sources[static_cast<size_t>(e)], t = edges.targets[static_cast<size_t>(e)];
-    plain = s >= 0 && s < n && t >= 0 && t < n;
-  }
+  for (int32_t e = 0; plain && e < ne; ++e)
+    plain = edges.EndsAreVertices(static_cast<size_t>(e), n);
   if (!plain) {
     // Nothing to index by: delete one by one, last position first. Only a
     // damaged graph gets here; it is small, and this runs to the end.

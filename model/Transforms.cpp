@@ -279,9 +279,9 @@ try {
   PairSet stored(n, static_cast<int64_t>(old.sources.size()));
   for (size_t e = 0; e < old.sources.size(); ++e) {
     counter.Step();
-    const int32_t s = old.sources[e], t = old.targets[e];
-    if (s < 0 || s >= n || t < 0 || t >= n)
+    if (!old.EndsAreVertices(e, n))
       continue;  // names no vertex: nothing to rebuild it from
+    const int32_t s = old.sources[e], t = old.targets[e];
     const int32_t ps = position[static_cast<size_t>(s)], pt = position[static_cast<size_t>(t)];
     if (s != t && ps >= 0 && pt >= 0) {
       joined.set(ps, pt);

@@ -7,6 +7,7 @@
 #include "Image.h"
 #include "Inks.h"
 #include "PaintParts.h"
+#include "Level.h"
 #include "Painter.h"
 #include "Painting.h"
 #include "Scene.h"
@@ -44,12 +45,12 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
         for (int32_t k = from + u * Chunk; k < std::min(to, from + (u + 1) * Chunk); ++k) {
           const EdgeBox& e = edgeBoxes[static_cast<size_t>(k)];
           const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
-          if (int64_t{e.b} - e.t <= rows || s < 0 || s >= n || t < 0 || t >= n)
+          if (int64_t{e.b} - e.t <= rows || !g.edges.EndsAreVertices(static_cast<size_t>(k), n))
             continue;  // (lines within a band's height are stroked there)
           const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
           const int32_t width = WidthOf(static_cast<size_t>(k));
           Span hit;
-          if (where.LineSpan(a.first, a.second, z.first, z.second, Reach(width) + 1, bounds, hit, k))
+          if (where.LineSpan(a.first, a.second, z.first, z.second, Reach(width) + 1, bounds, hit, Level::EdgeLine(static_cast<size_t>(k))))
             inks->LineNow(thread, a, z, width, DashAt(static_cast<size_t>(k)), batch[static_cast<size_t>(k - from)]);
         }
       });
@@ -75,9 +76,9 @@ void Painter::PaintEdgeRange(const Graph& g, Layer& layer, const Tiles& where, b
       band.Copy(*layer.bands[static_cast<size_t>(b)], box.boxes);  // the batches before
     Canvas& cv = band.canvas;
     auto one = [&](int32_t k) {
-      const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
-      if (s < 0 || s >= n || t < 0 || t >= n)
+      if (!g.edges.EndsAreVertices(static_cast<size_t>(k), n))
         return;
+      const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
       if (!fromStatic && hasStatic && (detached[static_cast<size_t>(s)] || detached[static_cast<size_t>(t)]) &&
           &layer == edgesStatic.get())
         return;
@@ -85,8 +86,7 @@ void Painter::PaintEdgeRange(const Graph& g, Layer& layer, const Tiles& where, b
       const int32_t width = WidthOf(static_cast<size_t>(k));
       const int32_t color = elook.empty() ? c.edgeColor : elook[static_cast<size_t>(k)].color;
       Span hit;
-      // (Edge k's line lies under the label covers from k + 1 on, its label under those above it.)
-      if (box.LineSpan(a.first, a.second, z.first, z.second, Reach(width) + 1, hit, k)) {
+      if (box.LineSpan(a.first, a.second, z.first, z.second, Reach(width) + 1, hit, Level::EdgeLine(static_cast<size_t>(k)))) {
         const Ink* ink = inked ? inks->Line(k, a, z, width, DashAt(static_cast<size_t>(k))) : nullptr;
         if (made && !(*made)[static_cast<size_t>(k - from)].Empty())
           ink = &(*made)[static_cast<size_t>(k - from)];
@@ -115,7 +115,7 @@ void Painter::PaintEdgeRange(const Graph& g, Layer& layer, const Tiles& where, b
       }
       if (ShowsEdgeLabels(c) && elabel[static_cast<size_t>(k)].first > 0) {  // an empty label paints nothing
         const auto [x, y] = mid[static_cast<size_t>(k)];
-        if (LabelHere(box, x, y, elabel[static_cast<size_t>(k)], k + 1) &&
+        if (LabelHere(box, x, y, elabel[static_cast<size_t>(k)], Level::EdgeLabel(static_cast<size_t>(k))) &&
             !inks->Label(band, box, x, y, elabel[static_cast<size_t>(k)], ShownEdgeLabel(g, k), White)) {
           cv.BrushColor(White);
           cv.FontSize(c.fontSize);
@@ -163,9 +163,9 @@ void Painter::MakeEdgeBoxes(const Graph& g)
     for (int32_t k = u * Chunk; k < std::min(m, (u + 1) * Chunk); ++k) {
       EdgeBox& e = edgeBoxes[static_cast<size_t>(k)];
       e = EdgeBox{};
-      const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
-      if (s < 0 || s >= n || t < 0 || t >= n)
+      if (!g.edges.EndsAreVertices(static_cast<size_t>(k), n))
         continue;
+      const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
       const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
       // A pixel more than the tests of the line and the label take, all round.
       const int64_t reach = Reach(WidthOf(static_cast<size_t>(k))) + 2;
@@ -192,9 +192,9 @@ void Painter::MakeLines(const Graph& g, const Tiles& where, const std::vector<in
   pool->Run((count + Chunk - 1) / Chunk, [&](int u, int thread) {
     for (int32_t i = u * Chunk; i < std::min(count, (u + 1) * Chunk); ++i) {
       const int32_t k = only ? (*only)[static_cast<size_t>(i)] : i;
-      const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
-      if (s < 0 || s >= n || t < 0 || t >= n)
+      if (!g.edges.EndsAreVertices(static_cast<size_t>(k), n))
         continue;
+      const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
       const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
       const int32_t width = WidthOf(static_cast<size_t>(k));
       const LineDash dash = DashAt(static_cast<size_t>(k));
@@ -249,7 +249,7 @@ void DrawTop(Band& band, Inks& inks, const Graph& g, const Appearance& c, const 
     const int32_t r = own ? vlook[i].size : c.vertexSize;
     const VertexShape kind = own ? vlook[i].shape : VertexShape::Circle;
     const int64_t lx = Clamp32(int64_t{p.first} + r), ly = Clamp32(int64_t{p.second} - r);
-    const auto level = static_cast<int32_t>(i) + 1;
+    const int32_t level = Level::Vertex(i);
     const bool label = c.showVertexLabels && LabelHere(box, lx, ly, vlabel[i], level);
     if (!label && !hits(p, r, kind, level))
       continue;
@@ -267,15 +267,14 @@ void DrawTop(Band& band, Inks& inks, const Graph& g, const Appearance& c, const 
   cv.PenColor(c.selectedOutlineColor);
   cv.BrushColor(c.selectedFillColor);
   cv.PenWidth(c.vertexSize);
-  int32_t level = n + 3;
-  for (int32_t k : g.selection) {
-    ++level;
+  for (size_t j = 0; j < g.selection.size(); ++j) {
+    const int32_t k = g.selection[j];
     if (k < 0 || k >= n)
       continue;
     const Pos p = px[static_cast<size_t>(k)];
     const int32_t r = own ? vlook[static_cast<size_t>(k)].size : c.vertexSize;
     const VertexShape kind = own ? vlook[static_cast<size_t>(k)].shape : VertexShape::Circle;
-    if (hits(p, r, kind, level - 1))
+    if (hits(p, r, kind, Level::Selected(vs.size(), j)))
       shape(p, r, kind);
   }
 }
@@ -292,7 +291,7 @@ void Painter::Compose(const Scene& sc, const Tiles& where)
   if (sc.highlightedEdge >= 0 && sc.highlightedEdge < m) {
     const int32_t s = g.edges.sources[static_cast<size_t>(sc.highlightedEdge)];
     const int32_t t = g.edges.targets[static_cast<size_t>(sc.highlightedEdge)];
-    if (s >= 0 && s < n && t >= 0 && t < n) {
+    if (g.edges.EndsAreVertices(static_cast<size_t>(sc.highlightedEdge), n)) {
       hasH = true;
       hu = At(view, *g.vertices.vertices[static_cast<size_t>(s)]);
       hw = At(view, *g.vertices.vertices[static_cast<size_t>(t)]);
@@ -308,12 +307,12 @@ void Painter::Compose(const Scene& sc, const Tiles& where)
       cv.LineTo(hw.first, hw.second);
     }
     auto ends = [&](auto&& hits, auto&& shape) {
-      if (sc.startVertex && hits(At(view, *sc.startVertex), startLook.size, startLook.shape, n + 1)) {
+      if (sc.startVertex && hits(At(view, *sc.startVertex), startLook.size, startLook.shape, Level::Start(g.vertices.vertices.size()))) {
         cv.PenColor(c.startOutlineColor);
         cv.BrushColor(c.startFillColor);
         shape(At(view, *sc.startVertex), startLook.size, startLook.shape);
       }
-      if (sc.hoverVertex && hits(At(view, *sc.hoverVertex), hoverLook.size, hoverLook.shape, n + 2)) {
+      if (sc.hoverVertex && hits(At(view, *sc.hoverVertex), hoverLook.size, hoverLook.shape, Level::Hover(g.vertices.vertices.size()))) {
         cv.PenColor(c.endOutlineColor);
         cv.BrushColor(c.endFillColor);
         shape(At(view, *sc.hoverVertex), hoverLook.size, hoverLook.shape);
@@ -340,7 +339,7 @@ void Painter::Covers(const Scene& sc, Tiles& dirty) const
       const int32_t r = SizeOf(static_cast<size_t>(i));
       const int64_t x = Clamp32(int64_t{px[static_cast<size_t>(i)].first} + r);
       const int64_t y = Clamp32(int64_t{px[static_cast<size_t>(i)].second} - r);
-      dirty.CoverBox(x, y, x + w, y + h, i + 1);
+      dirty.CoverBox(x, y, x + w, y + h, Level::Vertex(static_cast<size_t>(i)));
     }
   // A shape is opaque out to its outline's outer edge but for the antialiased
   // rim, when the outline is wide enough to hide the fill's rim under it.
@@ -352,25 +351,24 @@ void Painter::Covers(const Scene& sc, Tiles& dirty) const
   const int64_t radius = OpaqueRadius(look.vertexSize, VertexShape::Circle);
   for (int32_t i = 0; i < n; ++i) {
     const Pos p = px[static_cast<size_t>(i)];
-    dirty.Cover(p.first, p.second, own ? OpaqueRadius(vlook[static_cast<size_t>(i)].size, vlook[static_cast<size_t>(i)].shape) : radius, i + 1);
+    dirty.Cover(p.first, p.second, own ? OpaqueRadius(vlook[static_cast<size_t>(i)].size, vlook[static_cast<size_t>(i)].shape) : radius, Level::Vertex(static_cast<size_t>(i)));
   }
   if (sc.startVertex) {
     const Pos p = At(view, *sc.startVertex);
     const VertexLook l = LookOfMark(g, *sc.startVertex);
-    dirty.Cover(p.first, p.second, OpaqueRadius(l.size, l.shape), n + 1);
+    dirty.Cover(p.first, p.second, OpaqueRadius(l.size, l.shape), Level::Start(vs.size()));
   }
   if (sc.hoverVertex) {
     const Pos p = At(view, *sc.hoverVertex);
     const VertexLook l = LookOfMark(g, *sc.hoverVertex);
-    dirty.Cover(p.first, p.second, OpaqueRadius(l.size, l.shape), n + 2);
+    dirty.Cover(p.first, p.second, OpaqueRadius(l.size, l.shape), Level::Hover(vs.size()));
   }
-  int32_t level = n + 3;
-  for (int32_t k : g.selection) {
+  for (size_t j = 0; j < g.selection.size(); ++j) {
+    const int32_t k = g.selection[j];
     if (k >= 0 && k < n)
       dirty.Cover(px[static_cast<size_t>(k)].first, px[static_cast<size_t>(k)].second,
                   own ? OpaqueRadius(vlook[static_cast<size_t>(k)].size, vlook[static_cast<size_t>(k)].shape) : radius,
-                  level);
-    ++level;
+                  Level::Selected(vs.size(), j));
   }
   dirty.Settle();
 }

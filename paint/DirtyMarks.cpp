@@ -5,6 +5,7 @@
 #include "GraphLib.h"
 #include "Overlays.h"
 #include "PaintParts.h"
+#include "Level.h"
 #include "Painter.h"
 #include "Painting.h"
 #include "Scene.h"
@@ -21,7 +22,7 @@ bool Painter::MarkDirty(const Scene& sc, bool shifted, const Tiles& strips, Tile
   if (!moved.empty() && !MarkMoved(g, moved, shifted, edgesDirty, vertsDirty))
     return false;
   MarkSelection(g, selDirty);
-  dirty.Add(edgesDirty, 0);
+  dirty.Add(edgesDirty, Level::Edges);
   dirty.Add(vertsDirty);
   dirty.Add(selDirty);
   if (shifted) {
@@ -66,11 +67,11 @@ bool Painter::MarkMoved(const Graph& g, const std::vector<int32_t>& moved, bool 
   // its place in the selection.
   std::vector<int32_t> level(n);
   for (size_t i = 0; i < n; ++i)
-    level[i] = static_cast<int32_t>(i) + 1;
+    level[i] = Level::Vertex(i);
   for (size_t j = 0; j < g.selection.size(); ++j) {
     const int32_t k = g.selection[j];
     if (k >= 0 && static_cast<size_t>(k) < n)
-      level[static_cast<size_t>(k)] = static_cast<int32_t>(n + 3 + j);
+      level[static_cast<size_t>(k)] = Level::Selected(n, j);
   }
   for (int32_t i : moved) {
     const auto at = static_cast<size_t>(i);
@@ -99,7 +100,7 @@ bool Painter::Detach(const Graph& g, const std::vector<int32_t>& moved, Tiles& e
   const int32_t m = g.edges.size();
   for (int32_t k = 0; k < m; ++k) {
     const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
-    if (s >= 0 && static_cast<size_t>(s) < n && t >= 0 && static_cast<size_t>(t) < n &&
+    if (g.edges.EndsAreVertices(static_cast<size_t>(k), g.vertices.size()) &&
         (detached[static_cast<size_t>(s)] || detached[static_cast<size_t>(t)]))
       moving.push_back(k);
   }
@@ -121,41 +122,31 @@ void Painter::MarkSelection(const Graph& g, Tiles& selDirty) const
   for (int32_t k : last.sel)
     if (k >= 0 && static_cast<size_t>(k) < n)
       MarkVertex(selDirty, -1, last.pos[static_cast<size_t>(k)], SizeOf(static_cast<size_t>(k)),
-                 ShapeOf(static_cast<size_t>(k)), Tiles::Top);
+                 ShapeOf(static_cast<size_t>(k)), Level::Top);
   for (int32_t k : g.selection)
     if (k >= 0 && static_cast<size_t>(k) < n)
       MarkVertex(selDirty, -1, At(view, *g.vertices.vertices[static_cast<size_t>(k)]), SizeOf(static_cast<size_t>(k)),
-                 ShapeOf(static_cast<size_t>(k)), Tiles::Top);
+                 ShapeOf(static_cast<size_t>(k)), Level::Top);
 }
 
 void Painter::MarkHighlights(const Scene& sc, Tiles& dirty)
 {
-  const auto n = static_cast<int32_t>(sc.graph.vertices.vertices.size());
-  const bool hadH = last.hasH;
-  const Line oldH = last.hl;
-  const bool hadI = last.hasI, hadF = last.hasF;
-  const Pos oldI = last.ip, oldF = last.fp;
-  const VertexLook oldIl = last.il, oldFl = last.fl;
+  const size_t n = sc.graph.vertices.vertices.size();
+  const std::optional<Line> highlighted = last.highlighted;
+  const std::optional<VertexMark> start = last.start, hover = last.hover;
   Record(sc);
-  if (hadH != last.hasH || (hadH && (oldH.x1 != last.hl.x1 || oldH.y1 != last.hl.y1 || oldH.x2 != last.hl.x2 ||
-                                     oldH.y2 != last.hl.y2 || oldH.w != last.hl.w))) {
-    if (hadH)
-      dirty.Line(oldH.x1, oldH.y1, oldH.x2, oldH.y2, oldH.w, 0);
-    if (last.hasH)
-      dirty.Line(last.hl.x1, last.hl.y1, last.hl.x2, last.hl.y2, last.hl.w, 0);
-  }
-  if (hadI != last.hasI || oldI != last.ip || (hadI && oldIl != last.il)) {
-    if (hadI)
-      MarkVertex(dirty, -1, oldI, oldIl.size, oldIl.shape, n + 1);
-    if (last.hasI)
-      MarkVertex(dirty, -1, last.ip, last.il.size, last.il.shape, n + 1);
-  }
-  if (hadF != last.hasF || oldF != last.fp || (hadF && oldFl != last.fl)) {
-    if (hadF)
-      MarkVertex(dirty, -1, oldF, oldFl.size, oldFl.shape, n + 2);
-    if (last.hasF)
-      MarkVertex(dirty, -1, last.fp, last.fl.size, last.fl.shape, n + 2);
-  }
+  if (highlighted != last.highlighted)
+    for (const std::optional<Line>& h : {highlighted, last.highlighted})
+      if (h)
+        dirty.Line(h->x1, h->y1, h->x2, h->y2, h->w, Level::Edges);
+  auto mark = [&](const std::optional<VertexMark>& was, const std::optional<VertexMark>& now, int32_t level) {
+    if (was != now)
+      for (const std::optional<VertexMark>& v : {was, now})
+        if (v)
+          MarkVertex(dirty, -1, v->at, v->look.size, v->look.shape, level);
+  };
+  mark(start, last.start, Level::Start(n));
+  mark(hover, last.hover, Level::Hover(n));
 }
 
 bool Painter::MarkOverlays(const Scene& sc, Tiles& dirty, const std::vector<OverlayLine>& now) const

@@ -85,9 +85,9 @@ std::optional<GraphRect> DrawingBox(const Graph& g, double dpi)
     const auto& vs = g.vertices.vertices;
     const int32_t n = g.vertices.size();
     for (int32_t k = 0; k < g.edges.size(); ++k) {
-      const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
-      if (s < 0 || s >= n || t < 0 || t >= n)
+      if (!g.edges.EndsAreVertices(static_cast<size_t>(k), n))
         continue;
+      const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
       const Vertex& a = *vs[static_cast<size_t>(s)];
       const Vertex& b = *vs[static_cast<size_t>(t)];
       if (!Finite(a) || !Finite(b))

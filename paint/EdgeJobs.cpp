@@ -8,6 +8,7 @@
 #include "GraphLib.h"
 #include "Layer.h"
 #include "PaintParts.h"
+#include "Level.h"
 #include "Painter.h"
 #include "Painting.h"
 
@@ -24,7 +25,7 @@ bool Painter::MarkMovedWithLabels(const Graph& g, const std::vector<int32_t>& mo
   std::vector<int32_t> touched;
   for (int32_t k = 0; k < m; ++k) {
     const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
-    if (s >= 0 && static_cast<size_t>(s) < n && t >= 0 && static_cast<size_t>(t) < n &&
+    if (g.edges.EndsAreVertices(static_cast<size_t>(k), g.vertices.size()) &&
         (now[static_cast<size_t>(s)] || now[static_cast<size_t>(t)]))
       touched.push_back(k);
   }
@@ -44,7 +45,7 @@ void Painter::MarkEdges(const Graph& g, const std::vector<int32_t>& edges, Tiles
     if (size.first <= 0)
       return;
     const auto [x, y] = view.Pixel((u.first + w.first) / 2, (u.second + w.second) / 2);
-    MarkLabel(t, x, y, size, 0);
+    MarkLabel(t, x, y, size, Level::Edges);
   };
   // Hundreds of long lines: each thread marks its share on tiles of its own.
   marks.resize(static_cast<size_t>(pool->Threads()));
@@ -60,8 +61,8 @@ void Painter::MarkEdges(const Graph& g, const std::vector<int32_t>& edges, Tiles
       const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
       const Vertex &a = *g.vertices.vertices[s], &z = *g.vertices.vertices[t];
       const int32_t width = WidthOf(static_cast<size_t>(k));
-      mine.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, width, 0);
-      mine.Line(px[s].first, px[s].second, px[t].first, px[t].second, width, 0);
+      mine.Line(last.pos[s].first, last.pos[s].second, last.pos[t].first, last.pos[t].second, width, Level::Edges);
+      mine.Line(px[s].first, px[s].second, px[t].first, px[t].second, width, Level::Edges);
       label(mine, k, last.exact[s], last.exact[t]);
       label(mine, k, {a.x, a.y}, {z.x, z.y});
     }
@@ -154,7 +155,7 @@ void Painter::CoverByLabels(const Graph& g, Tiles& now) const
       continue;
     const auto [x, y] = mid[static_cast<size_t>(k)];
     if (x < bounds.r && y < bounds.b && int64_t{x} + w > bounds.l && int64_t{y} + h > bounds.t)
-      now.CoverBox(x, y, int64_t{x} + w, int64_t{y} + h, k + 1);
+      now.CoverBox(x, y, int64_t{x} + w, int64_t{y} + h, Level::EdgeLabel(static_cast<size_t>(k)));
   }
 }
 
@@ -216,9 +217,9 @@ void Painter::Place(const Graph& g)
   constexpr int32_t Chunk = 4096;
   pool->Run((m + Chunk - 1) / Chunk, [&](int u, int) {
     for (int32_t k = u * Chunk; k < std::min(m, (u + 1) * Chunk); ++k) {
-      const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
-      if (s < 0 || s >= n || t < 0 || t >= n)
+      if (!g.edges.EndsAreVertices(static_cast<size_t>(k), n))
         continue;
+      const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
       const Vertex &a = *vs[static_cast<size_t>(s)], &z = *vs[static_cast<size_t>(t)];
       mid[static_cast<size_t>(k)] = view.Pixel((a.x + z.x) / 2, (a.y + z.y) / 2);
     }

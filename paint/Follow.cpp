@@ -9,6 +9,7 @@
 #include "GraphLib.h"
 #include "Image.h"
 #include "PaintParts.h"
+#include "Level.h"
 #include "Painter.h"
 #include "Painting.h"
 #include "Scene.h"
@@ -90,9 +91,9 @@ void Painter::MarkGridStrips(const Grid& grid, int32_t dx, int32_t dy)
     return;
   for (const auto& [lines, sx, sy] : {std::tuple{&last.lines, dx, dy}, std::tuple{&gridLines, 0, 0}}) {
     for (const int32_t x : lines->columns)
-      gridStrips.Box(int64_t{x} + sx, 0, int64_t{x} + sx + 1, lh, 0);
+      gridStrips.Box(int64_t{x} + sx, 0, int64_t{x} + sx + 1, lh, Level::Edges);
     for (const int32_t y : lines->rows)
-      gridStrips.Box(0, int64_t{y} + sy, lw, int64_t{y} + sy + 1, 0);
+      gridStrips.Box(0, int64_t{y} + sy, lw, int64_t{y} + sy + 1, Level::Edges);
   }
 }
 
@@ -142,9 +143,11 @@ void Painter::MoveAlong(const Graph& g, int32_t dx, int32_t dy)
     last.exact[i] = {vs[i]->x, vs[i]->y};
   }
   last.mid = mid;
-  last.ip = step(last.ip);
-  last.fp = step(last.fp);
-  last.hl = {last.hl.x1 + dx, last.hl.y1 + dy, last.hl.x2 + dx, last.hl.y2 + dy, last.hl.w};
+  for (std::optional<VertexMark>* v : {&last.start, &last.hover})
+    if (*v)
+      (*v)->at = step((*v)->at);
+  if (const std::optional<Line>& h = last.highlighted)
+    last.highlighted = Line{h->x1 + dx, h->y1 + dy, h->x2 + dx, h->y2 + dy, h->w};
   for (OverlayLine& l : last.overlays)
     l = {l.x1 + dx, l.y1 + dy, l.x2 + dx, l.y2 + dy, l.width, l.color};
   last.view = view;
@@ -206,13 +209,12 @@ void Painter::MarkCutAtGuards(const Graph& g, int32_t dx, Tiles& strips) const
   };
   const int32_t m = g.edges.size();
   for (int32_t k = 0; k < m; ++k) {
-    const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
-    const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
-    if (s < n && t < n)
-      line(last.pos[s], last.pos[t], WidthOf(static_cast<size_t>(k)));
+    if (g.edges.EndsAreVertices(static_cast<size_t>(k), g.vertices.size()))
+      line(last.pos[static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)])],
+           last.pos[static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)])], WidthOf(static_cast<size_t>(k)));
   }
-  if (last.hasH)
-    line({last.hl.x1, last.hl.y1}, {last.hl.x2, last.hl.y2}, last.hl.w);
+  if (const std::optional<Line>& h = last.highlighted)
+    line({h->x1, h->y1}, {h->x2, h->y2}, h->w);
 }
 
 bool Painter::Preview(const Scene& sc)

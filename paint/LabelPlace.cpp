@@ -17,9 +17,7 @@ bool Inside(const GraphRect& r, double x, double y)
 // An edge whose ends are vertices the graph has.
 bool Drawn(const Graph& g, int32_t k)
 {
-  const int32_t n = g.vertices.size();
-  const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
-  return s >= 0 && s < n && t >= 0 && t < n;
+  return g.edges.EndsAreVertices(static_cast<size_t>(k), g.vertices.size());
 }
 
 // The top left corner of the element's label.

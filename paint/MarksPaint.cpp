@@ -16,9 +16,9 @@ void PaintMarks(Canvas& c, const Graph& g, const View& view, const Marks& marks,
   const int32_t wide = std::max<int32_t>(3, 2 * look.edgeWidth);
   for (int32_t k = 0; k < m && static_cast<size_t>(k) < marks.edges.size(); ++k) {
     const MarkCell& cell = marks.edges[static_cast<size_t>(k)];
-    const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
-    if (!Shows(cell) || s < 0 || static_cast<size_t>(s) >= n || t < 0 || static_cast<size_t>(t) >= n)
+    if (!Shows(cell) || !g.edges.EndsAreVertices(static_cast<size_t>(k), g.vertices.size()))
       continue;
+    const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
     const auto a = At(view, *vs[static_cast<size_t>(s)]), z = At(view, *vs[static_cast<size_t>(t)]);
     c.PenColor(cell.colour >= 0 ? MarkFill(cell) : MarkLine(cell));
     c.PenWidth(cell.mark == Mark::Refused || cell.mark == Mark::Considered ? std::max(1, wide / 2) : wide);

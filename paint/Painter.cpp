@@ -97,28 +97,22 @@ void Painter::Record(const Scene& sc)
   last.mid = mid;
   if (last.sel != g.selection)
     last.sel = g.selection;
-  last.hasH = false;
+  last.highlighted.reset();
   const int32_t n = g.vertices.size(), m = g.edges.size();
   if (sc.highlightedEdge >= 0 && sc.highlightedEdge < m) {
     const int32_t s = g.edges.sources[static_cast<size_t>(sc.highlightedEdge)];
     const int32_t t = g.edges.targets[static_cast<size_t>(sc.highlightedEdge)];
-    if (s >= 0 && s < n && t >= 0 && t < n) {
+    if (g.edges.EndsAreVertices(static_cast<size_t>(sc.highlightedEdge), n)) {
       const Pos a = last.pos[static_cast<size_t>(s)], z = last.pos[static_cast<size_t>(t)];
-      last.hasH = true;
-      last.hl = {a.first, a.second, z.first, z.second,
-                 Clamp32(int64_t{2} * WidthOf(static_cast<size_t>(sc.highlightedEdge)))};
+      last.highlighted = Line{a.first, a.second, z.first, z.second,
+                              Clamp32(int64_t{2} * WidthOf(static_cast<size_t>(sc.highlightedEdge)))};
     }
   }
-  last.hasI = sc.startVertex != nullptr;
-  if (last.hasI) {
-    last.ip = At(view, *sc.startVertex);
-    last.il = LookOfMark(g, *sc.startVertex);
-  }
-  last.hasF = sc.hoverVertex != nullptr;
-  if (last.hasF) {
-    last.fp = At(view, *sc.hoverVertex);
-    last.fl = LookOfMark(g, *sc.hoverVertex);
-  }
+  auto mark = [&](const auto& v) {
+    return v ? std::optional<VertexMark>{VertexMark{At(view, *v), LookOfMark(g, *v)}} : std::nullopt;
+  };
+  last.start = mark(sc.startVertex);
+  last.hover = mark(sc.hoverVertex);
   if (last.vlook != vlook)
     last.vlook = vlook;
   if (last.elook != elook)

@@ -84,6 +84,13 @@ public:
 private:
   struct Line {
     int32_t x1, y1, x2, y2, w;
+    bool operator==(const Line&) const = default;
+  };
+  // The start or hover vertex as drawn.
+  struct VertexMark {
+    std::pair<int32_t, int32_t> at;
+    VertexLook look;
+    bool operator==(const VertexMark&) const = default;
   };
   // What the last frame showed.
   struct Frame {
@@ -98,11 +105,8 @@ private:
     std::vector<int32_t> src, tgt;
     std::vector<std::string> eids;
     IndexList sel;
-    bool hasH = false;
-    Line hl{};
-    bool hasI = false, hasF = false;
-    std::pair<int32_t, int32_t> ip{}, fp{};
-    VertexLook il{}, fl{};
+    std::optional<Line> highlighted;  // at twice the edge's width
+    std::optional<VertexMark> start, hover;
     // The elements' own looks as drawn (empty: none has one).
     std::vector<VertexLook> vlook;
     std::vector<EdgeLook> elook;
@@ -263,7 +267,7 @@ private:
   // lines that stay in place blended from their inks.
   void Refresh(const Graph& g, const Tiles& dirty, bool inked);
   // Edge labels are opaque boxes in the edges layer: the tiles within one are
-  // covered at its edge's place in the list (k + 1 for edge k), so that the
+  // covered at its edge's place in the list (Level::EdgeLabel), so that the
   // edges and labels before it are not painted there.
   void CoverByLabels(const Graph& g, Tiles& now) const;
   // The dirty tiles of vertices that moved while edge labels show; false when

@@ -27,9 +27,9 @@ void PaintEdges(const Graph& g, Canvas& c, const View& view)
   const int32_t m = g.edges.size();
   const bool styled = g.edges.HasAnyData();
   for (int32_t k = 0; k < m; ++k) {
-    const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
-    if (s < 0 || s >= n || t < 0 || t >= n)
+    if (!g.edges.EndsAreVertices(static_cast<size_t>(k), n))
       continue;  // an end that names no vertex cannot be drawn
+    const int32_t s = g.edges.sources[static_cast<size_t>(k)], t = g.edges.targets[static_cast<size_t>(k)];
     const Vertex& u = *vs[static_cast<size_t>(s)];
     const Vertex& w = *vs[static_cast<size_t>(t)];
     const auto a = At(view, u), z = At(view, w);
@@ -132,7 +132,7 @@ void Scene::DrawEdges()
   if (highlightedEdge >= 0 && highlightedEdge < m) {
     const int32_t s = graph.edges.sources[static_cast<size_t>(highlightedEdge)];
     const int32_t t = graph.edges.targets[static_cast<size_t>(highlightedEdge)];
-    if (s >= 0 && s < n && t >= 0 && t < n) {
+    if (graph.edges.EndsAreVertices(static_cast<size_t>(highlightedEdge), n)) {
       const auto a = At(view, *vs[static_cast<size_t>(s)]), z = At(view, *vs[static_cast<size_t>(t)]);
       c.PenColor(Red);
       c.PenWidth(Clamp32(int64_t{2} * view.Width(LookOf(graph.appearance, graph.edges, highlightedEdge).width)));

@@ -1,6 +1,9 @@
 // The graph objects: defaults, labels, vertex sharing.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <iterator>
+
 #include "GraphLib.h"
 #include "Scene.h"
 
@@ -108,4 +111,24 @@ TEST(Model, RemovedVertexStaysValidThroughStartVertex)
   EXPECT_EQ(s.startVertex->label, "V0");
   s.startVertex.reset();
   EXPECT_TRUE(watch.expired());  // released once nobody refers to it
+}
+
+TEST(Model, AnEdgeNamesVerticesOnlyWhenBothEndsLieInTheList)
+{
+  // Files and hand-built lists may hold ends past either side of the list.
+  struct Case {
+    int32_t s, t;
+    bool named;
+  };
+  const Case cases[] = {{0, 2, true},   {2, 0, true},          {1, 1, true},  {-1, 0, false},
+                        {0, -1, false}, {3, 0, false},         {0, 3, false}, {-5, 7, false},
+                        {2, 3, false},  {INT32_MIN, 0, false}, {0, INT32_MAX, false}};
+  const int32_t n = 3;
+  EdgeList edges;
+  for (const Case& c : cases)
+    edges.Add("", c.s, c.t);
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    EXPECT_EQ(edges.EndsAreVertices(k, n), cases[k].named) << cases[k].s << "-" << cases[k].t;
+    EXPECT_FALSE(edges.EndsAreVertices(k, 0)) << "no vertices";
+  }
 }
