@@ -5,7 +5,7 @@
 
 #include "GraphLib.h"
 #include "Image.h"
-#include "Inks.h"
+#include "MaskCache.h"
 #include "PaintParts.h"
 #include "Level.h"
 #include "Painter.h"
@@ -15,31 +15,31 @@
 using namespace painting;
 
 void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic,
-                          const std::vector<int32_t>* only, bool inked)
+                          const std::vector<int32_t>* only, bool masked)
 {
   const int32_t n = g.vertices.size(), m = g.edges.size();
-  if (inked)
+  if (masked)
     MakeLines(g, where, only);
   MakeEdgeBoxes(g);
   // Repainting every edge, each line is stroked again in every band part it
   // crosses (each stroke paying most of cairo's cost of the whole line): the
-  // lines across several bands are rasterized once into inks instead, a
+  // lines across several bands are rasterized once into masks instead, a
   // batch at a time to hold their memory, and blended into the parts.
   const int32_t rows = lh / std::max(bands, 1) + 1;
-  // (Only for a whole picture: for strips and spots, whole-line inks cost more.)
-  if (only || fromStatic || inked || bands < 3 || m == 0 || !where.Full()) {
-    PaintEdgeRange(g, layer, where, fromStatic, only, inked, 0, m, nullptr, true);
+  // (Only for a whole picture: for strips and spots, whole-line masks cost more.)
+  if (only || fromStatic || masked || bands < 3 || m == 0 || !where.Full()) {
+    PaintEdgeRange(g, layer, where, fromStatic, only, masked, 0, m, nullptr, true);
   } else {
-    inks->Picture(lw, lh, works[0]->guard);
+    masks->Picture(lw, lh, works[0]->guard);
     const Span bounds = where.Bounds();
-    std::vector<Ink> batch;
+    std::vector<CoverageMask> batch;
     for (int32_t from = 0; from < m;) {
       int32_t to = from;
-      for (int64_t taken = 0; to < m && taken < inkBatchRows; ++to) {
+      for (int64_t taken = 0; to < m && taken < maskBatchRows; ++to) {
         const EdgeBox& e = edgeBoxes[static_cast<size_t>(to)];
         taken += std::max<int64_t>(int64_t{e.b} - e.t, 0);  // far boxes overflow int
       }
-      batch.assign(static_cast<size_t>(to - from), Ink{});
+      batch.assign(static_cast<size_t>(to - from), CoverageMask{});
       constexpr int32_t Chunk = 16;
       pool->Run((to - from + Chunk - 1) / Chunk, [&](int u, int thread) {
         for (int32_t k = from + u * Chunk; k < std::min(to, from + (u + 1) * Chunk); ++k) {
@@ -51,19 +51,19 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
           const int32_t width = WidthOf(static_cast<size_t>(k));
           Span hit;
           if (where.LineSpan(a.first, a.second, z.first, z.second, Reach(width) + 1, bounds, hit, Level::EdgeLine(static_cast<size_t>(k))))
-            inks->LineNow(thread, a, z, width, DashAt(static_cast<size_t>(k)), batch[static_cast<size_t>(k - from)]);
+            masks->LineNow(thread, a, z, width, DashAt(static_cast<size_t>(k)), batch[static_cast<size_t>(k - from)]);
         }
       });
       PaintEdgeRange(g, layer, where, false, nullptr, false, from, to, &batch, from == 0);
       from = to;
     }
   }
-  inks->Keep();
+  masks->Keep();
 }
 
 void Painter::PaintEdgeRange(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic,
-                             const std::vector<int32_t>* only, bool inked, int32_t from, int32_t to,
-                             const std::vector<Ink>* made, bool first)
+                             const std::vector<int32_t>* only, bool masked, int32_t from, int32_t to,
+                             const std::vector<CoverageMask>* made, bool first)
 {
   const Appearance& c = look;
   const int32_t n = g.vertices.size();
@@ -87,11 +87,11 @@ void Painter::PaintEdgeRange(const Graph& g, Layer& layer, const Tiles& where, b
       const int32_t color = elook.empty() ? c.edgeColor : elook[static_cast<size_t>(k)].color;
       Span hit;
       if (box.LineSpan(a.first, a.second, z.first, z.second, Reach(width) + 1, hit, Level::EdgeLine(static_cast<size_t>(k)))) {
-        const Ink* ink = inked ? inks->Line(k, a, z, width, DashAt(static_cast<size_t>(k))) : nullptr;
+        const CoverageMask* mask = masked ? masks->Line(k, a, z, width, DashAt(static_cast<size_t>(k))) : nullptr;
         if (made && !(*made)[static_cast<size_t>(k - from)].Empty())
-          ink = &(*made)[static_cast<size_t>(k - from)];
-        if (ink) {
-          Blend(band, *ink, 0, 0, color, box.boxes);
+          mask = &(*made)[static_cast<size_t>(k - from)];
+        if (mask) {
+          Blend(band, *mask, 0, 0, color, box.boxes);
         } else {
           const bool dashed = !elook.empty() && elook[static_cast<size_t>(k)].dash != EdgeDash::Solid;
           cv.PenColor(color);
@@ -116,7 +116,7 @@ void Painter::PaintEdgeRange(const Graph& g, Layer& layer, const Tiles& where, b
       if (ShowsEdgeLabels(c) && elabel[static_cast<size_t>(k)].first > 0) {  // an empty label paints nothing
         const auto [x, y] = mid[static_cast<size_t>(k)];
         if (LabelHere(box, x, y, elabel[static_cast<size_t>(k)], Level::EdgeLabel(static_cast<size_t>(k))) &&
-            !inks->Label(band, box, x, y, elabel[static_cast<size_t>(k)], ShownEdgeLabel(g, k), White)) {
+            !masks->Label(band, box, x, y, elabel[static_cast<size_t>(k)], ShownEdgeLabel(g, k), White)) {
           cv.BrushColor(White);
           cv.FontSize(c.fontSize);
           cv.TextOut(x, y, ShownEdgeLabel(g, k));
@@ -185,7 +185,7 @@ void Painter::MakeEdgeBoxes(const Graph& g)
 void Painter::MakeLines(const Graph& g, const Tiles& where, const std::vector<int32_t>* only)
 {
   const int32_t n = g.vertices.size(), m = g.edges.size();
-  inks->Lines(m, look.edgeWidth, lw, lh, works[0]->guard);
+  masks->Lines(m, look.edgeWidth, lw, lh, works[0]->guard);
   const int32_t count = only ? static_cast<int32_t>(only->size()) : m;
   const Span bounds = where.Bounds();
   constexpr int32_t Chunk = 32;
@@ -199,9 +199,9 @@ void Painter::MakeLines(const Graph& g, const Tiles& where, const std::vector<in
       const int32_t width = WidthOf(static_cast<size_t>(k));
       const LineDash dash = DashAt(static_cast<size_t>(k));
       Span hit;
-      if (!inks->Line(k, a, z, width, dash) &&
+      if (!masks->Line(k, a, z, width, dash) &&
           where.LineSpan(a.first, a.second, z.first, z.second, Reach(width) + 1, bounds, hit, k))
-        inks->MakeLine(thread, k, a, z, width, dash);
+        masks->MakeLine(thread, k, a, z, width, dash);
     }
   });
 }
@@ -218,18 +218,18 @@ void Painter::MarkVertex(Tiles& t, int32_t i, Pos p, int32_t r, VertexShape shap
 // Vertices with their labels in list order, then (after what between paints)
 // the selected vertices in selection order, as far as they touch the box.
 template <class F>
-void DrawTop(Band& band, Inks& inks, const Graph& g, const Appearance& c, const std::vector<Pos>& px,
+void DrawTop(Band& band, MaskCache& masks, const Graph& g, const Appearance& c, const std::vector<Pos>& px,
              const std::vector<VertexLook>& vlook, const Area& box,
              const std::vector<std::pair<int32_t, int32_t>>& vlabel, F&& between)
 {
   Canvas& cv = band.canvas;
-  // A shape in the canvas's colours; the look's circle blended from its ink.
+  // A shape in the canvas's colours; the look's circle blended from its mask.
   auto shape = [&](Pos p, int32_t r, VertexShape kind) {
     if (kind == VertexShape::Circle && r == c.vertexSize &&
-        inks.Circle(band, box, p.first, p.second, cv.BrushColor(), cv.PenColor()))
+        masks.Circle(band, box, p.first, p.second, cv.BrushColor(), cv.PenColor()))
       return;
     if (!vlook.empty() &&
-        inks.Shape(band, box, p.first, p.second, r, static_cast<InkShape>(kind), cv.BrushColor(), cv.PenColor()))
+        masks.Shape(band, box, p.first, p.second, r, static_cast<MaskShape>(kind), cv.BrushColor(), cv.PenColor()))
       return;
     cv.PenWidth(r);
     Shape(cv, p.first, p.second, r, kind);
@@ -258,7 +258,7 @@ void DrawTop(Band& band, Inks& inks, const Graph& g, const Appearance& c, const 
       cv.BrushColor(vlook[i].fill);
     }
     shape(p, r, kind);
-    if (c.showVertexLabels && !inks.Label(band, box, lx, ly, vlabel[i], vs[i]->label, cv.BrushColor())) {
+    if (c.showVertexLabels && !masks.Label(band, box, lx, ly, vlabel[i], vs[i]->label, cv.BrushColor())) {
       cv.FontSize(c.fontSize);
       cv.TextOut(static_cast<int32_t>(lx), static_cast<int32_t>(ly), vs[i]->label);
     }
@@ -318,11 +318,11 @@ void Painter::Compose(const Scene& sc, const Tiles& where)
         shape(At(view, *sc.hoverVertex), hoverLook.size, hoverLook.shape);
       }
     };
-    // Each element drawn or blended from its ink onto the picture, not laid
+    // Each element drawn or blended from its mask onto the picture, not laid
     // over as a layer: blending a layer rounds otherwise.
-    DrawTop(band, *inks, g, c, px, vlook, box, vlabel, ends);
+    DrawTop(band, *masks, g, c, px, vlook, box, vlabel, ends);
   });
-  inks->Keep();
+  masks->Keep();
 }
 
 void Painter::Covers(const Scene& sc, Tiles& dirty) const

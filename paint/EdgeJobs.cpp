@@ -4,7 +4,7 @@
 
 #include "Labels.h"
 #include "BandPool.h"
-#include "Inks.h"
+#include "MaskCache.h"
 #include "GraphLib.h"
 #include "Layer.h"
 #include "PaintParts.h"
@@ -71,7 +71,7 @@ void Painter::MarkEdges(const Graph& g, const std::vector<int32_t>& edges, Tiles
     into.Add(t);
 }
 
-void Painter::Refresh(const Graph& g, const Tiles& dirty, bool inked)
+void Painter::Refresh(const Graph& g, const Tiles& dirty, bool masked)
 {
   if (stale.Empty())
     return;
@@ -96,12 +96,12 @@ void Painter::Refresh(const Graph& g, const Tiles& dirty, bool inked)
     if (!first.Empty())
       PaintEdges(g, *edgesStatic, first, false, nullptr);
     if (!now.Empty())
-      PaintEdges(g, *edgesAll, now, true, &moving);  // all of them move: no inks
+      PaintEdges(g, *edgesAll, now, true, &moving);  // all of them move: no masks
     if (!ordered.Empty())
-      PaintEdges(g, *edgesAll, ordered, false, nullptr, inked);
+      PaintEdges(g, *edgesAll, ordered, false, nullptr, masked);
   } else {
     CoverByLabels(g, now);
-    PaintEdges(g, *edgesAll, now, false, nullptr, inked);
+    PaintEdges(g, *edgesAll, now, false, nullptr, masked);
   }
 }
 
@@ -184,17 +184,17 @@ void Painter::Place(const Graph& g)
   edgeColours = false;
   if (AnyVertexStyle(g.vertices)) {
     vlook.resize(vs.size());
-    std::vector<std::pair<int32_t, InkShape>> kinds;
+    std::vector<std::pair<int32_t, MaskShape>> kinds;
     for (size_t i = 0; i < vs.size(); ++i) {
       vlook[i] = LookOfMark(g, *vs[i]);
       largestSize = std::max(largestSize, vlook[i].size);
       ownNegative = ownNegative || vlook[i].size < 0;
-      kinds.emplace_back(vlook[i].size, static_cast<InkShape>(vlook[i].shape));
+      kinds.emplace_back(vlook[i].size, static_cast<MaskShape>(vlook[i].shape));
     }
-    // The shapes of their sizes are blended from inks too.
+    // The shapes of their sizes are blended from masks too.
     std::sort(kinds.begin(), kinds.end());
     kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
-    inks->Shapes(kinds);
+    masks->Shapes(kinds);
   }
   if (AnyEdgeStyle(g.edges)) {
     const int32_t count = g.edges.size();

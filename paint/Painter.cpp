@@ -17,7 +17,7 @@
 #include "Errors.h"
 #include "GraphLib.h"
 #include "Image.h"
-#include "Inks.h"
+#include "MaskCache.h"
 #include "Layer.h"
 #include "MarksPaint.h"
 #include "PaintCache.h"
@@ -33,7 +33,7 @@ Painter::Painter(int threads)
   if (threads <= 0)
     threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 12u));
   pool = std::make_unique<BandPool>(threads);
-  inks = std::make_unique<Inks>(threads);
+  masks = std::make_unique<MaskCache>(threads);
   // Several thin bands per thread share uneven work out.
   bands = threads == 1 ? 1 : threads * 2;
 }
@@ -47,7 +47,7 @@ uint64_t Painter::Strokes() const
   uint64_t n = 0;
   for (const auto& w : works)
     n += w->canvas.Lines();
-  return n + inks->Strokes();
+  return n + masks->Strokes();
 }
 
 void Painter::Forget()
@@ -139,7 +139,7 @@ bool Painter::Draw(const Scene& sc)
   // memory) and let the caller paint in full.
   auto drop = [&] {
     Forget();
-    inks->Clear();
+    masks->Clear();
     edgesAll.reset();
     edgesStatic.reset();
     works.clear();

@@ -18,7 +18,7 @@
 // Layers are painted in horizontal bands by a few threads; a band clipped to its
 // rows gives the same pixels as the unclipped drawing, and passes over the
 // edges whose box lies far from it. Vertex circles, labels, and lines that stay
-// in place from frame to frame are blended from their inks (Inks.h), which
+// in place from frame to frame are blended from their masks (MaskCache.h), which
 // give the canvas's pixels without rasterizing them again; labels also in a
 // whole repaint at a font size painted lately.
 #pragma once
@@ -48,8 +48,8 @@ struct FrameDiff;
 class Scene;
 class Picture;
 class BandPool;
-class Inks;
-struct Ink;
+class MaskCache;
+struct CoverageMask;
 struct Layer;
 struct Band;
 namespace painting {
@@ -77,9 +77,9 @@ public:
   DrawResult LastResult = DrawResult::Nothing;
   // How many lines the painting threads have stroked so far (benchmarks).
   uint64_t Strokes() const;
-  // Rows of line inks held at once while every edge is painted (a whole
+  // Rows of line masks held at once while every edge is painted (a whole
   // repaint rasterizes lines once, in batches of about this many rows).
-  int64_t inkBatchRows = int64_t{1} << 21;
+  int64_t maskBatchRows = int64_t{1} << 21;
 
 private:
   struct Line {
@@ -121,8 +121,8 @@ private:
   };
 
   std::unique_ptr<BandPool> pool;
-  // Circles and labels are blended from their inks.
-  std::unique_ptr<Inks> inks;
+  // Circles and labels are blended from their masks.
+  std::unique_ptr<MaskCache> masks;
   int bands = 1;
   Frame last;
   uint64_t painted = 0;  // the picture canvas's count when the cache last knew the picture
@@ -246,16 +246,16 @@ private:
   void MarkCutAtGuards(const Graph& g, int32_t dx, Tiles& strips) const;
 
   // Painting of layers within tiles, band by band.
-  // Inked: the lines are blended from their inks, made first where missing
+  // Masked: the lines are blended from their masks, made first where missing
   // (for edges painted again and again, as while vertices are dragged).
   void PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic, const std::vector<int32_t>* only,
-                  bool inked = false);
+                  bool masked = false);
   // Edges from up to to (or those of only) in list order; first: on the
   // background (else over what the layer holds); made: the lines already
   // rasterized, edge from's first (empty ones are stroked).
   void PaintEdgeRange(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic,
-                      const std::vector<int32_t>* only, bool inked, int32_t from, int32_t to,
-                      const std::vector<Ink>* made, bool first);
+                      const std::vector<int32_t>* only, bool masked, int32_t from, int32_t to,
+                      const std::vector<CoverageMask>* made, bool first);
   // White with the grid's lines, within the boxes of one band's part.
   void FillBackground(Band& band, const painting::Area& box) const;
   void MakeLines(const Graph& g, const Tiles& where, const std::vector<int32_t>* only);
@@ -263,9 +263,9 @@ private:
   // Finds the opaque covers of the changed tiles and drops the hidden changes.
   void Covers(const Scene& sc, Tiles& dirty) const;
   // Repaints edgesAll where it is out of date and shows: from the still edges'
-  // layer while there is one, else in full stacking order; inked, with the
-  // lines that stay in place blended from their inks.
-  void Refresh(const Graph& g, const Tiles& dirty, bool inked);
+  // layer while there is one, else in full stacking order; masked, with the
+  // lines that stay in place blended from their masks.
+  void Refresh(const Graph& g, const Tiles& dirty, bool masked);
   // Edge labels are opaque boxes in the edges layer: the tiles within one are
   // covered at its edge's place in the list (Level::EdgeLabel), so that the
   // edges and labels before it are not painted there.

@@ -1,6 +1,6 @@
 // What was made for the current key (a font size, a circle's radius), with
 // what was made for the last few keys before it: zooming back is common, and
-// finds its sizes and inks again.
+// finds its sizes and masks again.
 #pragma once
 
 #include <cstddef>

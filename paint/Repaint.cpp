@@ -4,7 +4,7 @@
 
 #include "Canvas.h"
 #include "Image.h"
-#include "Inks.h"
+#include "MaskCache.h"
 #include "Labels.h"
 #include "Layer.h"
 #include "MarksPaint.h"
@@ -26,9 +26,9 @@ void Painter::DrawWhole(const Scene& sc)
   stale.Reset(lw, lh);
   stale.All();
   Covers(sc, all);
-  // Label inks serve a whole painting at a size painted lately (zooming back,
+  // Label masks serve a whole painting at a size painted lately (zooming back,
   // a setting changed); at another size they would only fill the store.
-  inks->Prepare(look.vertexSize, view.Dpi(), look.fontSize, labelsSeen && inks->Seen(view.Dpi(), look.fontSize));
+  masks->Prepare(look.vertexSize, view.Dpi(), look.fontSize, labelsSeen && masks->Seen(view.Dpi(), look.fontSize));
   Refresh(g, all, false);
   Compose(sc, all);
   last.vids.resize(g.vertices.vertices.size());
@@ -42,10 +42,10 @@ void Painter::DrawWhole(const Scene& sc)
 DrawResult Painter::DrawParts(const Scene& sc, Tiles& dirty, bool shifted)
 {
   if (!dirty.Empty()) {
-    // Labels are inked but where all of the picture is painted anew.
-    inks->Prepare(look.vertexSize, view.Dpi(), look.fontSize, !dirty.Full());
+    // Labels are masked but where all of the picture is painted anew.
+    masks->Prepare(look.vertexSize, view.Dpi(), look.fontSize, !dirty.Full());
     Covers(sc, dirty);
-    // Lines are inked while they stay in place from frame to frame, not after a shift.
+    // Lines are masked while they stay in place from frame to frame, not after a shift.
     Refresh(sc.graph, dirty, !shifted);
     Compose(sc, dirty);
   }

@@ -764,7 +764,7 @@ TEST(Painter, WholeGraphDragsAndPansShiftThePicture)
 namespace {
 
 // Vertices and edges with styles of their own (colours, sizes, shapes, widths,
-// dashes) mixed with plain ones: covers, reaches and inks differ by element.
+// dashes) mixed with plain ones: covers, reaches and masks differ by element.
 void BuildStyled(Pair& p, uint32_t seed, int32_t n, int32_t m, bool labels, double share)
 {
   if (const char* t = std::getenv("PAINT_THREADS"))
@@ -1066,13 +1066,13 @@ namespace {
 
 // A whole repaint of a picture crossed by long thin lines (the graph spread
 // over it as after Fit): each line rasterized about once, not again in every
-// band it crosses, with the full repaint's pixels; also when the lines' inks
+// band it crosses, with the full repaint's pixels; also when the lines' masks
 // are taken in many small batches.
 struct WholeCase {
   const char* name;
   int threads;
   int32_t width;       // edge width
-  int64_t batchRows;   // rows of inks held at once
+  int64_t batchRows;   // rows of masks held at once
   bool labels;
 };
 
@@ -1083,7 +1083,7 @@ TEST_P(WholeRepaint, StrokesEachLongLineOnceWithTheFullPixels)
   const WholeCase& w = GetParam();
   Pair p;
   p.cached.scene.paint.Use(w.threads);
-  p.cached.scene.paint.Get().inkBatchRows = w.batchRows;
+  p.cached.scene.paint.Get().maskBatchRows = w.batchRows;
   constexpr int32_t m = 400;
   for (Screen* s : {&p.full, &p.cached}) {
     Populate(s->g, 23, 120, m, 10, 10, W - 20, H - 20);

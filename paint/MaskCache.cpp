@@ -1,4 +1,4 @@
-#include "Inks.h"
+#include "MaskCache.h"
 
 #include <algorithm>
 
@@ -13,14 +13,14 @@ constexpr int32_t LargestRadius = 256;
 constexpr size_t LabelBytes = size_t{64} << 20;
 }  // namespace
 
-Inks::Inks(int threads)
+MaskCache::MaskCache(int threads)
 {
   for (int t = 0; t < threads; ++t)
-    makers.push_back(std::make_unique<InkMaker>());
+    makers.push_back(std::make_unique<MaskMaker>());
   made.resize(static_cast<size_t>(threads));
 }
 
-void Inks::Clear()
+void MaskCache::Clear()
 {
   labels.Clear();
   for (auto& m : made)
@@ -31,7 +31,7 @@ void Inks::Clear()
   lineWidth = -1;
 }
 
-void Inks::Prepare(int32_t r, double d, int32_t size, bool withLabels)
+void MaskCache::Prepare(int32_t r, double d, int32_t size, bool withLabels)
 {
   labelsOn = withLabels;
   labels.Switch({d, painting::FontPixels(size, d)});
@@ -43,12 +43,12 @@ void Inks::Prepare(int32_t r, double d, int32_t size, bool withLabels)
     makers[0]->Circle(r, circles.Now().fill, circles.Now().outline);
 }
 
-bool Inks::Seen(double d, int32_t size) const
+bool MaskCache::Seen(double d, int32_t size) const
 {
   return labels.Holds({d, painting::FontPixels(size, d)});
 }
 
-bool Inks::Blended(Band& band, const painting::Area& area, int64_t x, int64_t y, const Disc& disc, int32_t brush,
+bool MaskCache::Blended(Band& band, const painting::Area& area, int64_t x, int64_t y, const Disc& disc, int32_t brush,
                    int32_t pen) const
 {
   const auto& [fill, outline] = disc;
@@ -60,12 +60,12 @@ bool Inks::Blended(Band& band, const painting::Area& area, int64_t x, int64_t y,
   return true;
 }
 
-bool Inks::Circle(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t brush, int32_t pen) const
+bool MaskCache::Circle(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t brush, int32_t pen) const
 {
   return Blended(band, area, x, y, circles.Now(), brush, pen);
 }
 
-void Inks::Shapes(const std::vector<std::pair<int32_t, InkShape>>& wanted)
+void MaskCache::Shapes(const std::vector<std::pair<int32_t, MaskShape>>& wanted)
 {
   // Sizes beyond the budget of kinds are drawn (a random look each time would only fill the store).
   constexpr size_t MostKinds = 400;
@@ -82,48 +82,48 @@ void Inks::Shapes(const std::vector<std::pair<int32_t, InkShape>>& wanted)
   }
 }
 
-bool Inks::Shape(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t r, InkShape kind, int32_t brush,
+bool MaskCache::Shape(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t r, MaskShape kind, int32_t brush,
                  int32_t pen) const
 {
   const auto at = shapes.find({r, kind});
   return at != shapes.end() && Blended(band, area, x, y, at->second, brush, pen);
 }
 
-bool Inks::Label(Band& band, const painting::Area& area, int64_t x, int64_t y, std::pair<int32_t, int32_t> size,
+bool MaskCache::Label(Band& band, const painting::Area& area, int64_t x, int64_t y, std::pair<int32_t, int32_t> size,
                  const std::string& s, int32_t brush)
 {
   if (!labelsOn)
     return false;
   if (size.first <= 0)
     return true;  // an empty label paints nothing
-  const Ink* ink = nullptr;
+  const CoverageMask* mask = nullptr;
   if (auto it = labels.Now().labels.find(s); it != labels.Now().labels.end()) {
-    ink = &it->second;
+    mask = &it->second;
   } else {
     auto& mine = made[static_cast<size_t>(area.thread)];
     auto at = mine.find(s);
     if (at == mine.end()) {
-      Ink fresh;
+      CoverageMask fresh;
       makers[static_cast<size_t>(area.thread)]->Label(s, fresh);
       at = mine.emplace(s, std::move(fresh)).first;
     }
-    ink = &at->second;
+    mask = &at->second;
   }
-  if (!Uncut(band, x, x + size.first) || (!ink->Empty() && !Uncut(band, x + ink->Left(), x + ink->Right())))
+  if (!Uncut(band, x, x + size.first) || (!mask->Empty() && !Uncut(band, x + mask->Left(), x + mask->Right())))
     return false;
   Fill(band, x, y, x + size.first, y + size.second, brush, area.boxes);
-  Blend(band, *ink, x, y, 0, area.boxes);
+  Blend(band, *mask, x, y, 0, area.boxes);
   return true;
 }
 
-void Inks::Keep()
+void MaskCache::Keep()
 {
   Store& now = labels.Now();
   size_t before = 0;
   labels.ForEarlier([&](const Store& kept) { before += kept.bytes; });
   for (auto& m : made) {
-    for (auto& [s, ink] : m) {
-      const size_t size = ink.Bytes() + s.size();
+    for (auto& [s, mask] : m) {
+      const size_t size = mask.Bytes() + s.size();
       // The size before goes first.
       if (now.bytes + before + size > LabelBytes) {
         labels.DropEarlier();
@@ -131,28 +131,28 @@ void Inks::Keep()
       }
       if (now.bytes + size > LabelBytes)
         now = Store{};
-      if (now.labels.emplace(s, std::move(ink)).second)
+      if (now.labels.emplace(s, std::move(mask)).second)
         now.bytes += size;
     }
     m.clear();
   }
 }
 
-const Ink* Inks::Line(int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
+const CoverageMask* MaskCache::Line(int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
                       LineDash dash) const
 {
   if (k < 0 || static_cast<size_t>(k) >= lines.size())
     return nullptr;
   const Kept& kept = lines[static_cast<size_t>(k)];
-  return kept.Same(a, z, width, dash) && !kept.ink.rows.empty() ? &kept.ink : nullptr;
+  return kept.Same(a, z, width, dash) && !kept.mask.rows.empty() ? &kept.mask : nullptr;
 }
 
-void Inks::Lines(int32_t edges, int32_t width, int32_t pictureWidth, int32_t pictureHeight, int32_t guard)
+void MaskCache::Lines(int32_t edges, int32_t width, int32_t pictureWidth, int32_t pictureHeight, int32_t guard)
 {
   size_t held = 0;
   for (const Kept& kept : lines)
-    if (!kept.ink.Empty())
-      held += kept.ink.Bytes();
+    if (!kept.mask.Empty())
+      held += kept.mask.Bytes();
   if (width != lineWidth || pictureWidth != linesW || pictureHeight != linesH || guard != linesGuard) {
     lines.clear();
     held = 0;
@@ -168,7 +168,7 @@ void Inks::Lines(int32_t edges, int32_t width, int32_t pictureWidth, int32_t pic
   lines.resize(static_cast<size_t>(std::max(edges, 0)));
 }
 
-void Inks::Picture(int32_t pictureWidth, int32_t pictureHeight, int32_t guard)
+void MaskCache::Picture(int32_t pictureWidth, int32_t pictureHeight, int32_t guard)
 {
   if (pictureWidth != linesW || pictureHeight != linesH || guard != linesGuard)
     lines.clear();
@@ -177,13 +177,13 @@ void Inks::Picture(int32_t pictureWidth, int32_t pictureHeight, int32_t guard)
   linesGuard = guard;
 }
 
-void Inks::LineNow(int thread, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
-                   LineDash dash, Ink& ink)
+void MaskCache::LineNow(int thread, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
+                   LineDash dash, CoverageMask& mask)
 {
-  makers[static_cast<size_t>(thread)]->Line(a, z, width, dash, linesW, linesH, linesGuard, ink);
+  makers[static_cast<size_t>(thread)]->Line(a, z, width, dash, linesW, linesH, linesGuard, mask);
 }
 
-uint64_t Inks::Strokes() const
+uint64_t MaskCache::Strokes() const
 {
   uint64_t n = 0;
   for (const auto& m : makers)
@@ -191,18 +191,18 @@ uint64_t Inks::Strokes() const
   return n;
 }
 
-void Inks::MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
+void MaskCache::MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
                     LineDash dash)
 {
   Kept& kept = lines[static_cast<size_t>(k)];
   if (!kept.Same(a, z, width, dash)) {
-    kept = Kept{a, z, Ink{}, width, dash};  // noted; made when it is still there next time
+    kept = Kept{a, z, CoverageMask{}, width, dash};  // noted; made when it is still there next time
     return;
   }
   if (linesFull)
     return;  // stroked, as it is
   kept = Kept{};  // a failure leaves none
-  Ink fresh;
+  CoverageMask fresh;
   makers[static_cast<size_t>(thread)]->Line(a, z, width, dash, linesW, linesH, linesGuard, fresh);
   kept = Kept{a, z, std::move(fresh), width, dash};
 }

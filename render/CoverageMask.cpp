@@ -1,4 +1,4 @@
-#include "Ink.h"
+#include "CoverageMask.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,9 +96,9 @@ inline uint32_t At(const unsigned char* data, int32_t stride, int32_t x, int32_t
   return 255 - ((reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 16) & 0xFF);
 }
 
-// Adds to the ink the painted part of the surface's columns [l, r) in row y
-// (ink row y - ay, columns from ax) and clears them for the next shape.
-void TakeRow(Ink& ink, unsigned char* data, int32_t stride, int32_t l, int32_t r, int32_t y, int32_t ax, int32_t ay,
+// Adds to the mask the painted part of the surface's columns [l, r) in row y
+// (mask row y - ay, columns from ax) and clears them for the next shape.
+void TakeRow(CoverageMask& mask, unsigned char* data, int32_t stride, int32_t l, int32_t r, int32_t y, int32_t ax, int32_t ay,
              bool inverted)
 {
   int32_t x0 = l, x1 = r;
@@ -106,22 +106,22 @@ void TakeRow(Ink& ink, unsigned char* data, int32_t stride, int32_t l, int32_t r
     ++x0;
   while (x1 > x0 && At(data, stride, x1 - 1, y, inverted) == 0)
     --x1;
-  if (x0 < x1 || !ink.rows.empty()) {
-    if (ink.rows.empty())
-      ink.y = y - ay;
-    Ink::Row row{x0 - ax, x1 - ax, ink.a.size()};
+  if (x0 < x1 || !mask.rows.empty()) {
+    if (mask.rows.empty())
+      mask.y = y - ay;
+    CoverageMask::Row row{x0 - ax, x1 - ax, mask.a.size()};
     if (inverted) {
       for (int32_t x = x0; x < x1; ++x)
-        ink.a.push_back(static_cast<uint8_t>(At(data, stride, x, y, inverted)));
+        mask.a.push_back(static_cast<uint8_t>(At(data, stride, x, y, inverted)));
     } else {
       const unsigned char* p = data + y * stride;
-      ink.a.insert(ink.a.end(), p + x0, p + x1);
+      mask.a.insert(mask.a.end(), p + x0, p + x1);
     }
-    ink.rows.push_back(row);
+    mask.rows.push_back(row);
   }
 }
 
-// The box is cleared for the next shape also when taking the ink fails.
+// The box is cleared for the next shape also when taking the mask fails.
 struct Clear {
   cairo_surface_t* s;
   std::vector<std::pair<int32_t, int32_t>> spans;  // per row from t: [l, r)
@@ -141,22 +141,22 @@ struct Clear {
   }
 };
 
-// The ink within [l, r) x [t, b) of the surface, anchored at (ax, ay).
-Ink Take(cairo_surface_t* s, int32_t l, int32_t t, int32_t r, int32_t b, int32_t ax, int32_t ay, bool inverted)
+// The mask within [l, r) x [t, b) of the surface, anchored at (ax, ay).
+CoverageMask Take(cairo_surface_t* s, int32_t l, int32_t t, int32_t r, int32_t b, int32_t ax, int32_t ay, bool inverted)
 {
   cairo_surface_flush(s);
   Clear clear{s, std::vector<std::pair<int32_t, int32_t>>(static_cast<size_t>(b - t), {l, r}), t};
-  Ink ink;
+  CoverageMask mask;
   for (int32_t y = t; y < b; ++y)
-    TakeRow(ink, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s), l, r, y, ax, ay, inverted);
-  ink.Close();
-  return ink;
+    TakeRow(mask, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s), l, r, y, ax, ay, inverted);
+  mask.Close();
+  return mask;
 }
 
-// Blends the ink's rows from row t on (anchored at column x) within the boxes,
+// Blends the mask's rows from row t on (anchored at column x) within the boxes,
 // a stretch of rows at a time between the boxes' tops and bottoms: there the
 // boxes that hold the rows are runs of columns, found for each row by search.
-void BlendRows(Band& band, const Ink& ink, int64_t x, int64_t t, const std::vector<int32_t>& boxes,
+void BlendRows(Band& band, const CoverageMask& mask, int64_t x, int64_t t, const std::vector<int32_t>& boxes,
                const uint32_t* channel)
 {
   cairo_surface_t* s = band.target.get();
@@ -167,7 +167,7 @@ void BlendRows(Band& band, const Ink& ink, int64_t x, int64_t t, const std::vect
   const int64_t stride = cairo_image_surface_get_stride(s);
   const int64_t left = -band.guard, right = int64_t{cairo_image_surface_get_width(s)} - band.guard;
   const int64_t y0 = std::max<int64_t>(t, band.firstRow);
-  const int64_t y1 = std::min<int64_t>(t + static_cast<int64_t>(ink.rows.size()),
+  const int64_t y1 = std::min<int64_t>(t + static_cast<int64_t>(mask.rows.size()),
                                        int64_t{band.firstRow} + cairo_image_surface_get_height(s));
   if (y0 >= y1)
     return;
@@ -193,7 +193,7 @@ void BlendRows(Band& band, const Ink& ink, int64_t x, int64_t t, const std::vect
     // The boxes do not overlap: sorted by their left columns, their right ones are sorted too.
     std::sort(runs.begin(), runs.end());
     for (int64_t yy = from; yy < to; ++yy) {
-      const Ink::Row& r = ink.rows[static_cast<size_t>(yy - t)];
+      const CoverageMask::Row& r = mask.rows[static_cast<size_t>(yy - t)];
       const int64_t a = x + r.x0, z = x + r.x1;
       auto* row = reinterpret_cast<uint32_t*>(data + (yy - band.firstRow) * stride) + band.guard;
       for (auto run = std::upper_bound(runs.begin(), runs.end(), a,
@@ -201,7 +201,7 @@ void BlendRows(Band& band, const Ink& ink, int64_t x, int64_t t, const std::vect
            run != runs.end() && run->first < z; ++run) {
         const int64_t p = std::max(a, run->first), q = std::min(z, run->second);
         if (p < q)
-          BlendSpan(reinterpret_cast<uint8_t*>(row + p), ink.a.data() + r.at + (p - a), q - p, channel);
+          BlendSpan(reinterpret_cast<uint8_t*>(row + p), mask.a.data() + r.at + (p - a), q - p, channel);
       }
     }
   }
@@ -210,7 +210,7 @@ void BlendRows(Band& band, const Ink& ink, int64_t x, int64_t t, const std::vect
 
 }  // namespace
 
-void Ink::Close()
+void CoverageMask::Close()
 {
   while (!rows.empty() && rows.back().x0 >= rows.back().x1)
     rows.pop_back();
@@ -223,13 +223,13 @@ void Ink::Close()
     }
 }
 
-InkMaker::InkMaker()
+MaskMaker::MaskMaker()
 {
   Fit(shapes, shapesCr, CAIRO_FORMAT_A8, 64, 64);
   Fit(words, wordsCr, CAIRO_FORMAT_ARGB32, 64, 64);
 }
 
-void InkMaker::Fit(SurfacePtr& s, CairoPtr& cr, cairo_format_t format, int32_t w, int32_t h)
+void MaskMaker::Fit(SurfacePtr& s, CairoPtr& cr, cairo_format_t format, int32_t w, int32_t h)
 {
   if (s && cairo_image_surface_get_width(s.get()) >= w && cairo_image_surface_get_height(s.get()) >= h)
     return;
@@ -251,7 +251,7 @@ void InkMaker::Fit(SurfacePtr& s, CairoPtr& cr, cairo_format_t format, int32_t w
   }
 }
 
-void InkMaker::Circle(int32_t r, Ink& fill, Ink& outline)
+void MaskMaker::Circle(int32_t r, CoverageMask& fill, CoverageMask& outline)
 {
   // The path and the stroke of Canvas::Ellipse for a round box 2r wide.
   const int32_t width = std::max(r, 1);
@@ -275,9 +275,9 @@ void InkMaker::Circle(int32_t r, Ink& fill, Ink& outline)
   outline = Take(shapes.get(), 0, 0, side, side, reach, reach, false);
 }
 
-void InkMaker::Shape(int32_t r, InkShape shape, Ink& fill, Ink& outline)
+void MaskMaker::Shape(int32_t r, MaskShape shape, CoverageMask& fill, CoverageMask& outline)
 {
-  if (shape == InkShape::Circle) {
+  if (shape == MaskShape::Circle) {
     Circle(r, fill, outline);
     return;
   }
@@ -290,7 +290,7 @@ void InkMaker::Shape(int32_t r, InkShape shape, Ink& fill, Ink& outline)
   const double in = width % 2 == 1 ? 0.5 : 0.0;  // the rectangle's odd outline runs along its border pixels
   auto path = [&](bool stroked) {
     cairo_new_path(c);
-    if (shape == InkShape::Square) {
+    if (shape == MaskShape::Square) {
       if (stroked)
         cairo_rectangle(c, a + in, a + in, std::max(0.0, z - 2 * in), std::max(0.0, z - 2 * in));
       else
@@ -314,9 +314,9 @@ void InkMaker::Shape(int32_t r, InkShape shape, Ink& fill, Ink& outline)
   outline = Take(shapes.get(), 0, 0, side, side, reach, reach, false);
 }
 
-void InkMaker::Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width, LineDash dash,
+void MaskMaker::Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width, LineDash dash,
                     int32_t pictureWidth,
-                    int32_t pictureHeight, int32_t guard, Ink& ink)
+                    int32_t pictureHeight, int32_t guard, CoverageMask& mask)
 {
   // Painted in slabs of rows (most lines in one), on a surface as wide as the picture's with
   // its guard columns, so that it is cut where the picture's surface cuts it.
@@ -331,7 +331,7 @@ void InkMaker::Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z
     linesGuard = guard;
   }
   pen.Extent(-guard, 0, int64_t{pictureWidth} + guard, pictureHeight);
-  ink = Ink{};
+  mask = CoverageMask{};
   const double reach = (width == 0 ? 1 : width) / 2 + 3;
   double ax = a.first, ay = a.second, zx = z.first, zy = z.second;
   if (ay > zy) {
@@ -370,13 +370,13 @@ void InkMaker::Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z
     cairo_surface_flush(lines.get());
     for (int32_t y = from; y < to; ++y) {
       const auto [l, r] = clear.spans[static_cast<size_t>(y - from)];
-      TakeRow(ink, data, stride, l, r, y - from, guard, -from, false);
+      TakeRow(mask, data, stride, l, r, y - from, guard, -from, false);
     }
   }
-  ink.Close();
+  mask.Close();
 }
 
-void InkMaker::Label(const std::string& s, Ink& ink)
+void MaskMaker::Label(const std::string& s, CoverageMask& mask)
 {
   const auto [w, h] = text.TextSize(s);
   // Glyphs may stand out of the box; a margin of the text's height holds them.
@@ -384,31 +384,31 @@ void InkMaker::Label(const std::string& s, Ink& ink)
   Fit(words, wordsCr, CAIRO_FORMAT_ARGB32, w + 2 * m, h + 2 * m);
   text.BrushColor(0x00FFFFFF);
   text.TextOut(m, m, s);
-  ink = Take(words.get(), 0, 0, w + 2 * m, h + 2 * m, m, m, true);
+  mask = Take(words.get(), 0, 0, w + 2 * m, h + 2 * m, m, m, true);
 }
 
-void Blend(Band& band, const Ink& ink, int64_t x, int64_t y, int32_t color, const std::vector<int32_t>& boxes)
+void Blend(Band& band, const CoverageMask& mask, int64_t x, int64_t y, int32_t color, const std::vector<int32_t>& boxes)
 {
-  if (ink.Empty())
+  if (mask.Empty())
     return;
   const uint32_t px = Pixel(color);
   uint32_t channel[4];
   const auto* bytes = reinterpret_cast<const uint8_t*>(&px);  // in the pixels' byte order
   for (int c = 0; c < 4; ++c)
     channel[c] = bytes[c];
-  const int64_t t = y + ink.y, b = t + static_cast<int64_t>(ink.rows.size());
+  const int64_t t = y + mask.y, b = t + static_cast<int64_t>(mask.rows.size());
   // A wide shape (a long line) among many boxes: row by row, only the boxes
   // that the row's columns meet (box by box, every row of every box would be
   // visited).
-  if (boxes.size() > 32 && ink.Right() - ink.Left() > 64) {
-    BlendRows(band, ink, x, t, boxes, channel);
+  if (boxes.size() > 32 && mask.Right() - mask.Left() > 64) {
+    BlendRows(band, mask, x, t, boxes, channel);
     return;
   }
-  InBoxes(band, x + ink.Left(), t, x + ink.Right(), b, boxes, [&](uint32_t* row, int64_t x0, int64_t x1, int64_t yy) {
-    const Ink::Row& r = ink.rows[static_cast<size_t>(yy - t)];
+  InBoxes(band, x + mask.Left(), t, x + mask.Right(), b, boxes, [&](uint32_t* row, int64_t x0, int64_t x1, int64_t yy) {
+    const CoverageMask::Row& r = mask.rows[static_cast<size_t>(yy - t)];
     const int64_t from = std::max(x0, x + r.x0), to = std::min(x1, x + r.x1);
     if (from < to)
-      BlendSpan(reinterpret_cast<uint8_t*>(row + from), ink.a.data() + r.at + (from - x - r.x0), to - from, channel);
+      BlendSpan(reinterpret_cast<uint8_t*>(row + from), mask.a.data() + r.at + (from - x - r.x0), to - from, channel);
   });
 }
 

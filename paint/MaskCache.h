@@ -1,7 +1,7 @@
-// The inks that the cached painter paints vertex circles and labels from: the
+// The masks that the cached painter paints vertex circles and labels from: the
 // circle at the look's size, and labels by their text, each label made by the
 // painting thread that first needs it and kept after the job. While a job runs
-// the kept inks are only read.
+// the kept masks are only read.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "Ink.h"
+#include "CoverageMask.h"
 #include "Recent.h"
 
 struct Band;
@@ -20,28 +20,28 @@ namespace painting {
 struct Area;
 }
 
-class Inks {
+class MaskCache {
 public:
-  explicit Inks(int threads);
+  explicit MaskCache(int threads);
   // Before a Draw's jobs: the circle's radius, the dots per inch and the font
-  // size they paint with; label inks made for others are put aside (those of
+  // size they paint with; label masks made for others are put aside (those of
   // the size before) or dropped. Without labels, the jobs draw their labels
   // (a whole painting at a size not seen lately, which would only fill the
-  // store with inks that may not serve again).
+  // store with masks that may not serve again).
   void Prepare(int32_t radius, double dpi, int32_t fontSize, bool labels);
-  // Whether labels at this size were painted lately: their inks are kept.
+  // Whether labels at this size were painted lately: their masks are kept.
   bool Seen(double dpi, int32_t fontSize) const;
   // Paints a vertex circle centred at (x, y) into the band within the area's
   // boxes, as Canvas::Ellipse with pen width radius would; false when the
   // caller is to draw it.
   bool Circle(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t brush, int32_t pen) const;
-  // Before a Draw's jobs: the inks of vertex shapes of other radii and kinds
+  // Before a Draw's jobs: the masks of vertex shapes of other radii and kinds
   // (radius, kind) that vertices of their own look paint with, made where
   // not kept yet.
-  void Shapes(const std::vector<std::pair<int32_t, InkShape>>& wanted);
+  void Shapes(const std::vector<std::pair<int32_t, MaskShape>>& wanted);
   // Paints such a shape centred at (x, y) as the canvas would with pen width
   // r; false when none is kept (the caller draws it).
-  bool Shape(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t r, InkShape kind, int32_t brush,
+  bool Shape(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t r, MaskShape kind, int32_t brush,
              int32_t pen) const;
   // Paints a label at (x, y) of the given size as Canvas::TextOut would: its
   // box filled with the brush, then the text; false when the caller is to draw it.
@@ -53,7 +53,7 @@ public:
 
   // Edge k's line from a to z, as kept; null when none is kept for that place.
   // (With the pen's width and dash it was made with.)
-  const Ink* Line(int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
+  const CoverageMask* Line(int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
                   LineDash dash) const;
   // Before the lines are made: the edges' count, pen width and picture; what
   // was kept for others is dropped, and past the budget no more are made.
@@ -67,37 +67,37 @@ public:
   void MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
                 LineDash dash);
   // A line from a to z made at once on the thread's maker, with the pen width
-  // and dash given and the picture of the last Lines, into an ink that the caller keeps.
+  // and dash given and the picture of the last Lines, into an mask that the caller keeps.
   void LineNow(int thread, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width, LineDash dash,
-               Ink& ink);
+               CoverageMask& mask);
   // How many lines the makers have stroked so far.
   uint64_t Strokes() const;
-  // Bytes of line inks kept at most (past it no more are made).
+  // Bytes of line masks kept at most (past it no more are made).
   size_t lineBudget = size_t{128} << 20;
 
 private:
-  std::vector<std::unique_ptr<InkMaker>> makers;
+  std::vector<std::unique_ptr<MaskMaker>> makers;
   // Labels by text at the current dots per inch and font pixels, and at the
   // size before (zooming back and forth), within one budget.
   struct Store {
-    std::unordered_map<std::string, Ink> labels;
+    std::unordered_map<std::string, CoverageMask> labels;
     size_t bytes = 0;
   };
   Recent<std::pair<double, int32_t>, Store, 1> labels;
-  std::vector<std::unordered_map<std::string, Ink>> made;  // by thread, during a job
+  std::vector<std::unordered_map<std::string, CoverageMask>> made;  // by thread, during a job
   // The circle's fill and outline at the current radius (and the last few).
   struct Disc {
-    Ink fill, outline;
+    CoverageMask fill, outline;
   };
   Recent<int32_t, Disc> circles;
-  std::map<std::pair<int32_t, InkShape>, Disc> shapes;
+  std::map<std::pair<int32_t, MaskShape>, Disc> shapes;
   bool Blended(Band& band, const painting::Area& area, int64_t x, int64_t y, const Disc& disc, int32_t brush,
                int32_t pen) const;
   bool labelsOn = false;
 
   struct Kept {
     std::pair<int32_t, int32_t> a, z;
-    Ink ink;
+    CoverageMask mask;
     int32_t width = 0;
     LineDash dash = LineDash::Solid;
     bool Same(std::pair<int32_t, int32_t> from, std::pair<int32_t, int32_t> to, int32_t w, LineDash d) const

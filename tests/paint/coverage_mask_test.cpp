@@ -1,4 +1,4 @@
-// Shapes blended from their inks against the same shapes painted by the
+// Shapes blended from their masks against the same shapes painted by the
 // canvas, over a busy background: the pixels are to be equal.
 #include <gtest/gtest.h>
 
@@ -6,45 +6,45 @@
 #include <random>
 #include <string>
 
-#include "Ink.h"
-#include "Inks.h"
+#include "CoverageMask.h"
+#include "MaskCache.h"
 #include "Layer.h"
 
 namespace {
 
 constexpr int32_t W = 300, H = 120, Guard = 16;
 
-// Two work bands over the same noisy pixels: one for the canvas, one for the inks.
+// Two work bands over the same noisy pixels: one for the canvas, one for the masks.
 struct Pair {
-  std::unique_ptr<Band> canvas = Band::Work(W, H, H, Guard), inks = Band::Work(W, H, H, Guard);
+  std::unique_ptr<Band> canvas = Band::Work(W, H, H, Guard), masks = Band::Work(W, H, H, Guard);
   std::vector<int32_t> all{-Guard, 0, W + 2 * Guard, H};
 
   explicit Pair(unsigned seed)
   {
     std::mt19937 random(seed);
-    for (Band* b : {canvas.get(), inks.get()}) {
+    for (Band* b : {canvas.get(), masks.get()}) {
       b->Aim(0, H);
       cairo_surface_flush(b->target.get());
     }
     unsigned char* a = cairo_image_surface_get_data(canvas->target.get());
-    unsigned char* c = cairo_image_surface_get_data(inks->target.get());
+    unsigned char* c = cairo_image_surface_get_data(masks->target.get());
     const size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(canvas->target.get())) * H;
     for (size_t i = 0; i < bytes; i += 4) {
       const uint32_t px = 0xFF000000u | (random() & 0xFFFFFFu);
       std::memcpy(a + i, &px, 4);
     }
     std::memcpy(c, a, bytes);
-    for (Band* b : {canvas.get(), inks.get()})
+    for (Band* b : {canvas.get(), masks.get()})
       cairo_surface_mark_dirty(b->target.get());
   }
 
   // Pixels that differ.
   int Differ()
   {
-    for (Band* b : {canvas.get(), inks.get()})
+    for (Band* b : {canvas.get(), masks.get()})
       cairo_surface_flush(b->target.get());
     const auto* a = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(canvas->target.get()));
-    const auto* c = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(inks->target.get()));
+    const auto* c = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(masks->target.get()));
     int n = 0;
     for (int i = 0; i < (W + 2 * Guard) * H; ++i)
       n += a[i] != c[i];
@@ -54,13 +54,13 @@ struct Pair {
 
 }  // namespace
 
-TEST(Inks, CirclesBlendAsTheCanvasPaintsThem)
+TEST(CoverageMask, CirclesBlendAsTheCanvasPaintsThem)
 {
-  InkMaker maker;
+  MaskMaker maker;
   for (int32_t r : {1, 2, 5, 8, 25, 50}) {
     SCOPED_TRACE(r);
     Pair p(static_cast<unsigned>(r));
-    Ink fill, outline;
+    CoverageMask fill, outline;
     maker.Circle(r, fill, outline);
     ASSERT_FALSE(outline.Empty());
     // Centres that put the circle's rim at every phase of the pixels, some cut by the rows.
@@ -70,16 +70,16 @@ TEST(Inks, CirclesBlendAsTheCanvasPaintsThem)
       cv.BrushColor(0x00FEDCBA);
       cv.PenWidth(r);
       cv.Ellipse(x - r, y - r, x + r, y + r);
-      Blend(*p.inks, fill, x, y, 0x00FEDCBA, p.all);
-      Blend(*p.inks, outline, x, y, 0x00123456, p.all);
+      Blend(*p.masks, fill, x, y, 0x00FEDCBA, p.all);
+      Blend(*p.masks, outline, x, y, 0x00123456, p.all);
     }
     EXPECT_EQ(p.Differ(), 0);
   }
 }
 
-TEST(Inks, LabelsBlendAsTheCanvasPaintsThem)
+TEST(CoverageMask, LabelsBlendAsTheCanvasPaintsThem)
 {
-  InkMaker maker;
+  MaskMaker maker;
   const std::string texts[] = {"e17", "Wj_Qy", "fifi AV", "1999", "\xc3\xa9t\xc3\xa9"};
   for (int32_t size : {6, 9, 14, 21}) {
     SCOPED_TRACE(size);
@@ -90,33 +90,33 @@ TEST(Inks, LabelsBlendAsTheCanvasPaintsThem)
     cv.BrushColor(0x00FFFFFF);
     int32_t x = 3;
     for (const std::string& s : texts) {
-      Ink ink;
-      maker.Label(s, ink);
-      ASSERT_FALSE(ink.Empty()) << s;
+      CoverageMask mask;
+      maker.Label(s, mask);
+      ASSERT_FALSE(mask.Empty()) << s;
       const auto [w, h] = cv.TextSize(s);
       const int32_t y = (x * 7) % (H - h);
       cv.TextOut(x, y, s);
-      Fill(*p.inks, x, y, x + w, y + h, 0x00FFFFFF, p.all);
-      Blend(*p.inks, ink, x, y, 0, p.all);
+      Fill(*p.masks, x, y, x + w, y + h, 0x00FFFFFF, p.all);
+      Blend(*p.masks, mask, x, y, 0, p.all);
       x += w / 2 + 5;
     }
     EXPECT_EQ(p.Differ(), 0);
   }
 }
 
-TEST(Inks, BlendKeepsToTheBoxes)
+TEST(CoverageMask, BlendKeepsToTheBoxes)
 {
-  InkMaker maker;
+  MaskMaker maker;
   Pair p(7);
-  Ink fill, outline;
+  CoverageMask fill, outline;
   maker.Circle(20, fill, outline);
   // The left half of the circle's box alone may change; the canvas's band keeps the background.
-  Blend(*p.inks, outline, 100, 60, 0, {70, 30, 30, 60});
-  for (Band* b : {p.canvas.get(), p.inks.get()})
+  Blend(*p.masks, outline, 100, 60, 0, {70, 30, 30, 60});
+  for (Band* b : {p.canvas.get(), p.masks.get()})
     cairo_surface_flush(b->target.get());
   const int32_t stride = cairo_image_surface_get_stride(p.canvas->target.get()) / 4;
   const auto* before = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(p.canvas->target.get()));
-  const auto* after = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(p.inks->target.get()));
+  const auto* after = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(p.masks->target.get()));
   int inside = 0, outside = 0;
   for (int32_t y = 0; y < H; ++y)
     for (int32_t x = -Guard; x < W + Guard; ++x) {
@@ -128,9 +128,9 @@ TEST(Inks, BlendKeepsToTheBoxes)
   EXPECT_EQ(outside, 0);
 }
 
-TEST(Inks, LinesBlendAsTheCanvasPaintsThem)
+TEST(CoverageMask, LinesBlendAsTheCanvasPaintsThem)
 {
-  InkMaker maker;
+  MaskMaker maker;
   struct Case {
     int32_t x1, y1, x2, y2, width;
   };
@@ -145,8 +145,8 @@ TEST(Inks, LinesBlendAsTheCanvasPaintsThem)
       SCOPED_TRACE(k.x1);
       SCOPED_TRACE(static_cast<int>(dash));
       Pair p(static_cast<unsigned>(k.width + k.x1));
-      Ink ink;
-      maker.Line({k.x1, k.y1}, {k.x2, k.y2}, k.width, dash, W, H, Guard, ink);
+      CoverageMask mask;
+      maker.Line({k.x1, k.y1}, {k.x2, k.y2}, k.width, dash, W, H, Guard, mask);
       Canvas& cv = p.canvas->canvas;
       cv.PenColor(0x00345678);
       cv.PenWidth(k.width);
@@ -154,12 +154,12 @@ TEST(Inks, LinesBlendAsTheCanvasPaintsThem)
       cv.MoveTo(k.x1, k.y1);
       cv.LineTo(k.x2, k.y2);
       cv.PenDash(LineDash::Solid);
-      Blend(*p.inks, ink, 0, 0, 0x00345678, p.all);
+      Blend(*p.masks, mask, 0, 0, 0x00345678, p.all);
       EXPECT_EQ(p.Differ(), 0);
     }
 }
 
-TEST(Inks, LongLinesBlendWithinManyBoxesAsTheCanvasPaintsThem)
+TEST(CoverageMask, LongLinesBlendWithinManyBoxesAsTheCanvasPaintsThem)
 {
   // A band's changed boxes as tiles leave them (apart from each other): a
   // checkerboard of 16-pixel squares and a run across the picture. A long line blended within them changes
@@ -175,7 +175,7 @@ TEST(Inks, LongLinesBlendWithinManyBoxesAsTheCanvasPaintsThem)
         return true;
     return false;
   };
-  InkMaker maker;
+  MaskMaker maker;
   struct Case {
     int32_t x1, y1, x2, y2, width;
   };
@@ -184,20 +184,20 @@ TEST(Inks, LongLinesBlendWithinManyBoxesAsTheCanvasPaintsThem)
     SCOPED_TRACE(k.x1);
     Pair p(static_cast<unsigned>(k.width + 3));
     Pair untouched(static_cast<unsigned>(k.width + 3));
-    Ink ink;
-    maker.Line({k.x1, k.y1}, {k.x2, k.y2}, k.width, LineDash::Solid, W, H, Guard, ink);
-    ASSERT_GT(ink.Right() - ink.Left(), 64);
+    CoverageMask mask;
+    maker.Line({k.x1, k.y1}, {k.x2, k.y2}, k.width, LineDash::Solid, W, H, Guard, mask);
+    ASSERT_GT(mask.Right() - mask.Left(), 64);
     Canvas& cv = p.canvas->canvas;
     cv.PenColor(0x00345678);
     cv.PenWidth(k.width);
     cv.MoveTo(k.x1, k.y1);
     cv.LineTo(k.x2, k.y2);
-    Blend(*p.inks, ink, 0, 0, 0x00345678, boxes);
-    for (Band* b : {p.canvas.get(), p.inks.get(), untouched.canvas.get()})
+    Blend(*p.masks, mask, 0, 0, 0x00345678, boxes);
+    for (Band* b : {p.canvas.get(), p.masks.get(), untouched.canvas.get()})
       cairo_surface_flush(b->target.get());
     const int32_t stride = cairo_image_surface_get_stride(p.canvas->target.get()) / 4;
     const auto* painted = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(p.canvas->target.get()));
-    const auto* blended = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(p.inks->target.get()));
+    const auto* blended = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(p.masks->target.get()));
     const auto* before = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(untouched.canvas->target.get()));
     int wrong = 0, changed = 0;
     for (int32_t y = 0; y < H; ++y)
@@ -212,28 +212,28 @@ TEST(Inks, LongLinesBlendWithinManyBoxesAsTheCanvasPaintsThem)
   }
 }
 
-TEST(Inks, LinesPastTheBudgetKeepThoseMadeAndMakeNoMore)
+TEST(CoverageMask, LinesPastTheBudgetKeepThoseMadeAndMakeNoMore)
 {
   // A line is made once it stayed in place from one call to the next. Past
   // the budget the kept ones still serve (dropping them all would make every
   // line again a frame later) and new ones are left to be stroked.
-  Inks inks(1);
-  inks.lineBudget = 1;  // one line fills it
+  MaskCache masks(1);
+  masks.lineBudget = 1;  // one line fills it
   const std::pair<int32_t, int32_t> a{10, 10}, z{280, 100}, b{20, 100}, c{290, 10};
   auto frame = [&] {
-    inks.Lines(2, 3, W, H, Guard);
-    inks.MakeLine(0, 0, a, z, 3, LineDash::Solid);
+    masks.Lines(2, 3, W, H, Guard);
+    masks.MakeLine(0, 0, a, z, 3, LineDash::Solid);
   };
   frame();
   frame();
-  ASSERT_NE(inks.Line(0, a, z, 3, LineDash::Solid), nullptr);
+  ASSERT_NE(masks.Line(0, a, z, 3, LineDash::Solid), nullptr);
   for (int i = 0; i < 3; ++i) {
-    inks.Lines(2, 3, W, H, Guard);
-    inks.MakeLine(0, 1, b, c, 3, LineDash::Solid);
-    EXPECT_NE(inks.Line(0, a, z, 3, LineDash::Solid), nullptr) << "frame " << i;
-    EXPECT_EQ(inks.Line(1, b, c, 3, LineDash::Solid), nullptr) << "frame " << i;
+    masks.Lines(2, 3, W, H, Guard);
+    masks.MakeLine(0, 1, b, c, 3, LineDash::Solid);
+    EXPECT_NE(masks.Line(0, a, z, 3, LineDash::Solid), nullptr) << "frame " << i;
+    EXPECT_EQ(masks.Line(1, b, c, 3, LineDash::Solid), nullptr) << "frame " << i;
   }
   // A new pen drops them.
-  inks.Lines(2, 4, W, H, Guard);
-  EXPECT_EQ(inks.Line(0, a, z, 3, LineDash::Solid), nullptr);
+  masks.Lines(2, 4, W, H, Guard);
+  EXPECT_EQ(masks.Line(0, a, z, 3, LineDash::Solid), nullptr);
 }
