@@ -197,8 +197,8 @@ std::vector<Point> Force(Graph& g, const IndexList& list, const Rect& box, bool 
   Igraph graph = ToIgraph(g, true);
   if (!kk)
     SeedIgraph(random ? *random : Random::Program());
-  const auto layout = [kk](const igraph_t* part, Progress* p) {
-    return kk ? KamadaKawai(part, nullptr, p) : FruchtermanReingold(part, nullptr, p);
+  const auto layout = [kk](const igraph_t* component, Progress* p) {
+    return kk ? KamadaKawai(component, nullptr, p) : FruchtermanReingold(component, nullptr, p);
   };
   const double aspect = box.Height() > 0 ? box.Width() / box.Height() : 1.0;
   std::vector<Point> laid = LayOutByComponents(graph.get(), layout, aspect, progress);

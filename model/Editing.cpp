@@ -38,9 +38,9 @@ try {
     return;
   // Room in all three lists first, so that they never disagree in length.
   const size_t need = edges.sources.size() + 1;
-  for (auto* v : {&edges.sources, &edges.targets})
-    if (v->capacity() < need)
-      v->reserve(2 * need);
+  for (auto* ends : {&edges.sources, &edges.targets})
+    if (ends->capacity() < need)
+      ends->reserve(2 * need);
   if (edges.labels.capacity() < need)
     edges.labels.reserve(2 * need);
   edges.Add(std::string(), lo, hi);

@@ -76,9 +76,9 @@ void MaskCache::Shapes(const std::vector<std::pair<int32_t, MaskShape>>& wanted)
   for (const auto& key : wanted) {
     if (key.first <= 0 || key.first > LargestRadius || shapes.contains(key) || shapes.size() >= MostKinds)
       continue;
-    Disc made;
-    makers[0]->Shape(key.first, key.second, made.fill, made.outline);
-    shapes.emplace(key, std::move(made));
+    Disc disc;
+    makers[0]->Shape(key.first, key.second, disc.fill, disc.outline);
+    shapes.emplace(key, std::move(disc));
   }
 }
 

@@ -146,16 +146,16 @@ void ForBands(BandPool& pool, Layer& layer, std::vector<std::unique_ptr<Band>>& 
     where.Boxes(band.top, band.bottom, boxes);
     size_t kept = 0;
     int32_t y0 = band.bottom, y1 = band.top, x0 = right, x1 = left;
-    for (size_t i = 0; i + 3 < boxes.size(); i += 4) {
-      const int32_t l = std::max(boxes[i], left), r = std::min(boxes[i] + boxes[i + 2], right);
+    for (size_t k = 0; k + 3 < boxes.size(); k += 4) {
+      const int32_t l = std::max(boxes[k], left), r = std::min(boxes[k] + boxes[k + 2], right);
       if (l >= r)
         continue;
       boxes[kept] = l;
-      boxes[kept + 1] = boxes[i + 1];
+      boxes[kept + 1] = boxes[k + 1];
       boxes[kept + 2] = r - l;
-      boxes[kept + 3] = boxes[i + 3];
-      y0 = std::min(y0, boxes[i + 1]);
-      y1 = std::max(y1, boxes[i + 1] + boxes[i + 3]);
+      boxes[kept + 3] = boxes[k + 3];
+      y0 = std::min(y0, boxes[k + 1]);
+      y1 = std::max(y1, boxes[k + 1] + boxes[k + 3]);
       x0 = std::min(x0, l);
       x1 = std::max(x1, r);
       kept += 4;

@@ -25,8 +25,8 @@ LabelSearch FindLabels(const Graph& g, const QString& text)
       return r;
     }
   }
-  const auto matches = [&](const std::string& text) {
-    const QString s = QString::fromStdString(text);
+  const auto matches = [&](const std::string& value) {
+    const QString s = QString::fromStdString(value);
     return pattern ? re.match(s).hasMatch() : s.contains(wanted, Qt::CaseInsensitive);
   };
   // A vertex is found by its label or by the value of one of its attributes.

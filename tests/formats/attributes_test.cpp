@@ -190,7 +190,7 @@ TEST_P(AttributeRead, KeepsEveryValueWithItsTypeAndReadsTheStylesItCan)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, AttributeRead, ::testing::ValuesIn(kAttributeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A graph of texts that the formats must escape, attributes of the given
 // types on the graph, the vertices and the edges, and styles when the format

@@ -172,8 +172,8 @@ TEST_P(OutsideTool, ReadsTheExportsWithTheSamePairsAndPositions)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, OutsideTool, ::testing::ValuesIn(kToolCases), [](const auto& info) {
-  return std::string(info.param.lib) + "_" + info.param.format;
+INSTANTIATE_TEST_SUITE_P(Formats, OutsideTool, ::testing::ValuesIn(kToolCases), [](const auto& test) {
+  return std::string(test.param.lib) + "_" + test.param.format;
 });
 
 std::vector<std::string> Labels(const Graph& g)
@@ -221,8 +221,8 @@ TEST_P(WrittenByTool, OpensWithTheSameVerticesEdgesAndPositions)
   ExpectOpensAsWritten(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, WrittenByTool, ::testing::ValuesIn(kWrittenCases), [](const auto& info) {
-  return std::string(info.param.lib) + "_" + info.param.format;
+INSTANTIATE_TEST_SUITE_P(Formats, WrittenByTool, ::testing::ValuesIn(kWrittenCases), [](const auto& test) {
+  return std::string(test.param.lib) + "_" + test.param.format;
 });
 
 TEST(DotExport, ReadByGraphvizHasTheSamePositionsAndEdges)

@@ -221,7 +221,7 @@ TEST_P(ReadCase, ReadsVerticesEdgesAndWhatWasLeftOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ReadCase, ::testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Our own GraphML export back exactly: labels (markup, blanks and all), positions, edges.
 TEST(GraphMLReader, ReadsTheProgramsOwnExportBack)
@@ -374,7 +374,7 @@ TEST_P(BadFile, IsRefusedWithTheFileAndTheLineAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, BadFile, ::testing::ValuesIn(kBadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Text that is not an edge list is refused even when the extension names one,
 // by the same check as a file without an extension; blank files and lonely
@@ -459,7 +459,7 @@ TEST_P(CsvFile, WithoutAGraphLineOpensAsAnEdgeList)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, CsvFile, ::testing::ValuesIn(kCsvCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A .csv that is neither stays "not a graph file"; one that starts as pairs
 // and then is not is refused at that line. Nothing changes either way.

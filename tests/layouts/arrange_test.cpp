@@ -218,8 +218,8 @@ TEST(Arrange, CircleGoesClockwiseInSelectionOrderFromTheRight)
   Arrange(g, Arrangement::Circle, kArea);
   double cx = 0, cy = 0;
   for (int32_t v : selection) {
-    cx += g.vertices.Get(v)->x / selection.size();
-    cy += g.vertices.Get(v)->y / selection.size();
+    cx += g.vertices.Get(v)->x / static_cast<double>(selection.size());
+    cy += g.vertices.Get(v)->y / static_cast<double>(selection.size());
   }
   const Vertex& first = *g.vertices.Get(selection[0]);
   const double radius = std::hypot(first.x - cx, first.y - cy);
@@ -231,7 +231,7 @@ TEST(Arrange, CircleGoesClockwiseInSelectionOrderFromTheRight)
     double a = std::atan2(v.y - cy, v.x - cx);
     if (a < -1e-9)
       a += 2 * std::numbers::pi;
-    EXPECT_NEAR(a, 2 * std::numbers::pi * static_cast<double>(i) / selection.size(), 1e-6) << i;
+    EXPECT_NEAR(a, 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(selection.size()), 1e-6) << i;
   }
 }
 

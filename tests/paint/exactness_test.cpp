@@ -545,19 +545,19 @@ TEST_P(Exactness, MarksOfAStepOverThePicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ViewedExactness, ::testing::Combine(::testing::ValuesIn(Views), ::testing::Bool()),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "LabelsOn" : "LabelsOff");
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).name) +
+                                  (std::get<1>(test.param) ? "LabelsOn" : "LabelsOff");
                          });
 
 INSTANTIATE_TEST_SUITE_P(Views, GriddedExactness, ::testing::Combine(::testing::ValuesIn(Views), ::testing::Bool()),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "LabelsOn" : "LabelsOff");
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).name) +
+                                  (std::get<1>(test.param) ? "LabelsOn" : "LabelsOff");
                          });
 
 INSTANTIATE_TEST_SUITE_P(Labels, Exactness, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "LabelsOn" : "LabelsOff"; });
+                         [](const auto& test) { return test.param ? "LabelsOn" : "LabelsOff"; });
 
 TEST(ShiftExactness, WholeGraphStepsWithShapesCutAtTheSides)
 {
@@ -893,7 +893,7 @@ TEST_P(StyledExactness, RandomSessions)
         p.Up();
         held = false;
       } else if (k < 29) {
-        const uint32_t restyle = rng();
+        const auto restyle = static_cast<uint32_t>(rng());
         p.Do("restyle", [restyle](Screen& s) {
           Stylize(s.g, restyle, 0.1);
           s.scene.Draw();
@@ -945,7 +945,7 @@ const StyledCase StyledCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Styles, StyledExactness, ::testing::ValuesIn(StyledCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StyledShiftExactness, WholeGraphStepsWithStyledShapesCutAtTheSides)
 {

@@ -84,7 +84,7 @@ TEST_P(FamilyPageAndCommandLine, GenerateWritesThePagesFamily)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, FamilyPageAndCommandLine, ::testing::ValuesIn(kPageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A field that is no number, and a count the family refuses: the message of
 // the command line's generate, and nothing built.

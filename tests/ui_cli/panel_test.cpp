@@ -111,8 +111,8 @@ TEST_P(PanelAndCommandLine, GenerateWritesThePanelsFamily)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, PanelAndCommandLine, ::testing::ValuesIn(kPanelCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
+                         [](const auto& test) {
+                           std::string n = test.param.name;
                            std::replace(n.begin(), n.end(), ' ', '_');
                            return n;
                          });

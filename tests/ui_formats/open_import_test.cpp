@@ -96,7 +96,7 @@ TEST_P(OpenEveryFormat, ByExtensionAndByContentAsOneStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, OpenEveryFormat, ::testing::ValuesIn(kFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Features, FileWithoutPositionsIsLaidOutInTheVisibleArea)
 {
@@ -304,7 +304,7 @@ TEST_P(ImportFile, AddsSelectedAtTheVisibleCentreAsOneStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ImportFile, ::testing::ValuesIn(kFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Features, ImportTakesTheProgramsOwnFileWithoutItsAppearance)
 {

@@ -75,8 +75,8 @@ TEST_P(SelectByStructure, SelectsWhatStructureFindsAsOneStep)
   EXPECT_EQ(State(g()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, SelectByStructure, ::testing::ValuesIn(kCases), [](const auto& info) {
-  std::string n = info.param.caption + std::to_string(info.index);
+INSTANTIATE_TEST_SUITE_P(Items, SelectByStructure, ::testing::ValuesIn(kCases), [](const auto& test) {
+  std::string n = test.param.caption + std::to_string(test.index);
   n.erase(std::remove(n.begin(), n.end(), ' '), n.end());
   return n;
 });

@@ -48,7 +48,7 @@ TEST_P(ViewMapping, ScreenAndGraphMapBothWaysAndZoomKeepsThePointUnderThePointer
 INSTANTIATE_TEST_SUITE_P(Views, ViewMapping,
                          ::testing::Values(Mapping{"Identity", 1, 0, 0, 1}, Mapping{"Zoomed", 2.5, 30, -12, 1},
                                            Mapping{"Out", 0.05, -4000, 900, 1}, Mapping{"Dense", 1.3, 7.5, 2, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(View, IdentityIsTodaysPixelsAndSizes)
 {
