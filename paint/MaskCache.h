@@ -67,7 +67,7 @@ public:
   void MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
                 LineDash dash);
   // A line from a to z made at once on the thread's maker, with the pen width
-  // and dash given and the picture of the last Lines, into an mask that the caller keeps.
+  // and dash given and the picture of the last Lines, into a mask that the caller keeps.
   void LineNow(int thread, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width, LineDash dash,
                CoverageMask& mask);
   // How many lines the makers have stroked so far.

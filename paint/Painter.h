@@ -1,26 +1,6 @@
-// Draw with cached layers: repaints only where something changed since the
-// last frame, with the picture the full repaint would give.
-//
-// The edges are kept on a layer at the picture's size (background, edges and
-// their labels, in list order). Within the changed tiles the picture is put
-// together from it: the layer, the highlighted edge, then the vertices with their
-// labels, the start and end vertices and the selection that touch those tiles,
-// drawn in order (blending a cached layer of them would round otherwise).
-// While vertices are dragged, the edges that do not touch them are kept on a
-// layer of their own (painted where it comes to show) and only the touching
-// ones are stroked again. With edge labels on, a label stacks between the
-// edges before and after it, so moved edges cannot be laid over the others:
-// the edges layer is then repainted in full stacking order (every edge and
-// label touching the tile), but not under the opaque box of a later label.
-// Either way, and in a whole repaint too, the edges layer is painted only in
-// the changed tiles that no opaque vertex or vertex label covers; the rest is
-// noted as stale and repainted when it comes to show.
-// Layers are painted in horizontal bands by a few threads; a band clipped to its
-// rows gives the same pixels as the unclipped drawing, and passes over the
-// edges whose box lies far from it. Vertex circles, labels, and lines that stay
-// in place from frame to frame are blended from their masks (MaskCache.h), which
-// give the canvas's pixels without rasterizing them again; labels also in a
-// whole repaint at a font size painted lately.
+// The cached painter: repaints only where something changed since the last
+// frame, with the picture the full repaint would give. Its phases, tiles,
+// stacking levels and coverage masks are explained in README.md.
 #pragma once
 
 #include <climits>

@@ -75,6 +75,6 @@ private:
 void Blend(Band& band, const CoverageMask& mask, int64_t x, int64_t y, int32_t color, const std::vector<int32_t>& boxes);
 // Fills [l, r) x [t, b) with the colour within the boxes.
 void Fill(Band& band, int64_t l, int64_t t, int64_t r, int64_t b, int32_t color, const std::vector<int32_t>& boxes);
-// Whether the columns [l, r) lie within the band's surface: an mask stands for a
+// Whether the columns [l, r) lie within the band's surface: a mask stands for a
 // shape only where the surface did not cut it.
 bool Uncut(const Band& band, int64_t l, int64_t r);
