@@ -29,11 +29,11 @@ QPushButton* BarButton(QToolBar& bar, const char* name, const QString& caption, 
 
 }  // namespace
 
-AlgorithmRunner::AlgorithmRunner(const WindowSeam& seam, QMenuBar& menuBar, QAction* before)
-    : QObject(seam.parent), seam(seam)
+AlgorithmRunner::AlgorithmRunner(WindowHost& host, QMenuBar& menuBar, QAction* before)
+    : QObject(&host.Owner()), host(host)
 {
   // Its own letter, so that the bar's others keep theirs (Alt+L stays the generator panel's).
-  auto* menu = new QMenu("Al&gorithms", seam.parent);
+  auto* menu = new QMenu("Al&gorithms", &host.Owner());
   menu->setObjectName("algorithmsMenu");
   menuBar.insertMenu(before, menu);
   for (const Algorithm& a : Algorithms()) {
@@ -43,22 +43,22 @@ AlgorithmRunner::AlgorithmRunner(const WindowSeam& seam, QMenuBar& menuBar, QAct
       caption += " (" + QString::fromStdString(needs) + ")";
     QAction* item = menu->addAction(caption);
     item->setObjectName(QString("algorithm-") + QString::fromUtf8(a.name.data(), static_cast<qsizetype>(a.name.size())));
-    connect(item, &QAction::triggered, this, [this, &a] { this->seam.step([this, &a] { Start(a); }, nullptr); });
+    connect(item, &QAction::triggered, this, [this, &a] { this->host.Guard([this, &a] { Start(a); }, nullptr); });
   }
   menu->addSeparator();
   exportSteps = menu->addAction("Export Steps…");
   exportSteps->setObjectName("exportStepsAction");
   exportSteps->setEnabled(false);
-  connect(exportSteps, &QAction::triggered, this, [this] { this->seam.step([this] { ExportSteps(); }, nullptr); });
+  connect(exportSteps, &QAction::triggered, this, [this] { this->host.Guard([this] { ExportSteps(); }, nullptr); });
 
-  bar = new QToolBar("Steps", seam.parent);
+  bar = new QToolBar("Steps", &host.Owner());
   bar->setObjectName("stepBar");
   bar->setMovable(false);
   count = new QLabel(bar);
   count->setObjectName("stepCount");
   bar->addWidget(count);
   // Each control runs as a handler of the window, which records no step for it.
-  auto step = [this](auto f) { return [this, f] { this->seam.step([f] { f(); }, nullptr); }; };
+  auto step = [this](auto f) { return [this, f] { this->host.Guard([f] { f(); }, nullptr); }; };
   connect(BarButton(*bar, "stepFirst", "First", "Show the first step"), &QPushButton::clicked, this,
           step([this] { Go(0); }));
   connect(BarButton(*bar, "stepBack", "Back", "Show the step before"), &QPushButton::clicked, this,
@@ -89,14 +89,14 @@ AlgorithmRunner::AlgorithmRunner(const WindowSeam& seam, QMenuBar& menuBar, QAct
   text->setObjectName("stepText");
   bar->addWidget(text);
   connect(BarButton(*bar, "keepResult", "Keep Result", "Select the result, as one step that Undo takes back"),
-          &QPushButton::clicked, this, [this] { this->seam.step([this] { Keep(); }, "Keep Result"); });
+          &QPushButton::clicked, this, [this] { this->host.Guard([this] { Keep(); }, "Keep Result"); });
   connect(BarButton(*bar, "endRun", "Close", "End the run and take its marks off the drawing"), &QPushButton::clicked,
           this, step([this] { End(""); }));
   timer = new QTimer(this);
   connect(speed, &QSlider::valueChanged, this, [this](int v) { timer->setInterval(1000 / v); });
   timer->setInterval(1000 / speed->value());
-  connect(timer, &QTimer::timeout, this, [this] { this->seam.step([this] { Tick(); }, nullptr); });
-  if (auto* window = qobject_cast<QMainWindow*>(seam.parent))
+  connect(timer, &QTimer::timeout, this, [this] { this->host.Guard([this] { Tick(); }, nullptr); });
+  if (auto* window = qobject_cast<QMainWindow*>(&host.Owner()))
     window->addToolBar(Qt::BottomToolBarArea, bar);
   bar->hide();
 }
@@ -104,12 +104,12 @@ AlgorithmRunner::AlgorithmRunner(const WindowSeam& seam, QMenuBar& menuBar, QAct
 AlgorithmRunner::~AlgorithmRunner()
 {
   if (run)
-    seam.scene().marks = nullptr;
+    host.scene().marks = nullptr;
 }
 
 AlgorithmRunner::Seen AlgorithmRunner::Look() const
 {
-  const Graph& g = seam.graph();
+  const Graph& g = host.graph();
   Seen s{g.edges.sources, g.edges.targets, {}, EdgeWeights(g)};
   s.places.reserve(g.vertices.vertices.size());
   for (const VertexPtr& v : g.vertices.vertices)
@@ -119,9 +119,9 @@ AlgorithmRunner::Seen AlgorithmRunner::Look() const
 
 void AlgorithmRunner::Start(const Algorithm& a)
 {
-  const Graph& g = seam.graph();
+  const Graph& g = host.graph();
   Recording r = [&] {
-    const std::unique_ptr<Progress> progress = seam.dialogs->ShowProgress(seam.parent, "Running\u2026");
+    const std::unique_ptr<Progress> progress = host.Asking().ShowProgress(&host.Owner(), "Running\u2026");
     return Record(a, g, g.selection, progress.get());
   }();
   timer->stop();
@@ -129,11 +129,11 @@ void AlgorithmRunner::Start(const Algorithm& a)
   algorithm = &a;
   seen = Look();
   run->Show(0);
-  seam.scene().marks = &run->Shown();
+  host.scene().marks = &run->Shown();
   exportSteps->setEnabled(true);
   bar->show();
   ShowStep();
-  seam.showResult(std::string(a.caption) + ": " + run->result.summary);
+  host.ShowResult(std::string(a.caption) + ": " + run->result.summary);
 }
 
 void AlgorithmRunner::Go(int32_t step)
@@ -161,14 +161,14 @@ void AlgorithmRunner::ShowStep()
   count->setText(QString("Step %1 of %2").arg(run->At() + 1).arg(run->Count()));
   text->setText(QString::fromStdString(run->Text(run->At())));
   play->setText(timer->isActive() ? "Pause" : "Play");
-  seam.scene().Draw();
+  host.scene().Draw();
 }
 
 void AlgorithmRunner::Keep()
 {
   if (!run)
     return;
-  Graph& g = seam.graph();
+  Graph& g = host.graph();
   const RunResult& r = run->result;
   g.selection = r.vertices;
   // Colour classes become the vertices' fills, a tree's, path's or matching's
@@ -191,11 +191,11 @@ void AlgorithmRunner::ExportSteps()
   if (!run)
     return;
   QString name = "steps.pdf";
-  if (!seam.dialogs->SaveFile(seam.parent, name,
+  if (!host.Asking().SaveFile(&host.Owner(), name,
                               "PDF, one page a step (*.pdf);;LaTeX beamer, one frame a step (*.tex)"))
     return;
-  ::ExportSteps(*run, seam.graph(), std::string(algorithm->caption), name.toStdString());
-  seam.showResult("Export Steps: " + std::to_string(run->Count()) + " steps written to " + name.toStdString());
+  ::ExportSteps(*run, host.graph(), std::string(algorithm->caption), name.toStdString());
+  host.ShowResult("Export Steps: " + std::to_string(run->Count()) + " steps written to " + name.toStdString());
 }
 
 void AlgorithmRunner::End(const std::string& note)
@@ -205,12 +205,12 @@ void AlgorithmRunner::End(const std::string& note)
   timer->stop();
   run.reset();
   algorithm = nullptr;
-  seam.scene().marks = nullptr;
+  host.scene().marks = nullptr;
   exportSteps->setEnabled(false);
   bar->hide();
-  seam.scene().Draw();
+  host.scene().Draw();
   if (!note.empty())
-    seam.showResult(note);
+    host.ShowResult(note);
 }
 
 void AlgorithmRunner::Changed()

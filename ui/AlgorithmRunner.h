@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Catalogue.h"
-#include "WindowSeam.h"
+#include "WindowHost.h"
 
 class QAction;
 class QLabel;
@@ -25,7 +25,7 @@ class AlgorithmRunner : public QObject {
   Q_OBJECT
 public:
   // Adds the menu to bar before `before` and the step bar, hidden, to the window.
-  AlgorithmRunner(const WindowSeam& seam, QMenuBar& bar, QAction* before);
+  AlgorithmRunner(WindowHost& host, QMenuBar& bar, QAction* before);
   ~AlgorithmRunner() override;
 
   // After every handler of the window: a change of the graph ends the run.
@@ -34,7 +34,7 @@ public:
   const Recording* Shown() const { return run ? &*run : nullptr; }
 
 private:
-  WindowSeam seam;
+  WindowHost& host;
   QToolBar* bar = nullptr;
   QLabel* count = nullptr;
   QLabel* text = nullptr;

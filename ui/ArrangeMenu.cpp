@@ -52,36 +52,36 @@ double PartSize(const Graph& g)
 
 }  // namespace
 
-ArrangeMenu::ArrangeMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam.parent), seam(seam)
+ArrangeMenu::ArrangeMenu(WindowHost& host, QMenu& menu) : QObject(&host.Owner()), host(host)
 {
   for (const ArrangeItem& item : kItems) {
     const Arrangement kind = item.kind;
     const char* caption = item.caption;
-    AddStepItem(menu, seam, item.name, item.caption, item.step, [this, kind, caption] { ArrangeClick(kind, caption); });
+    AddStepItem(menu, host, item.name, item.caption, item.step, [this, kind, caption] { ArrangeClick(kind, caption); });
   }
   menu.addSeparator();
-  AddStepItem(menu, seam, "spreadAction", "Spread…", "Spread", [this] { SpreadClick(); });
+  AddStepItem(menu, host, "spreadAction", "Spread…", "Spread", [this] { SpreadClick(); });
 }
 
 void ArrangeMenu::ArrangeClick(Arrangement kind, const char* caption)
 {
-  Graph& g = seam.graph();
-  WithProgress(*seam.dialogs, seam.parent, ArrangeWork(g, kind), "Arranging\u2026",
-               [&](Progress* p) { Arrange(g, kind, seam.visibleArea(), p, seam.random()); });
-  seam.showResult(ArrangeOutcome(caption, PartCount(g)));
-  seam.scene().Draw();
+  Graph& g = host.graph();
+  WithProgress(host.Asking(), &host.Owner(), ArrangeWork(g, kind), "Arranging\u2026",
+               [&](Progress* p) { Arrange(g, kind, host.VisibleArea(), p, host.LayoutRandom()); });
+  host.ShowResult(ArrangeOutcome(caption, PartCount(g)));
+  host.scene().Draw();
 }
 
 void ArrangeMenu::SpreadClick()
 {
-  Graph& g = seam.graph();
+  Graph& g = host.graph();
   double size = PartSize(g);
   // Fewer than two places: nothing to scale, so nothing to ask.
   if (size <= 0)
     return;
-  if (!seam.dialogs->AskNumber(seam.parent, "Spread", "Size (pixels)", size))
+  if (!host.Asking().AskNumber(&host.Owner(), "Spread", "Size (pixels)", size))
     return;
-  Spread(g, size, seam.visibleArea());
-  seam.showResult(ArrangeOutcome("Spread", PartCount(g)));
-  seam.scene().Draw();
+  Spread(g, size, host.VisibleArea());
+  host.ShowResult(ArrangeOutcome("Spread", PartCount(g)));
+  host.scene().Draw();
 }

@@ -5,7 +5,7 @@
 #include <QObject>
 
 #include "Arrange.h"
-#include "WindowSeam.h"
+#include "WindowHost.h"
 
 class QAction;
 class QMenu;
@@ -14,10 +14,10 @@ class ArrangeMenu : public QObject {
   Q_OBJECT
 public:
   // Fills menu.
-  ArrangeMenu(const WindowSeam& seam, QMenu& menu);
+  ArrangeMenu(WindowHost& host, QMenu& menu);
 
 private:
-  WindowSeam seam;
+  WindowHost& host;
 
   // Arranges and says so in the status line under the item's caption.
   void ArrangeClick(Arrangement kind, const char* caption);

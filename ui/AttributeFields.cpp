@@ -38,7 +38,7 @@ std::string Heading(const Graph& g, ElementRef ref)
 
 }  // namespace
 
-AttributeFields::AttributeFields(QWidget* parent, const WindowSeam& s) : QGroupBox("Attributes", parent), seam(s)
+AttributeFields::AttributeFields(QWidget* parent, WindowHost& h) : QGroupBox("Attributes", parent), host(h)
 {
   setObjectName("attributesGroup");
   auto* column = new QVBoxLayout(this);
@@ -90,7 +90,7 @@ AttributeFields::AttributeFields(QWidget* parent, const WindowSeam& s) : QGroupB
 
 void AttributeFields::Pick(ElementRef ref)
 {
-  const Graph& g = seam.graph();
+  const Graph& g = host.graph();
   edge = edgeSource = edgeTarget = -1;
   if (ref.kind != ElementKind::Edge || !Exists(g, ref))
     return;
@@ -101,7 +101,7 @@ void AttributeFields::Pick(ElementRef ref)
 
 ElementRef AttributeFields::Subject() const
 {
-  const Graph& g = seam.graph();
+  const Graph& g = host.graph();
   if (g.selection.size() == 1)
     return {ElementKind::Vertex, g.selection.front()};
   if (g.selection.empty() && edge >= 0 && edge < g.edges.size() &&
@@ -116,7 +116,7 @@ void AttributeFields::Update()
   // Not while the table reports an edit: its items stay until the report is done.
   if (changing)
     return;
-  const Graph& g = seam.graph();
+  const Graph& g = host.graph();
   const ElementRef subject = Subject();
   const Attributes* now = AttributesOf(g, subject);
   const Attributes none;
@@ -169,7 +169,7 @@ void AttributeFields::SetTyped()
 {
   const std::string k = key->text().toStdString();
   Set(k, value->text().toStdString());
-  const Attributes* now = AttributesOf(seam.graph(), Subject());
+  const Attributes* now = AttributesOf(host.graph(), Subject());
   if (now && now->Find(k)) {
     key->clear();
     value->clear();
@@ -179,12 +179,12 @@ void AttributeFields::SetTyped()
 void AttributeFields::Set(const std::string& k, const std::string& text)
 {
   const ElementRef subject = Subject();
-  const Attributes* now = AttributesOf(seam.graph(), subject);
+  const Attributes* now = AttributesOf(host.graph(), subject);
   const char* step = now && now->Find(k) ? "Change Attribute" : "Add Attribute";
-  seam.step(
+  host.Guard(
       [this, subject, k, text] {
-        SetAttribute(seam.graph(), subject, k, text);
-        seam.scene().Draw();
+        SetAttribute(host.graph(), subject, k, text);
+        host.scene().Draw();
       },
       step);
   // A refused value leaves the table as the attributes are.
@@ -201,10 +201,10 @@ void AttributeFields::RemoveChosen()
     return;
   const ElementRef subject = Subject();
   const std::string name = k->text().toStdString();
-  seam.step(
+  host.Guard(
       [this, subject, name] {
-        RemoveAttribute(seam.graph(), subject, name);
-        seam.scene().Draw();
+        RemoveAttribute(host.graph(), subject, name);
+        host.scene().Draw();
       },
       "Remove Attribute");
 }

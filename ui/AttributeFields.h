@@ -9,7 +9,7 @@
 
 #include "Attributes.h"
 #include "Labels.h"
-#include "WindowSeam.h"
+#include "WindowHost.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,7 +20,7 @@ class QTableWidgetItem;
 class AttributeFields : public QGroupBox {
   Q_OBJECT
 public:
-  AttributeFields(QWidget* parent, const WindowSeam& seam);
+  AttributeFields(QWidget* parent, WindowHost& host);
 
   // The edge clicked last in Select mode; None for a click on anything else.
   void Pick(ElementRef edge);
@@ -31,7 +31,7 @@ public:
   void Update();
 
 private:
-  WindowSeam seam;
+  WindowHost& host;
   QLabel* title = nullptr;
   QTableWidget* table = nullptr;
   QLineEdit* key = nullptr;

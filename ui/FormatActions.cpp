@@ -74,13 +74,13 @@ QString OpenFilter()
   return filters.join(";;");
 }
 
-FormatActions::FormatActions(const WindowSeam& seam, QMenu& project, QAction* open, QAction* exportGraphML)
-    : QObject(seam.parent), seam(seam), importDialog(*seam.dialogs, seam.parent, FileDialog::Open, OpenFilter())
+FormatActions::FormatActions(WindowHost& host, QMenu& project, QAction* open, QAction* exportGraphML)
+    : QObject(&host.Owner()), host(host), importDialog(host.Asking(), &host.Owner(), FileDialog::Open, OpenFilter())
 {
-  auto* importAction = new QAction("Import…", seam.parent);
+  auto* importAction = new QAction("Import…", &host.Owner());
   importAction->setObjectName("importAction");
   connect(importAction, &QAction::triggered, this, [this] {
-    this->seam.step([this] {
+    this->host.Guard([this] {
       if (importDialog.Execute())
         Import(importDialog.LocalFileName());
     }, "Import");
@@ -89,7 +89,7 @@ FormatActions::FormatActions(const WindowSeam& seam, QMenu& project, QAction* op
   const qsizetype at = items.indexOf(open);
   project.insertAction(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, importAction);
 
-  auto* exportMenu = new QMenu("Export", seam.parent);
+  auto* exportMenu = new QMenu("Export", &host.Owner());
   exportMenu->setObjectName("exportMenu");
   project.insertMenu(exportGraphML, exportMenu);
   project.removeAction(exportGraphML);
@@ -99,30 +99,30 @@ FormatActions::FormatActions(const WindowSeam& seam, QMenu& project, QAction* op
     const Format& format = item.format();
     const std::string_view ext = format.extensions.front().substr(1);  // without the dot
     exports.push_back({&format, WriteOptions{item.standalone},
-                       std::make_unique<FileDialog>(*seam.dialogs, seam.parent, FileDialog::Save, item.filter,
+                       std::make_unique<FileDialog>(host.Asking(), &host.Owner(), FileDialog::Save, item.filter,
                                                     QString::fromUtf8(ext.data(), static_cast<qsizetype>(ext.size())))});
     const size_t k = exports.size() - 1;
-    AddStepItem(*exportMenu, seam, item.name, item.caption, nullptr, [this, k] { ExportClick(exports[k]); });
+    AddStepItem(*exportMenu, host, item.name, item.caption, nullptr, [this, k] { ExportClick(exports[k]); });
   }
   // Whether the TikZ exports count in grid steps; kept until the window closes.
   tikzGridUnits = exportMenu->addAction("TikZ in Grid Units");
   tikzGridUnits->setObjectName("tikzGridUnitsAction");
   tikzGridUnits->setCheckable(true);
-  AddStepItem(*exportMenu, seam, "tikzWidthAction", "TikZ Width\u2026", nullptr, [this] { TikzWidthClick(); });
+  AddStepItem(*exportMenu, host, "tikzWidthAction", "TikZ Width\u2026", nullptr, [this] { TikzWidthClick(); });
 }
 
 FormatActions::~FormatActions() = default;
 
 ImportArea FormatActions::Area() const
 {
-  const Rect r = seam.visibleArea();
+  const Rect r = host.VisibleArea();
   return {r.Width(), r.Height(), r.left, r.top};
 }
 
 bool FormatActions::Open(const std::string& filename)
 {
-  Graph& g = seam.graph();
-  Scene& scene = seam.scene();
+  Graph& g = host.graph();
+  Scene& scene = host.scene();
   // The whole file is read into a scratch graph first, so that a file that cannot
   // be read or holds a bad line leaves the current graph as it was. The scratch
   // graph starts from the current settings: those the file lacks are kept. It
@@ -149,22 +149,22 @@ void FormatActions::Import(const std::string& filename)
 {
   // Read whole first, in any format the Open dialog offers, the graph file
   // included; the appearance stays the window's.
-  Graph& g = seam.graph();
+  Graph& g = host.graph();
   Graph loaded;
   loaded.appearance = g.appearance;  // the vertex size that positions are mapped for
   const Opened opened = Read(loaded, filename, "Importing\u2026");
   AddImported(g, ImportedOf(loaded), Placement::AtCentre, Area());
-  LandSelection(g, seam.scene().grid);  // the new part, selected
-  seam.scene().Draw();
+  LandSelection(g, host.scene().grid);  // the new part, selected
+  host.scene().Draw();
   if (!opened.line.empty())
     ShowAll();
-  seam.selectMode();
+  host.SwitchToSelect();
   Report(opened);
 }
 
 GraphChange FormatActions::Paste(std::string_view text, std::pair<double, double> at)
 {
-  Graph& g = seam.graph();
+  Graph& g = host.graph();
   Graph loaded;
   loaded.appearance = g.appearance;
   // The visible area's size, around the point.
@@ -173,9 +173,9 @@ GraphChange FormatActions::Paste(std::string_view text, std::pair<double, double
   area.top = at.second - area.height / 2;
   const Opened opened = OpenGraphText(loaded, "clipboard text", text, Placement::Mapped, area);
   const GraphChange added = AddImported(g, ImportedOf(loaded), Placement::AtCentre, area);
-  seam.selectMode();
+  host.SwitchToSelect();
   if (opened.changed)
-    seam.dialogs->ShowWarning(seam.parent, QString::fromStdString(opened.line));
+    host.Asking().ShowWarning(&host.Owner(), QString::fromStdString(opened.line));
   return added;
 }
 
@@ -185,18 +185,18 @@ Opened FormatActions::Read(Graph& into, const std::string& filename, const QStri
   const uintmax_t bytes = std::filesystem::file_size(filename, unknown);
   // Our own graph file (or a name no format claims) reads fastest.
   const bool own = FormatByExtension(filename) == nullptr;
-  return WithProgress(*seam.dialogs, seam.parent, OpenWork(unknown ? 0 : bytes, own), label, [&](Progress* p) {
+  return WithProgress(host.Asking(), &host.Owner(), OpenWork(unknown ? 0 : bytes, own), label, [&](Progress* p) {
     return OpenGraphFile(into, filename, Placement::Mapped, Area(), p);
   });
 }
 
 void FormatActions::ShowAll()
 {
-  const Graph& g = seam.graph();
-  const Rect seen = seam.visibleArea();
+  const Graph& g = host.graph();
+  const Rect seen = host.VisibleArea();
   for (const VertexPtr& v : g.vertices.vertices)
     if (!(v->x >= seen.left && v->x <= seen.right && v->y >= seen.top && v->y <= seen.bottom)) {
-      seam.fitView();
+      host.FitView();
       return;
     }
 }
@@ -205,10 +205,9 @@ void FormatActions::Report(const Opened& opened)
 {
   // What was read goes to the status line; a graph that is not all that the
   // file held is worth a warning.
-  if (seam.showResult)
-    seam.showResult(OpenOutcome(opened));
+  host.ShowResult(OpenOutcome(opened));
   if (opened.changed)
-    seam.dialogs->ShowWarning(seam.parent, QString::fromStdString(opened.line));
+    host.Asking().ShowWarning(&host.Owner(), QString::fromStdString(opened.line));
 }
 
 void FormatActions::ExportClick(Export& e)
@@ -220,15 +219,15 @@ void FormatActions::ExportClick(Export& e)
   if (tikz) {
     options.widthCm = tikzWidth;
     if (tikzGridUnits->isChecked())
-      options.gridUnits = seam.scene().grid.spacing;
+      options.gridUnits = host.scene().grid.spacing;
   }
-  ExportGraph(seam.graph(), e.dialog->LocalFileName(), *e.format, options);
+  ExportGraph(host.graph(), e.dialog->LocalFileName(), *e.format, options);
   // The file is written all the same; the status line says what it lacks.
-  std::string note = ExportNote(*e.format, seam.graph());
-  if (tikz && options.gridUnits && !TikzInGridUnits(seam.graph(), *options.gridUnits))
+  std::string note = ExportNote(*e.format, host.graph());
+  if (tikz && options.gridUnits && !TikzInGridUnits(host.graph(), *options.gridUnits))
     note += (note.empty() ? "" : "; ") + std::string("Not every vertex lies on the grid: the TikZ is in centimetres");
-  if (!note.empty() && seam.showResult)
-    seam.showResult(note);
+  if (!note.empty())
+    host.ShowResult(note);
 }
 
 void FormatActions::TikzWidthClick()
@@ -237,8 +236,8 @@ void FormatActions::TikzWidthClick()
   double width = 12;
   if (tikzWidth)
     width = *tikzWidth;
-  else if (const auto fitted = TikzWidthOf(seam.graph()))
+  else if (const auto fitted = TikzWidthOf(host.graph()))
     width = std::max(std::floor(*fitted * 10) / 10, 1.0);
-  if (seam.dialogs->AskNumber(seam.parent, "TikZ Width", "Width of the drawing (cm)", width))
+  if (host.Asking().AskNumber(&host.Owner(), "TikZ Width", "Width of the drawing (cm)", width))
     tikzWidth = width;
 }

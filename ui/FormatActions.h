@@ -13,7 +13,7 @@
 #include "Dialogs.h"
 #include "Formats.h"
 #include "Open.h"
-#include "WindowSeam.h"
+#include "WindowHost.h"
 
 class QAction;
 class QMenu;
@@ -28,7 +28,7 @@ public:
   // Adds "Import…" after open in the project menu, and an "Export" submenu in
   // the place of exportGraphML, which becomes its first item; "TikZ in Grid
   // Units" and "TikZ Width…" end it.
-  FormatActions(const WindowSeam& seam, QMenu& project, QAction* open, QAction* exportGraphML);
+  FormatActions(WindowHost& host, QMenu& project, QAction* open, QAction* exportGraphML);
   ~FormatActions() override;
 
   // Replaces the window's graph with the file's, all or nothing, and says what
@@ -51,7 +51,7 @@ private:
     std::unique_ptr<FileDialog> dialog;
   };
 
-  WindowSeam seam;
+  WindowHost& host;
   FileDialog importDialog;
   std::vector<Export> exports;  // in menu order, after "Export GraphML"
   // The TikZ drawings' width in centimetres once "TikZ Width…" has set it;

@@ -253,7 +253,7 @@ void MainWindow::BuildMenu()
   generatorAction->setObjectName("generatorAction");
   generatorAction->setShortcut(Qt::Key_F5);
   connect(generatorAction, &QAction::triggered, this, [this] { Guard([this] { onToggle(generators); }); });
-  features = new WindowFeatures(SeamOf(doc, *this), *bar, *projectMenu, openAction, exportGraphML, appearanceAction);
+  features = new WindowFeatures(*this, *bar, *projectMenu, openAction, exportGraphML, appearanceAction);
   new HelpMenu(*this, dialogs);  // last in the menu bar
   GiveMnemonics(*bar);
 

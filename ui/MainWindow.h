@@ -68,8 +68,7 @@ public:
   void FitView() override;
   void ShowResult(const std::string& line) override;
   Dialogs& Asking() override { return dialogs; }
-  // The document the window shows.
-  Document& document() { return doc; }
+  Document& document() override { return doc; }
   QWidget& Owner() override { return *this; }
 
 private:

@@ -27,14 +27,14 @@ std::optional<std::pair<int, int>> DirectionOf(int key)
 
 }  // namespace
 
-Nudge::Nudge(const WindowSeam& seam) : QObject(seam.parent), seam(seam)
+Nudge::Nudge(WindowHost& host) : QObject(&host.Owner()), host(host)
 {
-  seam.parent->installEventFilter(this);
+  host.Owner().installEventFilter(this);
 }
 
 bool Nudge::eventFilter(QObject* watched, QEvent* event)
 {
-  if (watched != seam.parent)
+  if (watched != &host.Owner())
     return false;
   if (event->type() == QEvent::KeyPress)
     return Press(static_cast<QKeyEvent&>(*event));
@@ -43,7 +43,7 @@ bool Nudge::eventFilter(QObject* watched, QEvent* event)
   if (event->type() == QEvent::WindowDeactivate && holding) {
     // The release goes elsewhere: the step ends here.
     holding = false;
-    seam.held([] {}, Gesture::Closes, kStep);
+    host.GuardHeld([] {}, Gesture::Closes, kStep);
   }
   return false;
 }
@@ -52,21 +52,21 @@ bool Nudge::Press(const QKeyEvent& key)
 {
   const auto d = DirectionOf(key.key());
   const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-  if (!d || (mods != Qt::NoModifier && mods != Qt::ShiftModifier) || seam.graph().selection.empty())
+  if (!d || (mods != Qt::NoModifier && mods != Qt::ShiftModifier) || host.graph().selection.empty())
     return false;
   // With the grid shown or snapping, a step is a grid step, else a screen pixel.
   const double steps = mods == Qt::ShiftModifier ? 10.0 : 1.0;
-  const Grid* grid = GridInUse(seam.scene());
-  const double by = grid ? steps * grid->spacing : steps / seam.scene().view.Zoom();
+  const Grid* grid = GridInUse(host.scene());
+  const double by = grid ? steps * grid->spacing : steps / host.scene().view.Zoom();
   holding = true;
   // Every press opens the step or goes on with the one open: repeats and a
   // second arrow pressed while the first is held are one step.
-  seam.held(
+  host.GuardHeld(
       [this, by, d] {
-        Graph& g = seam.graph();
+        Graph& g = host.graph();
         g.MoveSelection(d->first * by, d->second * by);
-        seam.showResult(ArrangeOutcome(kStep, static_cast<int64_t>(g.selection.size())));
-        seam.scene().Draw();
+        host.ShowResult(ArrangeOutcome(kStep, static_cast<int64_t>(g.selection.size())));
+        host.scene().Draw();
       },
       Gesture::Opens, kStep);
   return true;
@@ -77,6 +77,6 @@ bool Nudge::Release(const QKeyEvent& key)
   if (!DirectionOf(key.key()) || key.isAutoRepeat() || !holding)
     return false;
   holding = false;
-  seam.held([] {}, Gesture::Closes, kStep);
+  host.GuardHeld([] {}, Gesture::Closes, kStep);
   return true;
 }

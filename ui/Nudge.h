@@ -7,21 +7,21 @@
 
 #include <QObject>
 
-#include "WindowSeam.h"
+#include "WindowHost.h"
 
 class QKeyEvent;
 
 class Nudge : public QObject {
   Q_OBJECT
 public:
-  // Watches the keys that reach seam.parent.
-  explicit Nudge(const WindowSeam& seam);
+  // Watches the keys that reach the host's window.
+  explicit Nudge(WindowHost& host);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  WindowSeam seam;
+  WindowHost& host;
   bool holding = false;  // an arrow's step is open until its release
 
   bool Press(const QKeyEvent& key);

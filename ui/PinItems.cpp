@@ -6,23 +6,23 @@
 #include "Outcome.h"
 #include "Scene.h"
 
-PinItems::PinItems(const WindowSeam& seam, QMenu& menu) : QObject(seam.parent), seam(seam)
+PinItems::PinItems(WindowHost& host, QMenu& menu) : QObject(&host.Owner()), host(host)
 {
-  pin = AddStepItem(menu, seam, "pinAction", "Pin", "Pin", [this] { PinClick(true, "Pin"); });
-  unpin = AddStepItem(menu, seam, "unpinAction", "Unpin", "Unpin", [this] { PinClick(false, "Unpin"); });
+  pin = AddStepItem(menu, host, "pinAction", "Pin", "Pin", [this] { PinClick(true, "Pin"); });
+  unpin = AddStepItem(menu, host, "unpinAction", "Unpin", "Unpin", [this] { PinClick(false, "Unpin"); });
   Changed();
 }
 
 void PinItems::Changed()
 {
-  const bool any = !seam.graph().selection.empty();
+  const bool any = !host.graph().selection.empty();
   pin->setEnabled(any);
   unpin->setEnabled(any);
 }
 
 void PinItems::PinClick(bool pinned, const char* step)
 {
-  Graph& g = seam.graph();
+  Graph& g = host.graph();
   if (g.selection.empty())
     return;
   for (int32_t i : g.selection) {
@@ -37,6 +37,6 @@ void PinItems::PinClick(bool pinned, const char* step)
         v.ClearData();
     }
   }
-  seam.showResult(ArrangeOutcome(step, static_cast<int64_t>(g.selection.size())));
-  seam.scene().Draw();
+  host.ShowResult(ArrangeOutcome(step, static_cast<int64_t>(g.selection.size())));
+  host.scene().Draw();
 }

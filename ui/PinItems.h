@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "WindowSeam.h"
+#include "WindowHost.h"
 
 class QAction;
 class QMenu;
@@ -13,13 +13,13 @@ class PinItems : public QObject {
   Q_OBJECT
 public:
   // Appends the two items to menu.
-  PinItems(const WindowSeam& seam, QMenu& menu);
+  PinItems(WindowHost& host, QMenu& menu);
 
   // After every handler: the items follow whether anything is selected.
   void Changed();
 
 private:
-  WindowSeam seam;
+  WindowHost& host;
   QAction* pin = nullptr;
   QAction* unpin = nullptr;
 

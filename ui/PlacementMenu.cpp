@@ -42,25 +42,25 @@ const Grid* GridInUse(const Scene& scene)
   return scene.grid.shown || scene.grid.snap ? &scene.grid : nullptr;
 }
 
-PlacementMenu::PlacementMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam.parent), seam(seam)
+PlacementMenu::PlacementMenu(WindowHost& host, QMenu& menu) : QObject(&host.Owner()), host(host)
 {
   const auto add = [&](const PlacementItem& item) {
     const PlaceCommand how = item.how;
-    items.push_back(AddStepItem(menu, seam, item.name, item.caption, item.caption, [this, how, &item] {
-      PlaceClick([this, how](const std::vector<Point>& p) { return Placed(p, how, GridInUse(this->seam.scene())); },
+    items.push_back(AddStepItem(menu, host, item.name, item.caption, item.caption, [this, how, &item] {
+      PlaceClick([this, how](const std::vector<Point>& p) { return Placed(p, how, GridInUse(this->host.scene())); },
                  item.caption);
     }));
   };
   for (const PlacementItem& item : kAlign)
     add(item);
-  items.push_back(AddStepItem(menu, seam, "stackRowAction", "Stack in a Row\u2026", "Stack in a Row",
+  items.push_back(AddStepItem(menu, host, "stackRowAction", "Stack in a Row\u2026", "Stack in a Row",
                               [this] { StackClick(Stacking::Row, "Stack in a Row"); }));
-  items.push_back(AddStepItem(menu, seam, "stackColumnAction", "Stack in a Column\u2026", "Stack in a Column",
+  items.push_back(AddStepItem(menu, host, "stackColumnAction", "Stack in a Column\u2026", "Stack in a Column",
                               [this] { StackClick(Stacking::Column, "Stack in a Column"); }));
   menu.addSeparator();
   add(kTurn[0]);
   add(kTurn[1]);
-  items.push_back(AddStepItem(menu, seam, "rotateAction", "Rotate\u2026", "Rotate", [this] { RotateClick(); }));
+  items.push_back(AddStepItem(menu, host, "rotateAction", "Rotate\u2026", "Rotate", [this] { RotateClick(); }));
   add(kTurn[2]);
   add(kTurn[3]);
   Changed();
@@ -68,7 +68,7 @@ PlacementMenu::PlacementMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam
 
 void PlacementMenu::Changed()
 {
-  const bool any = !seam.graph().selection.empty();
+  const bool any = !host.graph().selection.empty();
   for (QAction* a : items)
     a->setEnabled(any);
 }
@@ -76,20 +76,20 @@ void PlacementMenu::Changed()
 void PlacementMenu::PlaceClick(const std::function<std::vector<Point>(const std::vector<Point>&)>& place,
                                const char* step)
 {
-  Graph& g = seam.graph();
+  Graph& g = host.graph();
   if (g.selection.empty())
     return;
   PlaceSelection(g, place(SelectedPoints(g)));
-  seam.showResult(ArrangeOutcome(step, static_cast<int64_t>(g.selection.size())));
-  seam.scene().Draw();
+  host.ShowResult(ArrangeOutcome(step, static_cast<int64_t>(g.selection.size())));
+  host.scene().Draw();
 }
 
 void PlacementMenu::StackClick(Stacking how, const char* step)
 {
-  if (seam.graph().selection.empty())
+  if (host.graph().selection.empty())
     return;
-  double spacing = 2.0 * seam.graph().appearance.vertexSize;
-  if (!seam.dialogs->AskNumber(seam.parent, step, "Spacing (pixels)", spacing))
+  double spacing = 2.0 * host.graph().appearance.vertexSize;
+  if (!host.Asking().AskNumber(&host.Owner(), step, "Spacing (pixels)", spacing))
     return;
   if (!(spacing > 0) || !std::isfinite(spacing))
     throw Exception("The spacing must be a positive number");
@@ -98,13 +98,13 @@ void PlacementMenu::StackClick(Stacking how, const char* step)
 
 void PlacementMenu::RotateClick()
 {
-  if (seam.graph().selection.empty())
+  if (host.graph().selection.empty())
     return;
   double degrees = 45;
-  if (!seam.dialogs->AskNumber(seam.parent, "Rotate", "Angle (degrees, anticlockwise)", degrees))
+  if (!host.Asking().AskNumber(&host.Owner(), "Rotate", "Angle (degrees, anticlockwise)", degrees))
     return;
   if (!std::isfinite(degrees))
     throw Exception("The angle must be a number");
-  PlaceClick([this, degrees](const std::vector<Point>& p) { return Rotated(p, degrees, GridInUse(seam.scene())); },
+  PlaceClick([this, degrees](const std::vector<Point>& p) { return Rotated(p, degrees, GridInUse(host.scene())); },
              "Rotate");
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Placement.h"
-#include "WindowSeam.h"
+#include "WindowHost.h"
 
 class QAction;
 class QMenu;
@@ -21,13 +21,13 @@ class PlacementMenu : public QObject {
   Q_OBJECT
 public:
   // Fills menu.
-  PlacementMenu(const WindowSeam& seam, QMenu& menu);
+  PlacementMenu(WindowHost& host, QMenu& menu);
 
   // After every handler: the items follow whether anything is selected.
   void Changed();
 
 private:
-  WindowSeam seam;
+  WindowHost& host;
   std::vector<QAction*> items;
 
   // Moves the selection to where place puts it and says so under the step's name.

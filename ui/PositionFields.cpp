@@ -38,7 +38,7 @@ void Show(QLineEdit& field, const QString& text)
 
 }  // namespace
 
-PositionFields::PositionFields(QWidget* parent, const WindowSeam& seam) : QGroupBox("Position", parent), seam(seam)
+PositionFields::PositionFields(QWidget* parent, WindowHost& host) : QGroupBox("Position", parent), host(host)
 {
   setObjectName("positionGroup");
   auto* form = new QFormLayout(this);
@@ -59,7 +59,7 @@ PositionFields::PositionFields(QWidget* parent, const WindowSeam& seam) : QGroup
 
 void PositionFields::Update()
 {
-  const Graph& g = seam.graph();
+  const Graph& g = host.graph();
   const bool several = g.selection.size() > 1;
   setEnabled(!g.selection.empty());
   leftKey->setText(several ? "left" : "x");
@@ -82,7 +82,7 @@ void PositionFields::Update()
 void PositionFields::Apply(QLineEdit& field, bool horizontal)
 {
   // Enter on a field as shown, or leaving it untouched, moves nothing.
-  if (!field.isModified() || seam.graph().selection.empty())
+  if (!field.isModified() || host.graph().selection.empty())
     return;
   double value = 0;
   try {
@@ -94,9 +94,9 @@ void PositionFields::Apply(QLineEdit& field, bool horizontal)
     return;
   }
   MarkField(field, {});
-  seam.step(
+  host.Guard(
       [this, value, horizontal] {
-        Graph& g = seam.graph();
+        Graph& g = host.graph();
         if (g.selection.empty())
           return;
         const Rect box = BoundsOf(SelectedPoints(g));
@@ -110,8 +110,8 @@ void PositionFields::Apply(QLineEdit& field, bool horizontal)
         } else {
           g.MoveSelection(horizontal ? value - from : 0.0, horizontal ? 0.0 : value - from);
         }
-        seam.showResult(ArrangeOutcome(kStep, static_cast<int64_t>(g.selection.size())));
-        seam.scene().Draw();
+        host.ShowResult(ArrangeOutcome(kStep, static_cast<int64_t>(g.selection.size())));
+        host.scene().Draw();
       },
       kStep);
 }

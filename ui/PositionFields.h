@@ -6,7 +6,7 @@
 
 #include <QGroupBox>
 
-#include "WindowSeam.h"
+#include "WindowHost.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,13 +14,13 @@ class QLineEdit;
 class PositionFields : public QGroupBox {
   Q_OBJECT
 public:
-  PositionFields(QWidget* parent, const WindowSeam& seam);
+  PositionFields(QWidget* parent, WindowHost& host);
 
   // Shows the selection of now; disabled and empty with nothing selected.
   void Update();
 
 private:
-  WindowSeam seam;
+  WindowHost& host;
   QLabel* leftKey = nullptr;
   QLabel* topKey = nullptr;
   QLabel* widthKey = nullptr;

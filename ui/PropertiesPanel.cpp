@@ -11,7 +11,7 @@
 #include "PositionFields.h"
 #include "Properties.h"
 
-PropertiesPanel::PropertiesPanel(const WindowSeam& seam) : QWidget(seam.parent, Qt::Tool), graph(seam.graph)
+PropertiesPanel::PropertiesPanel(WindowHost& host) : QWidget(&host.Owner(), Qt::Tool), host(host)
 {
   setObjectName("propertiesPanel");
   setWindowTitle("Properties");
@@ -26,9 +26,9 @@ PropertiesPanel::PropertiesPanel(const WindowSeam& seam) : QWidget(seam.parent, 
     keys.push_back(key);
     values.push_back(value);
   }
-  position = new PositionFields(this, seam);
+  position = new PositionFields(this, host);
   form->addRow(position);
-  attributes = new AttributeFields(this, seam);
+  attributes = new AttributeFields(this, host);
   form->addRow(attributes);
   resize(300, 600);
 }
@@ -46,7 +46,7 @@ void PropertiesPanel::Update()
     return;
   position->Update();
   attributes->Update();
-  const Graph& g = graph();
+  const Graph& g = host.graph();
   if (fresh && vertexCount == g.vertices.size() && sources == g.edges.sources && targets == g.edges.targets)
     return;
   Fill(g);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Labels.h"
-#include "WindowSeam.h"
+#include "WindowHost.h"
 
 class AttributeFields;
 class Graph;
@@ -19,8 +19,8 @@ class QLabel;
 class PropertiesPanel : public QWidget {
   Q_OBJECT
 public:
-  // Made hidden, staying above seam.parent, for the seam's graph.
-  explicit PropertiesPanel(const WindowSeam& seam);
+  // Made hidden, staying above the host's window, for its graph.
+  explicit PropertiesPanel(WindowHost& host);
 
   // The values, one "key: value" a row, as the labels show them.
   std::vector<QLabel*> keys;
@@ -38,7 +38,7 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  std::function<Graph&()> graph;
+  WindowHost& host;
   PositionFields* position = nullptr;
   AttributeFields* attributes = nullptr;
   bool fresh = false;  // the rows show the edges and count below

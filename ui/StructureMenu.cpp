@@ -35,10 +35,10 @@ const StructureItem kItems[] = {
 
 }  // namespace
 
-StructureMenu::StructureMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam.parent), seam(seam)
+StructureMenu::StructureMenu(WindowHost& host, QMenu& menu) : QObject(&host.Owner()), host(host)
 {
   for (const StructureItem& item : kItems) {
-    AddStepItem(menu, seam, item.name, item.caption, item.step, [this, &item] {
+    AddStepItem(menu, host, item.name, item.caption, item.step, [this, &item] {
       SelectClick(item.find, item.searches, item.caption);
     });
   }
@@ -47,18 +47,18 @@ StructureMenu::StructureMenu(const WindowSeam& seam, QMenu& menu) : QObject(seam
 void StructureMenu::SelectClick(SelectionChange (*find)(const Graph& g, Progress* progress), bool searches,
                                 const char* caption)
 {
-  Graph& g = seam.graph();
+  Graph& g = host.graph();
   // Found first: a refusal or a cancel throws before the selection changes. A
   // search has no cheap estimate, so its dialog waits to see if it lasts.
   SelectionChange change;
   if (searches) {
-    const std::unique_ptr<Progress> progress = seam.dialogs->ShowProgress(seam.parent, "Searching\u2026");
+    const std::unique_ptr<Progress> progress = host.Asking().ShowProgress(&host.Owner(), "Searching\u2026");
     change = find(g, progress.get());
   } else {
     change = find(g, nullptr);
   }
   Apply(g, std::move(change));
-  seam.showResult(SelectOutcome(caption, static_cast<int64_t>(g.selection.size())));
-  seam.scene().Draw();
-  seam.selectMode();
+  host.ShowResult(SelectOutcome(caption, static_cast<int64_t>(g.selection.size())));
+  host.scene().Draw();
+  host.SwitchToSelect();
 }

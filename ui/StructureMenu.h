@@ -5,7 +5,7 @@
 #include <QObject>
 
 #include "SelectStructure.h"
-#include "WindowSeam.h"
+#include "WindowHost.h"
 
 class QAction;
 class Progress;
@@ -15,10 +15,10 @@ class StructureMenu : public QObject {
   Q_OBJECT
 public:
   // Fills menu.
-  StructureMenu(const WindowSeam& seam, QMenu& menu);
+  StructureMenu(WindowHost& host, QMenu& menu);
 
 private:
-  WindowSeam seam;
+  WindowHost& host;
 
   // Selects what find finds and says so in the status line under the caption.
   void SelectClick(SelectionChange (*find)(const Graph& g, Progress* progress), bool searches, const char* caption);

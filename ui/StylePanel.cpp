@@ -81,7 +81,7 @@ void ShowChoice(QComboBox& c, const Shared<T>& v)
 
 }  // namespace
 
-StylePanel::StylePanel(const WindowSeam& s) : QWidget(s.parent, Qt::Tool), seam(s)
+StylePanel::StylePanel(WindowHost& h) : QWidget(&h.Owner(), Qt::Tool), host(h)
 {
   setObjectName("stylePanel");
   setWindowTitle("Style");
@@ -146,11 +146,11 @@ StylePanel::StylePanel(const WindowSeam& s) : QWidget(s.parent, Qt::Tool), seam(
   column->addWidget(named);
   column->addStretch(1);
 
-  connect(fill, &QPushButton::clicked, this, [this] { ChooseColor(StyleField::Fill, LookOfSelection(seam.graph()).fill.value); });
+  connect(fill, &QPushButton::clicked, this, [this] { ChooseColor(StyleField::Fill, LookOfSelection(host.graph()).fill.value); });
   connect(outline, &QPushButton::clicked, this,
-          [this] { ChooseColor(StyleField::Outline, LookOfSelection(seam.graph()).outline.value); });
+          [this] { ChooseColor(StyleField::Outline, LookOfSelection(host.graph()).outline.value); });
   connect(color, &QPushButton::clicked, this,
-          [this] { ChooseColor(StyleField::EdgeColor, LookOfSelection(seam.graph()).color.value); });
+          [this] { ChooseColor(StyleField::EdgeColor, LookOfSelection(host.graph()).color.value); });
   connect(size, &QSpinBox::valueChanged, this, [this](int v) {
     if (!showing && v >= 0)
       Change(StyleField::Size, v);
@@ -179,7 +179,7 @@ void StylePanel::Update()
 {
   if (!isVisible())
     return;
-  const Graph& g = seam.graph();
+  const Graph& g = host.graph();
   const SelectionLook l = LookOfSelection(g);
   showing = true;
   summary->setText(l.vertices == 0 ? QString("Nothing selected")
@@ -213,10 +213,10 @@ void StylePanel::Update()
 
 void StylePanel::Change(StyleField field, int32_t value)
 {
-  seam.step(
+  host.Guard(
       [this, field, value] {
-        seam.showResult(StyleOutcome("Style", SetSelectionStyle(seam.graph(), field, value)));
-        seam.scene().Draw();
+        host.ShowResult(StyleOutcome("Style", SetSelectionStyle(host.graph(), field, value)));
+        host.scene().Draw();
       },
       "Style");
   Update();
@@ -225,17 +225,17 @@ void StylePanel::Change(StyleField field, int32_t value)
 void StylePanel::ChooseColor(StyleField field, int32_t shown)
 {
   int32_t chosen = shown;
-  if (!seam.dialogs->ChooseColor(this, chosen))
+  if (!host.Asking().ChooseColor(this, chosen))
     return;
   Change(field, chosen);
 }
 
 void StylePanel::Reset()
 {
-  seam.step(
+  host.Guard(
       [this] {
-        seam.showResult(StyleOutcome("Reset to appearance", ResetSelectionStyle(seam.graph())));
-        seam.scene().Draw();
+        host.ShowResult(StyleOutcome("Reset to appearance", ResetSelectionStyle(host.graph())));
+        host.scene().Draw();
       },
       "Reset to appearance");
   Update();
@@ -249,7 +249,7 @@ void StylePanel::Save()
     return;
   }
   MarkField(*name, {});
-  seam.step([this, text] { KeepNamedStyle(seam.graph(), StyleOfSelection(seam.graph(), text)); }, "Save Style");
+  host.Guard([this, text] { KeepNamedStyle(host.graph(), StyleOfSelection(host.graph(), text)); }, "Save Style");
   Update();
   names->setCurrentIndex(names->findText(QString::fromStdString(text)));
 }
@@ -257,14 +257,14 @@ void StylePanel::Save()
 void StylePanel::Apply()
 {
   const std::string chosen = names->currentText().toStdString();
-  seam.step(
+  host.Guard(
       [this, chosen] {
-        Graph& g = seam.graph();
+        Graph& g = host.graph();
         for (const NamedStyle& s : g.namedStyles)
           if (s.name == chosen) {
             const NamedStyle style = s;  // the list may change under it
-            seam.showResult(StyleOutcome("Apply Style", ApplyNamedStyle(g, style)));
-            seam.scene().Draw();
+            host.ShowResult(StyleOutcome("Apply Style", ApplyNamedStyle(g, style)));
+            host.scene().Draw();
             return;
           }
       },

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "WindowSeam.h"
+#include "WindowHost.h"
 
 class QComboBox;
 class QLabel;
@@ -19,8 +19,8 @@ enum class StyleField;
 class StylePanel : public QWidget {
   Q_OBJECT
 public:
-  // Made hidden, staying above seam.parent, for the seam's graph.
-  explicit StylePanel(const WindowSeam& seam);
+  // Made hidden, staying above the host's window, for its graph.
+  explicit StylePanel(WindowHost& host);
 
   // Shows the selection's values while the window is visible.
   void Update();
@@ -32,7 +32,7 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  WindowSeam seam;
+  WindowHost& host;
   bool showing = false;  // the controls are being set, not changed by the user
   QLabel* summary = nullptr;
   QPushButton* fill = nullptr;

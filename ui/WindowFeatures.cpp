@@ -17,43 +17,43 @@
 #include "StylePanel.h"
 #include "WindowHost.h"
 
-WindowFeatures::WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& project, QAction* open,
+WindowFeatures::WindowFeatures(WindowHost& host, QMenuBar& bar, QMenu& project, QAction* open,
                                QAction* exportGraphML, QAction* before)
-    : QObject(seam.parent), seam(seam)
+    : QObject(&host.Owner()), host(host)
 {
-  formatActions = new FormatActions(seam, project, open, exportGraphML);
+  formatActions = new FormatActions(host, project, open, exportGraphML);
 
-  auto* arrangeMenu = new QMenu("Arrange", seam.parent);
+  auto* arrangeMenu = new QMenu("Arrange", &host.Owner());
   arrangeMenu->setObjectName("arrangeMenu");
   bar.insertMenu(before, arrangeMenu);
-  arrange = new ArrangeMenu(seam, *arrangeMenu);
-  auto* selectMenu = new QMenu("Select", seam.parent);
+  arrange = new ArrangeMenu(host, *arrangeMenu);
+  auto* selectMenu = new QMenu("Select", &host.Owner());
   selectMenu->setObjectName("selectMenu");
   bar.insertMenu(before, selectMenu);
-  structure = new StructureMenu(seam, *selectMenu);
+  structure = new StructureMenu(host, *selectMenu);
   selectMenu->addSeparator();
   align = selectMenu->addMenu("Align");
   align->setObjectName("alignMenu");
-  placement = new PlacementMenu(seam, *align);
-  pins = new PinItems(seam, *selectMenu);
-  runner = new AlgorithmRunner(seam, bar, before);
-  nudge = new Nudge(seam);
+  placement = new PlacementMenu(host, *align);
+  pins = new PinItems(host, *selectMenu);
+  runner = new AlgorithmRunner(host, bar, before);
+  nudge = new Nudge(host);
 
-  properties = new PropertiesPanel(seam);
+  properties = new PropertiesPanel(host);
   // Toggled from the window and the tool windows, as the other secondary windows.
   propertiesAction = bar.addAction("Properties");
   propertiesAction->setObjectName("propertiesAction");
   propertiesAction->setShortcut(Qt::Key_F6);
   connect(propertiesAction, &QAction::triggered, this,
-          [this] { this->seam.step([this] { properties->setVisible(!properties->isVisible()); }, nullptr); });
+          [this] { this->host.Guard([this] { properties->setVisible(!properties->isVisible()); }, nullptr); });
 
-  style = new StylePanel(seam);
+  style = new StylePanel(host);
   styleAction = bar.addAction("Style");
   styleAction->setObjectName("styleAction");
   styleAction->setShortcut(Qt::Key_F7);
   styleAction->setShortcutContext(Qt::ApplicationShortcut);
   connect(styleAction, &QAction::triggered, this,
-          [this] { this->seam.step([this] { style->setVisible(!style->isVisible()); }, nullptr); });
+          [this] { this->host.Guard([this] { style->setVisible(!style->isVisible()); }, nullptr); });
 }
 
 QWidget& WindowFeatures::styleWindow()
@@ -78,26 +78,4 @@ void WindowFeatures::Changed()
   placement->Changed();
   pins->Changed();
   runner->Changed();
-}
-
-WindowSeam SeamOf(Document& doc, WindowHost& host)
-{
-  WindowSeam s;
-  s.parent = &host.Owner();
-  s.dialogs = &host.Asking();
-  s.graph = [&doc]() -> Graph& { return doc.graph(); };
-  s.scene = [&doc]() -> Scene& { return doc.scene(); };
-  s.visibleArea = [&doc] {
-    const GraphRect r = doc.scene().VisibleArea();
-    return Rect{r.left, r.top, r.right, r.bottom};
-  };
-  s.step = [&host](const std::function<void()>& handler, const char* name) { host.Guard(handler, name); };
-  s.held = [&host](const std::function<void()>& handler, Gesture part, const char* name) {
-    host.GuardHeld(handler, part, name);
-  };
-  s.selectMode = [&host] { host.SwitchToSelect(); };
-  s.random = [&doc] { return doc.FamilySite().random; };
-  s.showResult = [&host](const std::string& line) { host.ShowResult(line); };
-  s.fitView = [&host] { host.FitView(); };
-  return s;
 }

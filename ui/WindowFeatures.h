@@ -1,11 +1,11 @@
 // The main window's menus and windows for other tools' formats, layouts,
-// structure and properties, reaching the window only through a WindowSeam.
+// structure and properties, reaching the window only as a WindowHost.
 #pragma once
 
 #include <QObject>
 
 #include "Labels.h"
-#include "WindowSeam.h"
+#include "WindowHost.h"
 
 class AlgorithmRunner;
 class ArrangeMenu;
@@ -30,7 +30,7 @@ public:
   // in project; the "Arrange" and "Select" menus before `before` in the menu
   // bar (Select with its "Align" submenu), and "Properties" at its end; the
   // arrow keys move the selection.
-  WindowFeatures(const WindowSeam& seam, QMenuBar& bar, QMenu& project, QAction* open, QAction* exportGraphML,
+  WindowFeatures(WindowHost& host, QMenuBar& bar, QMenu& project, QAction* open, QAction* exportGraphML,
                  QAction* before);
 
   // Open and Import of every format, and the exports.
@@ -50,7 +50,7 @@ public:
   QMenu& alignMenu() { return *align; }
 
 private:
-  WindowSeam seam;
+  WindowHost& host;
   // Children of the window, which deletes them.
   FormatActions* formatActions = nullptr;
   ArrangeMenu* arrange = nullptr;
@@ -66,5 +66,3 @@ private:
   QAction* styleAction = nullptr;
 };
 
-// What the features need of the window that shows the document.
-WindowSeam SeamOf(Document& doc, WindowHost& host);
