@@ -119,12 +119,6 @@ Dialogs::Dialogs()
     });
     opener->start("xdg-open", {fileName});
   };
-  OpenGraphFile = [](QWidget* parent, QString& fileName, const QString& filters) {
-    return RunFileDialog(parent, fileName, false, filters);
-  };
-  SaveGraphFile = [](QWidget* parent, QString& fileName, const QString& filters) {
-    return RunFileDialog(parent, fileName, true, filters);
-  };
   Confirm = [](QWidget* parent, const QString& question) {
     return QMessageBox::question(parent, "Nodwright", question, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
@@ -161,24 +155,28 @@ Dialogs::Dialogs()
   };
 }
 
-FileDialog::FileDialog(Dialogs& dialogs, QWidget* owner, Kind kind, QString filter,
-                         QString defaultExt)
-    : Filter(std::move(filter)), DefaultExt(std::move(defaultExt)), dialogs(dialogs),
-      owner(owner), kind(kind)
+FileDialog::FileDialog(Dialogs& dialogs, QWidget* owner, Kind kind, Options options)
+    : dialogs(dialogs), owner(owner), kind(kind), options(std::move(options))
 {
 }
 
 bool FileDialog::Execute()
 {
-  QString name = FileName;
-  const bool ok = kind == Open ? dialogs.OpenFile(owner, name, Filter)
-                               : dialogs.SaveFile(owner, name, Filter);
-  if (!ok)
-    return false;
-  if (!DefaultExt.isEmpty() && !QFileInfo(name).fileName().contains('.'))
-    name += "." + DefaultExt;
-  FileName = name;
-  return true;
+  for (;;) {
+    QString name = FileName;
+    const bool ok =
+        kind == Open ? dialogs.OpenFile(owner, name, options.filter) : dialogs.SaveFile(owner, name, options.filter);
+    if (!ok)
+      return false;
+    if (!options.defaultExt.isEmpty() && !QFileInfo(name).fileName().contains('.'))
+      name += "." + options.defaultExt;
+    // Asked about the name that is written, with its extension; after No the
+    // dialog proposes that name.
+    FileName = name;
+    if (kind == Open || !options.confirmReplace || !QFileInfo::exists(name) ||
+        dialogs.Confirm(owner, QString("\"%1\" already exists. Replace it?").arg(QFileInfo(name).fileName())))
+      return true;
+  }
 }
 
 std::string FileDialog::LocalFileName() const

@@ -25,10 +25,12 @@ inline const QString GraphFileFilters = GraphFileFilter + ";;" + AllFilesFilter;
 
 struct Dialogs {
   // Asks for an existing file; fileName is proposed and, on confirmation, replaced.
-  // filter is in Qt's form, several separated by ";;", or empty for all files.
+  // filter is in Qt's form, several separated by ";;" (the first one chosen),
+  // or empty for all files.
   std::function<bool(QWidget* parent, QString& fileName, const QString& filter)> OpenFile;
-  // Asks for a file to write, without asking before replacing one. filter is in
-  // Qt's form ("JPEG Image File (*.jpg)") or empty for all files.
+  // Asks for a file to write, starting in the proposed name's folder with its
+  // name, without asking before replacing one (Confirm does that). filter is
+  // in Qt's form ("JPEG Image File (*.jpg)") or empty for all files.
   std::function<bool(QWidget* parent, QString& fileName, const QString& filter)> SaveFile;
   // Shows an error message and waits for the user.
   std::function<void(QWidget* parent, const QString& message)> ShowError;
@@ -44,12 +46,6 @@ struct Dialogs {
   // when no viewer could be started or the opener exits with a failure, at
   // once or later, but never once parent is gone.
   std::function<void(QWidget* parent, const QString& fileName, const std::function<void()>& failed)> OpenDocument;
-  // Asks for a graph file to open; filters in Qt's form, separated by ";;",
-  // the first one chosen. fileName is proposed and, on confirmation, replaced.
-  std::function<bool(QWidget* parent, QString& fileName, const QString& filters)> OpenGraphFile;
-  // Asks for a graph file to write, starting in the proposed name's folder
-  // with its name; asks nothing before replacing a file (Confirm does that).
-  std::function<bool(QWidget* parent, QString& fileName, const QString& filters)> SaveGraphFile;
   // Asks for a label pattern, "{i}" standing for a running number, and the
   // first number; both are proposed and, on confirmation, replaced.
   std::function<bool(QWidget* parent, QString& pattern, int64_t& start)> AskLabelPattern;
@@ -73,16 +69,18 @@ class FileDialog {
 public:
   enum Kind { Open, Save };
 
-  // defaultExt without the dot ("jpg"); empty for none.
-  FileDialog(Dialogs& dialogs, QWidget* owner, Kind kind, QString filter = {},
-              QString defaultExt = {});
+  struct Options {
+    QString filter{};             // in Qt's form; empty for all files
+    QString defaultExt{};         // without the dot ("jpg"): added to a name without an extension
+    bool confirmReplace = false;  // Save asks before replacing a file; No goes back to the dialog
+  };
+
+  FileDialog(Dialogs& dialogs, QWidget* owner, Kind kind, Options options);
 
   QString FileName;
-  QString Filter;
-  QString DefaultExt;
 
   // Runs the dialog; true when the user confirmed a name, which is then in
-  // FileName (with DefaultExt appended to a name that has no extension).
+  // FileName (with the default extension added).
   bool Execute();
   // FileName in the form the file system takes.
   std::string LocalFileName() const;
@@ -91,4 +89,5 @@ private:
   Dialogs& dialogs;
   QWidget* owner;
   Kind kind;
+  Options options;
 };

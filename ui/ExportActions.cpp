@@ -20,10 +20,10 @@ ExportActions::ExportActions(Document& document, Dialogs& answers, QWidget& owne
       dialogs(answers),
       window(owner),
       drawingArea(area),
-      jpegDialog(answers, &owner, FileDialog::Save, "JPEG Image File (*.jpg)", "jpg"),
-      pdfDialog(answers, &owner, FileDialog::Save, "PDF (Vector Graphics) File (*.pdf)", "pdf"),
-      svgDialog(answers, &owner, FileDialog::Save, "SVG (Vector Graphics) File (*.svg)", "svg"),
-      graphMLDialog(answers, &owner, FileDialog::Save, "GraphML File (*.graphml)", "graphml")
+      jpegDialog(answers, &owner, FileDialog::Save, {"JPEG Image File (*.jpg)", "jpg"}),
+      pdfDialog(answers, &owner, FileDialog::Save, {"PDF (Vector Graphics) File (*.pdf)", "pdf"}),
+      svgDialog(answers, &owner, FileDialog::Save, {"SVG (Vector Graphics) File (*.svg)", "svg"}),
+      graphMLDialog(answers, &owner, FileDialog::Save, {"GraphML File (*.graphml)", "graphml"})
 {
 }
 

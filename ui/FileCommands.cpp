@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "Document.h"
+#include "FormatActions.h"
 #include "Formats.h"
 #include "GraphFile.h"
 #include "Guard.h"
@@ -26,9 +27,20 @@ std::string Local(const QString& fileName)
 
 }  // namespace
 
+FileDialog::Options OpenGraphOptions()
+{
+  return {OpenFilter()};
+}
+
+FileDialog::Options SaveGraphOptions()
+{
+  return {GraphFileFilters, "csv", true};
+}
+
 FileCommands::FileCommands(Document& doc, Dialogs& dialogs, QWidget* owner,
                            std::function<bool(const std::string&)> load)
-    : openDialog(dialogs, owner, GraphFileDialog::Kind::Open), saveDialog(dialogs, owner, GraphFileDialog::Kind::Save),
+    : openDialog(dialogs, owner, FileDialog::Open, OpenGraphOptions()),
+      saveDialog(dialogs, owner, FileDialog::Save, SaveGraphOptions()),
       doc(doc), dialogs(dialogs),
       owner(owner), load(std::move(load))
 {

@@ -7,11 +7,16 @@
 #include <string>
 
 #include "Dialogs.h"
-#include "GraphFileDialog.h"
 #include "RecentFiles.h"
 
 class Document;
 class QWidget;
+
+// The graph file's dialogs. Open lists every format Open reads, ours first
+// and all files last; Save lists ours, then all files, adds ".csv" to a name
+// without an extension and asks before replacing a file.
+FileDialog::Options OpenGraphOptions();
+FileDialog::Options SaveGraphOptions();
 
 class FileCommands {
 public:
@@ -66,8 +71,8 @@ public:
   std::function<void(const std::string& fileName)> onWritten;
 
   RecentFiles recent;
-  GraphFileDialog openDialog;
-  GraphFileDialog saveDialog;
+  FileDialog openDialog;
+  FileDialog saveDialog;
 
 private:
   Document& doc;

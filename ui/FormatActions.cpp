@@ -75,7 +75,7 @@ QString OpenFilter()
 }
 
 FormatActions::FormatActions(WindowHost& host, QMenu& project, QAction* open, QAction* exportGraphML)
-    : QObject(&host.Owner()), host(host), importDialog(host.Asking(), &host.Owner(), FileDialog::Open, OpenFilter())
+    : QObject(&host.Owner()), host(host), importDialog(host.Asking(), &host.Owner(), FileDialog::Open, {OpenFilter()})
 {
   auto* importAction = new QAction("Import…", &host.Owner());
   importAction->setObjectName("importAction");
@@ -99,8 +99,9 @@ FormatActions::FormatActions(WindowHost& host, QMenu& project, QAction* open, QA
     const Format& format = item.format();
     const std::string_view ext = format.extensions.front().substr(1);  // without the dot
     exports.push_back({&format, WriteOptions{item.standalone},
-                       std::make_unique<FileDialog>(host.Asking(), &host.Owner(), FileDialog::Save, item.filter,
-                                                    QString::fromUtf8(ext.data(), static_cast<qsizetype>(ext.size())))});
+                       std::make_unique<FileDialog>(
+                           host.Asking(), &host.Owner(), FileDialog::Save,
+                           FileDialog::Options{item.filter, QString::fromUtf8(ext.data(), static_cast<qsizetype>(ext.size()))})});
     const size_t k = exports.size() - 1;
     AddStepItem(*exportMenu, host, item.name, item.caption, nullptr, [this, k] { ExportClick(exports[k]); });
   }

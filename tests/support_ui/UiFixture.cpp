@@ -27,8 +27,6 @@ UiTest::UiTest()
   };
   w.dialogs.OpenFile = [file](QWidget*, QString& name, const QString&) { return file(name); };
   w.dialogs.SaveFile = [file](QWidget*, QString& name, const QString&) { return file(name); };
-  w.dialogs.OpenGraphFile = [file](QWidget*, QString& name, const QString&) { return file(name); };
-  w.dialogs.SaveGraphFile = [file](QWidget*, QString& name, const QString&) { return file(name); };
   w.dialogs.AskToSave = [this](QWidget*, const QString& question) {
     questions.push_back(question);
     if (choices.empty())

@@ -54,8 +54,8 @@ protected:
         name = *a;
       return a.has_value();
     };
-    dialogs.OpenGraphFile = [file](QWidget*, QString& n, const QString& f) { return file("open", n, f); };
-    dialogs.SaveGraphFile = [file](QWidget*, QString& n, const QString& f) { return file("save", n, f); };
+    dialogs.OpenFile = [file](QWidget*, QString& n, const QString& f) { return file("open", n, f); };
+    dialogs.SaveFile = [file](QWidget*, QString& n, const QString& f) { return file("save", n, f); };
     dialogs.AskToSave = [this](QWidget*, const QString& q) {
       asked << q;
       if (choices.empty()) {

@@ -2,6 +2,7 @@
 // losing changes, the graph file dialogs, the progress dialog, the status line
 // and a field's mark of a bad value.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,7 @@
 
 #include "Dialogs.h"
 #include "FieldMark.h"
-#include "GraphFileDialog.h"
+#include "FileCommands.h"
 #include "Graph.h"
 #include "ProgressDialog.h"
 #include "SavePrompt.h"
@@ -153,8 +154,8 @@ struct GraphDialogs : ::testing::Test {
       name = names.takeFirst();
       return true;
     };
-    dialogs.OpenGraphFile = [file](QWidget*, QString& name, const QString& f) { return file(name, f); };
-    dialogs.SaveGraphFile = [file](QWidget*, QString& name, const QString& f) { return file(name, f); };
+    dialogs.OpenFile = [file](QWidget*, QString& name, const QString& f) { return file(name, f); };
+    dialogs.SaveFile = [file](QWidget*, QString& name, const QString& f) { return file(name, f); };
     dialogs.Confirm = [this](QWidget*, const QString& q) {
       questions << q;
       const bool yes = !replies.empty() && replies.front();
@@ -170,7 +171,7 @@ TEST_F(GraphDialogs, SavingAsksBeforeReplacingTheFileWithItsExtension)
   QFile existing(dir.filePath("net.csv"));
   ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
   existing.close();
-  GraphFileDialog save(dialogs, nullptr, GraphFileDialog::Kind::Save);
+  FileDialog save(dialogs, nullptr, FileDialog::Save, SaveGraphOptions());
   save.FileName = dir.filePath("old.csv");
 
   // "net" is net.csv, which exists: No goes back to the dialog, which proposes it.
@@ -193,7 +194,7 @@ TEST_F(GraphDialogs, SavingAsksBeforeReplacingTheFileWithItsExtension)
 
 TEST_F(GraphDialogs, OpeningListsGraphFilesFirstAndAsksNothing)
 {
-  GraphFileDialog open(dialogs, nullptr, GraphFileDialog::Kind::Open);
+  FileDialog open(dialogs, nullptr, FileDialog::Open, OpenGraphOptions());
   QFile existing(dir.filePath("net.csv"));
   ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
   names = {existing.fileName()};
@@ -203,6 +204,52 @@ TEST_F(GraphDialogs, OpeningListsGraphFilesFirstAndAsksNothing)
   EXPECT_TRUE(filters.front().contains(";;Graph files (*.csv);;"));
   EXPECT_TRUE(filters.front().endsWith(";;All files (*)"));
   EXPECT_TRUE(questions.isEmpty());
+}
+
+TEST_F(GraphDialogs, EveryFileDialogAddsItsExtensionAndAsksAsItsOptionsSay)
+{
+  ASSERT_TRUE(QDir(dir.path()).mkdir("v1.2"));
+  for (const char* existing : {"pic.jpg", "net.csv", "plain"}) {
+    QFile f(dir.filePath(existing));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  struct Case {
+    FileDialog::Kind kind;
+    FileDialog::Options options;
+    const char* answer;
+    std::vector<bool> replies;
+    bool chosen;
+    const char* fileName;  // FileName afterwards, in dir
+    int questions;
+  };
+  const Case cases[] = {
+      // The exports replace a file without asking.
+      {FileDialog::Save, {"JPEG (*.jpg)", "jpg"}, "pic", {}, true, "pic.jpg", 0},
+      {FileDialog::Save, {"JPEG (*.jpg)", "jpg"}, "pic.png", {}, true, "pic.png", 0},
+      // A dot in a folder's name is no extension of the file.
+      {FileDialog::Save, {"", "jpg"}, "v1.2/pic", {}, true, "v1.2/pic.jpg", 0},
+      {FileDialog::Save, {"", "csv", true}, "net", {true}, true, "net.csv", 1},
+      {FileDialog::Save, {"", "csv", true}, "new", {}, true, "new.csv", 0},
+      // No goes back to the dialog, which proposes the name; cancelling it then
+      // chooses nothing.
+      {FileDialog::Save, {"", "", true}, "plain", {false}, false, "plain", 1},
+      // Opening never asks about replacing.
+      {FileDialog::Open, {"", "csv", true}, "net.csv", {}, true, "net.csv", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    questions.clear();
+    proposals.clear();
+    names = {dir.filePath(c.answer)};
+    replies = c.replies;
+    FileDialog d(dialogs, nullptr, c.kind, c.options);
+    EXPECT_EQ(d.Execute(), c.chosen);
+    EXPECT_EQ(d.FileName, dir.filePath(c.fileName));
+    EXPECT_EQ(questions.size(), c.questions);
+    if (c.questions > 0 && !c.chosen) {
+      EXPECT_EQ(proposals.last(), dir.filePath(c.fileName));
+    }
+  }
 }
 
 TEST(FieldMarkTest, ABadValueTintsTheFieldAndSaysWhyUntilItIsGood)

@@ -68,8 +68,8 @@ protected:
       answers.pop_front();
       return true;
     };
-    w.dialogs.OpenGraphFile = file;
-    w.dialogs.SaveGraphFile = file;
+    w.dialogs.OpenFile = file;
+    w.dialogs.SaveFile = file;
     w.dialogs.Confirm = [](QWidget*, const QString&) { return true; };
     w.dialogs.ShowError = [this](QWidget*, const QString& m) { errors.push_back(m); };
     w.resize(900, 650);

@@ -33,11 +33,6 @@ protected:
       filters.push_back(filter);
       return open(p, name, filter);
     };
-    auto openGraph = w.dialogs.OpenGraphFile;
-    w.dialogs.OpenGraphFile = [this, openGraph](QWidget* p, QString& name, const QString& filter) {
-      filters.push_back(filter);
-      return openGraph(p, name, filter);
-    };
     auto save = w.dialogs.SaveFile;
     w.dialogs.SaveFile = [this, save](QWidget* p, QString& name, const QString& filter) {
       filters.push_back(filter);
