@@ -248,3 +248,16 @@ TextLines ReadLines(const std::string& filename)
 {
   return DecodeLines(ReadFileBytes(filename));
 }
+
+bool IsUtf8(std::string_view text)
+{
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  return IsValidUtf8(p, p + text.size());
+}
+
+std::string RepairedUtf8(std::string_view text)
+{
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::vector<char> out = RepairUtf8(p, p + text.size());
+  return std::string(out.begin(), out.end());
+}

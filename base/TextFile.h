@@ -41,3 +41,8 @@ TextLines DecodeLines(std::string_view bytes);
 // is larger than half the memory available.
 std::vector<char> ReadFileBytes(const std::string& filename);
 TextLines ReadLines(const std::string& filename);
+
+// Whether text is valid UTF-8 (no overlong forms, no surrogates).
+bool IsUtf8(std::string_view text);
+// text with U+FFFD in place of each byte that starts no valid UTF-8 sequence.
+std::string RepairedUtf8(std::string_view text);

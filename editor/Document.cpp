@@ -186,6 +186,7 @@ void Document::Renew()
   g.edges = EdgeList();
   g.attributes = Attributes();
   g.namedStyles.clear();
+  g.keyDefaults = KeyDefaults();
   g.appearance = Appearance();
   g.id.clear();
   view.view.Reset();

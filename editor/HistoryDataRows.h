@@ -71,17 +71,24 @@ struct EdgeDataPair {
 struct GraphData {
   Attributes attributes;
   std::vector<NamedStyle> namedStyles;
+  KeyDefaults keyDefaults;
 
-  static GraphData Of(const Graph& g) { return GraphData{g.attributes, g.namedStyles}; }
-  bool SameAs(const Graph& g) const { return attributes == g.attributes && namedStyles == g.namedStyles; }
+  static GraphData Of(const Graph& g) { return GraphData{g.attributes, g.namedStyles, g.keyDefaults}; }
+  bool SameAs(const Graph& g) const
+  {
+    return attributes == g.attributes && namedStyles == g.namedStyles && keyDefaults == g.keyDefaults;
+  }
   void SwapWith(Graph& g) noexcept
   {
     g.attributes.items.swap(attributes.items);
     g.namedStyles.swap(namedStyles);
+    g.keyDefaults.vertex.items.swap(keyDefaults.vertex.items);
+    g.keyDefaults.edge.items.swap(keyDefaults.edge.items);
   }
   size_t Heap() const
   {
-    size_t h = AttributeHeap(attributes) + ArrayBytes(namedStyles);
+    size_t h = AttributeHeap(attributes) + ArrayBytes(namedStyles) + AttributeHeap(keyDefaults.vertex) +
+               AttributeHeap(keyDefaults.edge);
     for (const NamedStyle& s : namedStyles)
       h += HeapBytes(s.name);
     return h;

@@ -100,16 +100,31 @@ public:
             Add("edge", a);
     if (pins)
       pinned = Add("node", Attribute{"pinned", AttributeType::Boolean, ""});
+    FindDefaults(g);
   }
 
   const std::string& Of(std::string_view domain, const Attribute& a) const { return ids.at(Name(domain, a)); }
   const std::string& Pinned() const { return pinned; }
+  // Whether a is its key's default, which its element then leaves out.
+  bool IsDefault(std::string_view domain, const Attribute& a) const
+  {
+    if (fallbacks.empty())
+      return false;
+    const auto it = fallbacks.find(Name(domain, a));
+    return it != fallbacks.end() && it->second == a.value;
+  }
 
   void Declare(std::string& out) const
   {
-    for (const auto& [domain, name, type, id] : declared)
+    for (const auto& [domain, name, type, id] : declared) {
       out += "  <key id=\"" + id + "\" for=\"" + domain + "\" attr.name=\"" + XmlEscape(name) + "\" attr.type=\"" +
-             std::string(TypeName(type)) + "\"/>\n";
+             std::string(TypeName(type)) + "\"";
+      const auto it = fallbacks.find(Name(domain, Attribute{name, type, ""}));
+      if (it == fallbacks.end())
+        out += "/>\n";
+      else
+        out += "><default>" + XmlEscape(it->second) + "</default></key>\n";
+    }
   }
 
 private:
@@ -120,7 +135,43 @@ private:
   };
   std::vector<Declared> declared;
   std::unordered_map<std::string, std::string> ids;
+  std::unordered_map<std::string, std::string> fallbacks;  // the defaults written, by Name
   std::string pinned;
+
+  // The defaults the graph keeps for its keys that a reader can apply: those
+  // that every element of their kind holds with the same type, since a
+  // reader gives an element without the key the default.
+  void FindDefaults(const Graph& g)
+  {
+    const auto vertexHolds = [&](const Attribute& d) {
+      if (g.vertices.vertices.empty())
+        return false;
+      for (const VertexPtr& v : g.vertices.vertices) {
+        const VertexData* data = v->Data();
+        const Attribute* a = data ? data->attributes.Find(d.key) : nullptr;
+        if (!a || a->type != d.type)
+          return false;
+      }
+      return true;
+    };
+    const auto edgeHolds = [&](const Attribute& d) {
+      if (g.edges.size() == 0)
+        return false;
+      for (int32_t k = 0; k < g.edges.size(); ++k) {
+        const EdgeData* data = g.edges.Data(k);
+        const Attribute* a = data ? data->attributes.Find(d.key) : nullptr;
+        if (!a || a->type != d.type)
+          return false;
+      }
+      return true;
+    };
+    for (const Attribute& d : g.keyDefaults.vertex.items)
+      if (vertexHolds(d))
+        fallbacks.emplace(Name("node", d), d.value);
+    for (const Attribute& d : g.keyDefaults.edge.items)
+      if (edgeHolds(d))
+        fallbacks.emplace(Name("edge", d), d.value);
+  }
 
   static std::string Name(std::string_view domain, const Attribute& a)
   {
@@ -146,7 +197,8 @@ private:
 void AttributeData(std::string& out, const Keys& keys, const char* domain, const Attributes& a)
 {
   for (const Attribute& x : a.items)
-    Data(out, keys.Of(domain, x).c_str(), XmlEscape(x.value));
+    if (!keys.IsDefault(domain, x))
+      Data(out, keys.Of(domain, x).c_str(), XmlEscape(x.value));
 }
 
 

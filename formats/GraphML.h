@@ -9,7 +9,9 @@ class Graph;
 // The GraphML document: node n<i> per vertex (label, x, y, its attributes and
 // pin), one edge per stored edge (label, attributes) in list order, parallel
 // edges and loops included; the graph's attributes; a key for each name and
-// type of an element kind's attributes.
+// type of an element kind's attributes, with the default the graph keeps for
+// it where every element of the kind holds the key (values equal to it then
+// left out of the elements).
 std::string GraphMLText(const Graph& g);
 
 // What GraphMLText cannot keep of g, as Save says it; empty for nothing.

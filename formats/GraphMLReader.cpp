@@ -154,6 +154,13 @@ public:
         out.vertices[i].position = {{xs[i], ys[i]}};
     }
     out.attributes = std::move(graphAttributes);
+    // Kept so that a save writes them back as defaults, not on every element.
+    for (const KeyInfo* d : Defaults()) {
+      if (For(*d, "node") && (d->node == KeyUse::Other || d->node == KeyUse::Name))
+        out.keyDefaults.vertex.Set(d->name, d->type, *d->fallback);
+      if (For(*d, "edge") && d->edge == KeyUse::Other)
+        out.keyDefaults.edge.Set(d->name, d->type, *d->fallback);
+    }
     return std::move(out);
   }
 

@@ -271,6 +271,11 @@ GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea ar
     Attributes attributes = g.attributes;
     for (Attribute& a : r.attributes.items)
       attributes.Set(std::move(a.key), a.type, std::move(a.value));
+    KeyDefaults defaults = g.keyDefaults;
+    for (Attribute& a : r.keyDefaults.vertex.items)
+      defaults.vertex.Set(std::move(a.key), a.type, std::move(a.value));
+    for (Attribute& a : r.keyDefaults.edge.items)
+      defaults.edge.Set(std::move(a.key), a.type, std::move(a.value));
     IndexList selection(made.size());
     for (size_t i = 0; i < made.size(); ++i)
       selection[i] = b + static_cast<int32_t>(i);
@@ -293,6 +298,8 @@ GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea ar
         g.edges.data.push_back(std::move(d));
     }
     g.attributes.items.swap(attributes.items);
+    g.keyDefaults.vertex.items.swap(defaults.vertex.items);
+    g.keyDefaults.edge.items.swap(defaults.edge.items);
     g.selection.swap(selection);
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();

@@ -37,6 +37,7 @@ struct Imported {
   // Aligned with edges as far as it reaches: an edge past its end has nothing more.
   std::vector<ImportedEdge> edgeExtras;
   Attributes attributes;  // the graph's own
+  KeyDefaults keyDefaults;  // the file's, for its keys of vertices and edges
   int64_t loops = 0;                               // left out
   int64_t parallel = 0;                            // left out
   bool directed = false;                           // the file said so; read as undirected

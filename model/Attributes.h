@@ -34,5 +34,15 @@ public:
   bool operator==(const Attributes&) const = default;
 };
 
+// The defaults that a file declared for its keys, by the kind of element: a
+// writer that can declare them writes each back and leaves out the values
+// equal to it, where every element of the kind holds the key with that type.
+struct KeyDefaults {
+  Attributes vertex, edge;
+
+  bool empty() const { return vertex.empty() && edge.empty(); }
+  bool operator==(const KeyDefaults&) const = default;
+};
+
 // A text as a finite number: optional blanks around a decimal or exponent form.
 std::optional<double> ParseNumber(std::string_view text);

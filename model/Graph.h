@@ -29,6 +29,7 @@ public:
   std::unique_ptr<EdgeList> clipboardEdges;        // null until the first copy
   Attributes attributes;                 // the graph's own, as files give them
   std::vector<NamedStyle> namedStyles;   // travel with the document and its file
+  KeyDefaults keyDefaults;               // as the file opened declared them
 
   // Editing
   void AddVertex(double x, double y);

@@ -5,6 +5,8 @@
 #include <charconv>
 
 #include "Convert.h"
+#include "Labels.h"
+#include "TextFile.h"
 
 namespace {
 
@@ -189,7 +191,8 @@ constexpr std::string_view kPinKey = "pinned";
 
 bool IsDataLine(std::string_view line)
 {
-  return line.size() >= 2 && line[1] == ':' && (line[0] == 'D' || line[0] == 'A' || line[0] == 'S');
+  return line.size() >= 2 && line[1] == ':' &&
+         (line[0] == 'D' || line[0] == 'A' || line[0] == 'S' || line[0] == 'L');
 }
 
 std::string EscapeField(std::string_view text)
@@ -258,6 +261,18 @@ bool ReadDataLine(std::string_view line, DataLine& d, std::string& why)
     why = "names no vertex, edge or graph";
     return false;
   }
+  if (kind == 'L') {
+    d.isLabel = true;
+    if (rest.empty() || !UnescapeField(rest.substr(1), d.label)) {
+      why = "has no label or a bad escape in it";
+      return false;
+    }
+    if (const auto refused = LabelRefusal(d.label)) {
+      why = "has a label that is refused: " + *refused;
+      return false;
+    }
+    return true;
+  }
   if (kind == 'D') {
     const bool vertex = d.target == DataLine::Target::Vertex;
     return ReadStyleFields(rest, vertex, !vertex, d, why);
@@ -287,6 +302,17 @@ bool ReadDataLine(std::string_view line, DataLine& d, std::string& why)
     return false;
   }
   return true;
+}
+
+std::optional<std::string> LabelLine(std::string_view target, std::string_view label)
+{
+  if (IsUtf8(label))
+    return std::nullopt;
+  std::string s = "L:";
+  s += target;
+  s += ',';
+  s += EscapeField(label);
+  return s;
 }
 
 void WriteDataLines(const Graph& g, const std::function<void(std::string_view)>& line)

@@ -7,6 +7,12 @@
 //                                  for the graph); a pin is the vertex
 //                                  attribute "pinned", boolean "true"
 //   S:red,fill=255,width=4         a named style
+//   L:V3,caf%E9                    the label of vertex 3 (or E<k>) as its
+//                                  bytes, for a label that is not UTF-8:
+//                                  its V: or E: line holds it with U+FFFD
+//                                  for each such byte, so that the file
+//                                  stays UTF-8 and no other label is read
+//                                  in another encoding
 // Indices count the file's vertex and edge lines from 0. Keys, values and
 // names escape "%", ",", "=", control characters and bytes that are not
 // UTF-8 as "%" and two hexadecimal digits.
@@ -14,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +44,9 @@ struct DataLine {
   EdgeStyle edge;
   Attribute attribute;  // A: lines
   bool isAttribute = false;
-  std::string name;  // S: lines
+  std::string name;   // S: lines
+  std::string label;  // L: lines
+  bool isLabel = false;
 };
 
 // Reads a data line; false, with why in `why`, when it is malformed.
@@ -47,6 +56,10 @@ bool ReadDataLine(std::string_view line, DataLine& out, std::string& why);
 // end, in order: graph attributes, named styles, then each vertex's and each
 // edge's. None for a graph without data.
 void WriteDataLines(const Graph& g, const std::function<void(std::string_view)>& line);
+
+// The L: line of a label that the file's text cannot hold as it is, or
+// nothing; target is "V3" or "E0".
+std::optional<std::string> LabelLine(std::string_view target, std::string_view label);
 
 // Applies a line read to the element it names (the caller has checked the index).
 void ApplyDataLine(const DataLine& d, VertexData& v);

@@ -394,6 +394,13 @@ bool ApplyData(Graph& g, const Lines& lines, size_t oldEdges, std::vector<Vertex
     if (!IsDataLine(line) || !ReadDataLine(line, d, why))
       continue;
     const size_t k = static_cast<size_t>(d.index);
+    if (d.isLabel) {
+      if (d.target == DataLine::Target::Vertex)
+        made[k]->label = std::move(d.label);
+      else
+        g.edges.labels[oldEdges + k] = std::move(d.label);
+      continue;
+    }
     switch (d.target) {
     case DataLine::Target::Vertex: ApplyDataLine(d, made[k]->EditData()); break;
     case DataLine::Target::Edge: ApplyDataLine(d, g.edges.EditData(static_cast<int32_t>(oldEdges + k))); break;

@@ -48,15 +48,17 @@ size_t VertexRoom(const Vertex& v)
   return v.label.size() + 2 + 2 * kFloatTextMax;
 }
 
-// "label,x,y"
-char* PutVertex(char* p, const Vertex& v)
+// "label,x,y", with label in place of the vertex's own.
+char* PutVertex(char* p, const Vertex& v, std::string_view label)
 {
-  p = Put(p, v.label);
+  p = Put(p, label);
   *p++ = ',';
   p = FormatFloat(p, v.x);
   *p++ = ',';
   return FormatFloat(p, v.y);
 }
+
+char* PutVertex(char* p, const Vertex& v) { return PutVertex(p, v, v.label); }
 
 constexpr size_t kIndexTextMax = 11;  // "-2147483648"
 
@@ -65,15 +67,17 @@ size_t EdgeRoom(const EdgeList& edges, size_t i)
   return 2 + edges.labels[i].size() + 2 + 2 * kIndexTextMax;
 }
 
-char* PutEdge(char* p, const EdgeList& edges, size_t i)
+char* PutEdge(char* p, const EdgeList& edges, size_t i, std::string_view label)
 {
   p = Put(p, "E:");
-  p = Put(p, edges.labels[i]);
+  p = Put(p, label);
   *p++ = ',';
   p = FormatInt(p, edges.sources[i]);
   *p++ = ',';
   return FormatInt(p, edges.targets[i]);
 }
+
+char* PutEdge(char* p, const EdgeList& edges, size_t i) { return PutEdge(p, edges, i, edges.labels[i]); }
 
 // One line as a string, written by put into room characters.
 template <class PutLine>
@@ -139,11 +143,29 @@ void PutGraphText(const Graph& g, Flush&& flush)
   };
   for (const AppearanceKey& key : kAppearanceKeys)
     done(PutConfig(room(kConfigRoom + 2), g.appearance, key));
-  for (const VertexPtr& v : g.vertices.vertices)
-    done(PutVertex(Put(room(2 + VertexRoom(*v) + 2), "V:"), *v));
+  const auto line = [&](std::string_view text) { done(Put(room(text.size() + 2), text)); };
+  // A label that is not UTF-8 goes on the line repaired, and as its bytes on
+  // a data line after it: any other byte would make the reader take the
+  // whole file for another encoding.
+  const auto repaired = [&](char kind, size_t i, const std::string& label, const auto& put) {
+    const auto exact = LabelLine(kind + std::to_string(i), label);
+    if (!exact)
+      return false;
+    const std::string safe = RepairedUtf8(label);
+    done(put(room(safe.size() + 2 * kFloatTextMax + 32), safe));
+    line(*exact);
+    return true;
+  };
+  const auto& vs = g.vertices.vertices;
+  for (size_t i = 0; i < vs.size(); ++i) {
+    const Vertex& v = *vs[i];
+    if (!repaired('V', i, v.label, [&](char* p, std::string_view l) { return PutVertex(Put(p, "V:"), v, l); }))
+      done(PutVertex(Put(room(2 + VertexRoom(v) + 2), "V:"), v));
+  }
   for (size_t i = 0; i < g.edges.labels.size(); ++i)
-    done(PutEdge(room(EdgeRoom(g.edges, i) + 2), g.edges, i));
-  WriteDataLines(g, [&](std::string_view line) { done(Put(room(line.size() + 2), line)); });
+    if (!repaired('E', i, g.edges.labels[i], [&](char* p, std::string_view l) { return PutEdge(p, g.edges, i, l); }))
+      done(PutEdge(room(EdgeRoom(g.edges, i) + 2), g.edges, i));
+  WriteDataLines(g, line);
   flush(std::string_view(chunk.data(), used));
 }
 

@@ -139,6 +139,7 @@ bool FormatActions::Open(const std::string& filename)
   g.edges = std::move(loaded.edges);
   g.attributes = std::move(loaded.attributes);
   g.namedStyles = std::move(loaded.namedStyles);
+  g.keyDefaults = std::move(loaded.keyDefaults);
   scene.Draw();
   if (!opened.line.empty())
     ShowAll();

@@ -13,6 +13,7 @@
 #include "GraphFile.h"
 #include "GraphFileKeys.h"
 #include "GraphFixtures.h"
+#include "Labels.h"
 #include "TextFile.h"
 
 namespace {
@@ -275,6 +276,49 @@ TEST(GraphFileData, RandomGraphsWithRandomDataRoundTrip)
   }
 }
 
+// A label whose bytes are not UTF-8 must neither make the reader take the
+// whole file for another encoding (which changed every other label that is
+// not ASCII) nor lose its own bytes.
+TEST(GraphFileData, LabelsThatAreNotUtf8KeepTheirBytesAndLeaveTheOthersAlone)
+{
+  const std::string cafe = "caf\xC3\xA9", euro = "\xE2\x82\xAC";
+  const std::vector<std::string> bad = {"caf\xE9",       "\xFF\xFE",  "\xC3",        "bad \xC0\xAF", "\xED\xA0\x80",
+                                        "a,\xE9,1,2",    "%E9\x80",  "\x80" + cafe, "V:\xE9,1,2"};
+  for (const std::string& label : bad) {
+    SCOPED_TRACE(label);
+    Graph g = Plain();
+    g.vertices.Get(0)->label = cafe;
+    g.vertices.Get(2)->label = label;
+    g.edges.labels[1] = label;
+    g.edges.labels[2] = euro;
+    g.vertices.Get(3)->EditData().style.size = 7;
+    g.edges.EditData(1).attributes.Set("w", AttributeType::Int, "2");
+    const std::string text = GraphFileText(g);
+    EXPECT_TRUE(IsUtf8(text));
+    const Graph back = Read(text);
+    EXPECT_EQ(Hold(back), Hold(g));
+    EXPECT_EQ(GraphFileText(back), text);
+    // A reader that knows only the element lines sees the same vertices and
+    // edges, the bad bytes shown as U+FFFD.
+    std::string known;
+    for (const std::string& line : Split(text))
+      if (line.rfind("V:", 0) == 0 || line.rfind("E:", 0) == 0)
+        known += line + "\r\n";
+    const Graph skipped = Read(known);
+    ASSERT_EQ(skipped.vertices.size(), 4);
+    for (int32_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(skipped.vertices.Get(i)->x, g.vertices.Get(i)->x) << i;
+      EXPECT_EQ(skipped.vertices.Get(i)->y, g.vertices.Get(i)->y) << i;
+    }
+    EXPECT_EQ(skipped.vertices.Get(0)->label, cafe);
+    EXPECT_EQ(skipped.vertices.Get(2)->label, RepairedUtf8(label));
+    EXPECT_EQ(skipped.edges.sources, g.edges.sources);
+    EXPECT_EQ(skipped.edges.targets, g.edges.targets);
+    EXPECT_EQ(skipped.edges.labels[1], RepairedUtf8(label));
+    EXPECT_EQ(skipped.edges.labels[2], euro);
+  }
+}
+
 TEST(GraphFileData, DataLinesFollowTheFileIntoAGraphThatHasElements)
 {
   Graph file = Plain();
@@ -341,6 +385,13 @@ TEST(GraphFileData, MalformedDataLinesAreRefusedAndChangeNothing)
       {"S:%,fill=1", "Line 7: \"S:%,fill=1\" has a bad escape in the name"},
       {"S:s,fill=1,width=x", "Line 7: \"S:s,fill=1,width=x\" has a bad value \"x\" for width"},
       {"S:s,pin=1", "Line 7: \"S:s,pin=1\" has an unknown field \"pin\""},
+      {"L:V2,x", "Line 7: \"L:V2,x\" names no vertex"},
+      {"L:E1,x", "Line 7: \"L:E1,x\" names no edge"},
+      {"L:G,x", "Line 7: \"L:G,x\" names no vertex, edge or graph"},
+      {"L:V0", "Line 7: \"L:V0\" has no label or a bad escape in it"},
+      {"L:E0,%E", "Line 7: \"L:E0,%E\" has no label or a bad escape in it"},
+      {"L:V0,", "Line 7: \"L:V0,\" has a label that is refused: " + *LabelRefusal("")},
+      {"L:V1,a%0Ab", "Line 7: \"L:V1,a%0Ab\" has a label that is refused: " + *LabelRefusal("\n")},
   };
   for (const Bad& c : cases) {
     SCOPED_TRACE(c.line);

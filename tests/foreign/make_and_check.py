@@ -23,6 +23,10 @@ vertices) in every format each tool writes, then for each file:
                  format carries them; when that is the file's own format, the
                  attributes the tool reads from its own file.
 
+And a GraphML file whose keys have defaults, saved by us as GraphML: networkx
+and python-igraph read the same values from it, and it declares the same
+defaults, with data only on the elements whose values differ from them.
+
 Exit status 0 when every check passes (known failures aside), 1 on a mismatch,
 77 when python3's networkx or igraph or Graphviz is missing. --table prints the
 results as a markdown table.
@@ -827,6 +831,88 @@ def check_file(nodwright, root, m, key):
     return row
 
 
+DEFAULTS_GRAPHML = """<?xml version="1.0" encoding="UTF-8"?>
+<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
+  <key id="c" for="node" attr.name="club" attr.type="string"><default>Mr. Hi</default></key>
+  <key id="a" for="node" attr.name="age" attr.type="int"><default>30</default></key>
+  <key id="w" for="edge" attr.name="weight" attr.type="double"><default>1.0</default></key>
+  <key id="r" for="edge" attr.name="role" attr.type="string"><default>x, "y" &amp; &#xFC;</default></key>
+  <key id="n" for="node" attr.name="note" attr.type="string"/>
+  <graph edgedefault="undirected">
+    <node id="a"><data key="c">Officer</data><data key="n">first</data></node>
+    <node id="b"/>
+    <node id="c"><data key="c">Mr. Hi</data><data key="a">41</data></node>
+    <node id="d"><data key="a">30</data></node>
+    <edge source="a" target="b"><data key="w">4.5</data></edge>
+    <edge source="b" target="c"/>
+    <edge source="c" target="d"><data key="r">link</data></edge>
+  </graph>
+</graphml>
+"""
+
+
+def defaulted_values(reader, path):
+    """Each vertex's and edge's attributes in the file's order, a key's default given to the
+    elements without it: python-igraph does so itself, networkx keeps the defaults apart, in
+    the graph's node_default and edge_default."""
+    import igraph as ig
+    import networkx as nx
+    own = {"id", "label", "x", "y"}
+    keep = lambda d: {k: typed(v) for k, v in d.items() if k not in own and v not in (None, "")}
+    if reader == "networkx":
+        g = nx.read_graphml(path)
+        nodes = [dict(g.graph.get("node_default", {}), **d) for _, d in g.nodes(data=True)]
+        edges = [dict(g.graph.get("edge_default", {}), **d) for _, _, d in g.edges(data=True)]
+    else:
+        g = ig.Graph.Read_GraphML(path)
+        nodes, edges = [v.attributes() for v in g.vs], [e.attributes() for e in g.es]
+    return [keep(d) for d in nodes], [keep(d) for d in edges]
+
+
+def check_defaults(nodwright, root):
+    """A GraphML file whose keys have defaults, opened and saved as GraphML: networkx and igraph
+    read the same values from both, and ours declares the same defaults, its elements carrying
+    data only where they differ from them."""
+    import xml.etree.ElementTree as ET
+    work = os.path.join(root, "defaults")
+    os.makedirs(work)
+    src, ours = os.path.join(work, "defaults.graphml"), os.path.join(work, "ours.graphml")
+    with open(src, "w", encoding="utf-8") as f:
+        f.write(DEFAULTS_GRAPHML)
+    rc, _, err = run([nodwright, "convert", src, ours])
+    if rc != 0:
+        return ["defaults: convert failed (%d): %s" % (rc, err.strip()[:200])]
+    failures = []
+    for reader in ("networkx", "igraph"):
+        theirs, mine = defaulted_values(reader, src), defaulted_values(reader, ours)
+        if theirs != mine:
+            failures.append("defaults: %s reads %r from the file, %r from ours" % (reader, theirs, mine))
+    ns = {"g": "http://graphml.graphdrawing.org/xmlns"}
+
+    def keys(path):
+        doc = ET.parse(path).getroot()
+        found = {}
+        for k in doc.findall("g:key", ns):
+            d = k.find("g:default", ns)
+            found[(k.get("for"), k.get("attr.name"))] = (k.get("id"), None if d is None else d.text)
+        return doc, found
+
+    _, theirs = keys(src)
+    doc, mine = keys(ours)
+    want = {k: v[1] for k, v in theirs.items() if v[1] is not None}
+    got = {k: v[1] for k, v in mine.items() if v[1] is not None}
+    if got != want:
+        failures.append("defaults: ours declares %r, the file %r" % (got, want))
+    for (kind, name), (key_id, default) in mine.items():
+        if default is None:
+            continue
+        for element in doc.iter("{%s}%s" % (ns["g"], kind)):
+            for d in element.findall("g:data", ns):
+                if d.get("key") == key_id and d.text == default:
+                    failures.append("defaults: %s %s carries the default of %s" % (kind, element.get("id"), name))
+    return failures
+
+
 # ---------------------------------------------------------------- report
 
 
@@ -885,8 +971,8 @@ def main():
         with concurrent.futures.ProcessPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
             rows = list(pool.map(check_file, [a.nodwright] * len(jobs), [root] * len(jobs),
                                  [m for m, _ in jobs], [w[:2] for _, w in jobs]))
+        failures = check_defaults(a.nodwright, root)
     rows.sort(key=lambda r: ([w[:2] for w in WRITERS].index((r.tool, r.fmt)), r.graph))
-    failures = []
     for r in rows:
         for side in ("read", "written"):
             for c in COLUMNS:

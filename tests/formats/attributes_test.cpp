@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 #include "AttributeText.h"
+#include "GraphML.h"
 #include "FormatFixtures.h"
 
 void PrintTo(const Attribute& a, std::ostream* os)
@@ -329,6 +331,110 @@ TEST(AttributeWrite, AFormatNamesWhatItCannotKeep)
     EXPECT_EQ(f.loses(g), "");
     c.change(g);
     EXPECT_EQ(f.loses(g), c.lost);
+  }
+}
+
+// The keys of a GraphML document as written: for each, its element kind, its
+// default if it has one, and how many elements carry a data element of it.
+struct WrittenKey {
+  std::string domain, name;
+  std::optional<std::string> fallback;
+  size_t data = 0;
+  bool operator==(const WrittenKey&) const = default;
+};
+
+void PrintTo(const WrittenKey& k, std::ostream* os)
+{
+  *os << k.domain << " " << k.name << " default " << (k.fallback ? "\"" + *k.fallback + "\"" : "none") << " on "
+      << k.data;
+}
+
+std::vector<WrittenKey> KeysOf(const std::string& text)
+{
+  static const std::regex key(
+      R"re(<key id="(d\d+)" for="(\w+)" attr\.name="([^"]*)" attr\.type="\w+"(/>|><default>([^<]*)</default></key>))re");
+  std::vector<WrittenKey> out;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), key); it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    WrittenKey k{m[2], m[3], {}, 0};
+    if (m[5].matched)
+      k.fallback = std::regex_replace(m[5].str(), std::regex("&amp;"), "&");
+    const std::string data = "<data key=\"" + m[1].str() + "\">";
+    for (size_t at = text.find(data); at != std::string::npos; at = text.find(data, at + 1))
+      ++k.data;
+    if (k.name != "label" && k.name != "x" && k.name != "y")
+      out.push_back(std::move(k));
+  }
+  return out;
+}
+
+// A key's <default> read from GraphML is written back as one, and an element
+// whose value equals it carries no data element of it. Where an element of
+// the kind lacks the key (or holds it with another type) a reader would give
+// it the default, so then every value is written and no default.
+TEST(AttributeWrite, GraphMLWritesTheDefaultsOfItsKeysBack)
+{
+  const std::string text = R"(<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
+  <key id="c" for="node" attr.name="club" attr.type="string"><default>none</default></key>
+  <key id="w" for="edge" attr.name="weight" attr.type="double"><default>1.5</default></key>
+  <key id="r" for="all" attr.name="role" attr.type="string"><default>x &amp; y</default></key>
+  <key id="n" for="node" attr.name="note" attr.type="string"/>
+  <graph edgedefault="undirected">
+    <node id="a"><data key="c">Mr. Hi</data><data key="n">first</data></node>
+    <node id="b"/>
+    <node id="c"><data key="c">none</data><data key="r">hub</data></node>
+    <edge source="a" target="b"><data key="w">4</data></edge>
+    <edge source="b" target="c"/>
+  </graph>
+</graphml>)";
+  using K = WrittenKey;
+  const struct {
+    const char* name;
+    void (*change)(Graph&);
+    std::vector<WrittenKey> keys;
+  } cases[] = {
+      {"as read", [](Graph&) {},
+       {K{"node", "club", "none", 1}, K{"node", "role", "x & y", 1}, K{"node", "note", {}, 1},
+        K{"edge", "weight", "1.5", 1}, K{"edge", "role", "x & y", 0}}},
+      {"a value changed", [](Graph& g) { g.vertices.Get(1)->EditData().attributes.Set("club", T::String, "Officer"); },
+       {K{"node", "club", "none", 2}, K{"node", "role", "x & y", 1}, K{"node", "note", {}, 1},
+        K{"edge", "weight", "1.5", 1}, K{"edge", "role", "x & y", 0}}},
+      {"a vertex without the key", [](Graph& g) { g.vertices.Get(1)->EditData().attributes.Remove("club"); },
+       {K{"node", "club", {}, 2}, K{"node", "role", "x & y", 1}, K{"node", "note", {}, 1},
+        K{"edge", "weight", "1.5", 1}, K{"edge", "role", "x & y", 0}}},
+      {"a new vertex", [](Graph& g) { g.AddVertex(5, 5); },
+       {K{"node", "club", {}, 3}, K{"node", "role", {}, 3}, K{"node", "note", {}, 1}, K{"edge", "weight", "1.5", 1},
+        K{"edge", "role", "x & y", 0}}},
+      {"another type", [](Graph& g) { g.edges.EditData(1).attributes.Set("weight", T::String, "1.5"); },
+       {K{"node", "club", "none", 1}, K{"node", "role", "x & y", 1}, K{"node", "note", {}, 1},
+        K{"edge", "weight", {}, 1}, K{"edge", "role", "x & y", 0}, K{"edge", "weight", {}, 1}}},
+  };
+  TempDir dir;
+  const std::string path = dir.Path("defaults.graphml");
+  WriteFile(path, text);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Graph g;
+    AddImported(g, GraphMLFormat().read(path), Placement::AsInFile);
+    c.change(g);
+    const std::string written = GraphMLText(g);
+    EXPECT_EQ(KeysOf(written), c.keys);
+    // Read back, every element holds what it held.
+    const std::string again = dir.Path("again.graphml");
+    WriteFile(again, written);
+    Graph back;
+    AddImported(back, GraphMLFormat().read(again), Placement::AsInFile);
+    ASSERT_EQ(back.vertices.size(), g.vertices.size());
+    for (int32_t i = 0; i < g.vertices.size(); ++i) {
+      SCOPED_TRACE("vertex " + std::to_string(i));
+      const VertexData* want = g.vertices.Get(i)->Data();
+      ExpectSameData(back.vertices.Get(i)->Data(), want ? *want : VertexData{});
+    }
+    ASSERT_EQ(back.edges.size(), g.edges.size());
+    for (int32_t k = 0; k < g.edges.size(); ++k) {
+      SCOPED_TRACE("edge " + std::to_string(k));
+      ExpectSameData(back.edges.Data(k), g.edges.Data(k) ? *g.edges.Data(k) : EdgeData{});
+    }
   }
 }
 
