@@ -81,66 +81,18 @@ void Painter::Refresh(const Graph& g, const Tiles& dirty, bool masked)
   if (now.Empty())
     return;
   // With the layer of still edges at hand only the moving ones are stroked,
-  // over that layer painted first where it is not yet; but where a moving
-  // edge crosses a still one later in the list, all are painted in list order
-  // (blends of one colour in another order round otherwise).
+  // over that layer painted first where it is not yet.
   if (hasStatic) {
-    if (staticStale.Full())
-      MarkStillOrder(g);
-    Tiles ordered;
-    ordered.Reset(lw, lh);
-    TakeOutOfOrder(g, now, ordered);
     Tiles first;
     first.Reset(lw, lh);
     staticStale.TakeUncovered(now, first);
     if (!first.Empty())
       PaintEdges(g, *edgesStatic, first, false, nullptr);
-    if (!now.Empty())
-      PaintEdges(g, *edgesAll, now, true, &moving);  // all of them move: no masks
-    if (!ordered.Empty())
-      PaintEdges(g, *edgesAll, ordered, false, nullptr, masked);
+    PaintEdges(g, *edgesAll, now, true, &moving);  // all of them move: no masks
   } else {
     CoverByLabels(g, now);
     PaintEdges(g, *edgesAll, now, false, nullptr, masked);
   }
-}
-
-void Painter::MarkStillOrder(const Graph& g)
-{
-  const auto n = static_cast<size_t>(g.vertices.size());
-  const int32_t m = g.edges.size();
-  marks.resize(static_cast<size_t>(pool->Threads()));
-  for (Tiles& t : marks)
-    t.Reset(lw, lh);
-  // (Two pixels wider than the line's reach: the most that painting it touches.)
-  constexpr int32_t Chunk = 256;
-  pool->Run((m + Chunk - 1) / Chunk, [&](int u, int thread) {
-    for (int32_t k = u * Chunk; k < std::min(m, (u + 1) * Chunk); ++k) {
-      const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
-      const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
-      if (s >= n || t >= n || detached[s] || detached[t])
-        continue;
-      marks[static_cast<size_t>(thread)].Line(px[s].first, px[s].second, px[t].first, px[t].second,
-                                               Clamp32(int64_t{WidthOf(static_cast<size_t>(k))} + 4), k);
-    }
-  });
-  stillOrder.Reset(lw, lh);
-  for (const Tiles& t : marks)
-    stillOrder.Add(t);
-}
-
-void Painter::TakeOutOfOrder(const Graph& g, Tiles& now, Tiles& ordered)
-{
-  const int32_t m = g.edges.size();
-  Tiles lowest;
-  lowest.Reset(lw, lh);
-  for (int32_t k : moving) {
-    const auto s = static_cast<size_t>(g.edges.sources[static_cast<size_t>(k)]);
-    const auto t = static_cast<size_t>(g.edges.targets[static_cast<size_t>(k)]);
-    lowest.Line(px[s].first, px[s].second, px[t].first, px[t].second,
-                Clamp32(int64_t{WidthOf(static_cast<size_t>(k))} + 4), m - k);
-  }
-  now.TakeAbove(stillOrder, lowest, m, ordered);
 }
 
 void Painter::CoverByLabels(const Graph& g, Tiles& now) const

@@ -160,12 +160,6 @@ private:
   Tiles stale;
   // Tiles where edgesStatic is not painted yet.
   Tiles staticStale;
-  // The highest index of a still edge in each tile: where a moving edge of a
-  // lower index crosses, the layer of still edges would put them out of order.
-  Tiles stillOrder;
-  void MarkStillOrder(const Graph& g);
-  // Moves the tiles of now where the moving edges meet later still ones to ordered.
-  void TakeOutOfOrder(const Graph& g, Tiles& now, Tiles& ordered);
 
   // Label sizes by text at the current font size in pixels (and the last few).
   Recent<int32_t, std::unordered_map<std::string, std::pair<int32_t, int32_t>>> sizes;

@@ -266,19 +266,6 @@ void Tiles::TakeUncovered(const Tiles& dirty, Tiles& into)
     }
 }
 
-void Tiles::TakeAbove(const Tiles& high, const Tiles& low, int32_t flip, Tiles& into)
-{
-  if (count == 0 || high.count == 0 || low.count == 0)
-    return;
-  for (size_t i = 0; i < mark.size(); ++i)
-    if (mark[i] >= 0 && high.mark[i] >= 0 && low.mark[i] >= 0 && high.mark[i] > flip - low.mark[i]) {
-      mark[i] = -1;
-      --count;
-      into.count += into.mark[i] < 0;
-      into.mark[i] = Top;
-    }
-}
-
 bool Tiles::Meets(const Tiles& o) const
 {
   if (count == 0 || o.count == 0 || mark.size() != o.mark.size())

@@ -52,10 +52,6 @@ public:
   void Move(int32_t dx, int32_t dy);
   // Moves the tiles of this set that are changed and uncovered in dirty over to into.
   void TakeUncovered(const Tiles& dirty, Tiles& into);
-  // Moves over to into the tiles of this set where an element of high stands
-  // above the lowest of low, whose elements are marked at flip - level (so
-  // that a tile keeps the lowest of them).
-  void TakeAbove(const Tiles& high, const Tiles& low, int32_t flip, Tiles& into);
 
 private:
   int32_t width = 0, height = 0, cols = 0, rows = 0;
