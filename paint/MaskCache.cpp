@@ -11,6 +11,13 @@ constexpr int32_t LargestRadius = 256;
 // Labels and lines kept at most, in bytes; past it the kept labels are dropped
 // and no more lines are made.
 constexpr size_t LabelBytes = size_t{64} << 20;
+// Built without the cache (NODWRIGHT_MASK_CACHE off, to weigh it in bench/):
+// every shape, label and line is drawn by the canvas.
+#if defined(NODWRIGHT_NO_MASK_CACHE)
+constexpr bool Cached = false;
+#else
+constexpr bool Cached = true;
+#endif
 }  // namespace
 
 MaskCache::MaskCache(int threads)
@@ -62,7 +69,7 @@ bool MaskCache::Blended(Band& band, const painting::Area& area, int64_t x, int64
 
 bool MaskCache::Circle(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t brush, int32_t pen) const
 {
-  return Blended(band, area, x, y, circles.Now(), brush, pen);
+  return Cached && Blended(band, area, x, y, circles.Now(), brush, pen);
 }
 
 void MaskCache::Shapes(const std::vector<std::pair<int32_t, MaskShape>>& wanted)
@@ -86,13 +93,13 @@ bool MaskCache::Shape(Band& band, const painting::Area& area, int64_t x, int64_t
                  int32_t pen) const
 {
   const auto at = shapes.find({r, kind});
-  return at != shapes.end() && Blended(band, area, x, y, at->second, brush, pen);
+  return Cached && at != shapes.end() && Blended(band, area, x, y, at->second, brush, pen);
 }
 
 bool MaskCache::Label(Band& band, const painting::Area& area, int64_t x, int64_t y, std::pair<int32_t, int32_t> size,
                  const std::string& s, int32_t brush)
 {
-  if (!labelsOn)
+  if (!labelsOn || !Cached)
     return false;
   if (size.first <= 0)
     return true;  // an empty label paints nothing
@@ -141,7 +148,7 @@ void MaskCache::Keep()
 const CoverageMask* MaskCache::Line(int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
                       LineDash dash) const
 {
-  if (k < 0 || static_cast<size_t>(k) >= lines.size())
+  if (!Cached || k < 0 || static_cast<size_t>(k) >= lines.size())
     return nullptr;
   const Kept& kept = lines[static_cast<size_t>(k)];
   return kept.Same(a, z, width, dash) && !kept.mask.rows.empty() ? &kept.mask : nullptr;
@@ -180,6 +187,8 @@ void MaskCache::Picture(int32_t pictureWidth, int32_t pictureHeight, int32_t gua
 void MaskCache::LineNow(int thread, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
                    LineDash dash, CoverageMask& mask)
 {
+  if (!Cached)
+    return;  // left empty: stroked
   makers[static_cast<size_t>(thread)]->Line(a, z, width, dash, linesW, linesH, linesGuard, mask);
 }
 
@@ -194,6 +203,8 @@ uint64_t MaskCache::Strokes() const
 void MaskCache::MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
                     LineDash dash)
 {
+  if (!Cached)
+    return;
   Kept& kept = lines[static_cast<size_t>(k)];
   if (!kept.Same(a, z, width, dash)) {
     kept = Kept{a, z, CoverageMask{}, width, dash};  // noted; made when it is still there next time

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
-#if defined(__SSE2__)
+// NODWRIGHT_SSE2_BLEND off (to weigh it in bench/) blends one pixel at a time.
+#if defined(__SSE2__) && !defined(NODWRIGHT_NO_SSE2_BLEND)
+#define NODWRIGHT_BLEND_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -28,7 +30,7 @@ inline uint32_t Mul(uint32_t x, uint32_t a)
 void BlendSpan(uint8_t* out, const uint8_t* a, int64_t count, const uint32_t channel[4])
 {
   int64_t i = 0;
-#if defined(__SSE2__)
+#if defined(NODWRIGHT_BLEND_SSE2)
   const auto c = [&](int k) { return static_cast<short>(channel[k]); };
   const __m128i colour = _mm_set_epi16(c(3), c(2), c(1), c(0), c(3), c(2), c(1), c(0));
   const __m128i bias = _mm_set1_epi16(0x7F), full = _mm_set1_epi16(255), zero = _mm_setzero_si128();
