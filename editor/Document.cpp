@@ -35,6 +35,17 @@ void Document::Nested(const std::function<void()>& action)
   action();
 }
 
+void Document::Closing(const std::function<void()>& action, const std::function<void()>& finish)
+{
+  try {
+    action();
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+}
+
 void Document::Commit()
 {
   Safely([this] { steps.Commit(g); });
@@ -62,8 +73,7 @@ void Document::Step(const std::function<void()>& action, const char* name)
   // Anything else first closes a gesture whose end never came.
   gesture = false;
   Safely([this, name] { steps.Begin(g, name); });
-  Nested(action);
-  Commit();
+  Closing([&] { Nested(action); }, [this] { Commit(); });
 }
 
 void Document::Gesture(::Gesture part, const std::function<void()>& action, const Tool* tool)
@@ -107,11 +117,54 @@ void Document::GestureNamed(::Gesture part, const std::function<void()>& action,
     gesture = false;
     break;
   }
-  Nested(action);
-  if (name && steps.IsOpen())
-    steps.Rename(name());
-  if (!gesture)
-    Commit();
+  Closing([&] { Nested(action); }, [&] {
+    if (name && steps.IsOpen())
+      steps.Rename(name());
+    if (!gesture)
+      Commit();
+  });
+}
+
+void Document::SetMode(Mode mode)
+{
+  current = mode;
+  Tools::ModeChanged(mode, view);
+}
+
+void Document::Pointer(PointerPhase phase, const std::function<void(Tool&)>& run)
+{
+  Tool* tool = toolbox.For(current);
+  Gesture(tool ? tool->GestureOf(phase) : Tool::Usual(phase), [&] {
+    if (tool)
+      run(*tool);
+  }, tool);
+}
+
+void Document::Press(const PointerEvent& e, const std::function<void()>& after)
+{
+  Pointer(PointerPhase::Press, [&](Tool& tool) {
+    tool.Press(g, view, e.button, e.modifiers, e.x, e.y);
+    if (after)
+      after();
+  });
+}
+
+void Document::Move(const PointerEvent& e)
+{
+  Pointer(PointerPhase::Move, [&](Tool& tool) { tool.Move(g, view, e.modifiers, e.x, e.y); });
+}
+
+void Document::Release(const PointerEvent&)
+{
+  Pointer(PointerPhase::Release, [&](Tool& tool) { tool.Release(g, view); });
+}
+
+bool Document::CancelGestures()
+{
+  const bool held = view.startVertex != nullptr;
+  view.startVertex = nullptr;
+  toolbox.Cancel();
+  return held;
 }
 
 bool Document::Back(bool undo)
@@ -121,7 +174,7 @@ bool Document::Back(bool undo)
     return false;
   view.ClearMarks();
   // A rectangle begun before does not reach over the undo.
-  toolbox.select.Cancel();
+  toolbox.Cancel();
   view.Draw();
   return true;
 }
@@ -180,7 +233,7 @@ void Document::Renew()
   gesture = false;
   savedInStep = false;
   view.ClearMarks();
-  toolbox.select.Cancel();
+  toolbox.Cancel();
   g.selection.clear();
   g.vertices = VertexList();
   g.edges = EdgeList();

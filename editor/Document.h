@@ -3,7 +3,12 @@
 //
 // Every handler of the window runs as one step of the history, or as part of
 // a gesture's step that the current tool says it opens, continues or closes.
-// A handler run from inside another belongs to the outer one's step.
+// A handler run from inside another belongs to the outer one's step. A step
+// whose handler fails is closed with what the handler changed, and the
+// failure passed on.
+//
+// The drawing area's pointer events come in here: the document holds the
+// mode, picks its tool and runs it inside the gesture's step.
 #pragma once
 
 #include <functional>
@@ -12,6 +17,7 @@
 
 #include "GraphLib.h"
 #include "History.h"
+#include "PointerEvent.h"
 #include "Scene.h"
 #include "Site.h"
 #include "Tools.h"
@@ -49,6 +55,20 @@ public:
   // press opens it, the repeats while it is held continue it, the release closes it.
   void Gesture(::Gesture part, const std::function<void()>& action, const char* name);
 
+  // The mode of the drawing area, which the mode switch shows.
+  Mode mode() const { return current; }
+  // Another mode: the overlays of the last one's gestures go.
+  void SetMode(Mode mode);
+  // The drawing area's pointer, taken by the tool of the mode as a part of
+  // its gesture. after, if any, runs inside the press's step once the tool
+  // has taken it (the window's own answer to what was pressed).
+  void Press(const PointerEvent& e, const std::function<void()>& after = {});
+  void Move(const PointerEvent& e);
+  void Release(const PointerEvent& e);
+  // Forgets the tools' gestures in progress (a rectangle begun); true when a
+  // start or grabbed vertex was let go.
+  bool CancelGestures();
+
   // Take back or do again a step; the marks go and a selection rectangle
   // begun before is forgotten. False when there was nothing to do.
   bool Undo();
@@ -84,6 +104,7 @@ private:
   Scene view{g};
   History steps;
   Tools toolbox;
+  Mode current = Mode::Vertices;
   std::string file;
   std::string foreign;
   std::vector<std::string> savedLook;  // the appearance lines as last opened or saved
@@ -96,6 +117,9 @@ private:
   // Runs f; without the memory for the history, gives the history up rather than the program.
   void Safely(const std::function<void()>& f);
   void Nested(const std::function<void()>& action);
+  // Runs action, then finish, also when action fails.
+  static void Closing(const std::function<void()>& action, const std::function<void()>& finish);
+  void Pointer(PointerPhase phase, const std::function<void(Tool&)>& run);
   void GestureNamed(::Gesture part, const std::function<void()>& action, const std::function<const char*()>& name);
   void Commit();
   bool Back(bool undo);

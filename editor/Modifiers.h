@@ -14,6 +14,8 @@ enum class Modifier : uint32_t {
   Right = 1u << 4,
   Middle = 1u << 5,
   Double = 1u << 6,
+  // Space held: a drag pans the view.
+  Space = 1u << 7,
 };
 
 // The set of modifiers held during a pointer event.
@@ -31,6 +33,18 @@ public:
     return *this;
   }
   constexpr bool operator==(const Modifiers&) const = default;
+
+  // The buttons held, the keys left out.
+  constexpr Modifiers Buttons() const
+  {
+    return FromBits(bits_ & (static_cast<uint32_t>(Modifier::Left) | static_cast<uint32_t>(Modifier::Right) |
+                             static_cast<uint32_t>(Modifier::Middle)));
+  }
+  // The flag of a held button.
+  static constexpr Modifiers Held(Button b)
+  {
+    return b == Button::Left ? Modifier::Left : b == Button::Right ? Modifier::Right : Modifier::Middle;
+  }
 
 private:
   static constexpr Modifiers FromBits(uint32_t bits)

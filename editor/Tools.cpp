@@ -7,14 +7,14 @@
 #include "Geometry.h"
 #include "Snapping.h"
 
-Gesture Tool::Usual(PointerEvent event)
+Gesture Tool::Usual(PointerPhase phase)
 {
-  switch (event) {
-  case PointerEvent::Press:
+  switch (phase) {
+  case PointerPhase::Press:
     return Gesture::Opens;
-  case PointerEvent::Move:
+  case PointerPhase::Move:
     return Gesture::Continues;
-  case PointerEvent::Release:
+  case PointerPhase::Release:
     break;
   }
   return Gesture::Closes;
@@ -128,10 +128,7 @@ void SelectTool::Press(Graph& g, Scene& scene, Button, Modifiers shift, int32_t 
     Cancel();
     scene.overlays.ClearSelector();
   } else {
-    selectorX1 = x;
-    selectorY1 = y;
-    selectorX2 = -1;
-    selectorY2 = -1;
+    anchor = ViewPixel{x, y};
     scene.overlays.ClearSelector();
     if (!shift.Has(Modifier::Ctrl))
       g.selection.clear();
@@ -143,10 +140,8 @@ void SelectTool::Press(Graph& g, Scene& scene, Button, Modifiers shift, int32_t 
 void SelectTool::Move(Graph& g, Scene& scene, Modifiers shift, int32_t x, int32_t y)
 {
   if (!scene.startVertex) {
-    if (shift.Has(Modifier::Left) && selectorX1 >= 0) {
-      selectorX2 = x;
-      selectorY2 = y;
-      scene.SetSelector(selectorX1, selectorY1, selectorX2, selectorY2);
+    if (shift.Has(Modifier::Left) && anchor) {
+      scene.SetSelector(anchor->x, anchor->y, x, y);
       scene.Draw();
     }
   } else if (!g.selection.empty() && shift.Without(Modifier::Alt) == Modifier::Left) {
@@ -182,10 +177,11 @@ void SelectTool::Release(Graph& g, Scene& scene)
     scene.overlays.ClearGuides();
     scene.Draw();
   }
-  if (!scene.startVertex && selectorX1 >= 0 && selectorX2 >= 0) {
+  const std::optional<Selector> drawn = scene.overlays.Rectangle();
+  if (!scene.startVertex && anchor && drawn) {
     scene.overlays.ClearSelector();
-    const auto [ax, ay] = scene.ToGraph(selectorX1, selectorY1);
-    const auto [bx, by] = scene.ToGraph(selectorX2, selectorY2);
+    const auto [ax, ay] = scene.ToGraph(drawn->x1, drawn->y1);
+    const auto [bx, by] = scene.ToGraph(drawn->x2, drawn->y2);
     g.SelectInRectangle(ax, ay, bx, by);
     scene.Draw();
   }
@@ -193,7 +189,7 @@ void SelectTool::Release(Graph& g, Scene& scene)
 
 void SelectTool::Cancel()
 {
-  selectorX1 = selectorY1 = selectorX2 = selectorY2 = -1;
+  anchor.reset();
 }
 
 Tool* Tools::For(Mode mode)
@@ -207,6 +203,13 @@ Tool* Tools::For(Mode mode)
     return &select;
   }
   return nullptr;
+}
+
+void Tools::Cancel()
+{
+  vertices.Cancel();
+  edges.Cancel();
+  select.Cancel();
 }
 
 void Tools::ModeChanged(Mode mode, Scene& scene)

@@ -3,20 +3,25 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "GraphLib.h"
 #include "Scene.h"
 #include "Modifiers.h"
+#include "PointerEvent.h"
 
 // In the order of the mode switch's items.
 enum class Mode { Vertices = 0, Edges = 1, Select = 2 };
 
-// The drawing area's events.
-enum class PointerEvent { Press, Move, Release };
-
 // Where an event stands in an undo step: a press opens a gesture, the moves of
 // the drag continue it, the release closes it.
 enum class Gesture { Opens, Continues, Closes };
+
+// A pixel of the drawing area.
+struct ViewPixel {
+  int32_t x = 0;
+  int32_t y = 0;
+};
 
 class Tool {
 public:
@@ -31,9 +36,9 @@ public:
   // What the last gesture did, as the undo step's name ("Move"); null for nothing.
   const char* StepName() const { return did; }
 
-  virtual Gesture GestureOf(PointerEvent event) const { return Usual(event); }
+  virtual Gesture GestureOf(PointerPhase phase) const { return Usual(phase); }
   // A press opens, a move continues, a release closes.
-  static Gesture Usual(PointerEvent event);
+  static Gesture Usual(PointerPhase phase);
 
 protected:
   const char* did = nullptr;
@@ -69,11 +74,12 @@ public:
   void Release(Graph& g, Scene& scene) override;
   void Cancel() override;
 
-  // Corners of the rectangle being drawn; -1 for none.
-  int32_t selectorX1 = 0;
-  int32_t selectorY1 = 0;
-  int32_t selectorX2 = 0;
-  int32_t selectorY2 = 0;
+  // Where the rectangle being drawn was begun, in view pixels; none while no
+  // press on empty space began one. The rectangle itself is the overlay's.
+  const std::optional<ViewPixel>& Anchor() const { return anchor; }
+
+private:
+  std::optional<ViewPixel> anchor;
 };
 
 // The three tools and the reaction to a change of mode.
@@ -85,6 +91,8 @@ public:
 
   // The tool of a mode; null for an index the switch does not have.
   Tool* For(Mode mode);
+  // Forgets the gestures in progress, as after an undo.
+  void Cancel();
 
   // Outside Edges mode the edge highlight goes, painted away at once.
   static void ModeChanged(Mode mode, Scene& scene);

@@ -95,7 +95,7 @@ void DocumentActions::Refresh()
     title += " (from Python)";
   main.setWindowTitle(title);
   main.setWindowModified(modified);
-  status.Show(doc.graph(), static_cast<Mode>(main.modeSwitch->ItemIndex()));
+  status.Show(doc.graph(), doc.mode());
   autosave.Changed();
 }
 
@@ -126,14 +126,11 @@ void DocumentActions::EditFor(std::function<void()> saved)
 
 void DocumentActions::GiveUp()
 {
-  Scene& scene = main.doc.scene();
-  if (scene.startVertex)
-    scene.startVertex = nullptr;
-  else
+  // A pending start vertex goes first, else the selection; a rectangle being
+  // drawn selects nothing when the button comes up.
+  if (!main.doc.CancelGestures())
     main.doc.graph().selection.clear();
-  // A rectangle being drawn selects nothing when the button comes up.
-  main.doc.tools().select.Cancel();
-  scene.Draw();
+  main.doc.scene().Draw();
 }
 
 bool DocumentActions::eventFilter(QObject* watched, QEvent* event)

@@ -145,39 +145,42 @@ void DrawingArea::resizeEvent(QResizeEvent* event)
     OnResize();
 }
 
-void DrawingArea::Press(QMouseEvent* event, Modifiers extra)
+void DrawingArea::Report(PointerPhase phase, QMouseEvent* event, Modifiers extra)
 {
-  const auto b = ButtonOf(event->button());
-  if (!b || !OnMouseDown)
+  if (!OnPointer)
     return;
+  PointerEvent e;
+  if (phase != PointerPhase::Move) {
+    // A button this program does not use is no event.
+    const auto b = ButtonOf(event->button());
+    if (!b)
+      return;
+    e.button = *b;
+  }
   const QPointF p = event->position();
-  OnMouseDown(*b, ShiftOf(event) | extra, Pixel(p.x()), Pixel(p.y()));
+  e.x = Pixel(p.x());
+  e.y = Pixel(p.y());
+  e.modifiers = ShiftOf(event) | extra;
+  OnPointer(phase, e);
 }
 
 void DrawingArea::mousePressEvent(QMouseEvent* event)
 {
-  Press(event, {});
+  Report(PointerPhase::Press, event);
 }
 
 void DrawingArea::mouseDoubleClickEvent(QMouseEvent* event)
 {
   // The second press of a double click is a press like any other, flagged.
-  Press(event, Modifier::Double);
+  Report(PointerPhase::Press, event, Modifier::Double);
 }
 
 void DrawingArea::mouseMoveEvent(QMouseEvent* event)
 {
-  if (!OnMouseMove)
-    return;
-  const QPointF p = event->position();
-  OnMouseMove(ShiftOf(event), Pixel(p.x()), Pixel(p.y()));
+  Report(PointerPhase::Move, event);
 }
 
 void DrawingArea::mouseReleaseEvent(QMouseEvent* event)
 {
-  const auto b = ButtonOf(event->button());
-  if (!b || !OnMouseUp)
-    return;
-  const QPointF p = event->position();
-  OnMouseUp(*b, ShiftOf(event), Pixel(p.x()), Pixel(p.y()));
+  Report(PointerPhase::Release, event);
 }

@@ -1,6 +1,6 @@
 // The drawing area: shows the graph's picture at its top-left, one picture
-// pixel per device pixel, and reports mouse presses, moves and releases in its
-// own (logical) pixels.
+// pixel per device pixel, and turns mouse presses, moves and releases into
+// pointer events in its own (logical) pixels.
 #pragma once
 
 #include <QWidget>
@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "Image.h"
-#include "Modifiers.h"
+#include "PointerEvent.h"
 
 class DrawingArea : public QWidget {
   Q_OBJECT
@@ -18,9 +18,8 @@ public:
   // The picture the graph paints into; it learns the area's size on every resize.
   Picture picture;
 
-  std::function<void(Button, Modifiers, int32_t X, int32_t Y)> OnMouseDown;
-  std::function<void(Modifiers, int32_t X, int32_t Y)> OnMouseMove;
-  std::function<void(Button, Modifiers, int32_t X, int32_t Y)> OnMouseUp;
+  // Each press, move and release of the pointer.
+  std::function<void(PointerPhase, const PointerEvent&)> OnPointer;
   // Runs after the picture has learnt a new size.
   std::function<void()> OnResize;
   // Runs from the event loop after the picture could not be shown (memory ran out).
@@ -43,5 +42,5 @@ protected:
 
 private:
   void Show(QPaintEvent* event);
-  void Press(QMouseEvent* event, Modifiers extra);
+  void Report(PointerPhase phase, QMouseEvent* event, Modifiers extra = {});
 };

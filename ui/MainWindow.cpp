@@ -89,15 +89,7 @@ MainWindow::MainWindow(Document& document, QWidget* parent)
   exports = std::make_unique<ExportActions>(doc, dialogs, *this, *drawingArea);
   BuildMenu();
 
-  drawingArea->OnMouseDown = [this](Button b, Modifiers s, int32_t x, int32_t y) {
-    GuardGesture([&] { onPress(b, s, x, y); }, GestureOf(PointerEvent::Press));
-  };
-  drawingArea->OnMouseMove = [this](Modifiers s, int32_t x, int32_t y) {
-    GuardGesture([&] { onMove(s, x, y); }, GestureOf(PointerEvent::Move));
-  };
-  drawingArea->OnMouseUp = [this](Button, Modifiers, int32_t, int32_t) {
-    GuardGesture([&] { onRelease(); }, GestureOf(PointerEvent::Release));
-  };
+  drawingArea->OnPointer = [this](PointerPhase phase, const PointerEvent& e) { Pointer(phase, e); };
 
   // A picture painted at another size would show stale or blank areas; paint it
   // anew at the new size (an overlay comes back with the next mouse move).
@@ -148,6 +140,7 @@ void MainWindow::BuildTopBar()
   modeSwitch->SetHints({"Clicks place vertices; a right click deletes one (key 1)",
                         "Clicks join vertices by edges; a right click deletes one (key 2)",
                         "Clicks and rectangles select, drags move the selection; a right click opens a menu (key 3)"});
+  // The switch shows the document's mode; a click on it sets the document's.
   modeSwitch->OnChange = [this] { Guard([this] { onModeChanged(); }); };
 
   selectionBar = new Panel("selectionBar", LightMagenta, topBar);
@@ -291,10 +284,10 @@ void MainWindow::BuildAreaMenu()
 
 void MainWindow::onAreaMenu(const QPoint& at)
 {
-  if (static_cast<Mode>(modeSwitch->ItemIndex()) != Mode::Select)
+  if (doc.mode() != Mode::Select)
     return;
   // The right press selected as any press does; the menu takes the release.
-  GuardGesture([this] { onRelease(); }, GestureOf(PointerEvent::Release));
+  Pointer(PointerPhase::Release, PointerEvent{.x = at.x(), .y = at.y(), .button = Button::Right});
   menuElement = ElementUnder(at.x(), at.y());
   areaMenu->popup(drawingArea->mapToGlobal(at));
 }
@@ -308,60 +301,34 @@ void MainWindow::ShowUndoState()
     action->setText(CaptionWithKeys(QString::fromStdString(StepCaption(verb, step)), action->shortcuts()));
 }
 
-// The step around the handler may run out of memory too: the outer guard
-// reports that, the inner one what the handler raised.
-void MainWindow::Guard(const std::function<void()>& handler, const char* name)
+// The one guard of every handler: a failure is shown as a message, then the
+// window shows the state the handler left (the undo items, the status line,
+// the changed parts of the picture, the tool windows).
+void MainWindow::Handle(const std::function<void()>& inDocument)
 {
-  RunGuarded(dialogs, this, [&] {
-    doc.Step([&] { RunGuarded(dialogs, this, handler); }, name);
+  RunGuarded(dialogs, this, inDocument);
+  RunGuarded(dialogs, this, [this] {
     ShowUndoState();
     keeper->Refresh();
     drawingArea->ShowChanges();
     if (features)
       features->Changed();
   });
+}
+
+void MainWindow::Guard(const std::function<void()>& handler, const char* name)
+{
+  Handle([&] { doc.Step(handler, name); });
 }
 
 void MainWindow::GuardUnrecorded(const std::function<void()>& handler)
 {
-  RunGuarded(dialogs, this, [&] {
-    doc.Unrecorded([&] { RunGuarded(dialogs, this, handler); });
-    ShowUndoState();
-    keeper->Refresh();
-    drawingArea->ShowChanges();
-    if (features)
-      features->Changed();
-  });
-}
-
-void MainWindow::GuardGesture(const std::function<void()>& handler, Gesture part)
-{
-  RunGuarded(dialogs, this, [&] {
-    doc.Gesture(part, [&] { RunGuarded(dialogs, this, handler); }, CurrentTool());
-    ShowUndoState();
-    keeper->Refresh();
-    drawingArea->ShowChanges();
-    if (features)
-      features->Changed();
-  });
+  Handle([&] { doc.Unrecorded(handler); });
 }
 
 void MainWindow::GuardHeld(const std::function<void()>& handler, Gesture part, const char* name)
 {
-  RunGuarded(dialogs, this, [&] {
-    doc.Gesture(part, [&] { RunGuarded(dialogs, this, handler); }, name);
-    ShowUndoState();
-    keeper->Refresh();
-    drawingArea->ShowChanges();
-    if (features)
-      features->Changed();
-  });
-}
-
-Gesture MainWindow::GestureOf(PointerEvent event)
-{
-  const Tool* tool = CurrentTool();
-  return tool ? tool->GestureOf(event) : Tool::Usual(event);
+  Handle([&] { doc.Gesture(part, handler, name); });
 }
 
 void MainWindow::SwitchToSelect()
@@ -383,7 +350,7 @@ void MainWindow::onModeChanged()
 {
   const auto mode = static_cast<Mode>(modeSwitch->ItemIndex());
   selectionBar->setVisible(mode == Mode::Select);
-  Tools::ModeChanged(mode, doc.scene());
+  doc.SetMode(mode);
 }
 
 void MainWindow::onToggle(QWidget* window)

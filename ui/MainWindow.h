@@ -13,7 +13,7 @@
 #include "Document.h"
 #include "Labels.h"
 #include "Outcome.h"
-#include "Modifiers.h"
+#include "PointerEvent.h"
 #include "SystemClipboard.h"
 #include "WindowHost.h"
 
@@ -136,22 +136,16 @@ private:
   // "Undo Move", or "Undo" alone for a step without a name or no step.
   void ShowUndoState();
 
+  // Runs a handler of the window, guarded; inDocument runs it in its step.
+  void Handle(const std::function<void()>& inDocument);
   // Undo and Redo run outside any step.
   void GuardUnrecorded(const std::function<void()>& handler);
-  // Runs an event of the drawing area as the given part of a gesture.
-  void GuardGesture(const std::function<void()>& handler, Gesture part);
   // A transform of the selection or the group delete, with a progress dialog
   // when it is long; its result goes to the status line.
   void RunOperation(Operation operation, const std::function<GraphChange(Progress*)>& run);
-  // The tool of the mode switch's item, null for none.
-  Tool* CurrentTool();
-  // What the current tool makes of the event in the undo history.
-  Gesture GestureOf(PointerEvent event);
-
   void onModeChanged();
-  void onPress(Button button, Modifiers shift, int32_t x, int32_t y);
-  void onMove(Modifiers shift, int32_t x, int32_t y);
-  void onRelease();
+  // An event of the drawing area's pointer, handed to the document.
+  void Pointer(PointerPhase phase, const PointerEvent& e);
   void onSelectAll();
   void onInvertSelection();
   void onClique();

@@ -2,6 +2,7 @@
 // state last opened or saved.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,81 @@ TEST(Document, AGestureIsOneStepNamedByItsTool)
   EXPECT_FALSE(d.IsModified());
 }
 
+// The pointer's events reach the tool of the mode the document holds; each
+// gesture is one step named after what its tool did, or none when it changed nothing.
+TEST(Document, PointerEventsReachTheToolOfItsModeOneStepPerGesture)
+{
+  struct Case {
+    Mode mode;
+    int32_t x, y;          // pressed, then dragged by (30, 20) and released
+    int32_t vertices;      // after the release
+    const char* step;      // what Undo would take back
+    bool held;             // a start vertex waits for the edge's end, or the grabbed one stays
+  };
+  const Case cases[] = {
+      {Mode::Vertices, 300, 300, 3, "Add Vertex", false},
+      {Mode::Edges, 100, 100, 2, nullptr, true},
+      {Mode::Select, 100, 100, 2, "Move", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    Document d;
+    d.graph().AddVertex(100, 100);
+    d.graph().AddVertex(200, 100);
+    d.SetMode(c.mode);
+    EXPECT_EQ(d.mode(), c.mode);
+    d.Press(PointerEvent{.x = c.x, .y = c.y, .button = Button::Left, .modifiers = Modifier::Left});
+    EXPECT_TRUE(d.history().IsOpen());
+    d.Move(PointerEvent{.x = c.x + 30, .y = c.y + 20, .modifiers = Modifier::Left});
+    d.Release(PointerEvent{.x = c.x + 30, .y = c.y + 20, .button = Button::Left});
+    EXPECT_FALSE(d.history().IsOpen());
+    EXPECT_EQ(d.graph().vertices.size(), c.vertices);
+    if (c.step)
+      EXPECT_STREQ(d.UndoName(), c.step);
+    else
+      EXPECT_FALSE(d.history().CanUndo());
+    EXPECT_EQ(d.scene().startVertex != nullptr, c.held);
+    // Escape's part: a held vertex goes, and then there is nothing left to let go.
+    EXPECT_EQ(d.CancelGestures(), c.held);
+    EXPECT_FALSE(d.CancelGestures());
+  }
+}
+
+// What the press handed on runs inside the press's step, after the tool.
+TEST(Document, ThePressAnswerRunsInsideItsStep)
+{
+  Document d;
+  d.SetMode(Mode::Vertices);
+  int32_t seen = -1;
+  d.Press(PointerEvent{.x = 40, .y = 40, .button = Button::Left, .modifiers = Modifier::Left}, [&] {
+    seen = d.graph().vertices.size();
+    EXPECT_TRUE(d.history().IsOpen());
+  });
+  EXPECT_EQ(seen, 1);
+}
+
+// A handler that fails leaves no step open: what it changed is one step, and
+// the failure goes on to the caller's guard.
+TEST(Document, AFailingHandlerClosesItsStepAndPassesTheFailureOn)
+{
+  Document d;
+  const auto failing = [&d] {
+    d.graph().AddVertex(1, 2);
+    throw std::runtime_error("failed");
+  };
+  EXPECT_THROW(d.Step(failing, "Add Vertex"), std::runtime_error);
+  EXPECT_FALSE(d.history().IsOpen());
+  EXPECT_STREQ(d.UndoName(), "Add Vertex");
+  // A gesture's failing press keeps the gesture open, a failing release closes it.
+  EXPECT_THROW(d.Gesture(Gesture::Opens, failing, "Nudge"), std::runtime_error);
+  EXPECT_TRUE(d.history().IsOpen());
+  EXPECT_THROW(d.Gesture(Gesture::Closes, failing, "Nudge"), std::runtime_error);
+  EXPECT_FALSE(d.history().IsOpen());
+  EXPECT_STREQ(d.UndoName(), "Nudge");
+  EXPECT_TRUE(d.Undo());
+  EXPECT_EQ(d.graph().vertices.size(), 1);
+}
+
 TEST(Document, AStepClosesAGestureWhoseEndNeverCame)
 {
   Document d;
@@ -187,13 +263,15 @@ TEST(Document, UndoClearsTheMarksAndForgetsARectangleBegun)
 {
   Document d;
   Edit(d);
+  // Ctrl keeps the selection: only a rectangle is begun.
+  d.tools().select.Press(d.graph(), d.scene(), Button::Left, Modifier::Left | Modifier::Ctrl, 300, 300);
+  ASSERT_TRUE(d.tools().select.Anchor());
   d.scene().startVertex = d.graph().vertices.Get(0);
   d.scene().highlightedEdge = 0;
-  d.tools().select.selectorX1 = 40;
   EXPECT_TRUE(d.Undo());
   EXPECT_EQ(d.scene().startVertex, nullptr);
   EXPECT_EQ(d.scene().highlightedEdge, -1);
-  EXPECT_EQ(d.tools().select.selectorX1, -1);
+  EXPECT_FALSE(d.tools().select.Anchor());
   EXPECT_FALSE(d.Undo());
 }
 

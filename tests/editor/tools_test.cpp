@@ -24,16 +24,16 @@ TEST_F(Tools3, EveryEventOfEveryToolOpensContinuesOrClosesItsGesture)
   for (Mode m : {Mode::Vertices, Mode::Edges, Mode::Select}) {
     const Tool* t = s.tools.For(m);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->GestureOf(PointerEvent::Press), Gesture::Opens);
-    EXPECT_EQ(t->GestureOf(PointerEvent::Move), Gesture::Continues);
-    EXPECT_EQ(t->GestureOf(PointerEvent::Release), Gesture::Closes);
+    EXPECT_EQ(t->GestureOf(PointerPhase::Press), Gesture::Opens);
+    EXPECT_EQ(t->GestureOf(PointerPhase::Move), Gesture::Continues);
+    EXPECT_EQ(t->GestureOf(PointerPhase::Release), Gesture::Closes);
   }
   EXPECT_EQ(s.tools.For(static_cast<Mode>(3)), nullptr);
 }
 
 TEST_F(Tools3, SelectDragMovesOnlyWithTheLeftButtonAlone)
 {
-  s.mode = Mode::Select;
+  s.SwitchMode(Mode::Select);
   s.Press(Button::Left, Modifier::Left, 100, 100);
   EXPECT_THAT(s.g.selection, ElementsAre(0));
   EXPECT_STREQ(s.tools.select.StepName(), "Select");
@@ -48,7 +48,7 @@ TEST_F(Tools3, SelectDragMovesOnlyWithTheLeftButtonAlone)
 
 TEST_F(Tools3, SelectRectangleAddsWithCtrlAndACancelledOneSelectsNothing)
 {
-  s.mode = Mode::Select;
+  s.SwitchMode(Mode::Select);
   s.Press(Button::Left, Modifier::Left, 200, 250);
   s.Press(Button::Left, Modifier::Left | Modifier::Ctrl, 50, 50);  // empty space, Ctrl: keeps the selection
   s.Move(Modifier::Left, 350, 150);
@@ -61,7 +61,7 @@ TEST_F(Tools3, SelectRectangleAddsWithCtrlAndACancelledOneSelectsNothing)
   s.tools.select.Cancel();
   s.Release();
   EXPECT_THAT(s.g.selection, IsEmpty());
-  EXPECT_EQ(s.tools.select.selectorX1, -1);
+  EXPECT_FALSE(s.tools.select.Anchor());
 }
 
 TEST_F(Tools3, VertexAndEdgeToolsNameWhatTheyDid)
@@ -85,7 +85,7 @@ TEST_F(Tools3, VertexAndEdgeToolsNameWhatTheyDid)
     t.g.AddVertex(100, 100);
     t.g.AddVertex(300, 100);
     t.g.AddVertex(200, 250);
-    t.mode = c.mode;
+    t.SwitchMode(c.mode);
     t.Press(c.button, {}, c.x, c.y);
     const Tool* tool = t.tools.For(c.mode);
     if (c.name)
@@ -95,7 +95,7 @@ TEST_F(Tools3, VertexAndEdgeToolsNameWhatTheyDid)
     EXPECT_EQ(t.g.vertices.size(), c.vertices);
     EXPECT_EQ(t.g.edges.size(), c.edges);
   }
-  s.mode = Mode::Edges;
+  s.SwitchMode(Mode::Edges);
   s.Press(Button::Left, Modifier::Left, 100, 100);
   s.Press(Button::Left, Modifier::Left, 380, 280);  // to empty space: a new vertex at the end
   EXPECT_STREQ(s.tools.edges.StepName(), "Add Edge");
@@ -110,7 +110,7 @@ TEST_F(Tools3, VertexAndEdgeToolsNameWhatTheyDid)
 
 TEST_F(Tools3, CtrlClickTakesASelectedVertexOutAndAPlainClickKeepsIt)
 {
-  s.mode = Mode::Select;
+  s.SwitchMode(Mode::Select);
   s.Press(Button::Left, Modifier::Left, 100, 100);
   s.Press(Button::Left, Modifier::Left | Modifier::Ctrl, 300, 100);  // not selected: Ctrl adds it
   EXPECT_THAT(s.g.selection, ElementsAre(0, 1));

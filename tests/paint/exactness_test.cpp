@@ -632,7 +632,7 @@ TEST(Painter, PaintsOnlyWhatChanged)
   EXPECT_EQ(painter.LastResult, DrawResult::Whole);
   s.scene.Draw();
   EXPECT_EQ(painter.LastResult, DrawResult::Nothing);
-  s.mode = Mode::Edges;
+  s.SwitchMode(Mode::Edges);
   s.Move({}, 100, 100);
   EXPECT_TRUE(painter.LastResult == DrawResult::Nothing || painter.LastResult == DrawResult::Parts);
   s.g.appearance.edgeColor = 0x00123456;

@@ -8,32 +8,28 @@ Screen::Screen(int32_t w, int32_t h, bool full)
 {
   img.Width = w;
   img.Height = h;
-  scene.picture = &img;
+  doc.ShowIn(img);
   scene.fullRepaint = full;
 }
 
 void Screen::Press(Button button, Modifiers shift, int32_t x, int32_t y)
 {
-  if (Tool* tool = tools.For(mode))
-    tool->Press(g, scene, button, shift, x, y);
+  doc.Press(PointerEvent{.x = x, .y = y, .button = button, .modifiers = shift});
 }
 
 void Screen::Move(Modifiers shift, int32_t x, int32_t y)
 {
-  if (Tool* tool = tools.For(mode))
-    tool->Move(g, scene, shift, x, y);
+  doc.Move(PointerEvent{.x = x, .y = y, .modifiers = shift});
 }
 
 void Screen::Release()
 {
-  if (Tool* tool = tools.For(mode))
-    tool->Release(g, scene);
+  doc.Release(PointerEvent{});
 }
 
 void Screen::SwitchMode(Mode m)
 {
-  mode = m;
-  Tools::ModeChanged(m, scene);
+  doc.SetMode(m);
 }
 
 void Populate(Graph& g, uint32_t seed, int32_t n, int32_t m, double left, double top, double width, double height)

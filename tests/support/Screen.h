@@ -7,26 +7,28 @@
 #include <string>
 #include <vector>
 
+#include "Document.h"
 #include "GraphLib.h"
 #include "Image.h"
 #include "Scene.h"
 #include "Tools.h"
 
-// A graph with its own picture and scene, and the program's tools to drive it.
+// A document with a picture of its own, driven through the document's pointer
+// events as the window drives it.
 struct Screen {
   Picture img;
-  Graph g;
-  Scene scene{g};
-  Tools tools;
-  Mode mode = Mode::Vertices;
+  Document doc;
+  Graph& g = doc.graph();
+  Scene& scene = doc.scene();
+  Tools& tools = doc.tools();
 
   Screen(int32_t w, int32_t h, bool full);
 
-  // The drawing area's events, as the main window hands them to the tool.
+  // The drawing area's events, as the window hands them to the document.
   void Press(Button button, Modifiers shift, int32_t x, int32_t y);
   void Move(Modifiers shift, int32_t x, int32_t y);
   void Release();
-  // The mode switch's reaction.
+  // What a click on the mode switch does.
   void SwitchMode(Mode m);
 };
 

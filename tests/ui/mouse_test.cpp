@@ -241,8 +241,8 @@ TEST_F(UiTest, SelectPressGrabsAndAddsWithoutDuplicates)
   Click(Qt::LeftButton, {610, 200});
   EXPECT_THAT(g().selection, ElementsAre(1, 0));
   EXPECT_EQ(scene().startVertex, g().vertices.Get(1));
-  EXPECT_EQ(doc.tools().select.selectorX1, -1);
-  EXPECT_EQ(doc.tools().select.selectorY2, -1);
+  EXPECT_FALSE(doc.tools().select.Anchor());
+  EXPECT_FALSE(scene().overlays.Rectangle());
   EXPECT_EQ(Pixel(600, 200), Rgb(g().appearance.selectedFillColor));
 }
 
@@ -325,11 +325,12 @@ TEST_F(UiTest, SelectClickOnEmptySpaceEmptiesAndSelectsNothing)
   Click(Qt::LeftButton, {300, 300});
   Click(Qt::LeftButton, {250, 250});  // within reach of none: empty space
   EXPECT_TRUE(g().selection.empty());
-  EXPECT_EQ(doc.tools().select.selectorX1, 250);
-  EXPECT_EQ(doc.tools().select.selectorX2, -1);
+  ASSERT_TRUE(doc.tools().select.Anchor());
+  EXPECT_EQ(doc.tools().select.Anchor()->x, 250);
+  EXPECT_FALSE(scene().overlays.Rectangle());
   // A move without the left button draws no rectangle.
   Move({100, 100});
-  EXPECT_EQ(doc.tools().select.selectorX2, -1);
+  EXPECT_FALSE(scene().overlays.Rectangle());
   Click(Qt::LeftButton, {800, 600});
   EXPECT_TRUE(g().selection.empty());
 }

@@ -260,8 +260,9 @@ TEST_F(UiTest, ModeSwitchKeepsStartVertexSelectionAndSelector)
   SetMode(0);
   SetMode(2);
   EXPECT_EQ(scene().startVertex, g().vertices.Get(0));
-  EXPECT_EQ(doc.tools().select.selectorX1, 600);
-  EXPECT_EQ(doc.tools().select.selectorY1, 600);
+  ASSERT_TRUE(doc.tools().select.Anchor());
+  EXPECT_EQ(doc.tools().select.Anchor()->x, 600);
+  EXPECT_EQ(doc.tools().select.Anchor()->y, 600);
 }
 
 TEST_F(UiTest, F4AndF5ToggleTheirWindowsIndependently)

@@ -26,7 +26,7 @@ struct Zoomed : ::testing::Test {
 
 TEST_F(Zoomed, NewVerticesLandAtTheGraphPointUnderThePointer)
 {
-  s.mode = Mode::Vertices;
+  s.SwitchMode(Mode::Vertices);
   s.Press(Button::Left, Modifier::Left, 300, 250);
   ASSERT_EQ(s.g.vertices.size(), 3);
   EXPECT_DOUBLE_EQ(s.g.vertices.Get(2)->x, 200);
@@ -36,12 +36,12 @@ TEST_F(Zoomed, NewVerticesLandAtTheGraphPointUnderThePointer)
 TEST_F(Zoomed, TheReachOfAClickIsInGraphUnits)
 {
   // The reach is 20 graph units: 40 pixels at this zoom.
-  s.mode = Mode::Edges;
+  s.SwitchMode(Mode::Edges);
   s.Press(Button::Left, Modifier::Left, 100 + 45, 160);  // 22.5 units away: no start vertex
   EXPECT_EQ(s.scene.startVertex, nullptr);
   s.Press(Button::Left, Modifier::Left, 100 + 35, 160);  // 17.5 units away: vertex 0
   EXPECT_EQ(s.scene.startVertex, s.g.vertices.Get(0));
-  s.mode = Mode::Vertices;
+  s.SwitchMode(Mode::Vertices);
   s.Press(Button::Right, Modifier::Right, 100, 160 - 35);
   EXPECT_EQ(s.g.vertices.size(), 1);
   EXPECT_DOUBLE_EQ(s.g.vertices.Get(0)->x, 150);
@@ -49,7 +49,7 @@ TEST_F(Zoomed, TheReachOfAClickIsInGraphUnits)
 
 TEST_F(Zoomed, EdgesJoinTheVerticesUnderThePointer)
 {
-  s.mode = Mode::Edges;
+  s.SwitchMode(Mode::Edges);
   s.Press(Button::Left, Modifier::Left, 102, 158);
   ASSERT_NE(s.scene.startVertex, nullptr);
   ASSERT_TRUE(s.scene.overlays.Band());
@@ -66,7 +66,7 @@ TEST_F(Zoomed, EdgesJoinTheVerticesUnderThePointer)
 
 TEST_F(Zoomed, ADragMovesByThePointersMovementInGraphUnits)
 {
-  s.mode = Mode::Select;
+  s.SwitchMode(Mode::Select);
   s.Press(Button::Left, Modifier::Left, 100, 160);
   s.Move(Modifier::Left, 140, 130);  // 40, -30 pixels: 20, -15 units
   EXPECT_DOUBLE_EQ(s.g.vertices.Get(0)->x, 120);
@@ -76,7 +76,7 @@ TEST_F(Zoomed, ADragMovesByThePointersMovementInGraphUnits)
 
 TEST_F(Zoomed, TheRectangleSelectsWhatItShowsAndLeavesNoOverlay)
 {
-  s.mode = Mode::Select;
+  s.SwitchMode(Mode::Select);
   s.Press(Button::Left, Modifier::Left, 150, 40);
   s.Move(Modifier::Left, 250, 120);  // graph (125, 40) to (175, 80): vertex 1 only
   ASSERT_TRUE(s.scene.overlays.Rectangle());
@@ -87,7 +87,7 @@ TEST_F(Zoomed, TheRectangleSelectsWhatItShowsAndLeavesNoOverlay)
 
 TEST_F(Zoomed, OverlaysGoWithTheModeAndTheMarks)
 {
-  s.mode = Mode::Edges;
+  s.SwitchMode(Mode::Edges);
   s.Press(Button::Left, Modifier::Left, 100, 160);
   ASSERT_TRUE(s.scene.overlays.Band());
   const uint64_t shapes = s.scene.overlays.Shapes();
@@ -112,7 +112,7 @@ TEST(MostZoomed, HitTestsAndTheRectangleUseThePointersExactGraphPoint)
   s.g.appearance.vertexSize = 10;
   s.g.AddVertex(40.25, 30.0);  // shows at (1288, 960)
   s.g.AddVertex(40.75, 30.0);  // shows at (1304, 960)
-  s.mode = Mode::Select;
+  s.SwitchMode(Mode::Select);
   // From graph (40, 5), out of every vertex's reach of 20 units, to (40.5, 31):
   // the first vertex only; rounded to whole units it would have held both or none.
   s.Press(Button::Left, Modifier::Left, 1280, 160);
@@ -120,7 +120,7 @@ TEST(MostZoomed, HitTestsAndTheRectangleUseThePointersExactGraphPoint)
   s.Release();
   EXPECT_THAT(s.g.selection, ElementsAre(0));
   // Within reach of both, the nearer one to the exact point goes.
-  s.mode = Mode::Vertices;
+  s.SwitchMode(Mode::Vertices);
   s.Press(Button::Right, Modifier::Right, 1306, 960);
   ASSERT_EQ(s.g.vertices.size(), 1);
   EXPECT_DOUBLE_EQ(s.g.vertices.Get(0)->x, 40.25);
