@@ -142,6 +142,8 @@ void Document::Pointer(PointerPhase phase, const std::function<void(Tool&)>& run
 
 void Document::Press(const PointerEvent& e, const std::function<void()>& after)
 {
+  if (pan.Press(e))
+    return;
   Pointer(PointerPhase::Press, [&](Tool& tool) {
     tool.Press(g, view, e.button, e.modifiers, e.x, e.y);
     if (after)
@@ -151,12 +153,21 @@ void Document::Press(const PointerEvent& e, const std::function<void()>& after)
 
 void Document::Move(const PointerEvent& e)
 {
+  if (pan.Move(view, e))
+    return;
   Pointer(PointerPhase::Move, [&](Tool& tool) { tool.Move(g, view, e.modifiers, e.x, e.y); });
 }
 
-void Document::Release(const PointerEvent&)
+void Document::Release(const PointerEvent& e)
 {
+  if (pan.Release(e))
+    return;
   Pointer(PointerPhase::Release, [&](Tool& tool) { tool.Release(g, view); });
+}
+
+WheelResult Document::Wheel(const PointerEvent& e)
+{
+  return TurnWheel(view, e);
 }
 
 bool Document::CancelGestures()

@@ -8,7 +8,8 @@
 // failure passed on.
 //
 // The drawing area's pointer events come in here: the document holds the
-// mode, picks its tool and runs it inside the gesture's step.
+// mode, picks its tool and runs it inside the gesture's step; a drag with
+// Space held and the wheel change the view instead, outside any step.
 #pragma once
 
 #include <functional>
@@ -21,6 +22,7 @@
 #include "Scene.h"
 #include "Site.h"
 #include "Tools.h"
+#include "ViewGestures.h"
 
 class Picture;
 class Random;
@@ -59,12 +61,15 @@ public:
   Mode mode() const { return current; }
   // Another mode: the overlays of the last one's gestures go.
   void SetMode(Mode mode);
-  // The drawing area's pointer, taken by the tool of the mode as a part of
+  // The drawing area's pointer, taken by a pan of the view while one goes on
+  // or Space is held at the press, else by the tool of the mode as a part of
   // its gesture. after, if any, runs inside the press's step once the tool
   // has taken it (the window's own answer to what was pressed).
   void Press(const PointerEvent& e, const std::function<void()>& after = {});
   void Move(const PointerEvent& e);
   void Release(const PointerEvent& e);
+  WheelResult Wheel(const PointerEvent& e);
+  bool Panning() const { return pan.Active(); }
   // Forgets the tools' gestures in progress (a rectangle begun); true when a
   // start or grabbed vertex was let go.
   bool CancelGestures();
@@ -105,6 +110,7 @@ private:
   History steps;
   Tools toolbox;
   Mode current = Mode::Vertices;
+  ViewPan pan;
   std::string file;
   std::string foreign;
   std::vector<std::string> savedLook;  // the appearance lines as last opened or saved

@@ -1,11 +1,14 @@
 #include "DrawingArea.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QWheelEvent>
 #include <cmath>
 #include <optional>
 
@@ -42,14 +45,12 @@ std::optional<Button> ButtonOf(Qt::MouseButton b)
   }
 }
 
-Modifiers ShiftOf(const QMouseEvent* e)
+Modifiers ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b)
 {
   Modifiers s;
-  const Qt::KeyboardModifiers m = e->modifiers();
   if (m & Qt::ShiftModifier) s |= Modifier::Shift;
   if (m & Qt::AltModifier) s |= Modifier::Alt;
   if (m & Qt::ControlModifier) s |= Modifier::Ctrl;
-  const Qt::MouseButtons b = e->buttons();
   if (b & Qt::LeftButton) s |= Modifier::Left;
   if (b & Qt::RightButton) s |= Modifier::Right;
   if (b & Qt::MiddleButton) s |= Modifier::Middle;
@@ -160,8 +161,43 @@ void DrawingArea::Report(PointerPhase phase, QMouseEvent* event, Modifiers extra
   const QPointF p = event->position();
   e.x = Pixel(p.x());
   e.y = Pixel(p.y());
-  e.modifiers = ShiftOf(event) | extra;
+  e.modifiers = Held(event->modifiers(), event->buttons()) | extra;
   OnPointer(phase, e);
+}
+
+Modifiers DrawingArea::Held(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) const
+{
+  const Modifiers held = ShiftOf(keys, buttons);
+  return spaceHeld ? held | Modifier::Space : held;
+}
+
+void DrawingArea::wheelEvent(QWheelEvent* event)
+{
+  event->accept();
+  if (!OnWheel)
+    return;
+  PointerEvent e;
+  const QPointF p = event->position();
+  e.x = Pixel(p.x());
+  e.y = Pixel(p.y());
+  e.modifiers = Held(event->modifiers(), event->buttons());
+  e.turnX = event->angleDelta().x();
+  e.turnY = event->angleDelta().y();
+  e.pixelsX = event->pixelDelta().x();
+  e.pixelsY = event->pixelDelta().y();
+  OnWheel(e);
+}
+
+void DrawingArea::Repoint()
+{
+  if (!underMouse() || !OnPointer)
+    return;
+  const QPointF p = mapFromGlobal(QCursor::pos());
+  PointerEvent e;
+  e.x = Pixel(p.x());
+  e.y = Pixel(p.y());
+  e.modifiers = Held(QApplication::keyboardModifiers(), QApplication::mouseButtons());
+  OnPointer(PointerPhase::Move, e);
 }
 
 void DrawingArea::mousePressEvent(QMouseEvent* event)

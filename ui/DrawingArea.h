@@ -18,8 +18,11 @@ public:
   // The picture the graph paints into; it learns the area's size on every resize.
   Picture picture;
 
-  // Each press, move and release of the pointer.
+  // Each press, move and release of the pointer, and each turn of the wheel.
   std::function<void(PointerPhase, const PointerEvent&)> OnPointer;
+  std::function<void(const PointerEvent&)> OnWheel;
+  // Space is held (the view's controls follow the key): each event says so.
+  bool spaceHeld = false;
   // Runs after the picture has learnt a new size.
   std::function<void()> OnResize;
   // Runs from the event loop after the picture could not be shown (memory ran out).
@@ -31,6 +34,9 @@ public:
   // (later, from the event loop; or now).
   void ShowChanges();
   void ShowChangesNow();
+  // The pointer is seen again where it is, as after a zoom changed what lies
+  // under it: a move, if it is over the area.
+  void Repoint();
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,8 +45,10 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
 private:
   void Show(QPaintEvent* event);
   void Report(PointerPhase phase, QMouseEvent* event, Modifiers extra = {});
+  Modifiers Held(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) const;
 };

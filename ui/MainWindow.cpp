@@ -80,7 +80,7 @@ MainWindow::MainWindow(Document& document, QWidget* parent)
   column->addLayout(row, 1);
   setCentralWidget(client);
   doc.ShowIn(drawingArea->picture);
-  viewControls = std::make_unique<ViewControls>(doc.scene(), *drawingArea, dialogs, *tabLayout);
+  viewControls = std::make_unique<ViewControls>(doc, *drawingArea, dialogs, *tabLayout);
   viewControls->AddZoomLabel(*statusBar());
   findBar = new FindBar(*this, doc, *viewControls, tab);
   tabLayout->addWidget(findBar, 0, 0, Qt::AlignTop | Qt::AlignRight);
@@ -90,6 +90,12 @@ MainWindow::MainWindow(Document& document, QWidget* parent)
   BuildMenu();
 
   drawingArea->OnPointer = [this](PointerPhase phase, const PointerEvent& e) { Pointer(phase, e); };
+  drawingArea->OnWheel = [this](const PointerEvent& e) {
+    WheelResult turned = WheelResult::Nothing;
+    Handle([&] { turned = doc.Wheel(e); });
+    if (turned == WheelResult::ZoomPreviewed)
+      viewControls->ZoomPreviewed();
+  };
 
   // A picture painted at another size would show stale or blank areas; paint it
   // anew at the new size (an overlay comes back with the next mouse move).

@@ -2,6 +2,7 @@
 // the window also answers what a press hit.
 #include "LabelEditor.h"
 #include "MainWindow.h"
+#include "ViewControls.h"
 #include "WindowFeatures.h"
 
 void MainWindow::Pointer(PointerPhase phase, const PointerEvent& e)
@@ -31,4 +32,6 @@ void MainWindow::Pointer(PointerPhase phase, const PointerEvent& e)
       break;
     }
   });
+  // A pan begun or ended shows in the cursor.
+  viewControls->ShowCursor();
 }

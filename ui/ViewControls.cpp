@@ -1,21 +1,19 @@
 #include "ViewControls.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "Dialogs.h"
+#include "Document.h"
 #include "DrawingArea.h"
 #include "GridActions.h"
 #include "Guard.h"
@@ -26,9 +24,6 @@ namespace {
 
 // How long the wheel rests before the exact picture replaces the preview.
 constexpr int SettleMs = 150;
-// View pixels per wheel notch (120 eighths of a degree) of a pan.
-constexpr double PanPerNotch = 60.0;
-
 // A graph coordinate in view pixels at the zoom, within what a scrollbar holds.
 double Px(double g, double zoom) { return std::clamp(g * zoom, -1e9, 1e9); }
 
@@ -46,9 +41,6 @@ int Span(QScrollBar& bar, double lo, double hi, double pan, int page, double zoo
   return value;
 }
 
-// The pixel under the pointer, as the drawing area reports it.
-QPoint PixelOf(const QPointF& p) { return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))}; }
-
 GraphRect Union(const GraphRect& a, const GraphRect& b)
 {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
@@ -63,8 +55,8 @@ GraphRect Extent(const GraphRect& centres, const Graph& g)
 
 }  // namespace
 
-ViewControls::ViewControls(Scene& s, DrawingArea& a, Dialogs& d, QGridLayout& frame)
-    : scene(s), area(a), dialogs(d)
+ViewControls::ViewControls(Document& document, DrawingArea& a, Dialogs& d, QGridLayout& frame)
+    : doc(document), scene(document.scene()), area(a), dialogs(d)
 {
   QWidget* parent = frame.parentWidget();
   horizontal = new QScrollBar(Qt::Horizontal, parent);
@@ -147,12 +139,13 @@ void ViewControls::ZoomBy(double factor, double x, double y)
 
 void ViewControls::Repoint()
 {
-  if (!area.underMouse() || panning)
-    return;
-  const QPointF at = area.mapFromGlobal(QCursor::pos());
-  QMouseEvent move(QEvent::MouseMove, at, QCursor::pos(), Qt::NoButton, QApplication::mouseButtons(),
-                   QApplication::keyboardModifiers());
-  QApplication::sendEvent(&area, &move);
+  if (!doc.Panning())
+    area.Repoint();
+}
+
+void ViewControls::ZoomPreviewed()
+{
+  settle->start();
 }
 
 void ViewControls::ZoomIn() { ZoomBy(Step, area.width() / 2.0, area.height() / 2.0); }
@@ -187,84 +180,24 @@ void ViewControls::CentreOn(double x, double y)
   Repoint();
 }
 
-void ViewControls::Wheel(QWheelEvent& e)
-{
-  const QPoint a = e.angleDelta();
-  const QPoint pixels = e.pixelDelta();
-  const bool shift = e.modifiers() & Qt::ShiftModifier;
-  if (shift || (a.x() != 0 && a.y() == 0)) {
-    // Some platforms turn a Shift+wheel horizontal themselves.
-    const int notch = a.x() != 0 ? a.x() : a.y();
-    const int fine = pixels.x() != 0 ? pixels.x() : pixels.y();
-    const double dx = fine != 0 ? fine : notch * PanPerNotch / 120.0;
-    Run([&] {
-      scene.view.PanBy(std::round(dx), 0);
-      scene.Draw();
-    });
-    return;
-  }
-  if (a.y() == 0)
-    return;
-  const QPoint at = PixelOf(e.position());
-  Run([&] { scene.PreviewZoom(scene.view.Zoom() * std::pow(Step, a.y() / 120.0), at.x(), at.y()); });
-  settle->start();
-}
-
 bool ViewControls::Key(QEvent& event)
 {
   const auto& k = static_cast<QKeyEvent&>(event);
   if (k.key() != Qt::Key_Space)
     return false;
   if (k.isAutoRepeat())
-    return spaceHeld;
+    return area.spaceHeld;
   if (event.type() == QEvent::KeyPress) {
-    if (!area.underMouse() && !area.hasFocus() && !panning)
+    if (!area.underMouse() && !area.hasFocus() && !doc.Panning())
       return false;
-    spaceHeld = true;
+    area.spaceHeld = true;
   } else {
-    if (!spaceHeld)
+    if (!area.spaceHeld)
       return false;
-    spaceHeld = false;
+    area.spaceHeld = false;
   }
   ShowCursor();
   return true;
-}
-
-bool ViewControls::Mouse(QEvent& event)
-{
-  const auto& m = static_cast<QMouseEvent&>(event);
-  const QPoint at = PixelOf(m.position());
-  switch (event.type()) {
-  case QEvent::MouseButtonPress:
-  case QEvent::MouseButtonDblClick:
-    // Only a press with no other button held starts a pan: a tool's drag goes on.
-    if (!panning && spaceHeld && m.buttons() == m.button()) {
-      panning = true;
-      panFrom = at;
-      ShowCursor();
-    }
-    return panning;
-  case QEvent::MouseMove:
-    if (panning) {
-      const QPoint d = at - panFrom;
-      panFrom = at;
-      if (!d.isNull())
-        Run([&] {
-          scene.view.PanBy(d.x(), d.y());
-          scene.Draw();
-        });
-    }
-    return panning;
-  case QEvent::MouseButtonRelease:
-    if (panning && m.buttons() == Qt::NoButton) {
-      panning = false;
-      ShowCursor();
-      return true;
-    }
-    return panning;
-  default:
-    return false;
-  }
 }
 
 bool ViewControls::eventFilter(QObject* watched, QEvent* event)
@@ -279,8 +212,8 @@ bool ViewControls::eventFilter(QObject* watched, QEvent* event)
     return w && w->window() == area.window() && Key(*event);
   }
   case QEvent::WindowDeactivate:
-    if (watched == area.window() && spaceHeld) {
-      spaceHeld = false;  // its release goes elsewhere
+    if (watched == area.window() && area.spaceHeld) {
+      area.spaceHeld = false;  // its release goes elsewhere
       ShowCursor();
     }
     return false;
@@ -290,14 +223,6 @@ bool ViewControls::eventFilter(QObject* watched, QEvent* event)
   if (watched != &area)
     return false;
   switch (event->type()) {
-  case QEvent::Wheel:
-    Wheel(static_cast<QWheelEvent&>(*event));
-    return true;
-  case QEvent::MouseButtonPress:
-  case QEvent::MouseButtonDblClick:
-  case QEvent::MouseMove:
-  case QEvent::MouseButtonRelease:
-    return Mouse(*event);
   case QEvent::Resize:
     FollowRatio();  // before the area paints at its new size
     return false;
@@ -364,9 +289,9 @@ void ViewControls::Follow()
 
 void ViewControls::ShowCursor()
 {
-  if (panning)
+  if (doc.Panning())
     area.setCursor(Qt::ClosedHandCursor);
-  else if (spaceHeld)
+  else if (area.spaceHeld)
     area.setCursor(Qt::OpenHandCursor);
   else
     area.unsetCursor();

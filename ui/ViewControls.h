@@ -1,8 +1,8 @@
-// The view's controls around the drawing area: the wheel zooms about the
-// pointer (a scaled preview at once, the exact picture when the wheel rests),
-// Shift+wheel and the horizontal wheel pan, a drag with Space held pans, the
-// scrollbars span the graph and the visible area, the "View" menu, the zoom
-// in the status bar and the screen's pixel ratio. None of it is an undo step.
+// The view's controls around the drawing area: the exact picture once the
+// wheel rests after the document's scaled previews, the Space key that the
+// document's pans need held (and the cursor that shows it), the scrollbars
+// spanning the graph and the visible area, the "View" menu, the zoom in the
+// status bar and the screen's pixel ratio. None of it is an undo step.
 #pragma once
 
 #include <QObject>
@@ -12,14 +12,15 @@
 #include <optional>
 
 #include "View.h"
+#include "ViewGestures.h"
 
+class Document;
 class DrawingArea;
 class QGridLayout;
 class QLabel;
 class QMenuBar;
 class QScrollBar;
 class QStatusBar;
-class QWheelEvent;
 class Scene;
 struct Dialogs;
 
@@ -27,12 +28,12 @@ class ViewControls : public QObject {
   Q_OBJECT
 public:
   // Each wheel notch and each Zoom In or Zoom Out.
-  static constexpr double Step = 1.25;
+  static constexpr double Step = ZoomStep;
   // View pixels around the graph after "Fit".
   static constexpr double FitMargin = 20.0;
 
   // The area sits in the frame's top left cell; the scrollbars go right of and below it.
-  ViewControls(Scene& scene, DrawingArea& area, Dialogs& dialogs, QGridLayout& frame);
+  ViewControls(Document& doc, DrawingArea& area, Dialogs& dialogs, QGridLayout& frame);
   ~ViewControls() override;
 
   // "Zoom In", "Zoom Out", "Actual Size", "Fit" and their keys, then the grid's items.
@@ -46,11 +47,16 @@ public:
   void Fit();
   // Pans, the zoom kept, so that the graph point (x, y) is in the area's middle.
   void CentreOn(double x, double y);
+  // The wheel showed a scaled preview: the exact picture follows once it rests.
+  void ZoomPreviewed();
+  // The cursor shows Space held (an open hand) and a pan under way (a closed one).
+  void ShowCursor();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  Document& doc;
   Scene& scene;
   DrawingArea& area;
   Dialogs& dialogs;
@@ -60,9 +66,6 @@ private:
   // Fires when the wheel has rested: the exact picture after the previews
   // (a child of the area named "zoomSettle").
   QTimer* settle = nullptr;
-  bool spaceHeld = false;
-  bool panning = false;
-  QPoint panFrom;
   // The scrollbars' values as last set, so that a move pans by whole pixels.
   int lastX = 0, lastY = 0;
   // What the scrollbars span: the graph's extent and every area shown since
@@ -82,13 +85,10 @@ private:
   // The pointer's place over the area after a zoom: the tool sees a move to
   // it, as the graph under it has changed (the nearest edge, a dragged vertex).
   void Repoint();
-  void Wheel(QWheelEvent& event);
   bool Key(QEvent& event);
-  bool Mouse(QEvent& event);
   void Scrolled(QScrollBar* bar, int value);
   // The scrollbars, the zoom shown and the pixel ratio follow the view and the graph.
   void Follow();
   // The view takes the area's device pixel ratio; true when it changed.
   bool FollowRatio();
-  void ShowCursor();
 };

@@ -9,6 +9,7 @@
 #include "Document.h"
 #include "History.h"
 #include "Random.h"
+#include "View.h"
 
 namespace {
 
@@ -247,6 +248,76 @@ TEST(Document, AFailingHandlerClosesItsStepAndPassesTheFailureOn)
   EXPECT_STREQ(d.UndoName(), "Nudge");
   EXPECT_TRUE(d.Undo());
   EXPECT_EQ(d.graph().vertices.size(), 1);
+}
+
+// A press with Space held and no other button pans the view until the last
+// button comes up; the tool and the history see none of it.
+TEST(Document, ASpaceDragPansTheViewApartFromTheToolAndTheHistory)
+{
+  struct Case {
+    const char* name;
+    Button button;
+    Modifiers held;  // at the press
+    bool pans;
+  };
+  const Case cases[] = {
+      {"Space and the left button", Button::Left, Modifier::Space | Modifier::Left, true},
+      {"Space and the middle button", Button::Middle, Modifier::Space | Modifier::Middle, true},
+      {"no Space", Button::Left, Modifier::Left, false},
+      {"another button held", Button::Right, Modifiers(Modifier::Space) | Modifier::Left | Modifier::Right, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Document d;
+    d.SetMode(Mode::Vertices);
+    d.Press(PointerEvent{.x = 100, .y = 100, .button = c.button, .modifiers = c.held});
+    EXPECT_EQ(d.Panning(), c.pans);
+    EXPECT_EQ(d.graph().vertices.size(), c.pans ? 0 : 1);
+    View expected = d.scene().view;
+    expected.PanBy(30, -10);
+    d.Move(PointerEvent{.x = 130, .y = 90, .modifiers = c.held});
+    EXPECT_EQ(d.scene().view.PanX() == expected.PanX(), c.pans);
+    // A press and release of another button on the way belong to the pan.
+    d.Press(PointerEvent{.x = 400, .y = 300, .button = Button::Right, .modifiers = c.held | Modifier::Right});
+    d.Release(PointerEvent{.x = 400, .y = 300, .button = Button::Right, .modifiers = c.held});
+    EXPECT_EQ(d.graph().vertices.size(), c.pans ? 0 : 2);
+    d.Release(PointerEvent{.x = 400, .y = 300, .button = c.button, .modifiers = Modifier::Space});
+    EXPECT_FALSE(d.Panning());
+    EXPECT_EQ(d.history().CanUndo(), !c.pans);
+  }
+}
+
+// The wheel zooms about the pointer as a scaled preview, or pans across
+// when turned across or with Shift held.
+TEST(Document, TheWheelZoomsAboutThePointerOrPansAcross)
+{
+  struct Case {
+    const char* name;
+    PointerEvent e;
+    WheelResult result;
+    double zoom;
+    double panX;  // in view pixels
+  };
+  const Case cases[] = {
+      {"a notch down", {.x = 40, .y = 30, .turnY = 120}, WheelResult::ZoomPreviewed, 1.25, 0},
+      {"a notch up", {.x = 40, .y = 30, .turnY = -120}, WheelResult::ZoomPreviewed, 1 / 1.25, 0},
+      {"across", {.turnX = 120}, WheelResult::Panned, 1, 60},
+      {"Shift held", {.modifiers = Modifier::Shift, .turnY = -120}, WheelResult::Panned, 1, -60},
+      {"a touchpad's pixels", {.turnX = 120, .pixelsX = 7}, WheelResult::Panned, 1, 7},
+      {"no turn", {}, WheelResult::Nothing, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Document d;
+    View expected = d.scene().view;
+    expected.PanBy(c.panX, 0);
+    if (c.zoom != 1)
+      expected.ZoomAbout(c.zoom, c.e.x, c.e.y);
+    EXPECT_EQ(d.Wheel(c.e), c.result);
+    EXPECT_DOUBLE_EQ(d.scene().view.Zoom(), c.zoom);
+    EXPECT_DOUBLE_EQ(d.scene().view.PanX(), expected.PanX());
+    EXPECT_FALSE(d.history().CanUndo());
+  }
 }
 
 TEST(Document, AStepClosesAGestureWhoseEndNeverCame)
