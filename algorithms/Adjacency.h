@@ -31,7 +31,7 @@ private:
 
 
 // A vertex's label as the steps name it.
-inline const std::string& Name(const Graph& g, int32_t v) { return g.vertices.vertices[static_cast<size_t>(v)]->label; }
+inline std::string Name(const Graph& g, int32_t v) { return g.vertices.vertices[static_cast<size_t>(v)]->label; }
 // "V1–V2".
 std::string EdgeName(const Graph& g, int32_t k);
 // A number as the steps write it: "3", "2.5".

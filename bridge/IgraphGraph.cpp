@@ -45,7 +45,7 @@ IgraphVector PathWeights(const Graph& g)
   IgraphVector weights = MakeIgraphVector(static_cast<igraph_integer_t>(w.size()));
   for (size_t k = 0; k < w.size(); ++k) {
     if (w[k] < 0) {
-      const auto name = [&](int32_t v) { return g.vertices.vertices[static_cast<size_t>(v)]->label; };
+      const auto name = [&](int32_t v) { return g.vertices.vertices[static_cast<size_t>(v)]->label.str(); };
       throw Exception("Shortest paths need weights of 0 or more: the edge " + name(g.edges.sources[k]) + "\u2013" +
                       name(g.edges.targets[k]) + " weighs " + FloatToStr(w[k]));
     }

@@ -101,8 +101,8 @@ std::unique_ptr<Snapshot> Capture(const Graph& g)
   s->edges.sources = g.edges.sources;
   s->edges.targets = g.edges.targets;
   s->edges.labels = g.edges.labels;
-  for (const std::string& id : s->edges.labels)
-    s->heap += HeapBytes(id);
+  for (const Label& label : s->edges.labels)
+    s->heap += HeapBytes(label);
   s->edgeData = g.edges.data;
   for (size_t k = 0; k < s->edgeData.size(); ++k)
     s->heap += RowHeap(s->edgeData, k);

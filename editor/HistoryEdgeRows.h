@@ -13,40 +13,12 @@
 
 namespace history_rows {
 
-// An edge label as the edge list gives it to edge k: "E" + k.
-struct SlotLabel {
-  char text[24];
-  size_t size;
-  explicit SlotLabel(size_t k)
-  {
-    text[0] = 'E';
-    size = static_cast<size_t>(std::to_chars(text + 1, text + sizeof text, k).ptr - text);
-  }
-};
-
-// Whether s is "E" + k (edge indices have at most ten digits), read without
-// formatting k: this runs for every edge that a step moved.
-inline bool IsSlotLabel(const std::string& s, size_t k)
-{
-  const size_t n = s.size();
-  if (n < 2 || n > 11 || s[0] != 'E' || (s[1] == '0' && n > 2))
-    return false;
-  uint64_t v = 0;
-  for (size_t i = 1; i < n; ++i) {
-    const unsigned d = static_cast<unsigned char>(s[i]) - unsigned{'0'};
-    if (d > 9)
-      return false;
-    v = v * 10 + d;
-  }
-  return v == k;
-}
-
 // The edges as a step stores them: ends and labels. Their data is a part of
 // its own (HistoryDataRows.h), so that a step that changed none pays nothing.
 struct EdgeRows {
   std::vector<int32_t> sources;
   std::vector<int32_t> targets;
-  std::vector<std::string> labels;
+  std::vector<Label> labels;
 };
 
 // The stored rows and the graph's edge list alike; the list's data is left alone.
@@ -100,23 +72,19 @@ void Move(E& to, F& from, size_t i, std::ptrdiff_t shift)
 {
   to.sources.push_back(from.sources[i]);
   to.targets.push_back(from.targets[i]);
-  std::string& label = from.labels[i];
-  if (shift != 0 && IsSlotLabel(label, i)) {
-    const SlotLabel moved(static_cast<size_t>(static_cast<std::ptrdiff_t>(i) + shift));
-    label.assign(moved.text, moved.size);  // fits the inline buffer: no allocation
-  }
+  Label& label = from.labels[i];
+  if (shift != 0 && label.Is('E', i))
+    label = Label::Numbered('E', static_cast<size_t>(static_cast<std::ptrdiff_t>(i) + shift));
   to.labels.push_back(std::move(label));
 }
 template <EdgeRowsLike E, EdgeRowsLike F>
 void Copy(E& to, const F& from, size_t i, std::ptrdiff_t shift)
 {
-  const std::string& label = from.labels[i];
-  if (shift != 0 && IsSlotLabel(label, i)) {
-    const SlotLabel moved(static_cast<size_t>(static_cast<std::ptrdiff_t>(i) + shift));
-    to.labels.emplace_back(moved.text, moved.size);
-  } else {
+  const Label& label = from.labels[i];
+  if (shift != 0 && label.Is('E', i))
+    to.labels.push_back(Label::Numbered('E', static_cast<size_t>(static_cast<std::ptrdiff_t>(i) + shift)));
+  else
     to.labels.push_back(label);
-  }
   to.sources.push_back(from.sources[i]);
   to.targets.push_back(from.targets[i]);
 }
@@ -141,19 +109,19 @@ struct EdgePair {
   {
     if (a.sources[i] != b.sources[j] || a.targets[i] != b.targets[j])
       return false;
-    const std::string& x = a.labels[i];
-    const std::string& y = b.labels[j];
+    const Label& x = a.labels[i];
+    const Label& y = b.labels[j];
     if (i == j)
-      return SameText(x, y);
-    const bool sx = IsSlotLabel(x, i), sy = IsSlotLabel(y, j);
-    return sx == sy && (sx || SameText(x, y));
+      return x == y;
+    const bool sx = x.Is('E', i), sy = y.Is('E', j);
+    return sx == sy && (sx || x == y);
   }
   template <EdgeRowsLike E>
   static uint64_t Hash(const E& e, size_t i)
   {
     const uint64_t ends = (static_cast<uint64_t>(static_cast<uint32_t>(e.sources[i])) << 32) |
                           static_cast<uint32_t>(e.targets[i]);
-    return Mix(ends, IsSlotLabel(e.labels[i], i) ? 0 : TextHash(e.labels[i]));
+    return Mix(ends, e.labels[i].Is('E', i) ? 0 : TextHash(e.labels[i]));
   }
   uint64_t HashBefore(size_t i) const { return Hash(a, i); }
   uint64_t HashAfter(size_t j) const { return Hash(b, j); }

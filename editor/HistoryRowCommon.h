@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "HistoryDiff.h"
+#include "Label.h"
 
 namespace history_rows {
 
@@ -27,6 +28,8 @@ inline size_t HeapBytes(const std::string& s)
   static const size_t inlineCapacity = std::string().capacity();
   return s.capacity() > inlineCapacity ? s.capacity() + 1 : 0;
 }
+
+inline size_t HeapBytes(const Label& l) { return l.HeapBytes(); }
 
 // The allocator's header of one heap block.
 constexpr size_t BlockOverhead = 16;
@@ -49,6 +52,7 @@ inline uint64_t TextHash(const std::string& s)
 {
   return std::hash<std::string_view>()(std::string_view(s));
 }
+inline uint64_t TextHash(const Label& l) { return l.Hash(); }
 
 // Bitwise, so that a restored coordinate is the very value that was saved and a
 // NaN read from a file does not count as a change at every step.
@@ -70,6 +74,7 @@ inline bool SameText(const std::string& a, const std::string& b)
       return false;
   return true;
 }
+inline bool SameText(const Label& a, const Label& b) { return a == b; }
 
 // Each part gives, per row form, the same set of overloads that the history's
 // generic code calls: Rows, Reserve, Capacity, Truncate, SwapRow, RowHeap,

@@ -213,8 +213,8 @@ void RecoveryStore::Snapshot::Take(const Graph& g)
   size_t length = 0;
   for (size_t i = 0; i < n; ++i)
     length += vs[i]->label.size();
-  for (const std::string& id : g.edges.labels)
-    length += id.size();
+  for (const Label& label : g.edges.labels)
+    length += label.size();
   if (length > UINT32_MAX)
     throw EOutOfMemory();
   labels.resize(length);
@@ -223,12 +223,15 @@ void RecoveryStore::Snapshot::Take(const Graph& g)
     const Vertex& v = *vs[i];
     xy[2 * i] = v.x;
     xy[2 * i + 1] = v.y;
-    p = std::copy(v.label.begin(), v.label.end(), p);
+    Label::Buffer b;
+    const std::string_view text = v.label.View(b);
+    p = std::copy(text.begin(), text.end(), p);
     ends[i] = static_cast<uint32_t>(p - labels.data());
   }
   for (size_t k = 0; k < m; ++k) {
-    const std::string& id = g.edges.labels[k];
-    p = std::copy(id.begin(), id.end(), p);
+    Label::Buffer b;
+    const std::string_view text = g.edges.labels[k].View(b);
+    p = std::copy(text.begin(), text.end(), p);
     ends[n + k] = static_cast<uint32_t>(p - labels.data());
   }
   sources = g.edges.sources;

@@ -404,7 +404,7 @@ std::string WriteDot(const Graph& g, const WriteOptions&)
     out += "  graph [" + list.substr(2) + "];\n";
   }
   for (size_t i = 0; i < vs.size(); ++i) {
-    out += "  " + std::to_string(i) + " [label=" + Quoted(vs[i]->label) + ", pos=\"" + Num(vs[i]->x / kPixelsPerPoint) +
+    out += "  " + std::to_string(i) + " [label=" + Quoted(vs[i]->label.str()) + ", pos=\"" + Num(vs[i]->x / kPixelsPerPoint) +
            "," + Num(-vs[i]->y / kPixelsPerPoint) + "\"";
     if (const VertexData* d = vs[i]->Data()) {
       const VertexStyle& st = d->style;
@@ -430,7 +430,7 @@ std::string WriteDot(const Graph& g, const WriteOptions&)
     out += "  " + std::to_string(g.edges.sources[k]) + " -- " + std::to_string(g.edges.targets[k]);
     std::string list;
     if (g.edges.labels[k] != "E" + std::to_string(k))
-      list += ", label=" + Quoted(g.edges.labels[k]);
+      list += ", label=" + Quoted(g.edges.labels[k].str());
     if (const EdgeData* d = g.edges.Data(static_cast<int32_t>(k))) {
       const EdgeStyle& st = d->style;
       if (st.color)
@@ -475,14 +475,14 @@ std::string DotLosses(const Graph& g)
   };
   attributes(g.attributes, {});
   for (const VertexPtr& v : g.vertices.vertices) {
-    text(v->label);
+    text(v->label.str());
     if (v->label == "\\N")
       lost.Add("the labels that graphviz reads as the vertex's name");
     if (const VertexData* d = v->Data())
       attributes(d->attributes, StyleKeys(d->style));
   }
   for (int32_t k = 0; k < g.edges.size(); ++k) {
-    text(g.edges.labels[static_cast<size_t>(k)]);
+    text(g.edges.labels[static_cast<size_t>(k)].str());
     if (const EdgeData* d = g.edges.Data(k))
       attributes(d->attributes, StyleKeys(d->style));
   }

@@ -84,7 +84,7 @@ std::string WriteGml(const Graph& g, const WriteOptions&)
   // and y for igraph, which drops nested lists.
   for (size_t i = 0; i < vs.size(); ++i) {
     const std::string x = Num(vs[i]->x), y = Num(vs[i]->y);
-    out += "  node [\n    id " + std::to_string(i) + "\n    label " + Quoted(vs[i]->label) + "\n    x " + x + "\n    y " + y +
+    out += "  node [\n    id " + std::to_string(i) + "\n    label " + Quoted(vs[i]->label.str()) + "\n    x " + x + "\n    y " + y +
            "\n    graphics [\n      x " + x + "\n      y " + y + "\n";
     const VertexData* d = vs[i]->Data();
     if (d) {
@@ -108,7 +108,7 @@ std::string WriteGml(const Graph& g, const WriteOptions&)
   }
   for (size_t k = 0; k < g.edges.labels.size(); ++k) {
     out += "  edge [\n    source " + std::to_string(g.edges.sources[k]) + "\n    target " +
-           std::to_string(g.edges.targets[k]) + "\n    label " + Quoted(g.edges.labels[k]) + "\n";
+           std::to_string(g.edges.targets[k]) + "\n    label " + Quoted(g.edges.labels[k].str()) + "\n";
     if (const EdgeData* d = g.edges.Data(static_cast<int32_t>(k))) {
       const EdgeStyle& st = d->style;
       if (!st.empty()) {

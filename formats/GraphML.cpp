@@ -241,7 +241,7 @@ std::string GraphMLText(const Graph& g)
     out += "    <node id=\"n";
     out += std::to_string(i);
     out += "\">";
-    Data(out, "d0", XmlEscape(vs[i]->label));
+    Data(out, "d0", XmlEscape(vs[i]->label.str()));
     Data(out, "d1", Number(vs[i]->x));
     Data(out, "d2", Number(vs[i]->y));
     if (const VertexData* d = vs[i]->Data()) {
@@ -260,7 +260,7 @@ std::string GraphMLText(const Graph& g)
     out += "\" target=\"n";
     out += std::to_string(es.targets[k]);
     out += "\">";
-    Data(out, "d3", XmlEscape(es.labels[k]));
+    Data(out, "d3", XmlEscape(es.labels[k].str()));
     if (const EdgeData* d = es.Data(static_cast<int32_t>(k)))
       AttributeData(out, keys, "edge", d->attributes);
     out += "</edge>\n";
@@ -288,12 +288,12 @@ std::string GraphMLLosses(const Graph& g)
   };
   attributes(g.attributes, {});
   for (const VertexPtr& v : g.vertices.vertices) {
-    text(v->label);
+    text(v->label.str());
     if (const VertexData* d = v->Data())
       attributes(d->attributes, {"label", "x", "y", "pinned"});
   }
   for (int32_t k = 0; k < g.edges.size(); ++k) {
-    text(g.edges.labels[static_cast<size_t>(k)]);
+    text(g.edges.labels[static_cast<size_t>(k)].str());
     if (const EdgeData* d = g.edges.Data(k))
       attributes(d->attributes, {"label"});
   }

@@ -326,7 +326,7 @@ std::string picture(const Graph& g, const WriteOptions& o)
            " {};\n";
   if (c.showVertexLabels)
     for (const VertexPtr& v : vs)
-      out += "  \\node[label] at " + Place(v->x + Radius(*v, c), v->y - Radius(*v, c)) + " {" + Escaped(v->label) + "};\n";
+      out += "  \\node[label] at " + Place(v->x + Radius(*v, c), v->y - Radius(*v, c)) + " {" + Escaped(v->label.str()) + "};\n";
   for (size_t k = 0; k < es.sources.size(); ++k)
     if (const auto text = EdgeText(g, static_cast<int32_t>(k))) {
       const Vertex& a = *vs[static_cast<size_t>(es.sources[k])];

@@ -3,7 +3,7 @@
 
 void EdgeList::Add(const std::string& s, int32_t i, int32_t j)
 {
-  labels.push_back(s.empty() ? "E" + std::to_string(labels.size()) : s);
+  labels.push_back(s.empty() ? Label::Numbered('E', labels.size()) : Label(s));
   sources.push_back(i);
   targets.push_back(j);
 }

@@ -9,12 +9,13 @@
 
 #include "DataBox.h"
 #include "ElementData.h"
+#include "Label.h"
 
 class EdgeList {
 public:
   std::vector<int32_t> sources;
   std::vector<int32_t> targets;
-  std::vector<std::string> labels;
+  std::vector<Label> labels;
   // The edges' data, aligned with sources as far as it reaches: an edge past
   // its end has none, so appending edges never touches it, and a list whose
   // edges carry nothing keeps it empty. Code that moves or removes edges by

@@ -129,7 +129,7 @@ void AppendEdge(EdgeList& edges, const EdgeText& e)
 {
   // As Add labels an edge, without copying the label twice.
   if (e.label.empty())
-    edges.labels.push_back("E" + std::to_string(edges.labels.size()));
+    edges.labels.push_back(Label::Numbered('E', edges.labels.size()));
   else
     edges.labels.emplace_back(e.label);
   edges.sources.push_back(e.source);
@@ -282,7 +282,7 @@ std::vector<VertexPtr> PrepareVertices(VertexList& list, const std::vector<Verte
     counter.Step();
     auto v = std::make_shared<Vertex>(t.x, t.y);
     if (t.label.empty() || IsDefaultLabel(t.label, k))
-      v->label = "V" + std::to_string(count);
+      v->label = Label::Numbered('V', count);
     else
       v->label = t.label;
     made.push_back(std::move(v));

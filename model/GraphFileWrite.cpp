@@ -58,7 +58,11 @@ char* PutVertex(char* p, const Vertex& v, std::string_view label)
   return FormatFloat(p, v.y);
 }
 
-char* PutVertex(char* p, const Vertex& v) { return PutVertex(p, v, v.label); }
+char* PutVertex(char* p, const Vertex& v)
+{
+  Label::Buffer b;
+  return PutVertex(p, v, v.label.View(b));
+}
 
 constexpr size_t kIndexTextMax = 11;  // "-2147483648"
 
@@ -77,7 +81,11 @@ char* PutEdge(char* p, const EdgeList& edges, size_t i, std::string_view label)
   return FormatInt(p, edges.targets[i]);
 }
 
-char* PutEdge(char* p, const EdgeList& edges, size_t i) { return PutEdge(p, edges, i, edges.labels[i]); }
+char* PutEdge(char* p, const EdgeList& edges, size_t i)
+{
+  Label::Buffer b;
+  return PutEdge(p, edges, i, edges.labels[i].View(b));
+}
 
 // One line as a string, written by put into room characters.
 template <class PutLine>
@@ -147,7 +155,9 @@ void PutGraphText(const Graph& g, Flush&& flush)
   // A label that is not UTF-8 goes on the line repaired, and as its bytes on
   // a data line after it: any other byte would make the reader take the
   // whole file for another encoding.
-  const auto repaired = [&](char kind, size_t i, const std::string& label, const auto& put) {
+  const auto repaired = [&](char kind, size_t i, const Label& l, const auto& put) {
+    Label::Buffer b;
+    const std::string_view label = l.View(b);
     const auto exact = LabelLine(kind + std::to_string(i), label);
     if (!exact)
       return false;

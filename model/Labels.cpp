@@ -27,7 +27,7 @@ bool Exists(const Graph& g, ElementRef ref)
   return false;
 }
 
-const std::string& LabelOf(const Graph& g, ElementRef ref)
+const Label& LabelOf(const Graph& g, ElementRef ref)
 {
   const auto i = static_cast<size_t>(ref.index);
   return ref.kind == ElementKind::Vertex ? g.vertices.vertices[i]->label : g.edges.labels[i];
@@ -40,7 +40,7 @@ void Rename(Graph& g, ElementRef ref, std::string label)
   if (!Exists(g, ref))
     return;
   const auto i = static_cast<size_t>(ref.index);
-  (ref.kind == ElementKind::Vertex ? g.vertices.vertices[i]->label : g.edges.labels[i]) = std::move(label);
+  (ref.kind == ElementKind::Vertex ? g.vertices.vertices[i]->label : g.edges.labels[i]) = Label(label);
 }
 
 std::string PatternLabel(std::string_view pattern, int64_t number)
@@ -79,7 +79,7 @@ void LabelSelection(Graph& g, std::string_view pattern, int64_t start)
   if (const auto why = PatternRefusal(pattern, start, g.selection.size()))
     throw Exception(*why);
   // Made first, so that running out of memory midway changes nothing.
-  std::vector<std::string> labels;
+  std::vector<Label> labels;
   labels.reserve(g.selection.size());
   for (size_t k = 0; k < g.selection.size(); ++k)
     labels.push_back(PatternLabel(pattern, start + static_cast<int64_t>(k)));
@@ -87,18 +87,17 @@ void LabelSelection(Graph& g, std::string_view pattern, int64_t start)
     g.vertices.vertices[static_cast<size_t>(g.selection[k])]->label = std::move(labels[k]);
 }
 
-const std::string& ShownEdgeLabel(const Graph& g, int32_t k)
+std::string ShownEdgeLabel(const Graph& g, int32_t k)
 {
-  static const std::string nothing;
-  const std::string& label = g.edges.labels[static_cast<size_t>(k)];
+  const Label& label = g.edges.labels[static_cast<size_t>(k)];
   if (!g.appearance.showWeights)
-    return label;
+    return label.str();
   if (EdgeWeight(g, k))
     return g.edges.Data(k)->attributes.Find("weight")->value;
-  return g.appearance.showEdgeLabels ? label : nothing;
+  return g.appearance.showEdgeLabels ? label.str() : std::string();
 }
 
-bool SameShownEdgeLabels(const Graph& g, const std::vector<std::string>& last)
+bool SameShownEdgeLabels(const Graph& g, const std::vector<Label>& last)
 {
   if (!g.appearance.showWeights)
     return g.edges.labels == last;
@@ -110,11 +109,11 @@ bool SameShownEdgeLabels(const Graph& g, const std::vector<std::string>& last)
   return true;
 }
 
-std::vector<std::string> ShownEdgeLabels(const Graph& g)
+std::vector<Label> ShownEdgeLabels(const Graph& g)
 {
   if (!g.appearance.showWeights)
     return g.edges.labels;
-  std::vector<std::string> r;
+  std::vector<Label> r;
   r.reserve(g.edges.labels.size());
   for (int32_t k = 0; k < g.edges.size(); ++k)
     r.push_back(ShownEdgeLabel(g, k));

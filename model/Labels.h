@@ -27,7 +27,7 @@ std::optional<std::string> LabelRefusal(std::string_view label);
 // Whether ref names a vertex or an edge that g has.
 bool Exists(const Graph& g, ElementRef ref);
 // The label of an element that exists.
-const std::string& LabelOf(const Graph& g, ElementRef ref);
+const Label& LabelOf(const Graph& g, ElementRef ref);
 // Gives the element the label; a label that LabelRefusal refuses raises an
 // Exception with its reason and changes nothing.
 void Rename(Graph& g, ElementRef ref, std::string label);
@@ -37,10 +37,10 @@ inline bool ShowsEdgeLabels(const Appearance& c) { return c.showEdgeLabels || c.
 // The text drawn at edge k: while weights are shown, its weight as written
 // (an edge without one: its label when edge labels are shown, else nothing);
 // otherwise its label.
-const std::string& ShownEdgeLabel(const Graph& g, int32_t k);
+std::string ShownEdgeLabel(const Graph& g, int32_t k);
 // Whether last holds the texts drawn at g's edges, as ShownEdgeLabel gives them.
-bool SameShownEdgeLabels(const Graph& g, const std::vector<std::string>& last);
-std::vector<std::string> ShownEdgeLabels(const Graph& g);
+bool SameShownEdgeLabels(const Graph& g, const std::vector<Label>& last);
+std::vector<Label> ShownEdgeLabels(const Graph& g);
 
 // The pattern with every "{i}" replaced by number; "{{" and "}}" stand for
 // a brace of their own.

@@ -5,24 +5,26 @@
 #include <cstdint>
 #include <string>
 
+#include "Label.h"
+
 class Graph;
 
 // Bytes that one more vertex or edge takes, measured (allocator use before
 // and after building families of 200000 vertices and of 10^6 edges; labels fit
-// in the string's own buffer: "V" or "E" and at most ten digits).
-// In the graph: a vertex takes its list slot (16), its shared object (80) and
-// its selection entry (4); an edge its two ends and its label (40).
-constexpr uint64_t kVertexBytes = 16 + 80 + 4;
-constexpr uint64_t kEdgeBytes = 4 + 4 + sizeof(std::string);
+// in the label itself: "V" or "E" and a number).
+// In the graph: a vertex takes its list slot (16), its shared object (64) and
+// its selection entry (4); an edge its two ends and its label (16).
+constexpr uint64_t kVertexBytes = 16 + 64 + 4;
+constexpr uint64_t kEdgeBytes = 4 + 4 + sizeof(Label);
 // Kept beside the graph once the step is drawn and recorded: the painter's
-// record of the last frame (61 per vertex, 40 per edge) with each edge's box
+// record of the last frame (37 per vertex, 16 per edge) with each edge's box
 // (16), and the history: its copy of the current state and the rows the step
-// added (105 per vertex with its selection entry, 79 per edge, measured on
+// added (81 per vertex with its selection entry, 55 per edge, measured on
 // families of a few thousand).
-constexpr uint64_t kVertexPaintBytes = 64;
-constexpr uint64_t kEdgePaintBytes = 40 + 16;
-constexpr uint64_t kVertexHistoryBytes = 120;
-constexpr uint64_t kEdgeHistoryBytes = 88;
+constexpr uint64_t kVertexPaintBytes = 40;
+constexpr uint64_t kEdgePaintBytes = 16 + 16;
+constexpr uint64_t kVertexHistoryBytes = 96;
+constexpr uint64_t kEdgeHistoryBytes = 64;
 // With labels shown the painter also keeps each label's size, by element and
 // by text (measured 117 more per vertex, 75 more per edge).
 constexpr uint64_t kVertexLabelBytes = 120;

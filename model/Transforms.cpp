@@ -130,10 +130,8 @@ size_t AddPairs(EdgeList& edges, const ResolvedSelection& rs, const PairBits& st
   edges.sources.reserve(n);
   edges.targets.reserve(n);
   edges.labels.reserve(n);
-  char label[16] = {'E'};
   pass([&](int32_t lo, int32_t hi) {
-    const auto end = std::to_chars(label + 1, label + sizeof label, edges.labels.size()).ptr;
-    edges.labels.emplace_back(label, end);
+    edges.labels.push_back(Label::Numbered('E', edges.labels.size()));
     edges.sources.push_back(lo);
     edges.targets.push_back(hi);
   });

@@ -7,12 +7,13 @@
 
 #include "DataBox.h"
 #include "ElementData.h"
+#include "Label.h"
 
 class Vertex {
 public:
   double x = 0.0;
   double y = 0.0;
-  std::string label;
+  Label label;
 
   Vertex() = default;
   Vertex(double xin, double yin) : x(xin), y(yin) {}

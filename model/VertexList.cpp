@@ -5,7 +5,7 @@
 
 void VertexList::Add(const std::string& label, VertexPtr v)
 {
-  v->label = label.empty() ? "V" + std::to_string(vertices.size()) : label;
+  v->label = label.empty() ? Label::Numbered('V', vertices.size()) : Label(label);
   vertices.push_back(std::move(v));
 }
 

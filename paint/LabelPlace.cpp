@@ -46,7 +46,7 @@ bool OnLabel(const Graph& g, ElementRef ref, double x, double y, double lineHeig
   if (x < left || y < top)
     return false;
   // What is drawn there: an edge may show its weight instead of its label.
-  const std::string& text = ref.kind == ElementKind::Edge ? ShownEdgeLabel(g, ref.index) : LabelOf(g, ref);
+  const std::string text = ref.kind == ElementKind::Edge ? ShownEdgeLabel(g, ref.index) : LabelOf(g, ref).str();
   const auto lines = static_cast<double>(1 + std::count(text.begin(), text.end(), '\n'));
   if (y > top + 2 * lineHeight * lines)
     return false;

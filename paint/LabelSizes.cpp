@@ -32,28 +32,26 @@ void Painter::MeasureLabels(const Graph& g)
   auto& known = sizes.Now();
   const auto& vs = g.vertices.vertices;
   const size_t nv = c.showVertexLabels ? vs.size() : 0, ne = ShowsEdgeLabels(c) ? g.edges.labels.size() : 0;
-  auto text = [&](size_t i) -> const std::string& {
-    return i < nv ? vs[i]->label : ShownEdgeLabel(g, static_cast<int32_t>(i - nv));
-  };
+  auto text = [&](size_t i) { return i < nv ? vs[i]->label.str() : ShownEdgeLabel(g, static_cast<int32_t>(i - nv)); };
   // Tens of thousands of texts, looked up by the threads at once (the table
   // is only read meanwhile); the texts not measured yet are measured by the
   // threads too (laying out thousands of labels after a zoom takes long), each
   // on its work band's canvas, which lays text out as every band does.
   constexpr size_t Chunk = 2048;
   const auto chunks = static_cast<int>((nv + ne + Chunk - 1) / Chunk);
-  std::vector<std::vector<const std::string*>> unknown(static_cast<size_t>(pool->Threads()));
+  std::vector<std::vector<size_t>> unknown(static_cast<size_t>(pool->Threads()));
   pool->Run(chunks, [&](int u, int thread) {
     for (size_t i = static_cast<size_t>(u) * Chunk; i < std::min(nv + ne, (static_cast<size_t>(u) + 1) * Chunk); ++i)
       if (!known.contains(text(i)))
-        unknown[static_cast<size_t>(thread)].push_back(&text(i));
+        unknown[static_cast<size_t>(thread)].push_back(i);
   });
   // Each text once (many edges may share a label, the empty one above all).
-  std::vector<const std::string*> fresh;
-  std::unordered_set<std::string_view> once;
+  std::vector<std::string> fresh;
+  std::unordered_set<std::string> once;
   for (auto& some : unknown)
-    for (const std::string* t : some)
-      if (once.insert(*t).second)
-        fresh.push_back(t);
+    for (const size_t i : some)
+      if (std::string t = text(i); once.insert(t).second)
+        fresh.push_back(std::move(t));
   // Kept once all are measured: a failure leaves no text without its size.
   std::vector<std::pair<int32_t, int32_t>> got(fresh.size());
   if (fresh.size() > 256 && pool->Threads() > 1) {
@@ -62,14 +60,14 @@ void Painter::MeasureLabels(const Graph& g)
     constexpr size_t Few = 128;
     pool->Run(static_cast<int>((fresh.size() + Few - 1) / Few), [&](int u, int thread) {
       for (size_t i = static_cast<size_t>(u) * Few; i < std::min(fresh.size(), (static_cast<size_t>(u) + 1) * Few); ++i)
-        got[i] = works[static_cast<size_t>(thread)]->canvas.TextSize(*fresh[i]);
+        got[i] = works[static_cast<size_t>(thread)]->canvas.TextSize(fresh[i]);
     });
   } else {
     for (size_t i = 0; i < fresh.size(); ++i)
-      got[i] = edgesAll->bands[0]->canvas.TextSize(*fresh[i]);
+      got[i] = edgesAll->bands[0]->canvas.TextSize(fresh[i]);
   }
   for (size_t i = 0; i < fresh.size(); ++i)
-    known.emplace(*fresh[i], got[i]);
+    known.emplace(std::move(fresh[i]), got[i]);
   vlabel.resize(nv);
   elabel.resize(ne);
   pool->Run(chunks, [&](int u, int) {

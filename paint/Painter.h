@@ -81,9 +81,9 @@ private:
     std::vector<std::pair<int32_t, int32_t>> pos;
     std::vector<std::pair<double, double>> exact;  // edge labels sit at untruncated midpoints
     std::vector<std::pair<int32_t, int32_t>> mid;   // and there, in pixels, with edge labels on
-    std::vector<std::string> vids;
+    std::vector<Label> vids;
     std::vector<int32_t> src, tgt;
-    std::vector<std::string> eids;
+    std::vector<Label> eids;
     IndexList sel;
     std::optional<Line> highlighted;  // at twice the edge's width
     std::optional<VertexMark> start, hover;

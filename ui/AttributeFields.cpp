@@ -22,13 +22,13 @@ std::string Heading(const Graph& g, ElementRef ref)
 {
   switch (ref.kind) {
   case ElementKind::Vertex:
-    return "Vertex " + LabelOf(g, ref);
+    return "Vertex " + LabelOf(g, ref).str();
   case ElementKind::Edge: {
     const auto k = static_cast<size_t>(ref.index);
     const auto end = [&](int32_t v) {
-      return v >= 0 && v < g.vertices.size() ? g.vertices.vertices[static_cast<size_t>(v)]->label : std::string("?");
+      return v >= 0 && v < g.vertices.size() ? g.vertices.vertices[static_cast<size_t>(v)]->label.str() : std::string("?");
     };
-    return "Edge " + LabelOf(g, ref) + " (" + end(g.edges.sources[k]) + " \u2013 " + end(g.edges.targets[k]) + ")";
+    return "Edge " + LabelOf(g, ref).str() + " (" + end(g.edges.sources[k]) + " \u2013 " + end(g.edges.targets[k]) + ")";
   }
   case ElementKind::None:
     break;

@@ -85,7 +85,7 @@ struct GraphState {
     }
     sources = g.edges.sources;
     targets = g.edges.targets;
-    ids = g.edges.labels;
+    ids.assign(g.edges.labels.begin(), g.edges.labels.end());
     selection = g.selection;
   }
   bool operator==(const GraphState&) const = default;

@@ -522,7 +522,7 @@ TEST(GraphFile, PartsReadTheirLines)
   edges.FromText({"E:a,-3,99", "V:x,1,2", "E:,5,5"});
   EXPECT_EQ(edges.sources, (std::vector<int32_t>{-3, 5}));
   EXPECT_EQ(edges.targets, (std::vector<int32_t>{99, 5}));
-  EXPECT_EQ(edges.labels, (std::vector<std::string>{"a", "E1"}));
+  EXPECT_EQ(edges.labels, (std::vector<Label>{"a", "E1"}));
 
   Appearance c;
   c.FromText({"edgesize=3", "fontsize=1", "edgecolor=7"});

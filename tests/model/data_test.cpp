@@ -204,9 +204,10 @@ void ExpectDataFollowsLabels(const Graph& g, const std::string& what)
 {
   for (int32_t i = 0; i < g.vertices.size(); ++i) {
     const Vertex& v = *g.vertices.vertices[static_cast<size_t>(i)];
-    const int label = v.label.size() > 1 && v.label[0] == 'v' ? std::stoi(v.label.substr(1)) : 0;
-    const bool tagged = v.label[0] == 'v' && label % 3 != 0;
-    EXPECT_EQ(TagOf(v.Data() ? &v.Data()->attributes : nullptr), tagged ? v.label : "") << what << " vertex " << i;
+    const std::string text = v.label.str();
+    const int label = text.size() > 1 && text[0] == 'v' ? std::stoi(text.substr(1)) : 0;
+    const bool tagged = text[0] == 'v' && label % 3 != 0;
+    EXPECT_EQ(TagOf(v.Data() ? &v.Data()->attributes : nullptr), tagged ? text : "") << what << " vertex " << i;
   }
   EXPECT_LE(g.edges.data.size(), g.edges.sources.size()) << what;
   for (int32_t k = 0; k < g.edges.size(); ++k) {

@@ -70,7 +70,7 @@ TEST(Model, EdgeLabelsAndGetOnEmptyList)
   es.Add("", 0, 1);
   es.Add("x", 1, 2);
   es.Add("", 2, 3);
-  EXPECT_EQ(es.labels, (std::vector<std::string>{"E0", "x", "E2"}));
+  EXPECT_EQ(es.labels, (std::vector<Label>{"E0", "x", "E2"}));
   VertexList vs;
   EXPECT_EQ(vs.Get(0), nullptr);
 }

@@ -41,11 +41,12 @@ TEST(ShowWeights, TheTextAtAnEdgeIsItsWeightItsLabelOrNothing)
     Build(g);
     g.appearance.showWeights = c.weights;
     g.appearance.showEdgeLabels = c.labels;
-    EXPECT_EQ(ShownEdgeLabels(g), c.texts) << c.weights << c.labels;
+    const std::vector<Label> texts(c.texts.begin(), c.texts.end());
+    EXPECT_EQ(ShownEdgeLabels(g), texts) << c.weights << c.labels;
     EXPECT_EQ(ShowsEdgeLabels(g.appearance), c.weights || c.labels);
     for (int32_t k = 0; k < 3; ++k)
       EXPECT_EQ(ShownEdgeLabel(g, k), c.texts[static_cast<size_t>(k)]);
-    EXPECT_TRUE(SameShownEdgeLabels(g, c.texts));
+    EXPECT_TRUE(SameShownEdgeLabels(g, texts));
   }
 }
 

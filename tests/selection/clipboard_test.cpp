@@ -50,7 +50,7 @@ TEST(Clipboard, CopiesTheSubgraphInSelectionOrderAndStoredOrientation)
   EXPECT_EQ(g.clipboardVertices->Get(1)->label, "V2");
   EXPECT_EQ(g.clipboardEdges->sources, (std::vector<int32_t>{1, 0}));
   EXPECT_EQ(g.clipboardEdges->targets, (std::vector<int32_t>{0, 1}));
-  EXPECT_EQ(g.clipboardEdges->labels, (std::vector<std::string>{"e25", "e52"}));
+  EXPECT_EQ(g.clipboardEdges->labels, (std::vector<Label>{"e25", "e52"}));
   g.Paste();
   EXPECT_EQ(g.vertices.size(), 10);
   EXPECT_EQ(g.vertices.Get(8)->label, "V5");

@@ -46,7 +46,7 @@ std::string EdgesText(const EdgeList& e)
 {
   std::string s;
   for (size_t i = 0; i < e.sources.size(); ++i)
-    s += e.labels[i] + "(" + std::to_string(e.sources[i]) + "," + std::to_string(e.targets[i]) + ") ";
+    s += e.labels[i].str() + "(" + std::to_string(e.sources[i]) + "," + std::to_string(e.targets[i]) + ") ";
   return s;
 }
 
