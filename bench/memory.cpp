@@ -4,6 +4,8 @@
 // data, and now with data on every element (for information). Counted with
 // glibc's allocator statistics, so the allocator's rounding is included. The
 // ratios now / before show whether carrying nothing still costs nothing.
+// BM_OpenedBesideIgraph: the graph as the graph file's reader leaves it, at
+// 1 M and 10 M edges, beside igraph_t of the same edges.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -13,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "GraphFile.h"
 #include "GraphLib.h"
+#include "Igraph.h"
+#include "TextFile.h"
 
 namespace {
 
@@ -129,5 +134,63 @@ void BM_MemoryPerElement(benchmark::State& state)
   state.counters["edge_B_with_data"] = eData;
 }
 BENCHMARK(BM_MemoryPerElement)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The graph as Open leaves it, at 1 M and 10 M edges with one vertex to ten
+// edges and default labels, beside igraph_t of the same ends in the same run:
+// bytes per edge of the edge list, per vertex of the vertex list, and of the
+// whole graph per edge for both.
+void BM_OpenedBesideIgraph(benchmark::State& state)
+{
+  benchmark::DoNotOptimize(fixedMmapThreshold);
+  const auto edges = static_cast<int32_t>(state.range(0));
+  const int32_t vertices = edges / 10;
+  std::string text;
+  {
+    Graph g;
+    for (int32_t i = 0; i < vertices; ++i)
+      g.AddVertex(i % 1000, i / 1000);
+    for (int32_t k = 0; k < edges; ++k)
+      g.edges.Add("", k % vertices, static_cast<int32_t>((int64_t{k} * 7 + 1) % vertices));
+    text = GraphFileText(g);
+  }
+  const TextLines lines = DecodeLines(std::string_view(text));
+  std::vector<std::string_view> vertexLines;  // and the settings: all but the edges
+  for (const std::string_view line : lines.lines)
+    if (!line.starts_with("E:"))
+      vertexLines.push_back(line);
+  double whole = 0, vertex = 0, edge = 0, igraph = 0;
+  for (auto _ : state) {
+    whole = PerElement<Graph>([&] {
+      auto g = std::make_unique<Graph>();
+      LoadLines(*g, lines.lines);
+      return g;
+    }, edges);
+    vertex = PerElement<Graph>([&] {
+      auto g = std::make_unique<Graph>();
+      LoadLines(*g, vertexLines);
+      return g;
+    }, vertices);
+    edge = (whole * edges - vertex * vertices) / edges;
+    malloc_trim(0);
+    const int64_t before = Held();
+    igraph_vector_int_t ends;
+    igraph_vector_int_init(&ends, 2 * int64_t{edges});
+    for (int32_t k = 0; k < edges; ++k) {
+      VECTOR(ends)[2 * k] = k % vertices;
+      VECTOR(ends)[2 * k + 1] = static_cast<igraph_integer_t>((int64_t{k} * 7 + 1) % vertices);
+    }
+    igraph_t ig;
+    igraph_create(&ig, &ends, vertices, IGRAPH_UNDIRECTED);
+    igraph_vector_int_destroy(&ends);
+    igraph = static_cast<double>(Held() - before) / edges;
+    igraph_destroy(&ig);
+  }
+  state.counters["edge_B"] = edge;
+  state.counters["vertex_B"] = vertex;
+  state.counters["graph_B_per_edge"] = whole;
+  state.counters["igraph_t_B_per_edge"] = igraph;
+  state.counters["graph/igraph_t"] = whole / igraph;
+}
+BENCHMARK(BM_OpenedBesideIgraph)->Arg(1000000)->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
