@@ -5,10 +5,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <string_view>
 
 #include "Document.h"
 #include "ViewControls.h"
 #include "WindowHost.h"
+
+namespace {
+
+constexpr const char* kStep = "Find";
+
+}  // namespace
 
 LabelSearch FindLabels(const Graph& g, const QString& text)
 {
@@ -64,7 +71,7 @@ FindBar::FindBar(WindowHost& h, Document& d, ViewControls& v, QWidget* parent)
   count->setObjectName("findCount");
   row->addWidget(field);
   row->addWidget(count);
-  connect(field, &QLineEdit::textEdited, this, [this] { host.Guard([this] { Search(); }, "Find"); });
+  connect(field, &QLineEdit::textEdited, this, [this] { Typed(); });
   hide();
 }
 
@@ -74,6 +81,20 @@ void FindBar::Open()
   raise();
   field->setFocus();
   field->selectAll();
+}
+
+void FindBar::Typed()
+{
+  // The text typed in one go is one step, however many keys it takes: while
+  // the step of the last key is still the last one done, it is taken back
+  // first (the selection found depends on the text alone).
+  const History& h = doc.history();
+  const char* last = doc.UndoName();
+  if (typing && last && std::string_view(last) == kStep && h.UndoSteps() == typedSteps && !h.CanRedo())
+    doc.Undo();
+  host.Guard([this] { Search(); }, kStep);
+  typing = true;
+  typedSteps = h.UndoSteps();
 }
 
 void FindBar::Search()
@@ -123,12 +144,15 @@ void FindBar::Go(int direction)
 
 void FindBar::Close()
 {
+  typing = false;
   hide();
   parentWidget()->setFocus();
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event)
 {
+  if (watched == field && event->type() == QEvent::FocusOut)
+    typing = false;
   if (watched != field || (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress))
     return QFrame::eventFilter(watched, event);
   auto* e = static_cast<QKeyEvent*>(event);

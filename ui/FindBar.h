@@ -45,7 +45,11 @@ private:
   std::vector<int32_t> found;
   int at = -1;  // the match the view was last centred on; -1 for none
 
+  // A key typed in the field: the search, as one step with the keys before.
+  void Typed();
   void Search();
+  bool typing = false;     // keys typed since the field took the focus
+  size_t typedSteps = 0;   // the history's steps after the last key's
   // The next (+1) or previous (-1) match, centred.
   void Go(int direction);
   void Close();

@@ -170,4 +170,37 @@ TEST_F(FindTest, EscapeClosesTheBarAndKeepsTheSelection)
   EXPECT_FALSE(doc.IsModified());
 }
 
+// The text typed in one go is one undo step, not one per key: after a Pin,
+// typing, and another action, two undos take that action and the typing
+// back, and the next one offered is the Pin.
+TEST_F(FindTest, TextTypedInOneGoIsOneStep)
+{
+  QAction* undo = ActionOf(w, "undoAction");
+  w.Guard([this] { g().selection = {0}; });
+  ActionOf(w, "pinAction")->trigger();
+  ASSERT_EQ(undo->text(), "Undo Pin");
+  const IndexList pinned = g().selection;
+  Shortcut(w, Qt::Key_F);
+  QTest::keyClicks(Field(), "alph");
+  EXPECT_THAT(Selected(), UnorderedElementsAreArray(std::vector<std::string>{"Alpha", "ALPHABET"}));
+  EXPECT_EQ(undo->text(), "Undo Find");
+  ActionOf(w, "arrangeCircleAction")->trigger();
+  EXPECT_EQ(undo->text(), "Undo Circle Layout");
+  undo->trigger();
+  EXPECT_EQ(undo->text(), "Undo Find");
+  undo->trigger();
+  EXPECT_EQ(undo->text(), "Undo Pin");
+  EXPECT_EQ(g().selection, pinned);
+  // Typing again after leaving the field is a step of its own.
+  Field()->clear();
+  QTest::keyClicks(Field(), "x");
+  QTest::keyClick(Field(), Qt::Key_Escape);
+  Shortcut(w, Qt::Key_F);
+  QTest::keyClicks(Field(), "gam");
+  undo->trigger();
+  EXPECT_THAT(Selected(), UnorderedElementsAreArray(std::vector<std::string>{"x"}));
+  undo->trigger();
+  EXPECT_EQ(g().selection, pinned);
+}
+
 }  // namespace
