@@ -141,7 +141,7 @@ void Painter::PaintEdgeRange(const Graph& g, Layer& layer, const Tiles& where, b
 
 void Painter::FillBackground(Band& band, const Area& box) const
 {
-  band.Fill(box.boxes, White);
+  band.Fill(box.boxes, background);
   // The grid's lines that cross the box, as whole pixels.
   const auto& cols = gridLines.columns;
   for (auto x = std::lower_bound(cols.begin(), cols.end(), box.left); x != cols.end() && *x < box.right; ++x)

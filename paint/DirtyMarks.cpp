@@ -27,7 +27,8 @@ bool Painter::MarkDirty(const Scene& sc, bool shifted, const Tiles& strips, Tile
   dirty.Add(selDirty);
   if (shifted) {
     dirty.Add(strips);
-    dirty.Add(gridStrips);
+    if (!groundStep)
+      dirty.Add(gridStrips);
   }
   MarkHighlights(sc, dirty);
   return true;

@@ -54,6 +54,7 @@ void Painter::Forget()
 {
   last.valid = false;
   last.overlays.clear();
+  ground.valid = false;
   hasStatic = false;
   snapped = false;
 }
@@ -145,6 +146,7 @@ bool Painter::Draw(const Scene& sc)
     works.clear();
     picture.reset();
     snapshot.reset();
+    ground = Ground{};
     lw = lh = 0;
     return false;
   };
@@ -199,17 +201,33 @@ bool Painter::DrawCached(const Scene& sc)
   std::vector<OverlayLine> now = OverlayLines(sc.overlays, view, sc.graph.appearance, look.vertexSize);
   const std::vector<OverlayLine> pins = PinMarkLines(sc.graph, view, sc.PinsShown());
   now.insert(now.end(), pins.begin(), pins.end());
+  // A shift under the grid, which stays: its pixels come from the ground,
+  // painted with the whole repaint when there is none.
+  groundStep = groundWanted = false;
+  if (result == DrawResult::Shifted && now.empty() && last.overlays.empty()) {
+    groundStep = ground.valid;  // (a pan moves the grid along: its lines are mended the same way)
+    // (Asked once till the next whole repaint: the vertices cover the grid's lines, or not.)
+    groundWanted = !ground.valid && !gridStrips.Empty() && !groundRefused && GroundPays(sc);
+    groundRefused = !ground.valid && !gridStrips.Empty() && !groundWanted;
+    if (groundWanted)
+      result = DrawResult::Whole;
+  }
   Tiles dirty;
   if (result != DrawResult::Whole && !MarkDirty(sc, result == DrawResult::Shifted, strips, dirty))
     result = DrawResult::Whole;
+  if (result == DrawResult::Whole && groundStep)
+    groundWanted = true;
   bool overlays = true;
   if (result == DrawResult::Whole) {
+    groundStep = false;
     DrawWhole(sc);
     Record(sc);
     sc.picture->Changed(0, 0, lw, lh);
   } else {
     overlays = MarkOverlays(sc, dirty, now);
     result = DrawParts(sc, dirty, result == DrawResult::Shifted);
+    if (!groundStep && (result != DrawResult::Nothing || overlays))
+      ground.valid = false;
   }
   LastResult = result;
   Finish(sc, std::move(now), overlays);

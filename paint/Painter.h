@@ -115,6 +115,22 @@ private:
   // and now, changed at the background's level, so that only those not
   // covered by a vertex are painted again.
   Tiles gridStrips;
+  // For a drag of the whole graph under the grid, which stays: the picture
+  // painted over the grid's grey without its lines, moved along with the
+  // picture and painted where it is; and the pixels under the lines as they
+  // would show without them, each column's lh of them, then each row's lw.
+  struct Ground {
+    std::unique_ptr<Layer> grey;
+    bool valid = false;
+    GridLines lines;
+    std::vector<uint32_t> under;
+    int32_t stepX = 0, stepY = 0;  // this shift's step
+  };
+  Ground ground;
+  bool groundStep = false;    // this shift takes the grid's pixels from the ground
+  bool groundWanted = false;  // a shift under the grid found no ground: the whole repaint paints it
+  bool groundRefused = false; // it did not pay, since the last whole repaint
+  int32_t background = 0x00FFFFFF;  // the edges layer's ground: white, or grey for the ground
   // This Draw's vertex centres and, with edge labels on, edge midpoints in pixels.
   std::vector<std::pair<int32_t, int32_t>> px, mid;
   // This Draw's looks of the vertices and edges in the picture's pixels, when
@@ -211,6 +227,18 @@ private:
   std::optional<std::pair<int32_t, int32_t>> CommonStep(const Graph& g) const;
   // The grid's lines before (moved along) and now, when the grid did not take the step.
   void MarkGridStrips(const Grid& grid, int32_t dx, int32_t dy);
+  // In a whole repaint: also the ground, painted first, and the picture
+  // without the grid's lines, whose pixels are then kept and taken from it.
+  void DrawGround(const Scene& sc, Tiles& all);
+  // Whether the ground pays: so many of the grid's tiles show (no opaque
+  // vertex covers them) that painting them again costs more than keeping it.
+  bool GroundPays(const Scene& sc) const;
+  // A shift's parts painted over the grey ground and over white without the
+  // grid's lines; then the grid's pixels: under the old lines (moved along)
+  // what lay under them, and the new ones from the ground.
+  void GroundParts(const Scene& sc, Tiles& dirty);
+  // Both passes of a job over the tiles: over the ground, then over white.
+  void TwoGrounds(const Scene& sc, Tiles& where);
   // Edge labels whose midpoint took another step.
   void MarkLabelSteps(const Graph& g, int32_t dx, int32_t dy, Tiles& strips);
   // The layers and the last frame moved by the step.

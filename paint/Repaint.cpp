@@ -1,8 +1,10 @@
 // The composition: the picture painted whole or in its dirty parts, then the
 // algorithm's marks and the overlays over the finished picture.
 #include <utility>
+#include <vector>
 
 #include "Canvas.h"
+#include "GraphLib.h"
 #include "Image.h"
 #include "MaskCache.h"
 #include "Labels.h"
@@ -10,6 +12,23 @@
 #include "MarksPaint.h"
 #include "Painter.h"
 #include "Scene.h"
+
+namespace {
+bool AllSelected(const Graph& g)
+{
+  const size_t n = g.vertices.vertices.size();
+  if (n == 0 || g.selection.size() < n)
+    return false;
+  std::vector<uint8_t> in(n, 0);
+  size_t count = 0;
+  for (const int32_t k : g.selection)
+    if (k >= 0 && static_cast<size_t>(k) < n && !in[static_cast<size_t>(k)]) {
+      in[static_cast<size_t>(k)] = 1;
+      ++count;
+    }
+  return count == n;
+}
+}  // namespace
 
 void Painter::DrawWhole(const Scene& sc)
 {
@@ -29,8 +48,14 @@ void Painter::DrawWhole(const Scene& sc)
   // Label masks serve a whole painting at a size painted lately (zooming back,
   // a setting changed); at another size they would only fill the store.
   masks->Prepare(look.vertexSize, view.Dpi(), look.fontSize, labelsSeen && masks->Seen(view.Dpi(), look.fontSize));
-  Refresh(g, all, false);
-  Compose(sc, all);
+  groundRefused = false;
+  if (groundWanted || (!gridLines.Empty() && AllSelected(g) && GroundPays(sc))) {
+    DrawGround(sc, all);  // (a drag of the whole graph comes next, most likely)
+  } else {
+    ground.valid = false;
+    Refresh(g, all, false);
+    Compose(sc, all);
+  }
   last.vids.resize(g.vertices.vertices.size());
   for (size_t i = 0; i < g.vertices.vertices.size(); ++i)
     last.vids[i] = g.vertices.vertices[i]->label;
@@ -41,7 +66,9 @@ void Painter::DrawWhole(const Scene& sc)
 
 DrawResult Painter::DrawParts(const Scene& sc, Tiles& dirty, bool shifted)
 {
-  if (!dirty.Empty()) {
+  if (groundStep) {
+    GroundParts(sc, dirty);
+  } else if (!dirty.Empty()) {
     // Labels are masked but where all of the picture is painted anew.
     masks->Prepare(look.vertexSize, view.Dpi(), look.fontSize, !dirty.Full());
     Covers(sc, dirty);

@@ -1,6 +1,7 @@
 // Changed parts of the picture, kept by tiles, for the cached painter.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,7 @@ public:
   void Reset(int32_t width, int32_t height);
   void All();
   bool Empty() const { return count == 0; }
+  int64_t Count() const { return count; }
   bool Full() const { return count == static_cast<int64_t>(mark.size()); }
   // Marks the tiles that the box [l, r) x [t, b) touches as changed at level.
   void Box(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level = Top);
@@ -34,6 +36,8 @@ public:
   // Drops the changed tiles whose changes lie under their cover.
   void Settle();
   bool Any(int64_t l, int64_t t, int64_t r, int64_t b) const { return Visible(l, t, r, b, Top); }
+  // Whether the tile of pixel (x, y), which lies within the picture, is changed.
+  bool Marked(int64_t x, int64_t y) const { return mark[static_cast<size_t>(y / Size * cols + x / Size)] >= 0; }
   // Whether a changed tile that an element at level would show in touches the box.
   bool Visible(int64_t l, int64_t t, int64_t r, int64_t b, int32_t level) const;
   // The changed tiles' part within the box that the segment, widened by reach,

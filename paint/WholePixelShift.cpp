@@ -22,6 +22,8 @@ bool Painter::Shift(const Scene& sc, Tiles& strips)
   if (!step)
     return false;
   const auto [dx, dy] = *step;
+  ground.stepX = dx;
+  ground.stepY = dy;
   MarkGridStrips(sc.grid, dx, dy);
   if (edgeLabelsShow)
     MarkLabelSteps(sc.graph, dx, dy, strips);
@@ -132,7 +134,9 @@ void Painter::MarkLabelSteps(const Graph& g, int32_t dx, int32_t dy, Tiles& stri
 void Painter::MoveAlong(const Graph& g, int32_t dx, int32_t dy)
 {
   // Two threads move the two layers (the picture, which the image owns, in this one).
-  pool->Run(2, [&](int i, int) { (i == 0 ? picture : edgesAll)->Shift(dx, dy); });
+  // (And the ground, when there is one.)
+  Layer* layers[] = {picture.get(), edgesAll.get(), ground.valid ? ground.grey.get() : nullptr};
+  pool->Run(ground.valid ? 3 : 2, [&](int i, int) { layers[i]->Shift(dx, dy); });
   stale.Move(dx, dy);
   hasStatic = false;
   // What the last frame showed, moved along.

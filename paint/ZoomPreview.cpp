@@ -36,6 +36,7 @@ bool Painter::Preview(const Scene& sc)
   img.Changed(0, 0, lw, lh);
   // The picture no longer shows the frame; the snapshot stays for the next preview.
   last.valid = false;
+  ground.valid = false;
   last.overlays.clear();
   hasStatic = false;
   LastResult = DrawResult::Whole;

@@ -1167,3 +1167,71 @@ INSTANTIATE_TEST_SUITE_P(Small, TinyVertices, ::testing::ValuesIn(TinyCases),
                          [](const ::testing::TestParamInfo<TinyCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+TEST(GroundExactness, WholeGraphDragsUnderTheGridBackAndForth)
+{
+  // The whole graph dragged to and fro under the grid, which stays: lines
+  // under vertices and edges, thinned when zoomed out; the steps bring
+  // shapes into view and cut them at the sides, a hover between paints parts
+  // (and the next steps start again), and a fractional step repaints it all.
+  struct Case {
+    double spacing, zoom;
+    bool labels;
+  };
+  for (const Case c : {Case{30, 1, false}, Case{9, 1, true}, Case{20, 0.45, false}, Case{12, 1.6, true}}) {
+    SCOPED_TRACE(c.spacing);
+    SCOPED_TRACE(c.labels);
+    Pair p;
+    for (Screen* s : {&p.full, &p.cached}) {
+      s->scene.grid.shown = true;
+      s->scene.grid.spacing = c.spacing;
+      s->scene.view.ZoomAbout(c.zoom, W / 2, H / 2);
+    }
+    Build(p, 63, 70, 200, c.labels);
+    p.Do("select all", [](Screen& s) {
+      s.g.SelectAll();
+      s.scene.Draw();
+    });
+    auto steps = [&](const std::string& what, int count, double dx, double dy) {
+      for (int i = 0; i < count; ++i)
+        p.Do(what + " " + std::to_string(i), [&](Screen& s) {
+          s.g.MoveSelection(dx / s.scene.view.Zoom(), dy / s.scene.view.Zoom());
+          s.scene.Draw();
+        });
+    };
+    steps("right", 12, 7, -3);
+    steps("left", 20, -11, 2);
+    p.Mode(1);
+    p.Move(200, 200);
+    p.Mode(2);
+    steps("down", 8, 0, 9);
+    steps("fraction", 1, 0.5, 0.25);
+    steps("up", 8, 3, -13);
+  }
+}
+
+TEST(Painter, WholeGraphStepsUnderTheGridStrokeNoLine)
+{
+  // A graph well inside the picture stepped whole under the grid: nothing
+  // comes into view, so the picture moves along and the grid's lines, which
+  // no vertex covers, are mended without stroking any edge again, as without
+  // the grid.
+  for (const bool grid : {false, true}) {
+    SCOPED_TRACE(grid);
+    Screen s(W, H, false);
+    Populate(s.g, 9, 80, 300, 120, 100, W - 240, H - 200);
+    s.g.appearance.vertexSize = 6;  // small discs: the grid's lines show between them
+    s.g.appearance.edgeWidth = 1;
+    s.scene.grid.shown = grid;
+    s.g.SelectAll();
+    s.scene.Draw();
+    Painter& painter = s.scene.paint.Get();
+    const uint64_t before = painter.Strokes();
+    for (int i = 0; i < 6; ++i) {
+      s.g.MoveSelection(i % 2 ? -5 : 4, 3);
+      s.scene.Draw();
+      EXPECT_EQ(painter.LastResult, DrawResult::Shifted) << "step " << i;
+    }
+    EXPECT_EQ(painter.Strokes(), before);
+  }
+}
