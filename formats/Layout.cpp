@@ -5,22 +5,12 @@
 #include <numbers>
 
 #include "Components.h"
+#include "ForceLayout.h"
 #include "Igraph.h"
 
 namespace {
 
 constexpr igraph_uint_t kLayoutSeed = 1;
-
-std::vector<Point> Circle(int32_t n)
-{
-  std::vector<Point> p(static_cast<size_t>(n));
-  for (int32_t i = 0; i < n; ++i) {
-    // From the top, clockwise, as the window's cycle family starts.
-    const double a = 2 * std::numbers::pi * i / n - std::numbers::pi / 2;
-    p[static_cast<size_t>(i)] = {std::cos(a), std::sin(a)};
-  }
-  return p;
-}
 
 // Each component on its own, packed to the area's shape: isolated vertices
 // would otherwise push the rest into a corner.
@@ -39,16 +29,7 @@ std::vector<Point> ForceDirected(int32_t n, const std::vector<std::pair<int32_t,
   IgraphSetup();
   IgraphCheck(igraph_rng_seed(igraph_rng_default(), kLayoutSeed));
   const auto layout = [rounds](const igraph_t* part, Progress* p) {
-    IgraphMatrix m = MakeIgraphMatrix(0, 0);
-    IgraphRun run(p, rounds);
-    const igraph_integer_t k = igraph_vcount(part);
-    IgraphCheck(igraph_layout_fruchterman_reingold(part, m.get(), false, rounds, std::sqrt(double(k)),
-                                                   IGRAPH_LAYOUT_AUTOGRID, nullptr, nullptr, nullptr, nullptr,
-                                                   nullptr));
-    std::vector<Point> out(static_cast<size_t>(k));
-    for (igraph_integer_t i = 0; i < k; ++i)
-      out[static_cast<size_t>(i)] = {MATRIX(*m.get(), i, 0), MATRIX(*m.get(), i, 1)};
-    return out;
+    return FruchtermanReingold(part, rounds, std::sqrt(static_cast<double>(igraph_vcount(part))), p);
   };
   return LayOutByComponents(g.get(), layout, aspect, progress);
 }
@@ -84,7 +65,8 @@ std::vector<Point> LayOut(int32_t n, const std::vector<std::pair<int32_t, int32_
                            double height, Progress* progress)
 {
   std::vector<Point> p =
-      n <= kCircleMost ? Circle(n) : ForceDirected(n, edges, height > 0 ? width / height : 1.0, progress);
+      // A circle from the top, clockwise, as the window's cycle family starts.
+      n <= kCircleMost ? CirclePoints(static_cast<size_t>(n), -std::numbers::pi / 2) : ForceDirected(n, edges, height > 0 ? width / height : 1.0, progress);
   Fit(p, width, height);
   return p;
 }

@@ -63,16 +63,6 @@ Point At(const Graph& g, int32_t v)
   return {p.x, p.y};
 }
 
-std::vector<Point> Circle(size_t k)
-{
-  std::vector<Point> out(k);
-  for (size_t i = 0; i < k; ++i) {
-    const double a = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(k);
-    out[i] = {std::cos(a), std::sin(a)};
-  }
-  return out;
-}
-
 std::vector<Point> Grid(size_t k)
 {
   const auto columns = static_cast<size_t>(std::ceil(std::sqrt(static_cast<double>(k))));
@@ -215,7 +205,7 @@ std::vector<Point> Layout(Graph& g, Arrangement kind, const IndexList& list, con
     case Arrangement::KamadaKawai:
       return Force(g, list, box, kind == Arrangement::KamadaKawai, progress, random);
     case Arrangement::Circle:
-      laid = Circle(list.size());
+      laid = CirclePoints(list.size(), 0);
       break;
     case Arrangement::Grid:
       laid = Grid(list.size());

@@ -4,6 +4,17 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
+
+std::vector<Point> CirclePoints(size_t k, double first)
+{
+  std::vector<Point> out(k);
+  for (size_t i = 0; i < k; ++i) {
+    const double a = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(k) + first;
+    out[i] = {std::cos(a), std::sin(a)};
+  }
+  return out;
+}
 
 Rect Inset(const Rect& r, double margin)
 {

@@ -1,6 +1,7 @@
 // Points of a layout and their fitting into a rectangle of the picture.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 struct Point {
@@ -17,6 +18,10 @@ struct Rect {
   double Width() const { return right - left; }
   double Height() const { return bottom - top; }
 };
+
+// k points evenly on the unit circle, the first at the angle first (radians;
+// 0 to the right, y down), the others after it in increasing angle.
+std::vector<Point> CirclePoints(size_t k, double first);
 
 // The smallest rectangle holding every point; points must not be empty.
 Rect BoundsOf(const std::vector<Point>& points);

@@ -154,22 +154,29 @@ std::vector<Point> HeldKamadaKawai(const igraph_t* graph, const ForceStart& star
 
 }  // namespace
 
+std::vector<Point> FruchtermanReingold(const igraph_t* graph, int64_t iterations, double temperature,
+                                       Progress* progress)
+{
+  IgraphMatrix res = MakeIgraphMatrix(igraph_vcount(graph), 2);
+  IgraphRun run(progress, iterations);
+  IgraphCheck(igraph_layout_fruchterman_reingold(graph, res.get(), false, iterations, temperature,
+                                                 IGRAPH_LAYOUT_AUTOGRID, nullptr, nullptr, nullptr, nullptr,
+                                                 nullptr));
+  return Points(res);
+}
+
 std::vector<Point> FruchtermanReingold(const igraph_t* graph, const ForceStart* start, Progress* progress)
 {
   const igraph_integer_t n = igraph_vcount(graph);
+  const double temperature = std::sqrt(static_cast<double>(n)) / 10;
+  if (!start)
+    return FruchtermanReingold(graph, kFrIterations, temperature, progress);
   IgraphMatrix res = MakeIgraphMatrix(n, 2);
   IgraphRun run(progress, kFrIterations);
-  const double temperature = std::sqrt(static_cast<double>(n)) / 10;
-  if (!start) {
-    IgraphCheck(igraph_layout_fruchterman_reingold(graph, res.get(), false, kFrIterations, temperature,
-                                                   IGRAPH_LAYOUT_AUTOGRID, nullptr, nullptr, nullptr,
-                                                   nullptr, nullptr));
-  } else {
-    Bounds b = Prepare(*start, res);
-    IgraphCheck(igraph_layout_fruchterman_reingold(graph, res.get(), true, kFrIterations, temperature,
-                                                   IGRAPH_LAYOUT_AUTOGRID, nullptr, b.minx.get(),
-                                                   b.maxx.get(), b.miny.get(), b.maxy.get()));
-  }
+  Bounds b = Prepare(*start, res);
+  IgraphCheck(igraph_layout_fruchterman_reingold(graph, res.get(), true, kFrIterations, temperature,
+                                                 IGRAPH_LAYOUT_AUTOGRID, nullptr, b.minx.get(), b.maxx.get(),
+                                                 b.miny.get(), b.maxy.get()));
   return Points(res);
 }
 

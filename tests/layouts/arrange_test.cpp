@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 #include <set>
+#include <tuple>
 
 #include "GeneratorFixtures.h"
 #include "Arrange.h"
@@ -73,6 +74,35 @@ private:
 };
 
 }  // namespace
+
+// The circle that Arrange and a file without positions share: evenly spaced
+// on the unit circle from the angle given, in increasing angle.
+TEST(Arrange, CirclePointsStartWhereAskedAndGoRoundEvenly)
+{
+  // (what, count, first angle)
+  const std::tuple<const char*, size_t, double> cases[] = {
+      {"none", 0, 0.0}, {"one", 1, 0.0}, {"Arrange's, to the right", 7, 0.0},
+      {"a file's, from the top", 12, -std::numbers::pi / 2}};
+  for (const auto& [what, k, first] : cases) {
+    SCOPED_TRACE(what);
+    const std::vector<Point> p = CirclePoints(k, first);
+    ASSERT_EQ(p.size(), k);
+    if (k == 0)
+      continue;
+    EXPECT_NEAR(p[0].x, std::cos(first), 1e-12);
+    EXPECT_NEAR(p[0].y, std::sin(first), 1e-12);
+    for (size_t i = 0; i < k; ++i) {
+      const Point& u = p[i];
+      const Point& v = p[(i + 1) % k];
+      EXPECT_NEAR(std::hypot(u.x, u.y), 1.0, 1e-12);
+      if (k < 3)
+        continue;
+      // Each step turns the same way (y down: clockwise on screen) by the same chord.
+      EXPECT_GT(u.x * v.y - u.y * v.x, 0) << i;
+      EXPECT_NEAR(std::hypot(v.x - u.x, v.y - u.y), 2 * std::sin(std::numbers::pi / static_cast<double>(k)), 1e-12);
+    }
+  }
+}
 
 TEST(Arrange, MovesOnlyTheSelectionAndKeepsItFiniteAndInsideTheArea)
 {
