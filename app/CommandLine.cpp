@@ -206,7 +206,7 @@ void WriteOut(Graph& g, const std::string& out, OutputFormat format, const Argum
   const std::string path = FullPath(out);
   const bool linked = HasOtherHardLinks(path);
   WriteGraph(g, path, format, a.area, a.picture);
-  if (format == OutputFormat::Tikz && a.picture.tikzGrid && !TikzInGridUnits(g, *a.picture.tikzGrid))
+  if (format.file == &TikzFormat() && a.picture.tikzGrid && !TikzInGridUnits(g, *a.picture.tikzGrid))
     err << "Not every vertex lies on the grid of " << *a.picture.tikzGrid << ": the TikZ is in centimetres\n";
   if (linked)
     err << "\"" << path << "\" had other hard links: they keep the old contents\n";
@@ -298,7 +298,7 @@ int BuildAndWrite(const Arguments& a, const std::function<void(Graph&, const Sit
   std::optional<Random> seeded;
   Graph g;
   // A picture too large is refused before the family is built.
-  if (format == OutputFormat::Jpeg)
+  if (format.picture == PictureKind::Jpeg)
     CheckPictureRoom(g, a.area);
   Site site = AreaSite(a.area);
   if (a.seed)

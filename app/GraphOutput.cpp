@@ -1,17 +1,15 @@
-#include "GraphFile.h"
 #include "GraphOutput.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include "DrawingBox.h"
 #include "Family.h"
 #include "Formats.h"
 #include "Room.h"
 #include "GraphLib.h"
-#include "GraphML.h"
 #include "Image.h"
 #include "JpegWriter.h"
 #include "PdfExport.h"
@@ -23,36 +21,19 @@ namespace {
 // The window's PDF export at the screen resolution a desktop usually reports.
 constexpr double kScreenDpi = 96.0;
 
-std::string Lower(std::string s)
-{
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
+constexpr std::pair<std::string_view, PictureKind> kPictures[] = {
+    {".pdf", PictureKind::Pdf}, {".svg", PictureKind::Svg}, {".jpg", PictureKind::Jpeg}};
 
 }  // namespace
 
 std::optional<OutputFormat> FormatOf(const std::string& filename)
 {
-  const std::string ext = Lower(std::filesystem::path(filename).extension().string());
-  if (ext == ".csv")
-    return OutputFormat::GraphFile;
-  if (ext == ".graphml")
-    return OutputFormat::GraphML;
-  if (ext == ".pdf")
-    return OutputFormat::Pdf;
-  if (ext == ".svg")
-    return OutputFormat::Svg;
-  if (ext == ".jpg")
-    return OutputFormat::Jpeg;
-  if (ext == ".gml")
-    return OutputFormat::Gml;
-  if (ext == ".dot")
-    return OutputFormat::Dot;
-  if (ext == ".tex")
-    return OutputFormat::Tikz;
-  if (ext == ".txt")
-    return OutputFormat::EdgesOf;
+  if (const Format* f = FormatByExtension(filename); f && f->write)
+    return OutputFormat{f, PictureKind::None};
+  const std::string ext = ExtensionOf(filename);
+  for (const auto& [extension, picture] : kPictures)
+    if (ext == extension)
+      return OutputFormat{nullptr, picture};
   return std::nullopt;
 }
 
@@ -93,22 +74,8 @@ void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, Area
     g.appearance.showVertexLabels = true;
   if (o.edgeLabels)
     g.appearance.showEdgeLabels = true;
-  switch (format) {
-  case OutputFormat::GraphFile:
-    return WriteGraphFile(g, filename);
-  case OutputFormat::GraphML:
-    return SaveGraphML(g, filename);
-  case OutputFormat::Gml:
-    return ExportGraph(g, filename, GmlFormat());
-  case OutputFormat::Dot:
-    return ExportGraph(g, filename, DotFormat());
-  case OutputFormat::EdgesOf:
-    return ExportGraph(g, filename, EdgeListFormat());
-  case OutputFormat::Tikz:
-    return ExportGraph(g, filename, TikzFormat(), {o.standalone, o.tikzWidth, o.tikzGrid});
-  default:
-    break;
-  }
+  if (format.file)
+    return ExportGraph(g, filename, *format.file, {o.standalone, o.tikzWidth, o.tikzGrid});
   g.selection.clear();
   Picture image;
   image.Width = area.width;
@@ -117,20 +84,20 @@ void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, Area
   Scene scene(g);
   scene.picture = &image;
   if (!o.actualSize)
-    scene.view = FittedView(g, area, format == OutputFormat::Pdf ? PdfTitleBand(filename, kScreenDpi).second : 0);
-  switch (format) {
-  case OutputFormat::Pdf:
+    scene.view = FittedView(g, area, format.picture == PictureKind::Pdf ? PdfTitleBand(filename, kScreenDpi).second : 0);
+  switch (format.picture) {
+  case PictureKind::Pdf:
     return ExportPdf(scene, filename, kScreenDpi, scene.view);
-  case OutputFormat::Svg:
+  case PictureKind::Svg:
     return SaveToSvg(g, filename, area.width, area.height, scene.view);
-  case OutputFormat::Jpeg: {
+  case PictureKind::Jpeg: {
     CheckPictureRoom(g, area);
     // The whole picture painted anew, as the window's full repaint paints it.
     scene.fullRepaint = true;
     scene.Draw();
     return SaveImageJpeg(image, filename);
   }
-  default:
+  case PictureKind::None:
     return;
   }
 }

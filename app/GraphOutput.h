@@ -7,12 +7,21 @@
 #include <string>
 
 class Graph;
+struct Format;
 
-enum class OutputFormat { GraphFile, GraphML, Pdf, Svg, Jpeg, Gml, Dot, Tikz, EdgesOf };
+enum class PictureKind { None, Pdf, Svg, Jpeg };
 
-// The format of ".csv", ".graphml", ".pdf", ".svg", ".jpg", ".gml", ".dot",
-// ".tex" (TikZ) or ".txt" (edge list), in any case; nothing for another
-// extension or none.
+// What an output file is written as: a format of the table that has a writer,
+// or a picture.
+struct OutputFormat {
+  const Format* file = nullptr;  // null for a picture
+  PictureKind picture = PictureKind::None;
+};
+
+// The format that the extension names, in any case: a written format of the
+// table (".csv" the graph file, ".graphml", ".gml", ".dot", ".tex" TikZ, ".txt"
+// edge list, and their other extensions), or ".pdf", ".svg" or ".jpg";
+// nothing for another extension or none.
 std::optional<OutputFormat> FormatOf(const std::string& filename);
 
 // The drawing area the pictures are made on, in pixels.

@@ -62,7 +62,7 @@ struct Fixture {
 
   Fixture()
   {
-    SaveGraphML(g, file);
+    ExportGraph(g, file, GraphMLFormat());
     const std::string script = std::string(NODWRIGHT_BENCH_DIR) + "/igraph_graphml.py";
     const std::string command =
         "/usr/bin/python3 '" + script + "' '" + file + "' '" + folder.Path("igraph.graphml") + "' 2>/dev/null";
@@ -131,7 +131,7 @@ void BM_WriteGraphMLWithAttributes(benchmark::State& state)
   double seconds = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    SaveGraphML(f.g, out);
+    ExportGraph(f.g, out, GraphMLFormat());
     seconds += Seconds(t0);
   }
   Report(state, seconds, f.writeSeconds);

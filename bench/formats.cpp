@@ -55,7 +55,7 @@ struct Fixture {
     graphml = folder.Path("big.graphml");
     csv = folder.Path("big.csv");
     const Graph g = RandomPlane(100000, 1000000, 3, true);
-    SaveGraphML(g, graphml);
+    ExportGraph(g, graphml, GraphMLFormat());
     WriteGraphFile(g, csv);
     bytes = static_cast<double>(std::filesystem::file_size(graphml));
     igraphSeconds = IgraphRead();

@@ -2,7 +2,9 @@
 
 #include <new>
 
-Document::Document() : savedLook(g.appearance.ToText()) {}
+#include "GraphFile.h"
+
+Document::Document() : savedLook(AppearanceLines(g.appearance)) {}
 
 void Document::ShowIn(Picture& picture)
 {
@@ -202,7 +204,7 @@ bool Document::Redo()
 
 bool Document::IsModified() const
 {
-  return !steps.GraphAsSaved() || g.appearance.ToText() != savedLook;
+  return !steps.GraphAsSaved() || AppearanceLines(g.appearance) != savedLook;
 }
 
 void Document::MarkSaved(const std::string& fileName)
@@ -219,7 +221,7 @@ void Document::Saved(const std::string& fileName, const std::string& openedFrom)
 {
   file = fileName;
   foreign = openedFrom;
-  savedLook = g.appearance.ToText();
+  savedLook = AppearanceLines(g.appearance);
   recoveredInStep = false;
   if (steps.IsOpen())
     savedInStep = true;
@@ -231,7 +233,7 @@ void Document::MarkRecovered(const std::string& fileName, const std::string& ope
 {
   file = fileName;
   foreign = openedFrom;
-  savedLook = g.appearance.ToText();
+  savedLook = AppearanceLines(g.appearance);
   savedInStep = false;
   if (steps.IsOpen())
     recoveredInStep = true;
@@ -252,7 +254,6 @@ void Document::Renew()
   g.namedStyles.clear();
   g.keyDefaults = KeyDefaults();
   g.appearance = Appearance();
-  g.id.clear();
   view.view.Reset();
   steps.Clear();
   Saved({}, {});

@@ -64,6 +64,7 @@ Imported ReadAdjacencyList(const std::string& filename)
 
 const Format& AdjacencyListFormat()
 {
-  static const Format f{"adjacency list", {".adjlist"}, nullptr, ReadAdjacencyList, nullptr, nullptr, nullptr};
+  static const Format f{"adjacency list", {".adjlist"}, nullptr, ReadAdjacencyList, nullptr, nullptr, nullptr, nullptr,
+                        nullptr};
   return f;
 }

@@ -222,6 +222,7 @@ Imported ReadCsvEdgeList(const std::string& filename)
 
 const Format& CsvEdgeListFormat()
 {
-  static const Format f{"CSV edge list", {".csv"}, LooksLikeCsvEdgeList, ReadCsvEdgeList, nullptr, nullptr, nullptr};
+  static const Format f{"CSV edge list", {".csv"}, LooksLikeCsvEdgeList, ReadCsvEdgeList, nullptr, nullptr, nullptr,
+                        nullptr,         nullptr};
   return f;
 }

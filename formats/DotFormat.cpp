@@ -493,6 +493,7 @@ std::string DotLosses(const Graph& g)
 
 const Format& DotFormat()
 {
-  static const Format f{"DOT", {".dot", ".gv"}, LooksLikeDot, ReadDot, WriteDot, ReadDotBytes, DotLosses};
+  static const Format f{"DOT", {".dot", ".gv"}, LooksLikeDot, ReadDot, WriteDot, ReadDotBytes, DotLosses, nullptr,
+                        nullptr};
   return f;
 }

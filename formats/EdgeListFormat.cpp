@@ -370,6 +370,6 @@ std::string WriteEdgeList(const Graph& g, const WriteOptions&)
 const Format& EdgeListFormat()
 {
   static const Format f{"edge list", {".txt", ".edgelist", ".edges", ".el", ".ncol"}, LooksLikeEdgeList, ReadEdgeList,
-                         WriteEdgeList, ReadEdgeListBytes, nullptr};
+                         WriteEdgeList, ReadEdgeListBytes, nullptr, nullptr, nullptr};
   return f;
 }

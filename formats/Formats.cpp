@@ -17,24 +17,24 @@ std::string Lower(std::string s)
   return s;
 }
 
-std::string Extension(const std::string& filename)
+}  // namespace
+
+std::string ExtensionOf(const std::string& filename)
 {
   return Lower(std::filesystem::path(filename).extension().string());
 }
 
-}  // namespace
-
 const std::vector<const Format*>& Formats()
 {
-  static const std::vector<const Format*> list = {&GraphMLFormat(), &GmlFormat(),          &DotFormat(),
-                                                   &TikzFormat(),    &PajekFormat(),        &EdgeListFormat(),
-                                                   &AdjacencyListFormat()};
+  static const std::vector<const Format*> list = {&GraphFileFormat(), &GraphMLFormat(), &GmlFormat(),
+                                                   &DotFormat(),       &TikzFormat(),    &PajekFormat(),
+                                                   &EdgeListFormat(),  &AdjacencyListFormat()};
   return list;
 }
 
 const Format* FormatByExtension(const std::string& filename)
 {
-  const std::string ext = Extension(filename);
+  const std::string ext = ExtensionOf(filename);
   if (ext.empty())
     return nullptr;
   for (const Format* f : Formats())
@@ -62,7 +62,7 @@ const Format* SaveBackFormat(const std::string& filename)
 
 std::string WithExtension(const std::string& filename, const Format& format)
 {
-  const std::string ext = Extension(filename);
+  const std::string ext = ExtensionOf(filename);
   if (std::find(format.extensions.begin(), format.extensions.end(), ext) != format.extensions.end())
     return filename;
   return filename + std::string(format.extensions.front());
@@ -76,6 +76,8 @@ std::string ExportNote(const Format& format, const Graph& g)
 
 void ExportGraph(const Graph& g, const std::string& filename, const Format& format, const WriteOptions& o)
 {
+  if (format.save)
+    return format.save(g, filename);
   WriteText(filename, format.write(g, o));
 }
 

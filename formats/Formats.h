@@ -1,5 +1,6 @@
-// The graph file formats of other tools, in one table: each format's name,
-// extensions, recognition by content, reader and writer.
+// The graph file formats, in one table: the program's own graph file and those
+// of other tools, each with its name, extensions, recognition by content,
+// reader and writer.
 #pragma once
 
 #include <optional>
@@ -35,11 +36,19 @@ struct Format {
   // empty when it keeps everything; null for a format that Save never writes
   // back to a file opened from it.
   std::string (*loses)(const Graph& g);
+  // Its own loading of a file into g, all or nothing, in place of read and
+  // AddImported (the graph file's); null: read.
+  GraphChange (*load)(Graph& g, const std::string& filename, Progress* progress);
+  // Its own writing of a file in parts, never whole in memory (the graph
+  // file's); null: write's text through the safe writer.
+  void (*save)(const Graph& g, const std::string& filename);
 };
 
 // Every format, in the order in which content is tried.
 const std::vector<const Format*>& Formats();
 
+// The program's own: appearance, vertex, edge and data lines (GraphFile.h).
+const Format& GraphFileFormat();
 const Format& GraphMLFormat();
 const Format& GmlFormat();
 const Format& DotFormat();
@@ -51,6 +60,8 @@ const Format& TikzFormat();
 // it when the file holds no line of the graph file.
 const Format& CsvEdgeListFormat();
 
+// filename's extension with its dot, in lower case; empty without one.
+std::string ExtensionOf(const std::string& filename);
 // The format that filename's extension names (in any case), or null.
 const Format* FormatByExtension(const std::string& filename);
 
@@ -79,7 +90,7 @@ bool TikzInGridUnits(const Graph& g, double spacing);
 // says nothing of what it keeps.
 std::string ExportNote(const Format& format, const Graph& g);
 
-// Writes g in the format through the safe writer.
+// Writes g in the format through the safe writer (the format's own save, if any).
 void ExportGraph(const Graph& g, const std::string& filename, const Format& format, const WriteOptions& o = {});
 
 // Shared by the readers.

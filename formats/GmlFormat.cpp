@@ -487,6 +487,6 @@ Imported ReadGmlBytes(const std::string& name, std::string_view bytes)
 
 const Format& GmlFormat()
 {
-  static const Format f{"GML", {".gml"}, LooksLikeGml, ReadGml, WriteGml, ReadGmlBytes, GmlLosses};
+  static const Format f{"GML", {".gml"}, LooksLikeGml, ReadGml, WriteGml, ReadGmlBytes, GmlLosses, nullptr, nullptr};
   return f;
 }

@@ -11,7 +11,6 @@
 
 #include "AttributeText.h"
 #include "Graph.h"
-#include "SafeFile.h"
 
 namespace {
 
@@ -298,9 +297,4 @@ std::string GraphMLLosses(const Graph& g)
       attributes(d->attributes, {"label"});
   }
   return lost.Text();
-}
-
-void SaveGraphML(const Graph& g, const std::string& filename)
-{
-  WriteText(filename, GraphMLText(g));
 }

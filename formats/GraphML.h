@@ -17,10 +17,6 @@ std::string GraphMLText(const Graph& g);
 // What GraphMLText cannot keep of g, as Save says it; empty for nothing.
 std::string GraphMLLosses(const Graph& g);
 
-// Writes GraphMLText to filename, replacing it only once the whole file is
-// written; FileWriteError "Cannot create file "NAME". REASON" on failure.
-void SaveGraphML(const Graph& g, const std::string& filename);
-
 // text as XML character data (also fit for attribute values): markup characters
 // escaped, and every byte sequence that is not valid UTF-8 or not allowed in
 // XML 1.0 (control characters, U+FFFE, U+FFFF) replaced by U+FFFD.

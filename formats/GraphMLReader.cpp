@@ -569,7 +569,7 @@ std::string WriteGraphML(const Graph& g, const WriteOptions&)
 
 const Format& GraphMLFormat()
 {
-  static const Format f{"GraphML", {".graphml", ".xml"}, LooksLikeGraphML, ReadGraphML, WriteGraphML, ReadGraphMLBytes,
-                        GraphMLLosses};
+  static const Format f{"GraphML",        {".graphml", ".xml"}, LooksLikeGraphML, ReadGraphML, WriteGraphML,
+                        ReadGraphMLBytes, GraphMLLosses,        nullptr,          nullptr};
   return f;
 }

@@ -1,8 +1,5 @@
 #include "Open.h"
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
 #include <new>
 
 #include "Errors.h"
@@ -14,24 +11,16 @@
 
 namespace {
 
-bool IsCsv(const std::string& filename)
+bool HasGraphFileExtension(const std::string& filename)
 {
-  std::string ext = std::filesystem::path(filename).extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext == ".csv";
+  return FormatByExtension(filename) == &GraphFileFormat();
 }
 
-// The program's own graph file: by its extension, or lines of its kind at the
-// start of the file (a graph file saved under another name, even ".txt").
+// The program's own graph file: by its extension, or by lines of its kind at
+// the start of the file, before any other format's extension.
 bool IsOwnGraphFile(const std::string& filename)
 {
-  if (IsCsv(filename))
-    return true;
-  const std::string head = ReadHead(filename, kHeadBytes);
-  if (head.find_first_not_of(" \t\r\n") == std::string::npos)
-    return false;
-  const TextLines lines = DecodeLines(std::string_view(head));
-  return IsGraphText(lines.lines);
+  return HasGraphFileExtension(filename) || GraphFileFormat().looksLike(ReadHead(filename, kHeadBytes));
 }
 
 }  // namespace
@@ -42,10 +31,10 @@ Opened OpenGraphFile(Graph& g, const std::string& filename, Placement placement,
   const Format* f = IsOwnGraphFile(filename) ? nullptr : ReadableFormatOf(filename);
   if (!f) {
     try {
-      return {"", false, ReadGraphFile(g, filename, progress)};
+      return {"", false, GraphFileFormat().load(g, filename, progress)};
     } catch (const ENotGraphFile&) {
       // A .csv of pairs, as spreadsheets and pandas write, when it holds no graph line.
-      if (!IsCsv(filename) || !CsvEdgeListFormat().looksLike(ReadHead(filename, kHeadBytes)))
+      if (!HasGraphFileExtension(filename) || !CsvEdgeListFormat().looksLike(ReadHead(filename, kHeadBytes)))
         throw;
       f = &CsvEdgeListFormat();
     }

@@ -190,6 +190,7 @@ bool LooksLikePajek(std::string_view head)
 
 const Format& PajekFormat()
 {
-  static const Format f{"Pajek", {".net", ".pajek"}, LooksLikePajek, ReadPajek, nullptr, nullptr, nullptr};
+  static const Format f{"Pajek", {".net", ".pajek"}, LooksLikePajek, ReadPajek, nullptr, nullptr, nullptr, nullptr,
+                        nullptr};
   return f;
 }

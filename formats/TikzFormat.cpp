@@ -379,6 +379,6 @@ bool TikzInGridUnits(const Graph& g, double spacing)
 
 const Format& TikzFormat()
 {
-  static const Format f{"TikZ", {".tex", ".tikz"}, nullptr, nullptr, WriteTikz, nullptr, nullptr};
+  static const Format f{"TikZ", {".tex", ".tikz"}, nullptr, nullptr, WriteTikz, nullptr, nullptr, nullptr, nullptr};
   return f;
 }

@@ -7,7 +7,6 @@
 
 class Appearance {
 public:
-  std::string id;
   int32_t vertexOutlineColor = 0x0077003C;
   int32_t vertexFillColor = 0x00FFFF80;
   int32_t vertexSize = 50;
@@ -25,8 +24,4 @@ public:
   bool showEdgeLabels = false;
   bool showWeights = false;  // edges show their weights where their labels go
   int32_t fontSize = 20;
-
-  // The eleven appearance lines of the graph file, and their reading.
-  std::vector<std::string> ToText() const;
-  void FromText(const std::vector<std::string>& list);
 };

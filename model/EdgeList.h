@@ -60,7 +60,4 @@ public:
   void Truncate(size_t n);
   // Removes the last edge.
   void PopBack() { Truncate(sources.size() - 1); }
-
-  std::vector<std::string> ToText() const;
-  void FromText(const std::vector<std::string>& list);
 };

@@ -21,7 +21,6 @@
 class Graph {
 public:
   Appearance appearance;
-  std::string id;
   IndexList selection;    // selected vertex indices in selection order
   VertexList vertices;
   std::unique_ptr<VertexList> clipboardVertices;  // null until the first copy

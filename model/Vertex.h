@@ -33,10 +33,6 @@ public:
   VertexData& EditData() { return data.edit(); }
   void ClearData() noexcept { data.clear(); }
 
-  // The text form "label,x,y" and its reading.
-  std::string ToText() const;
-  void from(const std::string& s);
-
 private:
   DataBox<VertexData> data;  // a pointer: fits the allocator's rounding of make_shared's block
 };

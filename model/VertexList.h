@@ -25,7 +25,4 @@ public:
   int32_t NearestVertex(double x, double y) const;
   // As NearestVertex, but -1 unless the distance is below max(r, 20).
   int32_t VertexWithin(double x, double y, int32_t r) const;
-
-  std::vector<std::string> ToText() const;
-  void FromText(const std::vector<std::string>& list);
 };

@@ -97,7 +97,7 @@ std::string ExportActions::onExportGraphML()
 {
   if (!graphMLDialog.Execute())
     return "";
-  SaveGraphML(doc.graph(), graphMLDialog.LocalFileName());
+  ExportGraph(doc.graph(), graphMLDialog.LocalFileName(), GraphMLFormat());
   return ExportNote(GraphMLFormat(), doc.graph());
 }
 

@@ -186,7 +186,8 @@ Opened FormatActions::Read(Graph& into, const std::string& filename, const QStri
   std::error_code unknown;
   const uintmax_t bytes = std::filesystem::file_size(filename, unknown);
   // Our own graph file (or a name no format claims) reads fastest.
-  const bool own = FormatByExtension(filename) == nullptr;
+  const Format* format = FormatByExtension(filename);
+  const bool own = !format || format == &GraphFileFormat();
   return WithProgress(host.Asking(), &host.Owner(), OpenWork(unknown ? 0 : bytes, own), label, [&](Progress* p) {
     return OpenGraphFile(into, filename, Placement::Mapped, Area(), p);
   });

@@ -6,6 +6,7 @@
 
 #include "CliFixture.h"
 #include "Formats.h"
+#include "Open.h"
 
 namespace {
 
@@ -166,6 +167,39 @@ TEST_F(CliTest, RefusesBadFilesOfEachFormatWithTheFileAndLineAndWritesNothing)
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(dir.Path("o.gml")));
   }
+}
+
+// Every extension of every format of the table that writes, the graph file's
+// included, names that format's output; what reads back has the sample's pairs.
+TEST_F(CliTest, WritesEveryExtensionOfTheFormatTable)
+{
+  Graph sample;
+  ReadGraphFile(sample, dir.Path("g.csv"));
+  const auto pairs = [](const Graph& g) {
+    std::set<std::pair<int, int>> out;
+    for (int32_t k = 0; k < g.edges.size(); ++k)
+      out.insert(std::minmax(g.edges.sources[size_t(k)], g.edges.targets[size_t(k)]));
+    return out;
+  };
+  int written = 0;
+  for (const Format* f : Formats()) {
+    if (!f->write)
+      continue;
+    for (const std::string_view extension : f->extensions) {
+      const std::string out = "table" + std::string(extension);
+      SCOPED_TRACE(out);
+      const ChildResult r = Run({"convert", "g.csv", out});
+      ASSERT_EQ(r.status, 0) << r.err;
+      ++written;
+      if (!f->read && !f->load)
+        continue;  // TikZ: written only
+      Graph back;
+      OpenGraphFile(back, dir.Path(out));
+      EXPECT_EQ(back.vertices.size(), sample.vertices.size());
+      EXPECT_EQ(pairs(back), pairs(sample));
+    }
+  }
+  EXPECT_GE(written, 6);  // at least the graph file, GraphML, GML, DOT, TikZ and the edge list
 }
 
 TEST_F(CliTest, NamesTheNewOutputFormatsInItsMessageAndHelp)

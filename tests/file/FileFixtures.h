@@ -61,7 +61,6 @@ inline std::string ReadBytes(const std::string& path)
 // Everything of a graph that a load may change or must leave alone.
 struct GraphState {
   std::vector<int32_t> config;
-  std::string configId;
   bool showVertexLabels, showEdgeLabels;
   std::vector<const Vertex*> objects;
   std::vector<std::tuple<double, double, std::string>> vertices;
@@ -76,7 +75,6 @@ struct GraphState {
               c.startFillColor, c.endOutlineColor, c.endFillColor,
               c.selectedOutlineColor, c.selectedFillColor, c.edgeColor, c.edgeWidth,
               c.selectorColor, c.selectorWidth, c.fontSize};
-    configId = c.id;
     showVertexLabels = c.showVertexLabels;
     showEdgeLabels = c.showEdgeLabels;
     for (const VertexPtr& v : g.vertices.vertices) {

@@ -77,10 +77,10 @@ TEST(GraphFile, WorkedExampleIsWrittenByteForByte)
 TEST(GraphFile, PartsWriteTheirLines)
 {
   const Graph g = WorkedExample();
-  EXPECT_EQ(g.vertices.Get(1)->ToText(), "V1,300,200");
-  EXPECT_EQ(g.vertices.ToText(), (std::vector<std::string>{"V:V0,120,80", "V:V1,300,200"}));
-  EXPECT_EQ(g.edges.ToText(), std::vector<std::string>{"E:E0,0,1"});
-  const auto config = g.appearance.ToText();
+  EXPECT_EQ(VertexFields(*g.vertices.Get(1)), "V1,300,200");
+  EXPECT_EQ(VertexListLines(g.vertices), (std::vector<std::string>{"V:V0,120,80", "V:V1,300,200"}));
+  EXPECT_EQ(EdgeListLines(g.edges), std::vector<std::string>{"E:E0,0,1"});
+  const auto config = AppearanceLines(g.appearance);
   ASSERT_EQ(config.size(), 11u);
   EXPECT_EQ(config.front(), "vertexpencolor=7798844");
   EXPECT_EQ(config.back(), "edgesize=10");
@@ -203,9 +203,9 @@ TEST(GraphFile, CoordinatesInTheGeneralForm)
   Graph g;
   g.AddVertex(0.000001, 100.0 / 3);
   g.AddVertex(1e15, -412.5);
-  EXPECT_EQ(g.vertices.ToText(), (std::vector<std::string>{"V:V0,1E-6,33.3333333333333", "V:V1,1E15,-412.5"}));
+  EXPECT_EQ(VertexListLines(g.vertices), (std::vector<std::string>{"V:V0,1E-6,33.3333333333333", "V:V1,1E15,-412.5"}));
   Graph back;
-  LoadText(back, g.vertices.ToText());
+  LoadText(back, VertexListLines(g.vertices));
   EXPECT_EQ(back.vertices.Get(0)->x, 0.000001);
   // 15 digits read back as that shorter value, not as the value saved.
   EXPECT_EQ(back.vertices.Get(0)->y, 33.3333333333333);
@@ -404,7 +404,6 @@ TEST(GraphFile, MemoryRunningOutMidwayChangesNothing)
   for (long after = 0;; ++after) {
     SCOPED_TRACE(after);
     Graph g = Busy();
-    g.appearance.id = "a name long enough to be allocated";
     const GraphState before(g);
     bool refused = false;
     {
@@ -504,32 +503,32 @@ TEST(GraphFile, EncodingsAndLineEndsOfOtherEditors)
 TEST(GraphFile, PartsReadTheirLines)
 {
   Vertex v;
-  v.from("Q,1.5,-2");
+  ReadVertexFields(v, "Q,1.5,-2");
   EXPECT_EQ(NewVertex(v.x, v.y, v.label), NewVertex(1.5, -2, "Q"));
-  EXPECT_THROW(v.from("R,3,x"), NumberFormatError);
+  EXPECT_THROW(ReadVertexFields(v, "R,3,x"), NumberFormatError);
   EXPECT_EQ(NewVertex(v.x, v.y, v.label), NewVertex(1.5, -2, "Q"));
 
   VertexList list;
-  list.FromText({"V:A,1,2", "E:e,0,1", "V:B,3,4", "V:,5,6"});
+  ReadVertexListLines(list, {"V:A,1,2", "E:e,0,1", "V:B,3,4", "V:,5,6"});
   EXPECT_EQ(list.size(), 3);
   EXPECT_EQ(list.Get(1)->label, "B");
   EXPECT_EQ(list.Get(2)->label, "V2");
-  EXPECT_THROW(list.FromText({"V:C,5,6", "V:D,7"}), NumberFormatError);
+  EXPECT_THROW(ReadVertexListLines(list, {"V:C,5,6", "V:D,7"}), NumberFormatError);
   EXPECT_EQ(list.size(), 3);
 
   // The edge list alone knows no vertices: ends are stored as written.
   EdgeList edges;
-  edges.FromText({"E:a,-3,99", "V:x,1,2", "E:,5,5"});
+  ReadEdgeListLines(edges, {"E:a,-3,99", "V:x,1,2", "E:,5,5"});
   EXPECT_EQ(edges.sources, (std::vector<int32_t>{-3, 5}));
   EXPECT_EQ(edges.targets, (std::vector<int32_t>{99, 5}));
   EXPECT_EQ(edges.labels, (std::vector<Label>{"a", "E1"}));
 
   Appearance c;
-  c.FromText({"edgesize=3", "fontsize=1", "edgecolor=7"});
+  ReadAppearanceLines(c, {"edgesize=3", "fontsize=1", "edgecolor=7"});
   EXPECT_EQ(c.edgeWidth, 3);
   EXPECT_EQ(c.edgeColor, 7);
   EXPECT_EQ(c.fontSize, 20);
-  EXPECT_THROW(c.FromText({"edgesize=4", "edgecolor="}), NumberFormatError);
+  EXPECT_THROW(ReadAppearanceLines(c, {"edgesize=4", "edgecolor="}), NumberFormatError);
   EXPECT_EQ(c.edgeWidth, 3);
 }
 
@@ -539,9 +538,9 @@ Graph RandomGnm(std::mt19937& rng)
 {
   Graph g;
   std::uniform_int_distribution<int32_t> any(INT32_MIN, INT32_MAX);
-  for (const std::string& line : g.appearance.ToText()) {
+  for (const std::string& line : AppearanceLines(g.appearance)) {
     const std::string key = line.substr(0, line.find('='));
-    g.appearance.FromText({key + "=" + std::to_string(any(rng))});
+    ReadAppearanceLines(g.appearance, {key + "=" + std::to_string(any(rng))});
   }
   const int n = std::uniform_int_distribution<int>(0, 60)(rng);
   std::uniform_int_distribution<int> kind(0, 4);
@@ -588,7 +587,7 @@ Graph RandomGnm(std::mt19937& rng)
 
 void ExpectSameGraph(const Graph& a, const Graph& b)
 {
-  EXPECT_EQ(a.appearance.ToText(), b.appearance.ToText());
+  EXPECT_EQ(AppearanceLines(a.appearance), AppearanceLines(b.appearance));
   EXPECT_EQ(VerticesOf(a), VerticesOf(b));
   EXPECT_EQ(EdgesOf(a), EdgesOf(b));
 }
@@ -661,7 +660,7 @@ TEST_F(CommaLocale, FilesUsePointDecimalsUnderACommaLocale)
   Graph g;
   g.AddVertex(412.5, 0.25);
   g.AddVertex(1.5e-7, -1234567.125);
-  EXPECT_EQ(g.vertices.ToText(), (std::vector<std::string>{"V:V0,412.5,0.25", "V:V1,1.5E-7,-1234567.125"}));
+  EXPECT_EQ(VertexListLines(g.vertices), (std::vector<std::string>{"V:V0,412.5,0.25", "V:V1,1.5E-7,-1234567.125"}));
   WriteGraphFile(g, dir / "g.csv");
   Graph back;
   ReadGraphFile(back, dir / "g.csv");

@@ -12,6 +12,7 @@
 
 #include "FormatFixtures.h"
 #include "GraphFile.h"
+#include "Formats.h"
 #include "GraphML.h"
 #include "Networkx.h"
 #include "Open.h"
@@ -144,7 +145,7 @@ TEST_P(OutsideTool, ReadsTheExportsWithTheSamePairsAndPositions)
     SCOPED_TRACE(seed);
     Graph g = Sample(seed);
     if (std::string_view(c.format) == "graphml")
-      SaveGraphML(g, path);
+      ExportGraph(g, path, GraphMLFormat());
     else
       ExportGraph(g, path, edgelist ? EdgeListFormat() : GmlFormat());
     PlainGraph want = Plain(g);

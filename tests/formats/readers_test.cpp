@@ -2,9 +2,12 @@
 // recognise a file without its extension, and what they refuse.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "Errors.h"
 #include "FormatFixtures.h"
 #include "GraphFile.h"
+#include "Formats.h"
 #include "GraphML.h"
 #include "Open.h"
 
@@ -234,7 +237,7 @@ TEST(GraphMLReader, ReadsTheProgramsOwnExportBack)
   g.AddEdge(*g.vertices.Get(3), *g.vertices.Get(2));
   TempDir dir;
   const std::string path = dir.Path("own.graphml");
-  SaveGraphML(g, path);
+  ExportGraph(g, path, GraphMLFormat());
   const Imported r = GraphMLFormat().read(path);
   ASSERT_EQ(r.vertices.size(), 4u);
   for (size_t i = 0; i < 4; ++i) {
@@ -286,6 +289,39 @@ TEST(Formats, RecogniseAFileWithoutAnExtensionByItsContent)
   }
 }
 
+// The graph file is the table's first row: known by its lines under any name,
+// written in parts by its own save and loaded all or nothing by its own load.
+TEST(Formats, TheGraphFileIsTheFirstRowOfTheTable)
+{
+  const Format& own = GraphFileFormat();
+  ASSERT_FALSE(Formats().empty());
+  EXPECT_EQ(Formats().front(), &own);
+  Graph g;
+  g.AddVertex(10, 20);
+  g.AddVertex(30, 40);
+  g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
+  const std::string text = GraphFileText(g);
+  // (what, head, known as the graph file)
+  const std::tuple<const char*, std::string, bool> heads[] = {
+      {"a whole graph file", text, true},
+      {"only a vertex line", "V:a,1,2\r\n", true},
+      {"blanks only", " \r\n\t", false},
+      {"pairs of names", "a,b\nb,c\n", false},
+  };
+  for (const auto& [what, head, known] : heads)
+    EXPECT_EQ(own.looksLike(head), known) << what;
+
+  TempDir dir;
+  const std::string path = dir.Path("g.txt");
+  ExportGraph(g, path, own);
+  EXPECT_EQ(ReadFile(path), text);
+  Graph back;
+  const Opened opened = OpenGraphFile(back, path);
+  EXPECT_EQ(opened.line, "");  // read as the graph file, not as an edge list
+  EXPECT_EQ(GraphFileText(back), text);
+  EXPECT_EQ(SaveBackFormat(dir.Path("g.csv")), nullptr);  // Save writes it as its own, not "back"
+}
+
 TEST(Formats, NameAFileByItsExtensionInAnyCaseAndAddTheExtensionWhenMissing)
 {
   EXPECT_EQ(FormatByExtension("x.GraphML"), &GraphMLFormat());
@@ -296,7 +332,7 @@ TEST(Formats, NameAFileByItsExtensionInAnyCaseAndAddTheExtensionWhenMissing)
   EXPECT_EQ(FormatByExtension("x.NET"), &PajekFormat());
   EXPECT_EQ(FormatByExtension("x.pajek"), &PajekFormat());
   EXPECT_EQ(FormatByExtension("x.adjlist"), &AdjacencyListFormat());
-  EXPECT_EQ(FormatByExtension("x.csv"), nullptr);
+  EXPECT_EQ(FormatByExtension("x.CSV"), &GraphFileFormat());
   EXPECT_EQ(FormatByExtension("gml"), nullptr);
   EXPECT_EQ(WithExtension("/d/paper", TikzFormat()), "/d/paper.tex");
   EXPECT_EQ(WithExtension("/d/paper.TEX", TikzFormat()), "/d/paper.TEX");

@@ -181,7 +181,7 @@ auto State(const Graph& g)
   for (const VertexPtr& v : g.vertices.vertices)
     vertices.emplace_back(v.get(), v->x, v->y, v->label);
   // The file's text holds the elements' data too.
-  return std::make_tuple(g.appearance.ToText(), g.appearance.fontSize, vertices, g.edges.sources, g.edges.targets,
+  return std::make_tuple(AppearanceLines(g.appearance), g.appearance.fontSize, vertices, g.edges.sources, g.edges.targets,
                          g.edges.labels, g.selection, GraphFileText(g));
 }
 

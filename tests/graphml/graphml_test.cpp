@@ -16,6 +16,7 @@
 #include "Errors.h"
 #include "GraphFixtures.h"
 #include "GraphLib.h"
+#include "Formats.h"
 #include "GraphML.h"
 
 namespace fs = std::filesystem;
@@ -174,7 +175,7 @@ TEST(GraphML, NetworkxReadsBackNodesEdgesLabelsAndPositions)
 
   const fs::path dir = TempDir("roundtrip");
   const fs::path file = dir / "net.graphml";
-  SaveGraphML(g, file.string());
+  ExportGraph(g, file.string(), GraphMLFormat());
   const NxGraph nx = ReadWithNetworkx(file);
 
   EXPECT_FALSE(nx.directed);
@@ -229,7 +230,7 @@ TEST(GraphML, AnyBytesInLabelsStillMakeAFileThatParses)
     }
   }
   const fs::path dir = TempDir("bytes");
-  SaveGraphML(g, (dir / "b.graphml").string());
+  ExportGraph(g, (dir / "b.graphml").string(), GraphMLFormat());
   const NxGraph nx = ReadWithNetworkx(dir / "b.graphml");
   EXPECT_EQ(nx.nodes, 300);
   fs::remove_all(dir);
@@ -239,7 +240,7 @@ TEST(GraphML, SimpleAndEmptyGraphsReadBack)
 {
   const fs::path dir = TempDir("simple");
   Graph empty;
-  SaveGraphML(empty, (dir / "empty.graphml").string());
+  ExportGraph(empty, (dir / "empty.graphml").string(), GraphMLFormat());
   NxGraph nx = ReadWithNetworkx(dir / "empty.graphml");
   EXPECT_FALSE(nx.directed);
   EXPECT_EQ(nx.nodes, 0);
@@ -248,7 +249,7 @@ TEST(GraphML, SimpleAndEmptyGraphsReadBack)
   Graph path = Points({{0, 0}, {1, 1}, {2, 2}});
   path.edges.Add("", 0, 1);
   path.edges.Add("", 1, 2);
-  SaveGraphML(path, (dir / "path.graphml").string());
+  ExportGraph(path, (dir / "path.graphml").string(), GraphMLFormat());
   nx = ReadWithNetworkx(dir / "path.graphml");
   EXPECT_FALSE(nx.multigraph);
   EXPECT_EQ(nx.nodes, 3);
@@ -263,7 +264,7 @@ TEST(GraphML, ReplacesAnExistingFileWhole)
   const fs::path file = dir / "g.graphml";
   { std::ofstream(file) << std::string(100000, 'x'); }
   Graph g = Points({{1, 2}});
-  SaveGraphML(g, file.string());
+  ExportGraph(g, file.string(), GraphMLFormat());
   EXPECT_EQ(ReadAll(file), GraphMLText(g));
   fs::remove_all(dir);
 }
@@ -282,7 +283,7 @@ TEST(GraphML, FailuresReportTheFileAndTheReasonAndLeaveNothingBehind)
   };
   for (const Case& c : cases) {
     try {
-      SaveGraphML(g, c.name);
+      ExportGraph(g, c.name, GraphMLFormat());
       ADD_FAILURE() << "no error for " << c.name;
     } catch (const FileWriteError& e) {
       EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + c.name + "\". " + c.reason);

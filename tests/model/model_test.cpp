@@ -37,7 +37,6 @@ TEST(Model, NewGraphIsEmptyWithDefaults)
   EXPECT_FALSE(c.showVertexLabels);
   EXPECT_FALSE(c.showEdgeLabels);
   EXPECT_EQ(c.fontSize, 20);
-  EXPECT_TRUE(c.id.empty());
 }
 
 TEST(Model, VertexLabelsFollowTheCurrentCount)

@@ -66,7 +66,7 @@ TEST_F(NewDocument, AsksAboutChangesAndEachAnswerDoesWhatItSays)
       EXPECT_EQ(g().vertices.size(), 0);
       EXPECT_EQ(g().edges.size(), 0);
       EXPECT_TRUE(g().selection.empty());
-      EXPECT_EQ(g().appearance.ToText(), Appearance().ToText());
+      EXPECT_EQ(AppearanceLines(g().appearance), AppearanceLines(Appearance()));
       EXPECT_EQ(scene().view.Zoom(), 1.0);
       EXPECT_FALSE(doc.history().CanUndo());
       EXPECT_FALSE(doc.history().CanRedo());

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "FeaturesFixture.h"
+#include "Formats.h"
 #include "GraphML.h"
 
 namespace {
@@ -123,7 +124,7 @@ TEST_F(Positions, OurOwnExportsOpenWhereTheirVerticesWere)
     if (f)
       ExportGraph(drawn, LocalPath(name), *f);
     else
-      SaveGraphML(drawn, LocalPath(name));
+      ExportGraph(drawn, LocalPath(name), GraphMLFormat());
     Open(name);
     ASSERT_EQ(g().vertices.size(), drawn.vertices.size());
     for (int32_t i = 0; i < drawn.vertices.size(); ++i) {

@@ -66,3 +66,11 @@ void ApplyDataLine(const DataLine& d, VertexData& v);
 void ApplyDataLine(const DataLine& d, EdgeData& e);
 // Graph attributes are set and named styles replaced by name or appended.
 void ApplyDataLine(const DataLine& d, Attributes& graph, std::vector<NamedStyle>& styles);
+
+// Gives the new vertices (made, not yet in the list) and the edges from
+// oldEdges on the data of the lines, all checked before; the graph's
+// attributes and named styles as the lines leave them go into attributes and
+// namedStyles, and the return says whether there are any: the caller puts
+// them in place.
+bool ApplyDataLines(Graph& g, const std::vector<std::string_view>& lines, size_t oldEdges,
+                    std::vector<VertexPtr>& made, Attributes& attributes, std::vector<NamedStyle>& namedStyles);

@@ -98,41 +98,36 @@ std::string LineOf(size_t room, PutLine&& put)
 
 }  // namespace
 
-std::string Vertex::ToText() const
+std::string VertexFields(const Vertex& v)
 {
-  return LineOf(VertexRoom(*this), [&](char* p) { return PutVertex(p, *this); });
+  return LineOf(VertexRoom(v), [&](char* p) { return PutVertex(p, v); });
 }
 
-std::vector<std::string> Appearance::ToText() const
+std::vector<std::string> AppearanceLines(const Appearance& a)
 {
   std::vector<std::string> list;
   for (const AppearanceKey& key : kAppearanceKeys)
-    list.push_back(LineOf(kConfigRoom, [&](char* p) { return PutConfig(p, *this, key); }));
+    list.push_back(LineOf(kConfigRoom, [&](char* p) { return PutConfig(p, a, key); }));
   return list;
 }
 
-std::vector<std::string> VertexList::ToText() const
+std::vector<std::string> VertexListLines(const VertexList& vertices)
 {
   std::vector<std::string> list;
-  for (const VertexPtr& v : vertices)
+  for (const VertexPtr& v : vertices.vertices)
     list.push_back(LineOf(2 + VertexRoom(*v), [&](char* p) { return PutVertex(Put(p, "V:"), *v); }));
   return list;
 }
 
-std::vector<std::string> EdgeList::ToText() const
+std::vector<std::string> EdgeListLines(const EdgeList& edges)
 {
   std::vector<std::string> list;
-  for (size_t i = 0; i < labels.size(); ++i)
-    list.push_back(LineOf(EdgeRoom(*this, i), [&](char* p) { return PutEdge(p, *this, i); }));
+  for (size_t i = 0; i < edges.labels.size(); ++i)
+    list.push_back(LineOf(EdgeRoom(edges, i), [&](char* p) { return PutEdge(p, edges, i); }));
   return list;
 }
 
-namespace {
-
-// Writes the whole file's text, handing it to flush in chunks of 64 KiB,
-// so that a big graph is never held twice in memory.
-template <class Flush>
-void PutGraphText(const Graph& g, Flush&& flush)
+void PutGraphFileText(const Graph& g, const std::function<void(std::string_view)>& flush)
 {
   std::vector<char> chunk(size_t{1} << 16);
   size_t used = 0;
@@ -179,29 +174,9 @@ void PutGraphText(const Graph& g, Flush&& flush)
   flush(std::string_view(chunk.data(), used));
 }
 
-}  // namespace
-
 std::string GraphFileText(const Graph& g)
 {
   std::string text;
-  PutGraphText(g, [&](std::string_view part) { text += part; });
+  PutGraphFileText(g, [&](std::string_view part) { text += part; });
   return text;
-}
-
-std::string GraphFileName(const std::string& filename)
-{
-  // Without a "." in the last path component the name gets ".csv"; a name
-  // ending in "." counts as having an extension.
-  std::string name = filename;
-  const size_t slash = name.rfind('/');
-  if (name.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
-    name += ".csv";
-  return name;
-}
-
-void WriteGraphFile(const Graph& g, const std::string& filename)
-{
-  SafeFile file(GraphFileName(filename));
-  PutGraphText(g, [&](std::string_view part) { file.Write(part); });
-  file.Commit();
 }

@@ -304,33 +304,33 @@ Lines Views(const std::vector<std::string>& list)
 
 }  // namespace
 
-void Vertex::from(const std::string& s)
+void ReadVertexFields(Vertex& v, const std::string& s)
 {
   VertexText t;
   if (!TryVertex(s, t)) {
     RaiseForText("V:" + s);
     throw std::logic_error("the conversions disagree");  // a fault of ours
   }
-  label = t.label;
-  x = t.x;
-  y = t.y;
+  v.label = t.label;
+  v.x = t.x;
+  v.y = t.y;
 }
 
-void Appearance::FromText(const std::vector<std::string>& list)
+void ReadAppearanceLines(Appearance& a, const std::vector<std::string>& list)
 {
   const Lines lines = Views(list);
   Reading r;
-  r.appearance = *this;
+  r.appearance = a;
   r.Read(lines, nullptr);
   r.RaiseFirst(lines, r.badConfig);
-  AssignConfig(*this, r.appearance);
+  AssignConfig(a, r.appearance);
 }
 
-void VertexList::FromText(const std::vector<std::string>& list)
+void ReadVertexListLines(VertexList& vertices, const std::vector<std::string>& list)
 {
   ProgressCounter uncounted(nullptr, 0);
-  auto made = PrepareVertices(*this, ReadVertices(Views(list)), uncounted);
-  CommitVertices(*this, made);
+  auto made = PrepareVertices(vertices, ReadVertices(Views(list)), uncounted);
+  CommitVertices(vertices, made);
 }
 
 namespace {
@@ -350,18 +350,16 @@ size_t CountEdgeLines(const Lines& lines)
 
 }  // namespace
 
-// The ends are stored unchecked: the edge list does not know the vertices.
-// The graph's load is what refuses ends that name no vertex.
-void EdgeList::FromText(const std::vector<std::string>& list)
+void ReadEdgeListLines(EdgeList& edges, const std::vector<std::string>& list)
 {
   const Lines lines = Views(list);
-  const size_t old = labels.size();
+  const size_t old = edges.labels.size();
   Reading r;
   try {
-    r.Read(lines, this, CountEdgeLines(lines));
+    r.Read(lines, &edges, CountEdgeLines(lines));
     r.RaiseFirst(lines, r.badEdge);
   } catch (...) {
-    TruncateEdges(*this, old);
+    TruncateEdges(edges, old);
     throw;
   }
 }
@@ -380,43 +378,6 @@ bool IsGraphText(const std::vector<std::string_view>& lines)
 }
 
 namespace {
-
-// Gives the new vertices and edges the data of the lines, all checked, and
-// makes the graph's attributes and named styles as the lines leave them,
-// returning whether they change; the caller puts those in place.
-bool ApplyData(Graph& g, const Lines& lines, size_t oldEdges, std::vector<VertexPtr>& made, Attributes& attributes,
-               std::vector<NamedStyle>& namedStyles)
-{
-  bool graphData = false;
-  DataLine d;
-  std::string why;
-  for (const std::string_view line : lines) {
-    if (!IsDataLine(line) || !ReadDataLine(line, d, why))
-      continue;
-    const size_t k = static_cast<size_t>(d.index);
-    if (d.isLabel) {
-      if (d.target == DataLine::Target::Vertex)
-        made[k]->label = std::move(d.label);
-      else
-        g.edges.labels[oldEdges + k] = std::move(d.label);
-      continue;
-    }
-    switch (d.target) {
-    case DataLine::Target::Vertex: ApplyDataLine(d, made[k]->EditData()); break;
-    case DataLine::Target::Edge: ApplyDataLine(d, g.edges.EditData(static_cast<int32_t>(oldEdges + k))); break;
-    case DataLine::Target::Graph:
-    case DataLine::Target::Style:
-      if (!graphData) {
-        attributes = g.attributes;
-        namedStyles = g.namedStyles;
-        graphData = true;
-      }
-      ApplyDataLine(d, attributes, namedStyles);
-      break;
-    }
-  }
-  return graphData;
-}
 
 void Load(Graph& g, const Lines& lines, Progress* progress, const std::string* file)
 {
@@ -471,7 +432,7 @@ void Load(Graph& g, const Lines& lines, Progress* progress, const std::string* f
     r.RaiseData(lines, file);
     made = PrepareVertices(g.vertices, r.vertices, counter);
     if (r.dataLines > 0)
-      graphData = ApplyData(g, lines, oldEdges, made, attributes, namedStyles);
+      graphData = ApplyDataLines(g, lines, oldEdges, made, attributes, namedStyles);
     counter.Finish();
   } catch (...) {
     TruncateEdges(g.edges, oldEdges);
@@ -502,23 +463,6 @@ GraphChange LoadFrom(Graph& g, const Lines& lines, Progress* progress, const std
 GraphChange LoadLines(Graph& g, const std::vector<std::string_view>& lines, Progress* progress)
 {
   return LoadFrom(g, lines, progress, nullptr);
-}
-
-GraphChange ReadGraphFile(Graph& g, const std::string& filename, Progress* progress)
-{
-  // Reading the file's text is about a fifth of the work, and reports only its end.
-  constexpr double kRead = 0.2;
-  ProgressShare loading(progress, kRead, 1);
-  TextLines text;
-  try {
-    text = ReadLines(filename);
-  } catch (const std::bad_alloc&) {
-    throw EOutOfMemory();
-  }
-  Checkpoint(progress, kRead);
-  if (!IsGraphText(text.lines))
-    throw ENotGraphFile("\"" + filename + "\" is not a graph file");
-  return LoadFrom(g, text.lines, loading.get(), &filename);
 }
 
 GraphChange LoadNamedLines(Graph& g, const std::vector<std::string_view>& lines, const std::string& name,

@@ -424,3 +424,40 @@ void ApplyDataLine(const DataLine& d, Attributes& graph, std::vector<NamedStyle>
     }
   styles.push_back(NamedStyle{d.name, d.vertex, d.edge});
 }
+
+// Gives the new vertices and edges the data of the lines, all checked, and
+// makes the graph's attributes and named styles as the lines leave them,
+// returning whether they change; the caller puts those in place.
+bool ApplyDataLines(Graph& g, const std::vector<std::string_view>& lines, size_t oldEdges, std::vector<VertexPtr>& made, Attributes& attributes,
+               std::vector<NamedStyle>& namedStyles)
+{
+  bool graphData = false;
+  DataLine d;
+  std::string why;
+  for (const std::string_view line : lines) {
+    if (!IsDataLine(line) || !ReadDataLine(line, d, why))
+      continue;
+    const size_t k = static_cast<size_t>(d.index);
+    if (d.isLabel) {
+      if (d.target == DataLine::Target::Vertex)
+        made[k]->label = std::move(d.label);
+      else
+        g.edges.labels[oldEdges + k] = std::move(d.label);
+      continue;
+    }
+    switch (d.target) {
+    case DataLine::Target::Vertex: ApplyDataLine(d, made[k]->EditData()); break;
+    case DataLine::Target::Edge: ApplyDataLine(d, g.edges.EditData(static_cast<int32_t>(oldEdges + k))); break;
+    case DataLine::Target::Graph:
+    case DataLine::Target::Style:
+      if (!graphData) {
+        attributes = g.attributes;
+        namedStyles = g.namedStyles;
+        graphData = true;
+      }
+      ApplyDataLine(d, attributes, namedStyles);
+      break;
+    }
+  }
+  return graphData;
+}

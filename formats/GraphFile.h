@@ -2,6 +2,7 @@
 // of lines that load does, for whoever has the content in memory.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ public:
 
 // The whole file: appearance, vertex and edge lines, CR LF after each.
 std::string GraphFileText(const Graph& g);
+// The same text handed to part in pieces of about 64 KiB, so that a big
+// graph is never held twice in memory.
+void PutGraphFileText(const Graph& g, const std::function<void(std::string_view)>& part);
 
 // True when the lines hold at least one appearance, vertex or edge line, or
 // nothing but blanks: text of any other kind is no graph file.
@@ -35,6 +39,26 @@ bool IsGraphText(const std::vector<std::string_view>& lines);
 // so is a cancel through progress, with ECancelled. Returns what was added.
 // Does not repaint.
 GraphChange LoadLines(Graph& g, const std::vector<std::string_view>& lines, Progress* progress = nullptr);
+
+// The lines one kind at a time, without line ends. The eleven appearance
+// lines, which the document also keeps to tell whether the appearance has
+// changed since the save:
+std::vector<std::string> AppearanceLines(const Appearance& a);
+// Reads them into a: a line that names no key is left out, a bad number is
+// refused with the conversion's error and changes nothing.
+void ReadAppearanceLines(Appearance& a, const std::vector<std::string>& lines);
+// "label,x,y" and its reading.
+std::string VertexFields(const Vertex& v);
+void ReadVertexFields(Vertex& v, const std::string& fields);
+// The vertex lines and the edge lines, and their reading: each reader takes
+// only its own kind of line, and appends all or nothing. Edge ends are kept
+// unchecked: the edge list does not know the vertices, the load checks them.
+std::vector<std::string> VertexListLines(const VertexList& vertices);
+void ReadVertexListLines(VertexList& vertices, const std::vector<std::string>& lines);
+std::vector<std::string> EdgeListLines(const EdgeList& edges);
+void ReadEdgeListLines(EdgeList& edges, const std::vector<std::string>& lines);
+
+// The disk (GraphFileDisk.cpp).
 
 // The name WriteGraphFile writes to: ".csv" added to a name without an extension.
 std::string GraphFileName(const std::string& filename);
