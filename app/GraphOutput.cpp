@@ -10,7 +10,7 @@
 #include "Formats.h"
 #include "Room.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "JpegWriter.h"
 #include "PdfExport.h"
 #include "Scene.h"

@@ -7,7 +7,7 @@
 
 #include "BenchGraphs.h"
 #include "Catalogue.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Scene.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "BenchGraphs.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "JpegWriter.h"
 #include "PdfExport.h"
 #include "Scene.h"

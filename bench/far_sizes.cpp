@@ -7,7 +7,7 @@
 
 #include "GraphFile.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "PdfExport.h"
 #include "SvgDraw.h"
 #include "Scene.h"

@@ -32,7 +32,7 @@
 #include "DirectDraw.h"
 #include "ElementLook.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Painter.h"
 #include "Scene.h"
 #include "Snapping.h"

@@ -12,7 +12,7 @@
 #include "DirectDraw.h"
 #include "BenchGraphs.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Scene.h"
 
 namespace {

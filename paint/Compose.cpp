@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "MaskCache.h"
 #include "PaintParts.h"
 #include "Level.h"

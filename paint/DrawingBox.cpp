@@ -8,7 +8,7 @@
 
 #include "Canvas.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Painting.h"
 
 namespace {

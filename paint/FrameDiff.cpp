@@ -2,7 +2,7 @@
 #include "FrameDiff.h"
 
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Labels.h"
 #include "Layer.h"
 #include "PaintParts.h"

@@ -16,7 +16,7 @@
 #include "CairoPtr.h"
 #include "Errors.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "MaskCache.h"
 #include "Layer.h"
 #include "MarksPaint.h"

@@ -7,7 +7,7 @@
 #include "Labels.h"
 #include "DrawingBox.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Errors.h"
 #include "PdfDocument.h"
 #include "PdfExport.h"

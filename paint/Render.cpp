@@ -7,7 +7,7 @@
 #include "Labels.h"
 #include "GraphLib.h"
 #include "GridLines.h"
-#include "Image.h"
+#include "Picture.h"
 #include "MarksPaint.h"
 #include "Paint.h"
 #include "Painter.h"

@@ -5,7 +5,7 @@
 
 #include "Canvas.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "MaskCache.h"
 #include "Labels.h"
 #include "Layer.h"

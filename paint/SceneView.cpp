@@ -5,7 +5,7 @@
 
 #include "DrawingBox.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Painter.h"
 #include "Scene.h"
 

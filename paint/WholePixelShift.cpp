@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "PaintParts.h"
 #include "Level.h"
 #include "Painter.h"

@@ -1,6 +1,6 @@
 // The zoom preview: the last exact picture scaled to the view while a zoom goes on.
 #include "BandPool.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Layer.h"
 #include "Painter.h"
 #include "Scene.h"

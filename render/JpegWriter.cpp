@@ -11,7 +11,7 @@
 
 #include "Errors.h"
 #include "SafeFile.h"
-#include "Image.h"
+#include "Picture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "Image.h"
+#include "Picture.h"
 
 class QCheckBox;
 class QLabel;

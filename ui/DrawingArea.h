@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "Image.h"
+#include "Picture.h"
 #include "PointerEvent.h"
 
 class DrawingArea : public QWidget {

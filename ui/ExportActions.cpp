@@ -9,7 +9,7 @@
 #include "DrawingArea.h"
 #include "Formats.h"
 #include "GraphML.h"
-#include "Image.h"
+#include "Picture.h"
 #include "JpegWriter.h"
 #include "PdfExport.h"
 #include "SvgDraw.h"

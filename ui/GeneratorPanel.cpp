@@ -16,7 +16,7 @@
 #include "Errors.h"
 #include "FieldMark.h"
 #include "Fonts.h"
-#include "Image.h"
+#include "Picture.h"
 #include "LocaleNumber.h"
 #include "LongRun.h"
 #include "Outcome.h"

@@ -14,7 +14,7 @@
 #include "Graph.h"
 #include "GraphFile.h"
 #include "GraphML.h"
-#include "Image.h"
+#include "Picture.h"
 #include "PdfExport.h"
 #include "Scene.h"
 

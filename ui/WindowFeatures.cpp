@@ -8,7 +8,7 @@
 #include "ArrangeMenu.h"
 #include "Document.h"
 #include "FormatActions.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Nudge.h"
 #include "PinItems.h"
 #include "PlacementMenu.h"

@@ -7,7 +7,7 @@
 #include "CliFixture.h"
 #include "Generators.h"
 #include "GraphOutput.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Scene.h"
 #include "JpegWriter.h"
 #include "PdfExport.h"

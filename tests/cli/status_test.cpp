@@ -5,7 +5,7 @@
 #include "GraphFile.h"
 #include "CliFixture.h"
 #include "Generators.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Scene.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "AreaSite.h"
 #include "CliFixture.h"
 #include "Display.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Scene.h"
 
 TEST_F(CliTest, WordsAndOptionsNotForTheWindowAreUsageErrors)

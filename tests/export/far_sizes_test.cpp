@@ -11,7 +11,7 @@
 
 #include "GraphFile.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Oracles.h"
 #include "PdfExport.h"
 #include "Pixels.h"

@@ -9,7 +9,7 @@
 #include "Errors.h"
 #include "GraphFixtures.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Oracles.h"
 #include "PdfDocument.h"
 #include "PdfExport.h"

@@ -5,7 +5,7 @@
 
 #include "GraphFixtures.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "JpegWriter.h"
 #include "Oracles.h"
 #include "Pixels.h"

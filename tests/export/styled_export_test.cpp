@@ -12,7 +12,7 @@
 
 #include "GraphFixtures.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "JpegWriter.h"
 #include "Oracles.h"
 #include "PdfExport.h"

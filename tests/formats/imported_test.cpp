@@ -9,7 +9,7 @@
 #include "Errors.h"
 #include "FormatFixtures.h"
 #include "GraphFile.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Layout.h"
 #include "Spread.h"
 #include "SysInfo.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Image.h"
+#include "Picture.h"
 #include "Pixels.h"
 
 namespace {

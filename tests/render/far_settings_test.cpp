@@ -8,7 +8,7 @@
 
 #include "GraphFile.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Pixels.h"
 #include "Scene.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <functional>
 
-#include "Image.h"
+#include "Picture.h"
 #include "Pixels.h"
 
 namespace {

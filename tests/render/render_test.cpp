@@ -8,7 +8,7 @@
 
 #include "GraphFixtures.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Pixels.h"
 #include "Scene.h"
 

@@ -14,7 +14,7 @@
 #include "GraphFixtures.h"
 #include "GraphLib.h"
 #include "Generators.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Random.h"
 #include "Scene.h"
 #include "SysInfo.h"

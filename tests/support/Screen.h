@@ -9,7 +9,7 @@
 
 #include "Document.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Scene.h"
 #include "Tools.h"
 

@@ -6,7 +6,7 @@
 
 #include "GraphFixtures.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "ExportActions.h"
 #include "Pixels.h"
 #include "Scene.h"

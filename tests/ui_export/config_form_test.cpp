@@ -13,7 +13,7 @@
 
 #include "AppearanceDialog.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "IntEdit.h"
 #include "MainWindow.h"
 #include "Panels.h"

@@ -17,7 +17,7 @@
 #include "Formats.h"
 #include "GraphFile.h"
 #include "GraphFixtures.h"
-#include "Image.h"
+#include "Picture.h"
 #include "PropertiesPanel.h"
 #include "UiFixture.h"
 #include "Widgets.h"

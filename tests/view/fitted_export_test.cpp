@@ -13,7 +13,7 @@
 #include "GraphFixtures.h"
 #include "Errors.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Oracles.h"
 #include "DrawingBox.h"
 #include "PdfExport.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "GraphFixtures.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Scene.h"
 #include "Screen.h"
 #include "View.h"

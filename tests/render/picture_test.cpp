@@ -6,13 +6,13 @@
 
 #include "GraphFixtures.h"
 #include "GraphLib.h"
-#include "Image.h"
+#include "Picture.h"
 #include "Pixels.h"
 #include "Scene.h"
 
 namespace {
 
-TEST(Image, PictureIsMadeWhiteAtTheControlSizeOnFirstUse)
+TEST(Picture, PictureIsMadeWhiteAtTheControlSizeOnFirstUse)
 {
   Picture img;
   EXPECT_FALSE(img.HasPicture());
@@ -28,7 +28,7 @@ TEST(Image, PictureIsMadeWhiteAtTheControlSizeOnFirstUse)
   EXPECT_EQ(CountColor(img, White), 120 * 70);
 }
 
-TEST(Image, PictureKeepsItsSizeUntilFollowingTheControl)
+TEST(Picture, PictureKeepsItsSizeUntilFollowingTheControl)
 {
   Picture img;
   img.Width = 100;
@@ -54,7 +54,7 @@ TEST(Image, PictureKeepsItsSizeUntilFollowingTheControl)
   EXPECT_EQ(Pixel(img, 5, 5), 0x000000FF);
 }
 
-TEST(Image, DrawFollowsAnEnlargedControl)
+TEST(Picture, DrawFollowsAnEnlargedControl)
 {
   Picture img;
   img.Width = 200;
@@ -80,7 +80,7 @@ TEST(Image, DrawFollowsAnEnlargedControl)
   EXPECT_EQ(CountColor(img, White), 50 * 40);
 }
 
-TEST(Image, EmptyAndNegativeControlSizesGiveAnEmptyPicture)
+TEST(Picture, EmptyAndNegativeControlSizesGiveAnEmptyPicture)
 {
   Picture img;
   img.Width = -5;

@@ -1,5 +1,5 @@
 // The picture: an ARGB32 image surface at the control's size, white when made.
-#include "Image.h"
+#include "Picture.h"
 
 #include <algorithm>
 #include <cmath>
