@@ -4,7 +4,7 @@
 
 Site AreaSite(AreaSize area)
 {
-  const GraphRect r = View{}.Visible(area.width, area.height);
+  const Rect r = View{}.Visible(area.width, area.height);
   Site site;
   site.cx = (r.left + r.right) / 2;
   site.cy = (r.top + r.bottom) / 2;

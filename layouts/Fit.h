@@ -1,23 +1,11 @@
-// Points of a layout and their fitting into a rectangle of the picture.
+// Points of a layout and their fitting into a rectangle of the graph.
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
-struct Point {
-  double x = 0.0;
-  double y = 0.0;
-};
-
-// A rectangle of the picture in pixels; left <= right and top <= bottom.
-struct Rect {
-  double left = 0.0;
-  double top = 0.0;
-  double right = 0.0;
-  double bottom = 0.0;
-  double Width() const { return right - left; }
-  double Height() const { return bottom - top; }
-};
+#include "Point.h"
+#include "Rect.h"
 
 // k points evenly on the unit circle, the first at the angle first (radians;
 // 0 to the right, y down), the others after it in increasing angle.

@@ -37,10 +37,10 @@ private:
   std::unordered_map<std::string_view, std::pair<int32_t, int32_t>> sizes;
 };
 
-void Add(std::optional<GraphRect>& box, double l, double t, double r, double b)
+void Add(std::optional<Rect>& box, double l, double t, double r, double b)
 {
   if (!box) {
-    box = GraphRect{l, t, r, b};
+    box = Rect{l, t, r, b};
     return;
   }
   box->left = std::min(box->left, l);
@@ -53,7 +53,7 @@ bool Finite(const Vertex& v) { return std::isfinite(v.x) && std::isfinite(v.y); 
 
 }  // namespace
 
-std::optional<GraphRect> DrawingBox(const Graph& g, double dpi)
+std::optional<Rect> DrawingBox(const Graph& g, double dpi)
 {
   const Appearance& c = g.appearance;
   // The outline is stroked with a pen as wide as the radius (one pixel for 0),
@@ -64,7 +64,7 @@ std::optional<GraphRect> DrawingBox(const Graph& g, double dpi)
       widest = std::max(widest, LookOf(c, g.edges, k).width);
   const double ends = g.edges.size() > 0 ? std::max(widest, 1) / 2.0 : 0.0;
   const bool styled = AnyVertexStyle(g.vertices);
-  std::optional<GraphRect> box;
+  std::optional<Rect> box;
   std::optional<Measure> measure;
   if (c.showVertexLabels || ShowsEdgeLabels(c))
     measure.emplace(c.fontSize, dpi);
@@ -101,7 +101,7 @@ std::optional<GraphRect> DrawingBox(const Graph& g, double dpi)
   return box;
 }
 
-GraphRect Grown(const GraphRect& box, double margin)
+Rect Grown(const Rect& box, double margin)
 {
   return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
 }

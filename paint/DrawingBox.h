@@ -17,10 +17,10 @@ class Graph;
 // and measured as pango sets them at dpi (the screen paints at 96 a 100 %).
 // Vertices with a coordinate that is not finite are left out; none without
 // any other vertex.
-std::optional<GraphRect> DrawingBox(const Graph& g, double dpi = 96.0);
+std::optional<Rect> DrawingBox(const Graph& g, double dpi = 96.0);
 
 // The box grown by margin on every side.
-GraphRect Grown(const GraphRect& box, double margin);
+Rect Grown(const Rect& box, double margin);
 
 // The size in pixels that Canvas::TextOut gives text at the font size and dpi.
 std::pair<int32_t, int32_t> TextExtent(const std::string& text, int32_t fontSize, double dpi);

@@ -9,7 +9,7 @@
 
 namespace {
 
-bool Inside(const GraphRect& r, double x, double y)
+bool Inside(const Rect& r, double x, double y)
 {
   return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
 }
@@ -56,7 +56,7 @@ bool OnLabel(const Graph& g, ElementRef ref, double x, double y, double lineHeig
 
 }  // namespace
 
-GraphRect LabelBox(const Graph& g, ElementRef ref)
+Rect LabelBox(const Graph& g, ElementRef ref)
 {
   if (!Exists(g, ref) || (ref.kind == ElementKind::Edge && !Drawn(g, ref.index)))
     return {};

@@ -13,7 +13,7 @@ constexpr double LabelLineReach = 6.0;
 // The box, in graph units, that the element's label covers as the painters
 // place it (shown or not): a vertex's from its disc's top right corner, an
 // edge's from its midpoint, measured as pango sets it at 100 %.
-GraphRect LabelBox(const Graph& g, ElementRef ref);
+Rect LabelBox(const Graph& g, ElementRef ref);
 
 // The element under the graph point (x, y): the vertex within reach, else a
 // label shown there (vertices' before edges'), else the edge whose line passes

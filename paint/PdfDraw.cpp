@@ -138,12 +138,12 @@ void ExportPdf(const Scene& scene, const std::string& filename, double dpi, cons
     throw FileWriteError(pdf.ErrorMessage());
 }
 
-GraphRect FittedPage(const Graph& g, double margin, double dpi)
+Rect FittedPage(const Graph& g, double margin, double dpi)
 {
   const auto box = DrawingBox(g, dpi);
   if (!box)
     return {0, 0, 2 * margin, 2 * margin};
-  const GraphRect page = Grown(*box, std::max(margin, 0.0));
+  const Rect page = Grown(*box, std::max(margin, 0.0));
   return {std::floor(page.left), std::floor(page.top), std::ceil(page.right), std::ceil(page.bottom)};
 }
 
@@ -160,7 +160,7 @@ uint32_t Side(double v) { return static_cast<uint32_t>(std::clamp(v, 1.0, 200000
 
 void ExportPdfFitted(const Graph& g, const std::string& filename, double dpi, double margin)
 {
-  const GraphRect box = FittedPage(g, margin, dpi);
+  const Rect box = FittedPage(g, margin, dpi);
   PdfDocument pdf(dpi);
   pdf.Info.Author = "Nodwright";
   pdf.Info.Creator = "Nodwright";
@@ -180,7 +180,7 @@ void ExportPdfFitted(const Graph& g, const std::string& filename, double dpi, do
 
 void ExportSvgFitted(const Graph& g, const std::string& filename, double margin)
 {
-  const GraphRect page = FittedPage(g, margin);
+  const Rect page = FittedPage(g, margin);
   View at;
   at.SetPan(page.left, page.top);
   SaveToSvg(g, filename, static_cast<int32_t>(Side(page.Width())), static_cast<int32_t>(Side(page.Height())), at);

@@ -24,7 +24,7 @@ constexpr int32_t PdfTitleAt = 10;
 // The box of a fitted export: the drawing's box (DrawingBox, its labels
 // measured at dpi) with margin graph units around it, in whole units (a box of
 // twice the margin without vertices).
-GraphRect FittedPage(const Graph& g, double margin, double dpi = 96.0);
+Rect FittedPage(const Graph& g, double margin, double dpi = 96.0);
 
 // The room the title line takes on a page, in canvas pixels at dpi: its width
 // with the space on both sides, and the height of the band above the drawing.

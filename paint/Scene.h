@@ -83,7 +83,7 @@ public:
   Site FamilySite();
 
   // The graph area the picture shows (the view's size without a picture: none).
-  GraphRect VisibleArea() const;
+  Rect VisibleArea() const;
   // The view point to the graph point under it.
   std::pair<double, double> ToGraph(int32_t x, int32_t y) const { return view.ToGraph(x, y); }
 
@@ -106,4 +106,4 @@ public:
 };
 
 // The box of the vertices' centres (those with finite coordinates); none without any.
-std::optional<GraphRect> Bounds(const Graph& g);
+std::optional<Rect> Bounds(const Graph& g);

@@ -9,7 +9,7 @@
 #include "Painter.h"
 #include "Scene.h"
 
-GraphRect Scene::VisibleArea() const
+Rect Scene::VisibleArea() const
 {
   if (!picture)
     return view.Visible(0, 0);
@@ -20,7 +20,7 @@ Site Scene::FamilySite()
 {
   Site site;
   if (picture) {
-    const GraphRect r = VisibleArea();
+    const Rect r = VisibleArea();
     site.cx = (r.left + r.right) / 2;
     site.cy = (r.top + r.bottom) / 2;
   }
@@ -29,14 +29,14 @@ Site Scene::FamilySite()
   return site;
 }
 
-std::optional<GraphRect> Bounds(const Graph& g)
+std::optional<Rect> Bounds(const Graph& g)
 {
-  std::optional<GraphRect> box;
+  std::optional<Rect> box;
   for (const VertexPtr& v : g.vertices.vertices) {
     if (!std::isfinite(v->x) || !std::isfinite(v->y))
       continue;  // a vertex beyond any view cannot be fitted
     if (!box)
-      box = GraphRect{v->x, v->y, v->x, v->y};
+      box = Rect{v->x, v->y, v->x, v->y};
     box->left = std::min(box->left, v->x);
     box->top = std::min(box->top, v->y);
     box->right = std::max(box->right, v->x);

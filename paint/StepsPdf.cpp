@@ -22,7 +22,7 @@ uint32_t Side(double v) { return static_cast<uint32_t>(std::clamp(v, 1.0, 200000
 void ExportStepsPdf(const Graph& g, const std::string& filename, const std::string& title, int32_t count,
                     const std::function<StepPage(int32_t)>& step, double dpi, double margin)
 {
-  const GraphRect box = FittedPage(g, margin, dpi);
+  const Rect box = FittedPage(g, margin, dpi);
   PdfDocument pdf(dpi);
   pdf.Info.Author = "Nodwright";
   pdf.Info.Creator = "Nodwright";

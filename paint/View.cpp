@@ -68,14 +68,14 @@ int32_t View::Scaled(int32_t w, double s)
   return static_cast<int32_t>(std::clamp(std::round(w * s), 0.0, 1e9));
 }
 
-GraphRect View::Visible(double width, double height) const
+Rect View::Visible(double width, double height) const
 {
   const auto [l, t] = ToGraph(0, 0);
   const auto [r, b] = ToGraph(width, height);
   return {l, t, r, b};
 }
 
-void View::Fit(const GraphRect& bounds, double margin, double width, double height, double most)
+void View::Fit(const Rect& bounds, double margin, double width, double height, double most)
 {
   const double w = std::max(width - 2 * margin, 1.0), h = std::max(height - 2 * margin, 1.0);
   if (bounds.Width() > 0 || bounds.Height() > 0) {

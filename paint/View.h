@@ -7,12 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-// A rectangle in graph units; left <= right and top <= bottom.
-struct GraphRect {
-  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
-  double Width() const { return right - left; }
-  double Height() const { return bottom - top; }
-};
+#include "Rect.h"
 
 class View {
 public:
@@ -56,11 +51,11 @@ public:
   double Dpi() const { return 96.0 * Scale(); }
 
   // The graph area that a view of width x height view pixels shows.
-  GraphRect Visible(double width, double height) const;
+  Rect Visible(double width, double height) const;
   // Zooms and pans so that bounds, with margin view pixels on every side, fill
   // a view of width x height and sit in its middle (a single point: its centre,
   // zoom kept); the zoom goes no higher than most.
-  void Fit(const GraphRect& bounds, double margin, double width, double height, double most = MaxZoom);
+  void Fit(const Rect& bounds, double margin, double width, double height, double most = MaxZoom);
 
 private:
   double zoom = 1.0, panX = 0.0, panY = 0.0, ratio = 1.0;

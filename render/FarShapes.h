@@ -7,13 +7,12 @@
 
 #include <vector>
 
+#include "Point.h"
+
 struct ClipBox {
   double left, top, right, bottom;
 };
 
-struct Point {
-  double x, y;
-};
 
 // Convex, with its corners in the order of rising angle; empty when nothing lies in the box.
 using Polygon = std::vector<Point>;

@@ -132,7 +132,7 @@ std::pair<double, double> MainWindow::PastePoint() const
   const QPoint at = drawingArea->mapFromGlobal(QCursor::pos());
   if (drawingArea->rect().contains(at))
     return doc.scene().ToGraph(at.x(), at.y());
-  const GraphRect seen = doc.scene().VisibleArea();
+  const Rect seen = doc.scene().VisibleArea();
   return {(seen.left + seen.right) / 2, (seen.top + seen.bottom) / 2};
 }
 

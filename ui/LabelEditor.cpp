@@ -56,7 +56,7 @@ ElementRef LabelEditor::Target() const
 void LabelEditor::Place(ElementRef ref)
 {
   const Scene& scene = doc.scene();
-  const GraphRect box = LabelBox(doc.graph(), ref);
+  const Rect box = LabelBox(doc.graph(), ref);
   const double zoom = scene.view.Zoom();
   // As large as the label is drawn, within reason.
   const int pixels = std::clamp(static_cast<int>(doc.graph().appearance.fontSize * 96.0 / 72.0 * zoom), 11, 48);

@@ -35,7 +35,7 @@ QByteArray Bytes(const std::string& s)
 // The whole part on a picture of its own fitted size, as the fitted exports draw it.
 QImage PartImage(Graph& part)
 {
-  const GraphRect page = FittedPage(part, ExportActions::FittedMargin);
+  const Rect page = FittedPage(part, ExportActions::FittedMargin);
   const double zoom = std::min(1.0, kMostPixels / std::max(page.Width(), page.Height()));
   Picture picture;
   picture.Width = std::max(1, static_cast<int>(std::ceil(page.Width() * zoom)));

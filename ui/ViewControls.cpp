@@ -41,13 +41,13 @@ int Span(QScrollBar& bar, double lo, double hi, double pan, int page, double zoo
   return value;
 }
 
-GraphRect Union(const GraphRect& a, const GraphRect& b)
+Rect Union(const Rect& a, const Rect& b)
 {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
 // The box of the vertices' centres grown by their discs.
-GraphRect Extent(const GraphRect& centres, const Graph& g)
+Rect Extent(const Rect& centres, const Graph& g)
 {
   const double r = std::max(g.appearance.vertexSize, 0);
   return {centres.left - r, centres.top - r, centres.right + r, centres.bottom + r};
@@ -265,10 +265,10 @@ void ViewControls::Follow()
 {
   const View& v = scene.view;
   const int w = area.width(), h = area.height();
-  std::optional<GraphRect> extent;
+  std::optional<Rect> extent;
   if (const auto centres = Bounds(scene.graph))
     extent = Extent(*centres, scene.graph);
-  const auto same = [](const std::optional<GraphRect>& a, const std::optional<GraphRect>& b) {
+  const auto same = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {
     return a.has_value() == b.has_value() &&
            (!a || (a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom));
   };
@@ -278,7 +278,7 @@ void ViewControls::Follow()
       reach.span = Union(reach.span, *extent);
   }
   reach.span = Union(reach.span, v.Visible(w, h));
-  const GraphRect& span = reach.span;
+  const Rect& span = reach.span;
   if (!horizontal->isSliderDown())
     lastX = Span(*horizontal, span.left, span.right, v.PanX(), w, v.Zoom());
   if (!vertical->isSliderDown())

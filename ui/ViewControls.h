@@ -72,10 +72,10 @@ private:
   // the zoom, the area's size or that extent last changed. A pan never takes
   // range away, so the handle stays where it is let go and a drag back returns.
   struct Reach {
-    GraphRect span;
+    Rect span;
     double zoom = 0;
     int width = -1, height = -1;
-    std::optional<GraphRect> extent;
+    std::optional<Rect> extent;
   } reach;
 
   // Runs a change of the view guarded, then shows the picture and the controls.

@@ -17,8 +17,7 @@ Scene& WindowHost::scene()
 
 Rect WindowHost::VisibleArea()
 {
-  const GraphRect r = scene().VisibleArea();
-  return Rect{r.left, r.top, r.right, r.bottom};
+  return scene().VisibleArea();
 }
 
 Random* WindowHost::LayoutRandom()

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "Fit.h"
+#include "Rect.h"
 #include "Tools.h"
 
 class Document;

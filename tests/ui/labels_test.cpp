@@ -68,7 +68,7 @@ protected:
   // The middle of the element's label box, in view pixels.
   QPoint OnLabel(ElementRef ref)
   {
-    const GraphRect box = LabelBox(g(), ref);
+    const Rect box = LabelBox(g(), ref);
     const auto [x, y] = scene().view.ToScreen((box.left + box.right) / 2, (box.top + box.bottom) / 2);
     return {static_cast<int>(x), static_cast<int>(y)};
   }
@@ -224,7 +224,7 @@ TEST_F(LabelEditing, TheFieldShowsTheLabelWhileLabelsAreHidden)
   ASSERT_TRUE(Editing());
   EXPECT_EQ(Editor()->text(), "V2");
   // Over the place of the label: right of the disc, at its top.
-  const GraphRect box = LabelBox(g(), {ElementKind::Vertex, 2});
+  const Rect box = LabelBox(g(), {ElementKind::Vertex, 2});
   const auto [x, y] = scene().view.ToScreen(box.left, box.top);
   EXPECT_EQ(Editor()->geometry().topLeft(), QPoint(static_cast<int>(x), static_cast<int>(y)));
 }

@@ -120,7 +120,7 @@ TEST_F(Features, UnderAPannedViewAFileWithoutPositionsAndAnImportLandInTheVisibl
   scene().view.SetZoom(0.5);
   scene().view.SetPan(-3000, 2000);
   scene().Draw();
-  const GraphRect seen = scene().VisibleArea();
+  const Rect seen = scene().VisibleArea();
   const Rect visible{seen.left, seen.top, seen.right, seen.bottom};
   Write("many.txt", [] {
     std::string t;

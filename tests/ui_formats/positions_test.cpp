@@ -64,7 +64,7 @@ protected:
   }
   Rect Seen()
   {
-    const GraphRect r = scene().VisibleArea();
+    const Rect r = scene().VisibleArea();
     return {r.left, r.top, r.right, r.bottom};
   }
   void Open(const QString& name, const char* action = "openAction")

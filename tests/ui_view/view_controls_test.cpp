@@ -322,7 +322,7 @@ TEST_F(ViewControlsTest, GeneratorsBuildAroundTheVisibleCentre)
   Wheel(w, {100, 80}, {0, -240});
   Wheel(w, {100, 80}, {0, 120}, Qt::ShiftModifier);
   ASSERT_TRUE(Settled(w));
-  const GraphRect shown = scene().VisibleArea();
+  const Rect shown = scene().VisibleArea();
   const int32_t before = g().vertices.size();
   Child<QLineEdit>(algo, "cycleRadius")->setText("100");
   QTest::mouseClick(Child<QPushButton>(algo, "cycleGenerate"), Qt::LeftButton);

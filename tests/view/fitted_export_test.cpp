@@ -134,12 +134,12 @@ TEST(FittedExport, PageIsTheDrawingsBoxWithTheMargin)
   Graph g = Sample(0, 0);
   g.appearance.showVertexLabels = g.appearance.showEdgeLabels = false;
   const double reach = 12 + 6 + 8;
-  const GraphRect page = FittedPage(g, 8);
+  const Rect page = FittedPage(g, 8);
   EXPECT_DOUBLE_EQ(page.left, std::floor(-120.5 - reach));
   EXPECT_DOUBLE_EQ(page.top, -77 - reach);
   EXPECT_DOUBLE_EQ(page.right, 300 + reach);
   EXPECT_DOUBLE_EQ(page.bottom, 210 + reach);
-  const GraphRect none = FittedPage(Graph(), 8);
+  const Rect none = FittedPage(Graph(), 8);
   EXPECT_DOUBLE_EQ(none.Width(), 16);
   // A label reaches right and down from its disc's top right corner, an edge's
   // from the edge's middle, as wide and high as pango sets it.
@@ -147,7 +147,7 @@ TEST(FittedExport, PageIsTheDrawingsBoxWithTheMargin)
   g.vertices.vertices[1]->label = "a long label at the right";
   const double w = TextExtent("a long label at the right", g.appearance.fontSize, 96).first;
   const double lowest = TextExtent(g.vertices.vertices[2]->label, g.appearance.fontSize, 96).second;
-  const GraphRect labelled = FittedPage(g, 8);
+  const Rect labelled = FittedPage(g, 8);
   EXPECT_DOUBLE_EQ(labelled.right, std::ceil(300 + 12 + w + 8));
   EXPECT_DOUBLE_EQ(labelled.bottom, std::ceil(std::max(210 + 18.0, 210 - 12.0 + lowest) + 8));
   EXPECT_DOUBLE_EQ(labelled.left, page.left);
@@ -170,7 +170,7 @@ TEST(FittedExport, PageHoldsEachVertexsOwnSizeAndShape)
     Graph g = Sample(0, 0);
     g.appearance.showVertexLabels = g.appearance.showEdgeLabels = false;
     g.vertices.vertices[1]->EditData().style = VertexStyle{{}, {}, 40, c.shape};
-    const GraphRect page = FittedPage(g, 8);
+    const Rect page = FittedPage(g, 8);
     EXPECT_DOUBLE_EQ(page.top, std::floor(-77 - c.reach - 8));
     EXPECT_DOUBLE_EQ(page.right, std::ceil(300 + c.reach + 8));
     EXPECT_DOUBLE_EQ(page.left, std::floor(-120.5 - 12 - 6 - 8));  // the others as before
@@ -184,7 +184,7 @@ TEST(FittedExport, SvgIsThePlainExportOfTheGraphMovedOntoThePage)
 {
   TempDir dir;
   const Graph g = Sample(0, 0);
-  const GraphRect page = FittedPage(g, 8);
+  const Rect page = FittedPage(g, 8);
   ExportSvgFitted(g, dir.Path("fitted.svg"), 8);
   const Graph moved = Sample(-page.left, -page.top);
   SaveToSvg(moved, dir.Path("plain.svg"), static_cast<int32_t>(page.Width()), static_cast<int32_t>(page.Height()));
@@ -197,7 +197,7 @@ TEST(FittedExport, PdfPageShowsThePlainExportOfTheGraphMovedBelowTheTitle)
 {
   TempDir dir;
   const Graph g = Sample(0, 0);
-  const GraphRect page = FittedPage(g, 8);
+  const Rect page = FittedPage(g, 8);
   // One file name for both: the title line is the file's path.
   const std::string name = dir.Path("g.pdf");
   const auto [titleWidth, band] = PdfTitleBand(name, 96);
@@ -242,7 +242,7 @@ TEST(FittedExport, SvgPageHoldsEveryDiscAndLabelWithTheMargin)
   for (const LabelCase& c : kLabelCases) {
     SCOPED_TRACE(c.name);
     const Graph g = Labelled(c);
-    const GraphRect page = FittedPage(g, kMargin);
+    const Rect page = FittedPage(g, kMargin);
     ExportSvgFitted(g, dir.Path("g.svg"), kMargin);
     int status = 0;
     RunCommand("rsvg-convert -f pdf -o " + ShellQuote(dir.Path("svg.pdf")) + " " + ShellQuote(dir.Path("g.svg")),
@@ -267,7 +267,7 @@ TEST(FittedExport, PdfTitleStandsAboveTheDrawingWhichHoldsEveryLabelWithTheMargi
       const std::string name = longTitle ? dir.Path(std::string(120, 't') + ".pdf") : dir.Path("g.pdf");
       ExportPdfFitted(g, name, 96, kMargin);
       const Ppm shown = Rendered(name, dir.Path("pdf"));
-      const GraphRect page = FittedPage(g, kMargin);
+      const Rect page = FittedPage(g, kMargin);
       const int band = static_cast<int>(PdfTitleBand(name, 96).second);
       // The title's ink ends in its band, and the margin under it stays white.
       const InkBox title = InkOf(shown);

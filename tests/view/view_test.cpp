@@ -118,7 +118,7 @@ TEST(SceneView, SiteIsTheCentreOfTheVisibleAreaAndFitTakesTheWholeGraph)
   s.g.AddVertex(900, 40);
   s.g.AddVertex(NAN, 1e300);  // left out of the bounds
   s.scene.Fit(10);
-  const GraphRect seen = s.scene.VisibleArea();
+  const Rect seen = s.scene.VisibleArea();
   // The discs with their outlines, half the radius beyond it.
   const double reach = 1.5 * s.g.appearance.vertexSize;
   EXPECT_NEAR(seen.left, -500 - reach - 10 / s.scene.view.Zoom(), 1e-6);
