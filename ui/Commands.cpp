@@ -15,7 +15,7 @@
 #include "LongRun.h"
 #include "MainWindow.h"
 #include "Snapping.h"
-#include "WindowFeatures.h"
+#include "MenusAndPanels.h"
 
 void MainWindow::onSelectAll()
 {
@@ -59,38 +59,38 @@ void MainWindow::onDelete()
 
 void MainWindow::onOpen()
 {
-  keeper->files.Open();
+  documentActions->files.Open();
 }
 
 bool MainWindow::OpenFile(const std::string& filename)
 {
   // Any format Open knows; a file that cannot be read leaves the graph as it
   // was. Only the program's own file holds all that the graph holds.
-  return features->formats().Open(filename);
+  return menusAndPanels->formats().Open(filename);
 }
 
 void MainWindow::OpenAtStart(const std::string& filename)
 {
   const QString name = QFile::decodeName(QByteArray::fromStdString(filename));
-  keeper->files.openDialog.FileName = name;
-  Guard([&] { keeper->files.OpenFile(name); }, "Open");
+  documentActions->files.openDialog.FileName = name;
+  Guard([&] { documentActions->files.OpenFile(name); }, "Open");
 }
 
 void MainWindow::EditAtStart(const std::string& filename, std::function<void()> saved)
 {
   OpenAtStart(filename);
   findChild<QAction*>("newWindowAction")->setEnabled(false);
-  keeper->EditFor(std::move(saved));
+  documentActions->EditFor(std::move(saved));
 }
 
 void MainWindow::OfferRecovery()
 {
-  keeper->OfferRecovery();
+  documentActions->OfferRecovery();
 }
 
 void MainWindow::onSave()
 {
-  keeper->files.Save();
+  documentActions->files.Save();
 }
 
 void MainWindow::onCopy()
@@ -113,7 +113,7 @@ void MainWindow::onPaste()
   // the clipboard, from another window or program, is read as a file is.
   const std::optional<std::string> text = clipboard.HoldsOwnCopy() ? std::nullopt : clipboard.GraphText();
   const GraphChange added =
-      text ? features->formats().Paste(*text, PastePoint()) : doc.graph().Paste();
+      text ? menusAndPanels->formats().Paste(*text, PastePoint()) : doc.graph().Paste();
   const Grid& grid = doc.scene().grid;
   if (added.verticesAdded > 0 && grid.snap) {
     // The window's own copy, shifted by the vertex size, would snap back onto

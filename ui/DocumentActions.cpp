@@ -33,30 +33,28 @@ QString DroppedFile(const QMimeData* data)
 
 }  // namespace
 
-DocumentActions::DocumentActions(MainWindow& window)
-    : QObject(&window),
-      files(window.doc, window.dialogs, &window, [&window](const std::string& f) { return window.OpenFile(f); }),
-      status(*window.statusBar()), places(window, *window.drawingArea),
-      autosave(window.doc, files, status, this), main(window)
+DocumentActions::DocumentActions(MainWindow& window, Parts p)
+    : QObject(&window), files(p.doc, window.dialogs, &window, p.openFile), status(*window.statusBar()),
+      places(window, p.drawingArea), autosave(p.doc, files, status, this), main(window), parts(std::move(p))
 {
-  main.openAction->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence::Open});
-  main.saveAction->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence::Save});
-  ShowAllKeys(*main.openAction);
-  ShowAllKeys(*main.saveAction);
+  parts.open.setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence::Open});
+  parts.save.setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence::Save});
+  ShowAllKeys(parts.open);
+  ShowAllKeys(parts.save);
 
   // "Save As…" and "Recent files" right after "Save".
-  const QList<QAction*> project = main.projectMenu->actions();
-  const qsizetype save = project.indexOf(main.saveAction);
+  const QList<QAction*> project = parts.projectMenu.actions();
+  const qsizetype save = project.indexOf(&parts.save);
   QAction* after = save >= 0 && save + 1 < project.size() ? project[save + 1] : nullptr;
   saveAsAction = new QAction("Save As\u2026", &main);
   saveAsAction->setObjectName("saveAsAction");
   saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   connect(saveAsAction, &QAction::triggered, this,
           [this] { main.Guard([this] { files.SaveAs(); }, "Save As"); });
-  main.projectMenu->insertAction(after, saveAsAction);
+  parts.projectMenu.insertAction(after, saveAsAction);
   recentMenu = new QMenu("Recent files", &main);
   recentMenu->setObjectName("recentMenu");
-  main.projectMenu->insertMenu(after, recentMenu);
+  parts.projectMenu.insertMenu(after, recentMenu);
   recentList = new RecentFilesMenu(recentMenu, [this](const QString& f) {
     main.Guard([&] { files.OpenFile(f); }, "Open");
   });
@@ -72,9 +70,9 @@ DocumentActions::DocumentActions(MainWindow& window)
     main.addAction(a);
     return a;
   };
-  deleteKey = key("deleteKeyAction", "Delete Selected", QKeySequence::Delete, [this] { main.onDelete(); });
+  deleteKey = key("deleteKeyAction", "Delete Selected", QKeySequence::Delete, [this] { parts.deleteSelected(); });
   escapeKey = key("escapeKeyAction", "Clear Selection", Qt::Key_Escape, [this] { GiveUp(); });
-  selectAllKey = key("selectAllKeyAction", "Select All", QKeySequence::SelectAll, [this] { main.onSelectAll(); });
+  selectAllKey = key("selectAllKeyAction", "Select All", QKeySequence::SelectAll, [this] { parts.selectAll(); });
 
   main.setAcceptDrops(true);
   main.installEventFilter(this);
@@ -83,7 +81,7 @@ DocumentActions::DocumentActions(MainWindow& window)
 
 void DocumentActions::Refresh()
 {
-  Document& doc = main.doc;
+  Document& doc = parts.doc;
   const bool modified = doc.IsModified();
   const std::string& shown = doc.fileName().empty() ? doc.openedFrom() : doc.fileName();
   // A file of another format that Save writes back says so; a file edited
@@ -105,7 +103,7 @@ void DocumentActions::OfferRecovery()
       [this] {
         autosave.Offer(
             main.dialogs, &main, [this] { return files.MayLoseChanges(); },
-            [this](const std::string& f) { main.OpenFile(f); });
+            [this](const std::string& f) { parts.openFile(f); });
       },
       "Recover");
 }
@@ -113,7 +111,7 @@ void DocumentActions::OfferRecovery()
 void DocumentActions::EditFor(std::function<void()> saved)
 {
   editing = true;
-  const Document& doc = main.doc;
+  const Document& doc = parts.doc;
   const QFileInfo edited(QFile::decodeName(
       QByteArray::fromStdString(doc.fileName().empty() ? doc.openedFrom() : doc.fileName())));
   files.onWritten = [edited, saved = std::move(saved)](const std::string& written) {
@@ -128,9 +126,9 @@ void DocumentActions::GiveUp()
 {
   // A pending start vertex goes first, else the selection; a rectangle being
   // drawn selects nothing when the button comes up.
-  if (!main.doc.CancelGestures())
-    main.doc.graph().selection.clear();
-  main.doc.scene().Draw();
+  if (!parts.doc.CancelGestures())
+    parts.doc.graph().selection.clear();
+  parts.doc.scene().Draw();
 }
 
 bool DocumentActions::eventFilter(QObject* watched, QEvent* event)
@@ -147,8 +145,7 @@ bool DocumentActions::eventFilter(QObject* watched, QEvent* event)
     }
     places.Save();
     autosave.Closed();
-    if (main.windows)
-      main.windows->Closed(main);
+    parts.closed();
     break;
   }
   case QEvent::WindowActivate:

@@ -8,12 +8,14 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "Autosave.h"
 #include "FileCommands.h"
 #include "StatusLine.h"
 #include "WindowPlaces.h"
 
+class Document;
 class MainWindow;
 class QAction;
 class QMenu;
@@ -22,9 +24,22 @@ class RecentFilesMenu;
 class DocumentActions : public QObject {
   Q_OBJECT
 public:
+  // The parts of the main window the actions work with.
+  struct Parts {
+    Document& doc;
+    QWidget& drawingArea;  // placed with the window
+    QMenu& projectMenu;    // gets "Save As…" and "Recent files" after save
+    QAction& open;
+    QAction& save;
+    // Open without the dialog: true when the file was of the program's own format.
+    std::function<bool(const std::string& filename)> openFile;
+    std::function<void()> deleteSelected, selectAll;
+    std::function<void()> closed;  // after the window has agreed to close
+  };
+
   // Adds its items to the main window's menus and its status line, and
   // watches the window's close and drop events.
-  explicit DocumentActions(MainWindow& window);
+  DocumentActions(MainWindow& window, Parts parts);
 
   FileCommands files;
   StatusLine status;
@@ -58,6 +73,7 @@ protected:
 
 private:
   MainWindow& main;
+  Parts parts;
 
   bool editing = false;  // for another program
 };

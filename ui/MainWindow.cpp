@@ -23,7 +23,7 @@
 #include "MenuKeys.h"
 #include "MenuTips.h"
 #include "Panels.h"
-#include "WindowFeatures.h"
+#include "MenusAndPanels.h"
 #include "ViewControls.h"
 #include "Windows.h"
 
@@ -111,9 +111,16 @@ MainWindow::MainWindow(Document& document, QWidget* parent)
   };
 
   drawingArea->OnPaintFailed = [this] { RunGuarded(dialogs, this, [] { throw EOutOfMemory(); }); };
-  keeper = std::make_unique<DocumentActions>(*this);
-  keeper->places.Add(features->propertiesWindow(), "properties");
-  keeper->places.Add(features->styleWindow(), "style");
+  documentActions = std::make_unique<DocumentActions>(
+      *this, DocumentActions::Parts{doc, *drawingArea, *projectMenu, *openAction, *saveAction,
+                                    [this](const std::string& f) { return OpenFile(f); }, [this] { onDelete(); },
+                                    [this] { onSelectAll(); },
+                                    [this] {
+                                      if (windows)
+                                        windows->Closed(*this);
+                                    }});
+  documentActions->places.Add(menusAndPanels->propertiesWindow(), "properties");
+  documentActions->places.Add(menusAndPanels->styleWindow(), "style");
   BuildAreaMenu();
   GiveTips(*this);
 
@@ -126,16 +133,16 @@ void MainWindow::SetToolWindows(QWidget* appearanceWindow, QWidget* generatorWin
 {
   appearance = appearanceWindow;
   generators = generatorWindow;
-  keeper->places.Add(*appearance, "appearance");
-  keeper->places.Add(*generators, "generators");
+  documentActions->places.Add(*appearance, "appearance");
+  documentActions->places.Add(*generators, "generators");
   const QList<QAction*> toggles = {appearanceAction, generatorAction, findChild<QAction*>("propertiesAction")};
-  for (QWidget* tool : {appearance, generators, &features->propertiesWindow()})
+  for (QWidget* tool : {appearance, generators, &menusAndPanels->propertiesWindow()})
     tool->addActions(toggles);
 }
 
 void MainWindow::ShowAsBefore()
 {
-  keeper->places.ShowAll();
+  documentActions->places.ShowAll();
 }
 
 void MainWindow::BuildTopBar()
@@ -198,7 +205,7 @@ void MainWindow::BuildMenu()
 
   projectMenu = bar->addMenu("Project");
   projectMenu->setObjectName("projectMenu");
-  Item(projectMenu, "newAction", "New", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { keeper->files.New(); });
+  Item(projectMenu, "newAction", "New", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { documentActions->files.New(); });
   Item(projectMenu, "newWindowAction", "New Window", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
        [this] { onNewWindow(); });
   openAction = Item(projectMenu, "openAction", "Open", Qt::Key_F3, [this] { onOpen(); });
@@ -252,7 +259,7 @@ void MainWindow::BuildMenu()
   generatorAction->setObjectName("generatorAction");
   generatorAction->setShortcut(Qt::Key_F5);
   connect(generatorAction, &QAction::triggered, this, [this] { Guard([this] { onToggle(generators); }); });
-  features = new WindowFeatures(*this, *bar, *projectMenu, openAction, exportGraphML, appearanceAction);
+  menusAndPanels = new MenusAndPanels(*this, *bar, *projectMenu, openAction, exportGraphML, appearanceAction);
   new HelpMenu(*this, dialogs);  // last in the menu bar
   GiveMnemonics(*bar);
 
@@ -278,9 +285,9 @@ void MainWindow::BuildAreaMenu()
   areaMenu->addSeparator();
   areaMenu->addAction(editLabelAction);
   areaMenu->addSeparator();
-  areaMenu->addActions({keeper->deleteKey, keeper->selectAllKey});
+  areaMenu->addActions({documentActions->deleteKey, documentActions->selectAllKey});
   areaMenu->addSeparator();
-  areaMenu->addMenu(&features->alignMenu());
+  areaMenu->addMenu(&menusAndPanels->alignMenu());
   // Its item runs after it hides; what it was opened on is forgotten only after that.
   connect(areaMenu, &QMenu::aboutToHide, this,
           [this] { QMetaObject::invokeMethod(this, [this] { menuElement = {}; }, Qt::QueuedConnection); });
@@ -315,10 +322,10 @@ void MainWindow::Handle(const std::function<void()>& inDocument)
   RunGuarded(dialogs, this, inDocument);
   RunGuarded(dialogs, this, [this] {
     ShowUndoState();
-    keeper->Refresh();
+    documentActions->Refresh();
     drawingArea->ShowChanges();
-    if (features)
-      features->Changed();
+    if (menusAndPanels)
+      menusAndPanels->Changed();
   });
 }
 
@@ -349,7 +356,7 @@ void MainWindow::FitView()
 
 void MainWindow::ShowResult(const std::string& line)
 {
-  keeper->status.ShowResult(QString::fromStdString(line));
+  documentActions->status.ShowResult(QString::fromStdString(line));
 }
 
 void MainWindow::onModeChanged()
@@ -368,7 +375,7 @@ void MainWindow::onToggle(QWidget* window)
 void MainWindow::JoinWindows(Windows& all)
 {
   windows = &all;
-  keeper->files.openElsewhere = [this](const QString& file) { return windows->Raise(file, this); };
+  documentActions->files.openElsewhere = [this](const QString& file) { return windows->Raise(file, this); };
 }
 
 void MainWindow::onNewWindow()

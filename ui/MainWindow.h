@@ -26,7 +26,7 @@ class DrawingArea;
 class ExportActions;
 class FindBar;
 class LabelEditor;
-class WindowFeatures;
+class MenusAndPanels;
 class Panel;
 class RadioGroup;
 class ViewControls;
@@ -115,10 +115,9 @@ private:
 
   std::unique_ptr<ExportActions> exports;
   // Other tools' formats, the Arrange and Select menus, the properties (a child).
-  WindowFeatures* features = nullptr;
+  MenusAndPanels* menusAndPanels = nullptr;
   // Open, Save, the recent files, the title, the status line, the keys and the windows' places.
-  std::unique_ptr<DocumentActions> keeper;
-  friend class DocumentActions;
+  std::unique_ptr<DocumentActions> documentActions;
 
   QWidget* appearance = nullptr;
   QWidget* generators = nullptr;

@@ -3,7 +3,7 @@
 #include "LabelEditor.h"
 #include "MainWindow.h"
 #include "ViewControls.h"
-#include "WindowFeatures.h"
+#include "MenusAndPanels.h"
 
 void MainWindow::Pointer(PointerPhase phase, const PointerEvent& e)
 {
@@ -18,7 +18,7 @@ void MainWindow::Pointer(PointerPhase phase, const PointerEvent& e)
         const ElementRef hit = ElementUnder(e.x, e.y);
         doc.Press(e, [&] {
           // An edge pressed on shows its attributes; a double click edits the label of what it hit.
-          features->Pick(hit.kind == ElementKind::Edge ? hit : ElementRef{});
+          menusAndPanels->Pick(hit.kind == ElementKind::Edge ? hit : ElementRef{});
           if (e.button == Button::Left && e.modifiers.Has(Modifier::Double))
             labelEditor->Open(hit);
         });

@@ -1,4 +1,4 @@
-#include "WindowFeatures.h"
+#include "MenusAndPanels.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,7 +17,7 @@
 #include "StylePanel.h"
 #include "WindowHost.h"
 
-WindowFeatures::WindowFeatures(WindowHost& host, QMenuBar& bar, QMenu& project, QAction* open,
+MenusAndPanels::MenusAndPanels(WindowHost& host, QMenuBar& bar, QMenu& project, QAction* open,
                                QAction* exportGraphML, QAction* before)
     : QObject(&host.Owner()), host(host)
 {
@@ -56,22 +56,22 @@ WindowFeatures::WindowFeatures(WindowHost& host, QMenuBar& bar, QMenu& project, 
           [this] { this->host.Guard([this] { style->setVisible(!style->isVisible()); }, nullptr); });
 }
 
-QWidget& WindowFeatures::styleWindow()
+QWidget& MenusAndPanels::styleWindow()
 {
   return *style;
 }
 
-QWidget& WindowFeatures::propertiesWindow()
+QWidget& MenusAndPanels::propertiesWindow()
 {
   return *properties;
 }
 
-void WindowFeatures::Pick(ElementRef edge)
+void MenusAndPanels::Pick(ElementRef edge)
 {
   properties->Pick(edge);
 }
 
-void WindowFeatures::Changed()
+void MenusAndPanels::Changed()
 {
   properties->Update();
   style->Update();

@@ -1,5 +1,6 @@
-// The main window's menus and windows for other tools' formats, layouts,
-// structure and properties, reaching the window only as a WindowHost.
+// The main window's menus and panels beyond drawing: Import and Export of other
+// tools' formats, Arrange, Select (Align, Pin), Algorithms, the arrow keys, and
+// the Properties and Style windows; they reach the window only as a WindowHost.
 #pragma once
 
 #include <QObject>
@@ -23,14 +24,14 @@ class QMenuBar;
 class QWidget;
 class StructureMenu;
 
-class WindowFeatures : public QObject {
+class MenusAndPanels : public QObject {
   Q_OBJECT
 public:
   // Adds "Import…" after open and the "Export" submenu where exportGraphML is
   // in project; the "Arrange" and "Select" menus before `before` in the menu
   // bar (Select with its "Align" submenu), and "Properties" at its end; the
   // arrow keys move the selection.
-  WindowFeatures(WindowHost& host, QMenuBar& bar, QMenu& project, QAction* open, QAction* exportGraphML,
+  MenusAndPanels(WindowHost& host, QMenuBar& bar, QMenu& project, QAction* open, QAction* exportGraphML,
                  QAction* before);
 
   // Open and Import of every format, and the exports.
