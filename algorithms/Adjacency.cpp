@@ -1,10 +1,10 @@
-#include "Adjacency.h"
+#include "algorithms/Adjacency.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "Convert.h"
-#include "Weight.h"
+#include "base/Convert.h"
+#include "model/Weight.h"
 
 Adjacency::Adjacency(const Graph& g) : n(g.vertices.size())
 {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Graph.h"
-#include "Weight.h"
+#include "model/Graph.h"
+#include "model/Weight.h"
 
 class Adjacency {
 public:

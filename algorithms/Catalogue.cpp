@@ -1,6 +1,6 @@
-#include "Catalogue.h"
+#include "algorithms/Catalogue.h"
 
-#include "Adjacency.h"
+#include "algorithms/Adjacency.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Recorders.h"
+#include "algorithms/Recorders.h"
 
 enum class Needs : uint8_t { Nothing, StartVertex, TwoVertices };
 

@@ -5,9 +5,9 @@
 #include <set>
 #include <tuple>
 
-#include "Adjacency.h"
-#include "Errors.h"
-#include "Recorders.h"
+#include "algorithms/Adjacency.h"
+#include "base/Errors.h"
+#include "algorithms/Recorders.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // bridges, the cut vertices and the blocks (biconnected components).
 #include <algorithm>
 
-#include "Adjacency.h"
-#include "Recorders.h"
+#include "algorithms/Adjacency.h"
+#include "algorithms/Recorders.h"
 
 namespace {
 

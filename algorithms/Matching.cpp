@@ -2,8 +2,8 @@
 // (blossoms) while it searches; each augmenting path is a step.
 #include <algorithm>
 
-#include "Adjacency.h"
-#include "Recorders.h"
+#include "algorithms/Adjacency.h"
+#include "algorithms/Recorders.h"
 
 namespace {
 

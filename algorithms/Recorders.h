@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "Geometry.h"
-#include "Graph.h"
-#include "Progress.h"
-#include "Recording.h"
+#include "geometry/Geometry.h"
+#include "model/Graph.h"
+#include "base/Progress.h"
+#include "algorithms/Recording.h"
 
 struct RunInput {
   IndexList picked;             // the selected vertices, in selection order

@@ -1,8 +1,8 @@
-#include "Recording.h"
+#include "algorithms/Recording.h"
 
 #include <algorithm>
 
-#include "Errors.h"
+#include "base/Errors.h"
 
 namespace {
 

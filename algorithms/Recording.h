@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Geometry.h"
-#include "Marks.h"
+#include "geometry/Geometry.h"
+#include "model/Marks.h"
 
 // What a run leaves behind for Keep Result.
 struct RunResult {

@@ -1,8 +1,8 @@
 // A maximum independent set and a maximum clique, as the Select menu finds
 // them, shown as one step.
-#include "Adjacency.h"
-#include "Recorders.h"
-#include "SelectStructure.h"
+#include "algorithms/Adjacency.h"
+#include "algorithms/Recorders.h"
+#include "structure/SelectStructure.h"
 
 namespace {
 

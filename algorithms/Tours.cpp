@@ -2,9 +2,9 @@
 // cycles by backtracking.
 #include <algorithm>
 
-#include "Adjacency.h"
-#include "Errors.h"
-#include "Recorders.h"
+#include "algorithms/Adjacency.h"
+#include "base/Errors.h"
+#include "algorithms/Recorders.h"
 
 namespace {
 

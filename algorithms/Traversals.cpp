@@ -3,9 +3,9 @@
 #include <limits>
 #include <queue>
 
-#include "Adjacency.h"
-#include "Errors.h"
-#include "Recorders.h"
+#include "algorithms/Adjacency.h"
+#include "base/Errors.h"
+#include "algorithms/Recorders.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <queue>
 #include <tuple>
 
-#include "Adjacency.h"
-#include "Errors.h"
-#include "Recorders.h"
+#include "algorithms/Adjacency.h"
+#include "base/Errors.h"
+#include "algorithms/Recorders.h"
 
 namespace {
 

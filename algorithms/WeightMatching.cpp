@@ -4,8 +4,8 @@
 // beat the best matching found. Each better matching is a step.
 #include <algorithm>
 
-#include "Adjacency.h"
-#include "Recorders.h"
+#include "algorithms/Adjacency.h"
+#include "algorithms/Recorders.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "AreaSite.h"
+#include "app/AreaSite.h"
 
-#include "View.h"
+#include "paint/View.h"
 
 Site AreaSite(AreaSize area)
 {

@@ -1,5 +1,5 @@
-#include "GraphFile.h"
-#include "CommandLine.h"
+#include "formats/GraphFile.h"
+#include "app/CommandLine.h"
 
 #include <array>
 #include <charconv>
@@ -12,23 +12,23 @@
 #include <string_view>
 #include <system_error>
 
-#include "AreaSite.h"
-#include "Arrange.h"
-#include "Convert.h"
-#include "Errors.h"
-#include "FamilyRequest.h"
-#include "Families.h"
-#include "Formats.h"
-#include "Grid.h"
-#include "GraphLib.h"
-#include "GraphOutput.h"
-#include "Properties.h"
-#include "Open.h"
-#include "SafeFile.h"
-#include "Random.h"
-#include "RegularFile.h"
-#include "RunCommand.h"
-#include "UsageError.h"
+#include "app/AreaSite.h"
+#include "layouts/Arrange.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
+#include "generators/FamilyRequest.h"
+#include "generators/Families.h"
+#include "formats/Formats.h"
+#include "geometry/Grid.h"
+#include "model/GraphLib.h"
+#include "app/GraphOutput.h"
+#include "structure/Properties.h"
+#include "formats/Open.h"
+#include "base/SafeFile.h"
+#include "model/Random.h"
+#include "base/RegularFile.h"
+#include "app/RunCommand.h"
+#include "app/UsageError.h"
 
 #ifndef NODWRIGHT_VERSION
 #define NODWRIGHT_VERSION "unknown"

@@ -1,20 +1,20 @@
-#include "GraphOutput.h"
+#include "app/GraphOutput.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
 
-#include "DrawingBox.h"
-#include "Family.h"
-#include "Formats.h"
-#include "Room.h"
-#include "GraphLib.h"
-#include "Picture.h"
-#include "JpegWriter.h"
-#include "PdfExport.h"
-#include "Scene.h"
-#include "SvgDraw.h"
+#include "paint/DrawingBox.h"
+#include "generators/Family.h"
+#include "formats/Formats.h"
+#include "model/Room.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
+#include "render/JpegWriter.h"
+#include "paint/PdfExport.h"
+#include "paint/Scene.h"
+#include "paint/SvgDraw.h"
 
 namespace {
 

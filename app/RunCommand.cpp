@@ -1,13 +1,13 @@
-#include "RunCommand.h"
+#include "app/RunCommand.h"
 
 #include <filesystem>
 #include <ostream>
 
-#include "Catalogue.h"
-#include "Errors.h"
-#include "Open.h"
-#include "StepsExport.h"
-#include "UsageError.h"
+#include "algorithms/Catalogue.h"
+#include "base/Errors.h"
+#include "formats/Open.h"
+#include "editor/StepsExport.h"
+#include "app/UsageError.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
-#include "Display.h"
-#include "MainWindow.h"
-#include "Random.h"
-#include "Windows.h"
+#include "app/CommandLine.h"
+#include "app/Display.h"
+#include "ui/MainWindow.h"
+#include "model/Random.h"
+#include "ui/Windows.h"
 
 int main(int argc, char** argv)
 {

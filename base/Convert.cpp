@@ -1,4 +1,4 @@
-#include "Convert.h"
+#include "base/Convert.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Errors.h"
+#include "base/Errors.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "Errors.h"
+#include "base/Errors.h"
 
 class Progress {
 public:

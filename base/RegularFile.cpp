@@ -1,4 +1,4 @@
-#include "RegularFile.h"
+#include "base/RegularFile.h"
 
 #include <cerrno>
 #include <system_error>
@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Errors.h"
+#include "base/Errors.h"
 
 namespace {
 

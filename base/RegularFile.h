@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "Fd.h"
+#include "base/Fd.h"
 
 struct ReadableFile {
   Fd fd;

@@ -1,4 +1,4 @@
-#include "SafeFile.h"
+#include "base/SafeFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -14,7 +14,7 @@
 #include <memory>
 #include <system_error>
 
-#include "Errors.h"
+#include "base/Errors.h"
 
 namespace {
 

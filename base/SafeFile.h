@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Fd.h"
+#include "base/Fd.h"
 
 // "Cannot create file "NAME". REASON", the message of every failed write.
 std::string CreateFileMessage(const std::string& name, const std::string& reason);

@@ -1,4 +1,4 @@
-#include "SysInfo.h"
+#include "base/SysInfo.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

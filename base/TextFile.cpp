@@ -1,4 +1,4 @@
-#include "TextFile.h"
+#include "base/TextFile.h"
 
 #include <cerrno>
 #include <chrono>
@@ -9,9 +9,9 @@
 
 #include <unistd.h>
 
-#include "Errors.h"
-#include "RegularFile.h"
-#include "SysInfo.h"
+#include "base/Errors.h"
+#include "base/RegularFile.h"
+#include "base/SysInfo.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "SafeFile.h"
+#include "base/SafeFile.h"
 
 // The lines of a text, as UTF-8 views into the text it holds. Movable (the
 // views stay valid), not copyable.

@@ -8,7 +8,7 @@
 #include <set>
 #include <utility>
 
-#include "GraphLib.h"
+#include "model/GraphLib.h"
 
 // smallerFirst stores every edge smaller index first, as the editing operations do;
 // otherwise ends are stored as drawn, loops included, as a file may hold them.

@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
-#include "CairoPtr.h"
-#include "GraphLib.h"
+#include "render/CairoPtr.h"
+#include "model/GraphLib.h"
 
 namespace bench {
 

@@ -6,9 +6,9 @@
 #include <random>
 
 #include "BenchGraphs.h"
-#include "Catalogue.h"
-#include "Picture.h"
-#include "Scene.h"
+#include "algorithms/Catalogue.h"
+#include "render/Picture.h"
+#include "paint/Scene.h"
 
 namespace {
 

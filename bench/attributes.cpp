@@ -16,10 +16,10 @@
 #include <string>
 
 #include "BenchGraphs.h"
-#include "Formats.h"
-#include "GraphLib.h"
-#include "GraphML.h"
-#include "Imported.h"
+#include "formats/Formats.h"
+#include "model/GraphLib.h"
+#include "formats/GraphML.h"
+#include "formats/Imported.h"
 #include "ScratchFolder.h"
 
 namespace {

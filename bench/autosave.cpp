@@ -12,7 +12,7 @@
 #include <mutex>
 
 #include "BenchGraphs.h"
-#include "Recovery.h"
+#include "editor/Recovery.h"
 #include "ScratchFolder.h"
 
 namespace {

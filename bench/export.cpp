@@ -7,11 +7,11 @@
 #include <random>
 
 #include "BenchGraphs.h"
-#include "GraphLib.h"
-#include "Picture.h"
-#include "JpegWriter.h"
-#include "PdfExport.h"
-#include "Scene.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
+#include "render/JpegWriter.h"
+#include "paint/PdfExport.h"
+#include "paint/Scene.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string_view>
 
-#include "GraphFile.h"
-#include "GraphLib.h"
-#include "Picture.h"
-#include "PdfExport.h"
-#include "SvgDraw.h"
-#include "Scene.h"
+#include "formats/GraphFile.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
+#include "paint/PdfExport.h"
+#include "paint/SvgDraw.h"
+#include "paint/Scene.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <filesystem>
 #include <random>
 
-#include "Errors.h"
-#include "GraphFile.h"
+#include "base/Errors.h"
+#include "formats/GraphFile.h"
 #include "BenchGraphs.h"
-#include "GraphLib.h"
+#include "model/GraphLib.h"
 #include "ScratchFolder.h"
-#include "TextFile.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -25,15 +25,15 @@
 #include <memory>
 
 #include "BenchGraphs.h"
-#include "Errors.h"
-#include "Formats.h"
-#include "GraphFile.h"
-#include "GraphLib.h"
-#include "GraphML.h"
-#include "Igraph.h"
-#include "Imported.h"
+#include "base/Errors.h"
+#include "formats/Formats.h"
+#include "formats/GraphFile.h"
+#include "model/GraphLib.h"
+#include "formats/GraphML.h"
+#include "bridge/Igraph.h"
+#include "formats/Imported.h"
 #include "ScratchFolder.h"
-#include "TextFile.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "Generators.h"
-#include "GraphLib.h"
-#include "Random.h"
+#include "generators/Generators.h"
+#include "model/GraphLib.h"
+#include "model/Random.h"
 
 namespace {
 

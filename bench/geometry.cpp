@@ -4,7 +4,7 @@
 #include <random>
 
 #include "BenchGraphs.h"
-#include "GraphLib.h"
+#include "model/GraphLib.h"
 
 namespace {
 

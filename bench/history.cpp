@@ -9,8 +9,8 @@
 #include <random>
 
 #include "BenchGraphs.h"
-#include "GraphLib.h"
-#include "History.h"
+#include "model/GraphLib.h"
+#include "editor/History.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <fstream>
 #include <string>
 
-#include "Arrange.h"
+#include "layouts/Arrange.h"
 #include "BenchGraphs.h"
-#include "Layout.h"
-#include "Random.h"
+#include "formats/Layout.h"
+#include "model/Random.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "GraphFile.h"
-#include "GraphLib.h"
-#include "Igraph.h"
-#include "TextFile.h"
+#include "formats/GraphFile.h"
+#include "model/GraphLib.h"
+#include "bridge/Igraph.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -30,13 +30,13 @@
 
 #include "BenchGraphs.h"
 #include "DirectDraw.h"
-#include "ElementLook.h"
-#include "GraphLib.h"
-#include "Picture.h"
-#include "Painter.h"
-#include "Scene.h"
-#include "Snapping.h"
-#include "Tools.h"
+#include "model/ElementLook.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
+#include "paint/Painter.h"
+#include "paint/Scene.h"
+#include "editor/Snapping.h"
+#include "editor/Tools.h"
 
 namespace {
 

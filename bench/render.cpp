@@ -11,9 +11,9 @@
 
 #include "DirectDraw.h"
 #include "BenchGraphs.h"
-#include "GraphLib.h"
-#include "Picture.h"
-#include "Scene.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
+#include "paint/Scene.h"
 
 namespace {
 

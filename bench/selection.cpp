@@ -12,7 +12,7 @@
 #include <functional>
 #include <random>
 
-#include "GraphLib.h"
+#include "model/GraphLib.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGraphs.h"
-#include "Properties.h"
-#include "SelectStructure.h"
+#include "structure/Properties.h"
+#include "structure/SelectStructure.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "BenchGraphs.h"
-#include "Document.h"
-#include "DrawingArea.h"
-#include "MainWindow.h"
-#include "Panels.h"
+#include "editor/Document.h"
+#include "ui/DrawingArea.h"
+#include "ui/MainWindow.h"
+#include "ui/Panels.h"
 
 namespace {
 

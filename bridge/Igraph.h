@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "Errors.h"
-#include "Progress.h"
+#include "base/Errors.h"
+#include "base/Progress.h"
 
 // An error that igraph reported, with its message.
 class EIgraphError : public Exception {

@@ -1,12 +1,12 @@
-#include "IgraphGraph.h"
+#include "bridge/IgraphGraph.h"
 
 #include <numeric>
 
-#include "Convert.h"
-#include "Errors.h"
-#include "Random.h"
-#include "Room.h"
-#include "Weight.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
+#include "model/Random.h"
+#include "model/Room.h"
+#include "model/Weight.h"
 
 namespace {
 

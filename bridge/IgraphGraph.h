@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "Graph.h"
-#include "Igraph.h"
-#include "Geometry.h"
+#include "model/Graph.h"
+#include "bridge/Igraph.h"
+#include "geometry/Geometry.h"
 
 class Random;
 

@@ -1,8 +1,8 @@
-#include "Document.h"
+#include "editor/Document.h"
 
 #include <new>
 
-#include "GraphFile.h"
+#include "formats/GraphFile.h"
 
 Document::Document() : savedLook(AppearanceLines(g.appearance)) {}
 

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "GraphLib.h"
-#include "History.h"
-#include "PointerEvent.h"
-#include "Scene.h"
-#include "Site.h"
-#include "Tools.h"
-#include "ViewGestures.h"
+#include "model/GraphLib.h"
+#include "editor/History.h"
+#include "editor/PointerEvent.h"
+#include "paint/Scene.h"
+#include "model/Site.h"
+#include "editor/Tools.h"
+#include "editor/ViewGestures.h"
 
 class Picture;
 class Random;

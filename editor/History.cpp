@@ -1,5 +1,5 @@
 // Undo history: one copy of the state, and per step the rows that it changed.
-#include "History.h"
+#include "editor/History.h"
 
 #include <algorithm>
 #include <bit>
@@ -12,11 +12,11 @@
 #include <string_view>
 #include <utility>
 
-#include "Errors.h"
-#include "Graph.h"
-#include "HistoryDiff.h"
+#include "base/Errors.h"
+#include "model/Graph.h"
+#include "editor/HistoryDiff.h"
 
-#include "HistoryRows.h"
+#include "editor/HistoryRows.h"
 
 using namespace history_rows;
 

@@ -23,9 +23,9 @@
 #include <memory>
 #include <vector>
 
-#include "EdgeList.h"
-#include "Geometry.h"
-#include "Vertex.h"
+#include "model/EdgeList.h"
+#include "geometry/Geometry.h"
+#include "model/Vertex.h"
 
 class Graph;
 

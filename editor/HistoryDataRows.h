@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "Graph.h"
-#include "HistoryRowCommon.h"
+#include "model/Graph.h"
+#include "editor/HistoryRowCommon.h"
 
 namespace history_rows {
 

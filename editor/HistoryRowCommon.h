@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "HistoryDiff.h"
-#include "Label.h"
+#include "editor/HistoryDiff.h"
+#include "model/Label.h"
 
 namespace history_rows {
 

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "Errors.h"
-#include "Graph.h"
-#include "HistoryDataRows.h"
-#include "HistoryDiff.h"
-#include "HistoryEdgeRows.h"
-#include "HistoryRowCommon.h"
-#include "HistorySelectionRows.h"
-#include "HistoryVertexRows.h"
+#include "base/Errors.h"
+#include "model/Graph.h"
+#include "editor/HistoryDataRows.h"
+#include "editor/HistoryDiff.h"
+#include "editor/HistoryEdgeRows.h"
+#include "editor/HistoryRowCommon.h"
+#include "editor/HistorySelectionRows.h"
+#include "editor/HistoryVertexRows.h"
 
 namespace history_rows {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "Graph.h"
-#include "HistoryRowCommon.h"
+#include "model/Graph.h"
+#include "editor/HistoryRowCommon.h"
 
 namespace history_rows {
 

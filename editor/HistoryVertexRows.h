@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "Graph.h"
-#include "HistoryDataRows.h"
-#include "HistoryRowCommon.h"
+#include "model/Graph.h"
+#include "editor/HistoryDataRows.h"
+#include "editor/HistoryRowCommon.h"
 
 namespace history_rows {
 

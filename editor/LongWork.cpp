@@ -1,4 +1,4 @@
-#include "LongWork.h"
+#include "editor/LongWork.h"
 
 #include <algorithm>
 #include <cmath>

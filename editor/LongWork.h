@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-#include "Arrange.h"
-#include "FamilyRequest.h"
-#include "Graph.h"
-#include "Outcome.h"
+#include "layouts/Arrange.h"
+#include "generators/FamilyRequest.h"
+#include "model/Graph.h"
+#include "editor/Outcome.h"
 
 constexpr double kLongWorkSeconds = 0.5;
 constexpr int kProgressDelayMs = 500;

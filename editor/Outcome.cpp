@@ -1,4 +1,4 @@
-#include "Outcome.h"
+#include "editor/Outcome.h"
 
 #include <vector>
 

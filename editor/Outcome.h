@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "GraphChange.h"
-#include "Open.h"
+#include "model/GraphChange.h"
+#include "formats/Open.h"
 
 enum class Operation { Clique, Stable, Complement, DeleteSelected, Paste };
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Modifiers.h"
+#include "editor/Modifiers.h"
 
 // The drawing area's events of a gesture.
 enum class PointerPhase { Press, Move, Release };

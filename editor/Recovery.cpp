@@ -1,4 +1,4 @@
-#include "Recovery.h"
+#include "editor/Recovery.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,9 +12,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "Errors.h"
-#include "GraphFile.h"
-#include "SafeFile.h"
+#include "base/Errors.h"
+#include "formats/GraphFile.h"
+#include "base/SafeFile.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "Fd.h"
-#include "Graph.h"
+#include "base/Fd.h"
+#include "model/Graph.h"
 
 // $XDG_STATE_HOME/nodwright, else $HOME/.local/state/nodwright; empty when
 // neither is set. getenv is the environment's lookup.

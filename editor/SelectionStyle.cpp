@@ -1,9 +1,9 @@
-#include "SelectionStyle.h"
+#include "editor/SelectionStyle.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "Imported.h"
+#include "formats/Imported.h"
 
 namespace {
 

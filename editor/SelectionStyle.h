@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ElementLook.h"
-#include "Graph.h"
+#include "model/ElementLook.h"
+#include "model/Graph.h"
 
 // One value over several elements: none when there is no element, mixed when
 // they differ, otherwise the one value they share.

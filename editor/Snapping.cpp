@@ -1,4 +1,4 @@
-#include "Snapping.h"
+#include "editor/Snapping.h"
 
 #include <algorithm>
 #include <array>

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "GraphLib.h"
-#include "Grid.h"
-#include "Overlays.h"
+#include "model/GraphLib.h"
+#include "geometry/Grid.h"
+#include "paint/Overlays.h"
 
 // Screen pixels within which a drag is drawn to another vertex's x or y.
 constexpr double GuideReach = 5.0;

@@ -1,6 +1,6 @@
-#include "StatusText.h"
+#include "editor/StatusText.h"
 
-#include "Imported.h"
+#include "formats/Imported.h"
 
 std::string CountsText(int64_t vertices, int64_t edges, int64_t selected)
 {

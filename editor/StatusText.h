@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Tools.h"
+#include "editor/Tools.h"
 
 // "1,234 vertices, 1 edge, 3 selected".
 std::string CountsText(int64_t vertices, int64_t edges, int64_t selected);

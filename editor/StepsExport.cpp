@@ -1,10 +1,10 @@
-#include "StepsExport.h"
+#include "editor/StepsExport.h"
 
-#include "Errors.h"
-#include "Formats.h"
-#include "SafeFile.h"
-#include "StepSlides.h"
-#include "StepsPdf.h"
+#include "base/Errors.h"
+#include "formats/Formats.h"
+#include "base/SafeFile.h"
+#include "formats/StepSlides.h"
+#include "paint/StepsPdf.h"
 
 void ExportSteps(Recording& run, const Graph& g, const std::string& title, const std::string& filename)
 {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "Graph.h"
-#include "Recording.h"
+#include "model/Graph.h"
+#include "algorithms/Recording.h"
 
 // Raises an Exception for another extension and FileWriteError when the file
 // cannot be written.

@@ -1,4 +1,4 @@
-#include "Title.h"
+#include "editor/Title.h"
 
 #include <filesystem>
 

@@ -1,11 +1,11 @@
-#include "Tools.h"
+#include "editor/Tools.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ElementLook.h"
-#include "Geometry.h"
-#include "Snapping.h"
+#include "model/ElementLook.h"
+#include "geometry/Geometry.h"
+#include "editor/Snapping.h"
 
 Gesture Tool::Usual(PointerPhase phase)
 {

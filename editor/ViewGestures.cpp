@@ -1,8 +1,8 @@
-#include "ViewGestures.h"
+#include "editor/ViewGestures.h"
 
 #include <cmath>
 
-#include "Scene.h"
+#include "paint/Scene.h"
 
 namespace {
 

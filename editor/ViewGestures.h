@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "PointerEvent.h"
-#include "Tools.h"
+#include "editor/PointerEvent.h"
+#include "editor/Tools.h"
 
 class Scene;
 

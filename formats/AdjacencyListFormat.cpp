@@ -5,10 +5,10 @@
 // edge lists' lines with more names.
 #include <new>
 
-#include "EdgeLines.h"
-#include "Errors.h"
-#include "Formats.h"
-#include "TextFile.h"
+#include "formats/EdgeLines.h"
+#include "base/Errors.h"
+#include "formats/Formats.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "AttributeText.h"
+#include "formats/AttributeText.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
 
-#include "Graph.h"
+#include "model/Graph.h"
 
 namespace {
 

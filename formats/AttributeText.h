@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Attributes.h"
+#include "model/Attributes.h"
 
 class Graph;
 

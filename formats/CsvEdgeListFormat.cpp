@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "Convert.h"
-#include "EdgeLines.h"
-#include "Errors.h"
-#include "Formats.h"
-#include "TextFile.h"
+#include "base/Convert.h"
+#include "formats/EdgeLines.h"
+#include "base/Errors.h"
+#include "formats/Formats.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -14,15 +14,15 @@
 #include <memory>
 #include <new>
 
-#include "AttributeText.h"
-#include "Convert.h"
-#include "DotScan.h"
-#include "Errors.h"
-#include "Formats.h"
-#include "Graph.h"
-#include "RegularFile.h"
-#include "SysInfo.h"
-#include "TextFile.h"
+#include "formats/AttributeText.h"
+#include "base/Convert.h"
+#include "formats/DotScan.h"
+#include "base/Errors.h"
+#include "formats/Formats.h"
+#include "model/Graph.h"
+#include "base/RegularFile.h"
+#include "base/SysInfo.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DotScan.h"
+#include "formats/DotScan.h"
 
 #include <algorithm>
 #include <limits>

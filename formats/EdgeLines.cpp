@@ -1,4 +1,4 @@
-#include "EdgeLines.h"
+#include "formats/EdgeLines.h"
 
 #include <algorithm>
 #include <charconv>

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Imported.h"
+#include "formats/Imported.h"
 
 class NamedEdges {
 public:

@@ -8,14 +8,14 @@
 #include <new>
 #include <optional>
 
-#include "AttributeText.h"
-#include "Convert.h"
-#include "EdgeLines.h"
-#include "Errors.h"
-#include "Formats.h"
-#include "Graph.h"
-#include "TextFile.h"
-#include "Weight.h"
+#include "formats/AttributeText.h"
+#include "base/Convert.h"
+#include "formats/EdgeLines.h"
+#include "base/Errors.h"
+#include "formats/Formats.h"
+#include "model/Graph.h"
+#include "base/TextFile.h"
+#include "model/Weight.h"
 
 namespace {
 

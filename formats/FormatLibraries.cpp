@@ -1,4 +1,4 @@
-#include "FormatLibraries.h"
+#include "formats/FormatLibraries.h"
 
 #include <cstdlib>
 #include <igraph_version.h>

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Library.h"
+#include "base/Library.h"
 
 // igraph and libxml2, as loaded.
 std::vector<Library> FormatLibraries();

@@ -1,13 +1,13 @@
-#include "Formats.h"
+#include "formats/Formats.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 
-#include "Errors.h"
-#include "RegularFile.h"
-#include "SafeFile.h"
-#include "SysInfo.h"
+#include "base/Errors.h"
+#include "base/RegularFile.h"
+#include "base/SafeFile.h"
+#include "base/SysInfo.h"
 
 namespace {
 

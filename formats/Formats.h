@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Imported.h"
+#include "formats/Imported.h"
 
 class Graph;
 

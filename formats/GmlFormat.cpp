@@ -8,14 +8,14 @@
 #include <new>
 #include <optional>
 
-#include "AttributeText.h"
-#include "Convert.h"
-#include "Errors.h"
-#include "Formats.h"
-#include "Graph.h"
-#include "TextFile.h"
-#include "GmlNames.h"
-#include "GmlWrite.h"
+#include "formats/AttributeText.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
+#include "formats/Formats.h"
+#include "model/Graph.h"
+#include "base/TextFile.h"
+#include "formats/GmlNames.h"
+#include "formats/GmlWrite.h"
 
 using namespace gml;
 

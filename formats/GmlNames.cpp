@@ -1,4 +1,4 @@
-#include "GmlNames.h"
+#include "formats/GmlNames.h"
 
 namespace gml {
 

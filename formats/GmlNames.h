@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ElementStyle.h"
+#include "model/ElementStyle.h"
 
 namespace gml {
 

@@ -1,16 +1,16 @@
 // GML written as networkx and igraph read it, and what it cannot keep.
-#include "GmlWrite.h"
+#include "formats/GmlWrite.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "AttributeText.h"
-#include "Convert.h"
-#include "Formats.h"
-#include "GmlNames.h"
-#include "Graph.h"
+#include "formats/AttributeText.h"
+#include "base/Convert.h"
+#include "formats/Formats.h"
+#include "formats/GmlNames.h"
+#include "model/Graph.h"
 
 using namespace gml;
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Formats.h"
+#include "formats/Formats.h"
 
 class Graph;
 

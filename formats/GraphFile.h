@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "Errors.h"
-#include "Graph.h"
-#include "GraphChange.h"
-#include "Progress.h"
+#include "base/Errors.h"
+#include "model/Graph.h"
+#include "model/GraphChange.h"
+#include "base/Progress.h"
 
 // A file that holds no line of the graph file: "NAME" is not a graph file.
 class ENotGraphFile : public Exception {

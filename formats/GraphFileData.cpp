@@ -1,12 +1,12 @@
 // The graph file's data lines: escaping, reading and writing.
-#include "GraphFileData.h"
+#include "formats/GraphFileData.h"
 
 #include <array>
 #include <charconv>
 
-#include "Convert.h"
-#include "Labels.h"
-#include "TextFile.h"
+#include "base/Convert.h"
+#include "model/Labels.h"
+#include "base/TextFile.h"
 
 namespace {
 

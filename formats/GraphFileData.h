@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Graph.h"
+#include "model/Graph.h"
 
 // Whether the line has the form of a data line (it may still be malformed).
 bool IsDataLine(std::string_view line);

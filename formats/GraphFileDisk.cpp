@@ -1,11 +1,11 @@
 // The graph file on disk: written through the safe writer, read all or nothing.
-#include "GraphFile.h"
+#include "formats/GraphFile.h"
 
 #include <new>
 
-#include "Formats.h"
-#include "SafeFile.h"
-#include "TextFile.h"
+#include "formats/Formats.h"
+#include "base/SafeFile.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Appearance.h"
+#include "model/Appearance.h"
 
 struct AppearanceKey {
   std::string_view name;

@@ -1,19 +1,19 @@
 // Reading the graph file: appearance lines "key=value", vertex lines
 // "V:label,x,y" and edge lines "E:label,source,target", loaded all or nothing.
 // Numbers are read with a point as decimal separator whatever the locale.
-#include "GraphFile.h"
+#include "formats/GraphFile.h"
 
 #include <charconv>
 #include <iterator>
 #include <stdexcept>
 
-#include "Convert.h"
-#include "Errors.h"
-#include "GraphFileData.h"
-#include "GraphFileKeys.h"
-#include "GraphLib.h"
-#include "Room.h"
-#include "TextFile.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
+#include "formats/GraphFileData.h"
+#include "formats/GraphFileKeys.h"
+#include "model/GraphLib.h"
+#include "model/Room.h"
+#include "base/TextFile.h"
 
 namespace {
 

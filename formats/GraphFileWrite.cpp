@@ -1,13 +1,13 @@
 // Writing the graph file: appearance, vertex and edge lines, CR LF after each,
 // with numbers written with a point as decimal separator whatever the locale.
-#include "GraphFile.h"
+#include "formats/GraphFile.h"
 
 #include <cstring>
 
-#include "Convert.h"
-#include "GraphFileData.h"
-#include "GraphFileKeys.h"
-#include "TextFile.h"
+#include "base/Convert.h"
+#include "formats/GraphFileData.h"
+#include "formats/GraphFileKeys.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // GraphML export: the document text and its writing.
-#include "GraphML.h"
+#include "formats/GraphML.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "AttributeText.h"
-#include "Graph.h"
+#include "formats/AttributeText.h"
+#include "model/Graph.h"
 
 namespace {
 

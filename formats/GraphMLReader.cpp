@@ -14,14 +14,14 @@
 
 #include <unistd.h>
 
-#include "AttributeText.h"
-#include "Convert.h"
-#include "Errors.h"
-#include "Formats.h"
-#include "GraphML.h"
-#include "RegularFile.h"
-#include "XmlPtr.h"
-#include "XmlTags.h"
+#include "formats/AttributeText.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
+#include "formats/Formats.h"
+#include "formats/GraphML.h"
+#include "base/RegularFile.h"
+#include "formats/XmlPtr.h"
+#include "formats/XmlTags.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "Imported.h"
+#include "formats/Imported.h"
 
 #include <algorithm>
 #include <charconv>
 #include <new>
 
-#include "Errors.h"
-#include "Room.h"
-#include "Graph.h"
-#include "Layout.h"
+#include "base/Errors.h"
+#include "model/Room.h"
+#include "model/Graph.h"
+#include "formats/Layout.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "Attributes.h"
-#include "DataBox.h"
-#include "ElementData.h"
-#include "GraphChange.h"
-#include "Progress.h"
+#include "model/Attributes.h"
+#include "model/DataBox.h"
+#include "model/ElementData.h"
+#include "model/GraphChange.h"
+#include "base/Progress.h"
 
 class Graph;
 

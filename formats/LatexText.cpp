@@ -1,4 +1,4 @@
-#include "LatexText.h"
+#include "formats/LatexText.h"
 
 std::string LatexLiteral(std::string_view text)
 {

@@ -1,12 +1,12 @@
-#include "Layout.h"
+#include "formats/Layout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "Components.h"
-#include "ForceLayout.h"
-#include "Igraph.h"
+#include "layouts/Components.h"
+#include "layouts/ForceLayout.h"
+#include "bridge/Igraph.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "Fit.h"
-#include "Progress.h"
+#include "layouts/Fit.h"
+#include "base/Progress.h"
 
 // Places n vertices to fit a width x height area (a margin left free): on a
 // circle for up to kCircleMost vertices, force-directed beyond (reporting to

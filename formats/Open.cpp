@@ -1,13 +1,13 @@
-#include "Open.h"
+#include "formats/Open.h"
 
 #include <new>
 
-#include "Errors.h"
-#include "Formats.h"
-#include "Graph.h"
-#include "GraphFile.h"
-#include "RegularFile.h"
-#include "TextFile.h"
+#include "base/Errors.h"
+#include "formats/Formats.h"
+#include "model/Graph.h"
+#include "formats/GraphFile.h"
+#include "base/RegularFile.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Imported.h"
+#include "formats/Imported.h"
 
 class Graph;
 

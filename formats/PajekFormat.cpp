@@ -11,13 +11,13 @@
 #include <new>
 #include <optional>
 
-#include "Convert.h"
-#include "Errors.h"
-#include "Formats.h"
-#include "Igraph.h"
-#include "RegularFile.h"
-#include "SysInfo.h"
-#include "TextFile.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
+#include "formats/Formats.h"
+#include "bridge/Igraph.h"
+#include "base/RegularFile.h"
+#include "base/SysInfo.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "StepSlides.h"
+#include "formats/StepSlides.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
 
-#include "LatexText.h"
+#include "formats/LatexText.h"
 
 namespace {
 

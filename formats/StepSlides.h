@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "Graph.h"
-#include "Marks.h"
+#include "model/Graph.h"
+#include "model/Marks.h"
 
 struct StepSlide {
   const Marks* marks = nullptr;  // valid until the next call

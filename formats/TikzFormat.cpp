@@ -12,11 +12,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "Formats.h"
-#include "Graph.h"
-#include "Grid.h"
-#include "Labels.h"
-#include "LatexText.h"
+#include "formats/Formats.h"
+#include "model/Graph.h"
+#include "geometry/Grid.h"
+#include "model/Labels.h"
+#include "formats/LatexText.h"
 
 namespace {
 

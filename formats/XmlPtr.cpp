@@ -1,4 +1,4 @@
-#include "XmlPtr.h"
+#include "formats/XmlPtr.h"
 
 #include <libxml/parserInternals.h>
 

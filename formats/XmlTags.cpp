@@ -1,4 +1,4 @@
-#include "XmlTags.h"
+#include "formats/XmlTags.h"
 
 // Every attribute has one "=" outside its quoted value; comments, CDATA
 // sections, declarations and processing instructions hold none that count.

@@ -1,4 +1,4 @@
-#include "Families.h"
+#include "generators/Families.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +7,11 @@
 #include <numbers>
 #include <utility>
 
-#include "Components.h"
-#include "Family.h"
-#include "ForceLayout.h"
-#include "IgraphGraph.h"
-#include "Random.h"
+#include "layouts/Components.h"
+#include "generators/Family.h"
+#include "layouts/ForceLayout.h"
+#include "bridge/IgraphGraph.h"
+#include "model/Random.h"
 
 namespace {
 

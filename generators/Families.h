@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "Graph.h"
-#include "GraphChange.h"
-#include "Progress.h"
-#include "Site.h"
+#include "model/Graph.h"
+#include "model/GraphChange.h"
+#include "base/Progress.h"
+#include "model/Site.h"
 
 // The square side that the command line builds in: four fifths of the shorter
 // side of the drawing area (400 without one).

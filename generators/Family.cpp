@@ -1,4 +1,4 @@
-#include "Family.h"
+#include "generators/Family.h"
 
 #include <algorithm>
 #include <limits>

@@ -8,13 +8,13 @@
 #include <new>
 #include <string>
 
-#include "Errors.h"
-#include "Graph.h"
-#include "GraphChange.h"
-#include "GraphFrame.h"
-#include "Progress.h"
-#include "Room.h"
-#include "Site.h"
+#include "base/Errors.h"
+#include "model/Graph.h"
+#include "model/GraphChange.h"
+#include "model/GraphFrame.h"
+#include "base/Progress.h"
+#include "model/Room.h"
+#include "model/Site.h"
 
 class Family {
 public:

@@ -1,10 +1,10 @@
-#include "FamilyRequest.h"
+#include "generators/FamilyRequest.h"
 
 #include <cassert>
 
-#include "Families.h"
-#include "Generators.h"
-#include "Graph.h"
+#include "generators/Families.h"
+#include "generators/Generators.h"
+#include "model/Graph.h"
 
 FamilyShape ShapeOf(FamilyKind kind)
 {

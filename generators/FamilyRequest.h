@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "GraphChange.h"
-#include "Progress.h"
-#include "Site.h"
+#include "model/GraphChange.h"
+#include "base/Progress.h"
+#include "model/Site.h"
 
 class Graph;
 

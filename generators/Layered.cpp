@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "Family.h"
-#include "Generators.h"
+#include "generators/Family.h"
+#include "generators/Generators.h"
 
 namespace generators {
 

@@ -4,10 +4,10 @@
 #include <new>
 #include <optional>
 
-#include "Family.h"
-#include "Generators.h"
-#include "PairSet.h"
-#include "Random.h"
+#include "generators/Family.h"
+#include "generators/Generators.h"
+#include "model/PairSet.h"
+#include "model/Random.h"
 
 namespace generators {
 

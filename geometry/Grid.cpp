@@ -1,4 +1,4 @@
-#include "Grid.h"
+#include "geometry/Grid.h"
 
 int64_t Grid::Every(double pixelsPerUnit) const
 {

@@ -1,14 +1,14 @@
-#include "Arrange.h"
+#include "layouts/Arrange.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "Components.h"
-#include "ForceLayout.h"
-#include "Room.h"
-#include "IgraphGraph.h"
-#include "Random.h"
+#include "layouts/Components.h"
+#include "layouts/ForceLayout.h"
+#include "model/Room.h"
+#include "bridge/IgraphGraph.h"
+#include "model/Random.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string_view>
 
-#include "Fit.h"
-#include "Graph.h"
-#include "Progress.h"
+#include "layouts/Fit.h"
+#include "model/Graph.h"
+#include "base/Progress.h"
 
 class Random;
 

@@ -1,4 +1,4 @@
-#include "Components.h"
+#include "layouts/Components.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "Fit.h"
-#include "Igraph.h"
+#include "layouts/Fit.h"
+#include "bridge/Igraph.h"
 
 // Lays out a connected graph (of three vertices or more) in any units.
 using ConnectedLayout = std::function<std::vector<Point>(const igraph_t* graph, Progress* progress)>;

@@ -1,4 +1,4 @@
-#include "Fit.h"
+#include "layouts/Fit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "Point.h"
-#include "Rect.h"
+#include "geometry/Point.h"
+#include "geometry/Rect.h"
 
 // k points evenly on the unit circle, the first at the angle first (radians;
 // 0 to the right, y down), the others after it in increasing angle.

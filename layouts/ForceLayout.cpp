@@ -1,4 +1,4 @@
-#include "ForceLayout.h"
+#include "layouts/ForceLayout.h"
 
 #include <algorithm>
 #include <cmath>

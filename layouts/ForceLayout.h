@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Fit.h"
-#include "Igraph.h"
+#include "layouts/Fit.h"
+#include "bridge/Igraph.h"
 
 struct ForceStart {
   std::vector<Point> positions;  // where every vertex starts

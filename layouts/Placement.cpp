@@ -1,4 +1,4 @@
-#include "Placement.h"
+#include "layouts/Placement.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,9 +11,9 @@
 
 #include <vector>
 
-#include "Fit.h"
-#include "Graph.h"
-#include "Grid.h"
+#include "layouts/Fit.h"
+#include "model/Graph.h"
+#include "geometry/Grid.h"
 
 enum class PlaceCommand {
   AlignLeft,    // every x to the leftmost

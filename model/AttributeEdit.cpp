@@ -1,9 +1,9 @@
-#include "AttributeEdit.h"
+#include "model/AttributeEdit.h"
 
 #include <charconv>
 #include <cstdint>
 
-#include "Errors.h"
+#include "base/Errors.h"
 
 namespace {
 

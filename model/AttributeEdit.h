@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "Attributes.h"
-#include "Graph.h"
-#include "Labels.h"
+#include "model/Attributes.h"
+#include "model/Graph.h"
+#include "model/Labels.h"
 
 // The element's attributes (the graph's own for None); null when it has none
 // or does not exist.

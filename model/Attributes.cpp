@@ -1,5 +1,5 @@
 // The attribute list's lookups.
-#include "Attributes.h"
+#include "model/Attributes.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <new>
 
-#include "Errors.h"
-#include "Graph.h"
-#include "GraphFrame.h"
+#include "base/Errors.h"
+#include "model/Graph.h"
+#include "model/GraphFrame.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The edge list: labelling, lookup and the rows' data.
-#include "EdgeList.h"
+#include "model/EdgeList.h"
 
 void EdgeList::Add(const std::string& s, int32_t i, int32_t j)
 {

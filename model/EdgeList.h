@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "DataBox.h"
-#include "ElementData.h"
-#include "Label.h"
+#include "model/DataBox.h"
+#include "model/ElementData.h"
+#include "model/Label.h"
 
 class EdgeList {
 public:

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <new>
 
-#include "Errors.h"
-#include "Graph.h"
-#include "PositionIndex.h"
+#include "base/Errors.h"
+#include "model/Graph.h"
+#include "model/PositionIndex.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // What a vertex or an edge carries beyond its place and label.
 #pragma once
 
-#include "Attributes.h"
-#include "ElementStyle.h"
+#include "model/Attributes.h"
+#include "model/ElementStyle.h"
 
 struct VertexData {
   VertexStyle style;

@@ -1,4 +1,4 @@
-#include "ElementLook.h"
+#include "model/ElementLook.h"
 
 #include <algorithm>
 

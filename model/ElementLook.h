@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "Appearance.h"
-#include "ElementData.h"
-#include "Graph.h"
+#include "model/Appearance.h"
+#include "model/ElementData.h"
+#include "model/Graph.h"
 
 struct VertexLook {
   int32_t fill = 0, outline = 0, size = 0;

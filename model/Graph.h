@@ -8,14 +8,14 @@
 
 #include <vector>
 
-#include "Attributes.h"
-#include "Appearance.h"
-#include "ElementStyle.h"
-#include "EdgeList.h"
-#include "Geometry.h"
-#include "GraphChange.h"
-#include "Progress.h"
-#include "VertexList.h"
+#include "model/Attributes.h"
+#include "model/Appearance.h"
+#include "model/ElementStyle.h"
+#include "model/EdgeList.h"
+#include "geometry/Geometry.h"
+#include "model/GraphChange.h"
+#include "base/Progress.h"
+#include "model/VertexList.h"
 
 
 class Graph {

@@ -1,4 +1,4 @@
-#include "GraphFrame.h"
+#include "model/GraphFrame.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "GraphChange.h"
-#include "Graph.h"
+#include "model/GraphChange.h"
+#include "model/Graph.h"
 
 class GraphFrame {
 public:

@@ -1,4 +1,4 @@
-#include "Label.h"
+#include "model/Label.h"
 
 #include <charconv>
 #include <cstring>

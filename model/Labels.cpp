@@ -1,9 +1,9 @@
-#include "Labels.h"
+#include "model/Labels.h"
 
 #include <limits>
 
-#include "Errors.h"
-#include "Weight.h"
+#include "base/Errors.h"
+#include "model/Weight.h"
 
 std::optional<std::string> LabelRefusal(std::string_view label)
 {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Graph.h"
+#include "model/Graph.h"
 
 // A vertex or an edge of the graph, by index; None for neither.
 enum class ElementKind : uint8_t { None, Vertex, Edge };

@@ -1,4 +1,4 @@
-#include "Marks.h"
+#include "model/Marks.h"
 
 #include <iterator>
 

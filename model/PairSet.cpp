@@ -1,4 +1,4 @@
-#include "PairSet.h"
+#include "model/PairSet.h"
 
 #include <algorithm>
 #include <bit>

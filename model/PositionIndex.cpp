@@ -1,11 +1,11 @@
 // A sparse grid over the vertex positions for exact nearest-vertex lookups.
-#include "PositionIndex.h"
+#include "model/PositionIndex.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "Geometry.h"
+#include "geometry/Geometry.h"
 
 int32_t LocateByPosition(const VertexList& vs, const Vertex& v)
 {

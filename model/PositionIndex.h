@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "Geometry.h"
-#include "VertexList.h"
+#include "geometry/Geometry.h"
+#include "model/VertexList.h"
 
 // The index that AddEdge and RemoveEdge use for a vertex object: the nearest
 // vertex to its truncated position.

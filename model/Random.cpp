@@ -1,6 +1,6 @@
 // xoshiro256** seeded through splitmix64: fast, and good enough for layouts
 // and random edge sets.
-#include "Random.h"
+#include "model/Random.h"
 
 #include <chrono>
 

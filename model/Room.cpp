@@ -1,13 +1,13 @@
-#include "Room.h"
+#include "model/Room.h"
 
 #include <algorithm>
 #include <limits>
 #include <new>
 #include <vector>
 
-#include "Errors.h"
-#include "Graph.h"
-#include "SysInfo.h"
+#include "base/Errors.h"
+#include "model/Graph.h"
+#include "base/SysInfo.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Label.h"
+#include "model/Label.h"
 
 class Graph;
 

@@ -4,8 +4,8 @@
 #include <new>
 #include <vector>
 
-#include "Errors.h"
-#include "Graph.h"
+#include "base/Errors.h"
+#include "model/Graph.h"
 
 namespace {
 

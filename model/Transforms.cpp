@@ -16,11 +16,11 @@
 #include <queue>
 #include <vector>
 
-#include "Errors.h"
-#include "Graph.h"
-#include "GraphFrame.h"
-#include "PairSet.h"
-#include "PositionIndex.h"
+#include "base/Errors.h"
+#include "model/Graph.h"
+#include "model/GraphFrame.h"
+#include "model/PairSet.h"
+#include "model/PositionIndex.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "DataBox.h"
-#include "ElementData.h"
-#include "Label.h"
+#include "model/DataBox.h"
+#include "model/ElementData.h"
+#include "model/Label.h"
 
 class Vertex {
 public:

@@ -1,7 +1,7 @@
 // The vertex list: labelling, lookup and hit tests.
-#include "VertexList.h"
+#include "model/VertexList.h"
 
-#include "Geometry.h"
+#include "geometry/Geometry.h"
 
 void VertexList::Add(const std::string& label, VertexPtr v)
 {

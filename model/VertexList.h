@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Vertex.h"
+#include "model/Vertex.h"
 
 class VertexList {
 public:

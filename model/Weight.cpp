@@ -1,7 +1,7 @@
 // Edge weights read from the edges' attributes.
-#include "Weight.h"
+#include "model/Weight.h"
 
-#include "Graph.h"
+#include "model/Graph.h"
 
 namespace {
 constexpr const char* WeightKey = "weight";

@@ -1,8 +1,8 @@
 // The decision: whether this Draw paints the picture whole, shifts it, or
 // paints parts of it.
-#include "FrameDiff.h"
-#include "Painter.h"
-#include "Scene.h"
+#include "paint/FrameDiff.h"
+#include "paint/Painter.h"
+#include "paint/Scene.h"
 
 DrawResult Painter::Decide(const Scene& sc, const FrameDiff& diff, Tiles& strips)
 {

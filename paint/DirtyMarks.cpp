@@ -2,13 +2,13 @@
 // highest stacking level that changed in it.
 #include <algorithm>
 
-#include "GraphLib.h"
-#include "Overlays.h"
-#include "PaintParts.h"
-#include "Level.h"
-#include "Painter.h"
-#include "Painting.h"
-#include "Scene.h"
+#include "model/GraphLib.h"
+#include "paint/Overlays.h"
+#include "paint/PaintParts.h"
+#include "paint/Level.h"
+#include "paint/Painter.h"
+#include "paint/Painting.h"
+#include "paint/Scene.h"
 
 using namespace painting;
 

@@ -1,15 +1,15 @@
-#include "Labels.h"
-#include "DrawingBox.h"
+#include "model/Labels.h"
+#include "paint/DrawingBox.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
 
-#include "Canvas.h"
-#include "GraphLib.h"
-#include "Picture.h"
-#include "Painting.h"
+#include "render/Canvas.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
+#include "paint/Painting.h"
 
 namespace {
 

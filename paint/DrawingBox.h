@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "View.h"
+#include "paint/View.h"
 
 class Graph;
 

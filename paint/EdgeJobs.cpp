@@ -2,15 +2,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "Labels.h"
-#include "BandPool.h"
-#include "MaskCache.h"
-#include "GraphLib.h"
-#include "Layer.h"
-#include "PaintParts.h"
-#include "Level.h"
-#include "Painter.h"
-#include "Painting.h"
+#include "model/Labels.h"
+#include "paint/BandPool.h"
+#include "paint/MaskCache.h"
+#include "model/GraphLib.h"
+#include "render/Layer.h"
+#include "paint/PaintParts.h"
+#include "paint/Level.h"
+#include "paint/Painter.h"
+#include "paint/Painting.h"
 
 using namespace painting;
 

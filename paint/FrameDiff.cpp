@@ -1,14 +1,14 @@
 // The frame difference: what changed since the last frame shown.
-#include "FrameDiff.h"
+#include "paint/FrameDiff.h"
 
-#include "GraphLib.h"
-#include "Picture.h"
-#include "Labels.h"
-#include "Layer.h"
-#include "PaintParts.h"
-#include "Painter.h"
-#include "Painting.h"
-#include "Scene.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
+#include "model/Labels.h"
+#include "render/Layer.h"
+#include "paint/PaintParts.h"
+#include "paint/Painter.h"
+#include "paint/Painting.h"
+#include "paint/Scene.h"
 
 using namespace painting;
 

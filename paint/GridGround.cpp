@@ -8,13 +8,13 @@
 
 #include <cairo.h>
 
-#include "BandPool.h"
-#include "GraphLib.h"
-#include "MaskCache.h"
-#include "Layer.h"
-#include "Painter.h"
-#include "Painting.h"
-#include "Scene.h"
+#include "paint/BandPool.h"
+#include "model/GraphLib.h"
+#include "paint/MaskCache.h"
+#include "render/Layer.h"
+#include "paint/Painter.h"
+#include "paint/Painting.h"
+#include "paint/Scene.h"
 
 namespace {
 

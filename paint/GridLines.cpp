@@ -1,8 +1,8 @@
-#include "GridLines.h"
+#include "paint/GridLines.h"
 
 #include <cmath>
 
-#include "Canvas.h"
+#include "render/Canvas.h"
 
 namespace {
 

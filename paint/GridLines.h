@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Grid.h"
-#include "View.h"
+#include "geometry/Grid.h"
+#include "paint/View.h"
 
 class Canvas;
 

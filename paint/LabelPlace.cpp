@@ -1,11 +1,11 @@
-#include "Labels.h"
-#include "LabelPlace.h"
+#include "model/Labels.h"
+#include "paint/LabelPlace.h"
 
 #include <algorithm>
 
-#include "DrawingBox.h"
-#include "Geometry.h"
-#include "Graph.h"
+#include "paint/DrawingBox.h"
+#include "geometry/Geometry.h"
+#include "model/Graph.h"
 
 namespace {
 

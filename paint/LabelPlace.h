@@ -2,8 +2,8 @@
 // element's label and the element under a point of the drawing.
 #pragma once
 
-#include "Labels.h"
-#include "View.h"
+#include "model/Labels.h"
+#include "paint/View.h"
 
 class Graph;
 

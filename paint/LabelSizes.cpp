@@ -5,13 +5,13 @@
 #include <unordered_set>
 #include <utility>
 
-#include "BandPool.h"
-#include "GraphLib.h"
-#include "Labels.h"
-#include "Layer.h"
-#include "PaintParts.h"
-#include "Painter.h"
-#include "Painting.h"
+#include "paint/BandPool.h"
+#include "model/GraphLib.h"
+#include "model/Labels.h"
+#include "render/Layer.h"
+#include "paint/PaintParts.h"
+#include "paint/Painter.h"
+#include "paint/Painting.h"
 
 using namespace painting;
 

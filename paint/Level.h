@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Tiles.h"
+#include "paint/Tiles.h"
 
 struct Level {
   // The edges layer: background, grid, edges and their labels.

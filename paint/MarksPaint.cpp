@@ -1,8 +1,8 @@
-#include "MarksPaint.h"
+#include "paint/MarksPaint.h"
 
-#include "Canvas.h"
-#include "Painting.h"
-#include "View.h"
+#include "render/Canvas.h"
+#include "paint/Painting.h"
+#include "paint/View.h"
 
 using namespace painting;
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "Graph.h"
-#include "Marks.h"
+#include "model/Graph.h"
+#include "model/Marks.h"
 
 class Canvas;
 class View;

@@ -1,9 +1,9 @@
-#include "MaskCache.h"
+#include "paint/MaskCache.h"
 
 #include <algorithm>
 
-#include "Layer.h"
-#include "PaintParts.h"
+#include "render/Layer.h"
+#include "paint/PaintParts.h"
 
 namespace {
 // Larger circles are drawn: few of them show at once.

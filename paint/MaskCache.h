@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "CoverageMask.h"
-#include "Recent.h"
+#include "render/CoverageMask.h"
+#include "paint/Recent.h"
 
 struct Band;
 namespace painting {

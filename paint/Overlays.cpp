@@ -1,14 +1,14 @@
-#include "Overlays.h"
+#include "paint/Overlays.h"
 
 #include <algorithm>
 #include <array>
 
-#include "Canvas.h"
-#include "ElementLook.h"
-#include "Graph.h"
-#include "Painting.h"
+#include "render/Canvas.h"
+#include "model/ElementLook.h"
+#include "model/Graph.h"
+#include "paint/Painting.h"
 
-#include "View.h"
+#include "paint/View.h"
 
 void Overlays::SetBand(const RubberBand& b)
 {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "Appearance.h"
+#include "model/Appearance.h"
 
 // From a graph point (the start vertex) to the pointer, in view pixels.
 struct RubberBand {

@@ -1,7 +1,7 @@
 // The graph painting that the screen and the SVG file share.
 #pragma once
 
-#include "View.h"
+#include "paint/View.h"
 
 class Canvas;
 class Graph;

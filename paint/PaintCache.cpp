@@ -1,6 +1,6 @@
-#include "PaintCache.h"
+#include "paint/PaintCache.h"
 
-#include "Painter.h"
+#include "paint/Painter.h"
 
 PaintCache::PaintCache() = default;
 PaintCache::~PaintCache() = default;

@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "Labels.h"
-#include "BandPool.h"
-#include "Appearance.h"
-#include "ElementLook.h"
-#include "Geometry.h"
-#include "Layer.h"
-#include "Tiles.h"
-#include "Vertex.h"
+#include "model/Labels.h"
+#include "paint/BandPool.h"
+#include "model/Appearance.h"
+#include "model/ElementLook.h"
+#include "geometry/Geometry.h"
+#include "render/Layer.h"
+#include "paint/Tiles.h"
+#include "model/Vertex.h"
 
 namespace painting {
 

@@ -12,16 +12,16 @@
 #include <utility>
 #include <vector>
 
-#include "Canvas.h"
-#include "Appearance.h"
-#include "DrawResult.h"
-#include "ElementLook.h"
-#include "Geometry.h"
-#include "GridLines.h"
-#include "Overlays.h"
-#include "Recent.h"
-#include "Tiles.h"
-#include "View.h"
+#include "render/Canvas.h"
+#include "model/Appearance.h"
+#include "paint/DrawResult.h"
+#include "model/ElementLook.h"
+#include "geometry/Geometry.h"
+#include "paint/GridLines.h"
+#include "paint/Overlays.h"
+#include "paint/Recent.h"
+#include "paint/Tiles.h"
+#include "paint/View.h"
 
 class Graph;
 struct FrameDiff;

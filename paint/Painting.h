@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <utility>
 
-#include "Canvas.h"
-#include "Appearance.h"
-#include "ElementLook.h"
-#include "Geometry.h"
-#include "Vertex.h"
-#include "View.h"
+#include "render/Canvas.h"
+#include "model/Appearance.h"
+#include "model/ElementLook.h"
+#include "geometry/Geometry.h"
+#include "model/Vertex.h"
+#include "paint/View.h"
 
 namespace painting {
 

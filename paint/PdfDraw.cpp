@@ -4,16 +4,16 @@
 #include <chrono>
 #include <cmath>
 
-#include "Labels.h"
-#include "DrawingBox.h"
-#include "GraphLib.h"
-#include "Picture.h"
-#include "Errors.h"
-#include "PdfDocument.h"
-#include "PdfExport.h"
-#include "Painting.h"
-#include "Scene.h"
-#include "SvgDraw.h"
+#include "model/Labels.h"
+#include "paint/DrawingBox.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
+#include "base/Errors.h"
+#include "render/PdfDocument.h"
+#include "paint/PdfExport.h"
+#include "paint/Painting.h"
+#include "paint/Scene.h"
+#include "paint/SvgDraw.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Labels.h"
-#include "GraphLib.h"
-#include "GridLines.h"
-#include "Picture.h"
-#include "MarksPaint.h"
-#include "Paint.h"
-#include "Painter.h"
-#include "Painting.h"
-#include "Scene.h"
+#include "model/Labels.h"
+#include "model/GraphLib.h"
+#include "paint/GridLines.h"
+#include "render/Picture.h"
+#include "paint/MarksPaint.h"
+#include "paint/Paint.h"
+#include "paint/Painter.h"
+#include "paint/Painting.h"
+#include "paint/Scene.h"
 
 using namespace painting;
 

@@ -3,15 +3,15 @@
 #include <utility>
 #include <vector>
 
-#include "Canvas.h"
-#include "GraphLib.h"
-#include "Picture.h"
-#include "MaskCache.h"
-#include "Labels.h"
-#include "Layer.h"
-#include "MarksPaint.h"
-#include "Painter.h"
-#include "Scene.h"
+#include "render/Canvas.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
+#include "paint/MaskCache.h"
+#include "model/Labels.h"
+#include "render/Layer.h"
+#include "paint/MarksPaint.h"
+#include "paint/Painter.h"
+#include "paint/Scene.h"
 
 namespace {
 bool AllSelected(const Graph& g)

@@ -8,13 +8,13 @@
 #include <optional>
 #include <string>
 
-#include "Graph.h"
-#include "Marks.h"
-#include "Grid.h"
-#include "Overlays.h"
-#include "PaintCache.h"
-#include "Site.h"
-#include "View.h"
+#include "model/Graph.h"
+#include "model/Marks.h"
+#include "geometry/Grid.h"
+#include "paint/Overlays.h"
+#include "paint/PaintCache.h"
+#include "model/Site.h"
+#include "paint/View.h"
 
 class Picture;
 class PdfDocument;

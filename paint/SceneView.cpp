@@ -3,11 +3,11 @@
 #include <cmath>
 #include <optional>
 
-#include "DrawingBox.h"
-#include "GraphLib.h"
-#include "Picture.h"
-#include "Painter.h"
-#include "Scene.h"
+#include "paint/DrawingBox.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
+#include "paint/Painter.h"
+#include "paint/Scene.h"
 
 Rect Scene::VisibleArea() const
 {

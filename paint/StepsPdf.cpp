@@ -1,15 +1,15 @@
-#include "StepsPdf.h"
+#include "paint/StepsPdf.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
-#include "Canvas.h"
-#include "DrawingBox.h"
-#include "Errors.h"
-#include "MarksPaint.h"
-#include "PdfDocument.h"
-#include "PdfExport.h"
+#include "render/Canvas.h"
+#include "paint/DrawingBox.h"
+#include "base/Errors.h"
+#include "paint/MarksPaint.h"
+#include "render/PdfDocument.h"
+#include "paint/PdfExport.h"
 
 namespace {
 

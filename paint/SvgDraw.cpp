@@ -1,9 +1,9 @@
 // SVG drawing of the graph: the screen's painting without the interaction.
-#include "SvgDraw.h"
+#include "paint/SvgDraw.h"
 
-#include "GraphLib.h"
-#include "Paint.h"
-#include "SvgDocument.h"
+#include "model/GraphLib.h"
+#include "paint/Paint.h"
+#include "render/SvgDocument.h"
 
 void DrawSvg(const Graph& g, Canvas& c, const View& view)
 {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "View.h"
+#include "paint/View.h"
 
 class Canvas;
 class Graph;

@@ -1,11 +1,11 @@
-#include "Tiles.h"
+#include "paint/Tiles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-#include "Geometry.h"
-#include "PaintParts.h"
+#include "geometry/Geometry.h"
+#include "paint/PaintParts.h"
 
 using namespace painting;
 

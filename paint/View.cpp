@@ -1,9 +1,9 @@
-#include "View.h"
+#include "paint/View.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Geometry.h"
+#include "geometry/Geometry.h"
 
 void View::SetZoom(double z)
 {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "Rect.h"
+#include "geometry/Rect.h"
 
 class View {
 public:

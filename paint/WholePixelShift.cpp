@@ -6,13 +6,13 @@
 #include <optional>
 #include <tuple>
 
-#include "GraphLib.h"
-#include "Picture.h"
-#include "PaintParts.h"
-#include "Level.h"
-#include "Painter.h"
-#include "Painting.h"
-#include "Scene.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
+#include "paint/PaintParts.h"
+#include "paint/Level.h"
+#include "paint/Painter.h"
+#include "paint/Painting.h"
+#include "paint/Scene.h"
 
 using namespace painting;
 

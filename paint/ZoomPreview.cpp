@@ -1,9 +1,9 @@
 // The zoom preview: the last exact picture scaled to the view while a zoom goes on.
-#include "BandPool.h"
-#include "Picture.h"
-#include "Layer.h"
-#include "Painter.h"
-#include "Scene.h"
+#include "paint/BandPool.h"
+#include "render/Picture.h"
+#include "render/Layer.h"
+#include "paint/Painter.h"
+#include "paint/Scene.h"
 
 bool Painter::Preview(const Scene& sc)
 {

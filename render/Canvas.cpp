@@ -1,16 +1,16 @@
 // The canvas over cairo. Thin lines stay crisp: strokes of odd width run through
 // pixel centres, so a one-pixel line at integer coordinates lights exactly that
 // row or column; filled shapes cover the pixels that their integer box names.
-#include "Canvas.h"
+#include "render/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
 
-#include "CairoPtr.h"
-#include "FarShapes.h"
-#include "Geometry.h"
+#include "render/CairoPtr.h"
+#include "render/FarShapes.h"
+#include "geometry/Geometry.h"
 
 namespace {
 

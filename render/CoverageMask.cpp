@@ -1,4 +1,4 @@
-#include "CoverageMask.h"
+#include "render/CoverageMask.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +10,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "Errors.h"
-#include "Geometry.h"
-#include "Layer.h"
+#include "base/Errors.h"
+#include "geometry/Geometry.h"
+#include "render/Layer.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "CairoPtr.h"
-#include "Canvas.h"
+#include "render/CairoPtr.h"
+#include "render/Canvas.h"
 
 struct Band;
 

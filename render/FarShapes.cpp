@@ -1,7 +1,7 @@
 // Outlines sampled only where they can meet the box: an arc's points outside
 // the box's angle as seen from its centre are replaced by one chord, and what
 // the chord cuts off lies in that angle, outside the box.
-#include "FarShapes.h"
+#include "render/FarShapes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "Point.h"
+#include "geometry/Point.h"
 
 struct ClipBox {
   double left, top, right, bottom;

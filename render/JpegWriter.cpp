@@ -1,4 +1,4 @@
-#include "JpegWriter.h"
+#include "render/JpegWriter.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -9,9 +9,9 @@
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
-#include "Errors.h"
-#include "SafeFile.h"
-#include "Picture.h"
+#include "base/Errors.h"
+#include "base/SafeFile.h"
+#include "render/Picture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "Layer.h"
+#include "render/Layer.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
-#include "Errors.h"
+#include "base/Errors.h"
 
 void Layer::Make(cairo_surface_t* s, int count)
 {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "CairoPtr.h"
-#include "Canvas.h"
+#include "render/CairoPtr.h"
+#include "render/Canvas.h"
 
 // One band of a layer: its own surface object over the layer's pixels (cairo
 // objects are not shared between threads), a context and a canvas to draw with,

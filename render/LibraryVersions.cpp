@@ -1,4 +1,4 @@
-#include "LibraryVersions.h"
+#include "render/LibraryVersions.h"
 
 #include <cairo.h>
 #include <cstdio>

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Library.h"
+#include "base/Library.h"
 
 // cairo, pango and the JPEG library of the drawing and the pictures.
 std::vector<Library> DrawingLibraries();

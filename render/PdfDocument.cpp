@@ -1,4 +1,4 @@
-#include "PdfDocument.h"
+#include "render/PdfDocument.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -9,8 +9,8 @@
 #include <ctime>
 #include <optional>
 
-#include "CairoPtr.h"
-#include "SafeFile.h"
+#include "render/CairoPtr.h"
+#include "base/SafeFile.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The picture: an ARGB32 image surface at the control's size, white when made.
-#include "Picture.h"
+#include "render/Picture.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "CairoPtr.h"
-#include "Errors.h"
+#include "render/CairoPtr.h"
+#include "base/Errors.h"
 
 namespace {
 // The largest side cairo's image surfaces accept.

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "Canvas.h"
+#include "render/Canvas.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 

@@ -1,13 +1,13 @@
 // The SVG document: cairo writes through a callback into a safely replaced file.
-#include "SvgDocument.h"
+#include "render/SvgDocument.h"
 
 #include <algorithm>
 
 #include <cairo-svg.h>
 
-#include "CairoPtr.h"
-#include "Errors.h"
-#include "SafeFile.h"
+#include "render/CairoPtr.h"
+#include "base/Errors.h"
+#include "base/SafeFile.h"
 
 struct SvgDocument::Impl {
   std::string name;

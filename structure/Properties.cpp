@@ -1,11 +1,11 @@
-#include "Properties.h"
+#include "structure/Properties.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "Convert.h"
-#include "IgraphGraph.h"
-#include "Weight.h"
+#include "base/Convert.h"
+#include "bridge/IgraphGraph.h"
+#include "model/Weight.h"
 
 namespace {
 

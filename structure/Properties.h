@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Graph.h"
+#include "model/Graph.h"
 
 // Diameter and girth are found for graphs up to this many vertices, the clique
 // number up to the second (its search is exponential).

@@ -1,11 +1,11 @@
-#include "SelectStructure.h"
+#include "structure/SelectStructure.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
-#include "IgraphGraph.h"
-#include "Weight.h"
+#include "bridge/IgraphGraph.h"
+#include "model/Weight.h"
 
 namespace {
 

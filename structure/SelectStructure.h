@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "Graph.h"
-#include "Progress.h"
+#include "model/Graph.h"
+#include "base/Progress.h"
 
 // The searches for a maximum clique and a maximum independent set enumerate
 // maximal cliques, which takes long on larger parts: they are refused above

@@ -1,4 +1,4 @@
-#include "AlgorithmRunner.h"
+#include "ui/AlgorithmRunner.h"
 
 #include <QAction>
 #include <QLabel>
@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "Dialogs.h"
-#include "MarksPaint.h"
-#include "Scene.h"
-#include "StepsExport.h"
-#include "Weight.h"
+#include "ui/Dialogs.h"
+#include "paint/MarksPaint.h"
+#include "paint/Scene.h"
+#include "editor/StepsExport.h"
+#include "model/Weight.h"
 
 namespace {
 

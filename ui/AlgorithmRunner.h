@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "Catalogue.h"
-#include "WindowHost.h"
+#include "algorithms/Catalogue.h"
+#include "ui/WindowHost.h"
 
 class QAction;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "AppearanceDialog.h"
+#include "ui/AppearanceDialog.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -9,12 +9,12 @@
 
 #include <algorithm>
 
-#include "GraphLib.h"
-#include "Dialogs.h"
-#include "Document.h"
-#include "IntEdit.h"
-#include "Panels.h"
-#include "WindowHost.h"
+#include "model/GraphLib.h"
+#include "ui/Dialogs.h"
+#include "editor/Document.h"
+#include "ui/IntEdit.h"
+#include "ui/Panels.h"
+#include "ui/WindowHost.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "Picture.h"
+#include "render/Picture.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,12 +1,12 @@
-#include "ArrangeMenu.h"
+#include "ui/ArrangeMenu.h"
 
 #include <QAction>
 #include <QMenu>
 
-#include "Dialogs.h"
-#include "LongRun.h"
-#include "Outcome.h"
-#include "Scene.h"
+#include "ui/Dialogs.h"
+#include "ui/LongRun.h"
+#include "editor/Outcome.h"
+#include "paint/Scene.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <QObject>
 
-#include "Arrange.h"
-#include "WindowHost.h"
+#include "layouts/Arrange.h"
+#include "ui/WindowHost.h"
 
 class QAction;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "AttributeFields.h"
+#include "ui/AttributeFields.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -10,9 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "AttributeEdit.h"
-#include "Graph.h"
-#include "Scene.h"
+#include "model/AttributeEdit.h"
+#include "model/Graph.h"
+#include "paint/Scene.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QGroupBox>
 #include <string>
 
-#include "Attributes.h"
-#include "Labels.h"
-#include "WindowHost.h"
+#include "model/Attributes.h"
+#include "model/Labels.h"
+#include "ui/WindowHost.h"
 
 class QLabel;
 class QLineEdit;

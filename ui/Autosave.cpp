@@ -1,4 +1,4 @@
-#include "Autosave.h"
+#include "ui/Autosave.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "Dialogs.h"
-#include "FileCommands.h"
-#include "Document.h"
-#include "StatusLine.h"
-#include "Title.h"
+#include "ui/Dialogs.h"
+#include "ui/FileCommands.h"
+#include "editor/Document.h"
+#include "ui/StatusLine.h"
+#include "editor/Title.h"
 
 namespace {
 

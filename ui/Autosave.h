@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "Recovery.h"
+#include "editor/Recovery.h"
 
 class Document;
 class FileCommands;

@@ -7,15 +7,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include "DocumentActions.h"
-#include "DrawingArea.h"
-#include "Graph.h"
-#include "GraphFile.h"
-#include "FormatActions.h"
-#include "LongRun.h"
-#include "MainWindow.h"
-#include "Snapping.h"
-#include "MenusAndPanels.h"
+#include "ui/DocumentActions.h"
+#include "ui/DrawingArea.h"
+#include "model/Graph.h"
+#include "formats/GraphFile.h"
+#include "ui/FormatActions.h"
+#include "ui/LongRun.h"
+#include "ui/MainWindow.h"
+#include "editor/Snapping.h"
+#include "ui/MenusAndPanels.h"
 
 void MainWindow::onSelectAll()
 {

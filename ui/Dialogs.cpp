@@ -1,4 +1,4 @@
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 
 #include <QColorDialog>
 #include <QDialog>
@@ -15,8 +15,8 @@
 #include <QSpinBox>
 #include <algorithm>
 
-#include "Colors.h"
-#include "ProgressDialog.h"
+#include "ui/Colors.h"
+#include "ui/ProgressDialog.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "Progress.h"
+#include "base/Progress.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "DocumentActions.h"
+#include "ui/DocumentActions.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -10,13 +10,13 @@
 #include <QStatusBar>
 #include <QUrl>
 
-#include "DrawingArea.h"
-#include "Formats.h"
-#include "MainWindow.h"
-#include "MenuKeys.h"
-#include "Panels.h"
-#include "Title.h"
-#include "Windows.h"
+#include "ui/DrawingArea.h"
+#include "formats/Formats.h"
+#include "ui/MainWindow.h"
+#include "ui/MenuKeys.h"
+#include "ui/Panels.h"
+#include "editor/Title.h"
+#include "ui/Windows.h"
 
 namespace {
 

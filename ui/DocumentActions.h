@@ -10,10 +10,10 @@
 #include <functional>
 #include <string>
 
-#include "Autosave.h"
-#include "FileCommands.h"
-#include "StatusLine.h"
-#include "WindowPlaces.h"
+#include "ui/Autosave.h"
+#include "ui/FileCommands.h"
+#include "ui/StatusLine.h"
+#include "ui/WindowPlaces.h"
 
 class Document;
 class MainWindow;

@@ -1,4 +1,4 @@
-#include "DrawingArea.h"
+#include "ui/DrawingArea.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "Picture.h"
-#include "PointerEvent.h"
+#include "render/Picture.h"
+#include "editor/PointerEvent.h"
 
 class DrawingArea : public QWidget {
   Q_OBJECT

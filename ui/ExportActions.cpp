@@ -1,19 +1,19 @@
-#include "ExportActions.h"
+#include "ui/ExportActions.h"
 
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 
-#include "Document.h"
-#include "DrawingArea.h"
-#include "Formats.h"
-#include "GraphML.h"
-#include "Picture.h"
-#include "JpegWriter.h"
-#include "PdfExport.h"
-#include "SvgDraw.h"
-#include "WindowHost.h"
+#include "editor/Document.h"
+#include "ui/DrawingArea.h"
+#include "formats/Formats.h"
+#include "formats/GraphML.h"
+#include "render/Picture.h"
+#include "render/JpegWriter.h"
+#include "paint/PdfExport.h"
+#include "paint/SvgDraw.h"
+#include "ui/WindowHost.h"
 
 ExportActions::ExportActions(Document& document, Dialogs& answers, QWidget& owner, DrawingArea& area)
     : doc(document),

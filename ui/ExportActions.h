@@ -7,7 +7,7 @@
 #include <QImage>
 #include <string>
 
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 
 class Document;
 class DrawingArea;

@@ -1,4 +1,4 @@
-#include "FieldMark.h"
+#include "ui/FieldMark.h"
 
 #include <QLineEdit>
 #include <QPalette>

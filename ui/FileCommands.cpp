@@ -1,17 +1,17 @@
-#include "FileCommands.h"
+#include "ui/FileCommands.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
-#include "Document.h"
-#include "FormatActions.h"
-#include "Formats.h"
-#include "GraphFile.h"
-#include "Guard.h"
-#include "SafeFile.h"
-#include "SavePrompt.h"
-#include "Title.h"
+#include "editor/Document.h"
+#include "ui/FormatActions.h"
+#include "formats/Formats.h"
+#include "formats/GraphFile.h"
+#include "ui/Guard.h"
+#include "base/SafeFile.h"
+#include "ui/SavePrompt.h"
+#include "editor/Title.h"
 
 namespace {
 

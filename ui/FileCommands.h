@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "Dialogs.h"
-#include "RecentFiles.h"
+#include "ui/Dialogs.h"
+#include "ui/RecentFiles.h"
 
 class Document;
 class QWidget;

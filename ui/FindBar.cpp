@@ -1,4 +1,4 @@
-#include "FindBar.h"
+#include "ui/FindBar.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -7,9 +7,9 @@
 #include <QRegularExpression>
 #include <string_view>
 
-#include "Document.h"
-#include "ViewControls.h"
-#include "WindowHost.h"
+#include "editor/Document.h"
+#include "ui/ViewControls.h"
+#include "ui/WindowHost.h"
 
 namespace {
 

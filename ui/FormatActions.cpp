@@ -1,4 +1,4 @@
-#include "FormatActions.h"
+#include "ui/FormatActions.h"
 
 #include <QAction>
 #include <QMenu>
@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "Graph.h"
-#include "LongRun.h"
-#include "Outcome.h"
-#include "Scene.h"
-#include "Snapping.h"
+#include "model/Graph.h"
+#include "ui/LongRun.h"
+#include "editor/Outcome.h"
+#include "paint/Scene.h"
+#include "editor/Snapping.h"
 
 namespace {
 

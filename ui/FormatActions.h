@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "Dialogs.h"
-#include "Formats.h"
-#include "Open.h"
-#include "WindowHost.h"
+#include "ui/Dialogs.h"
+#include "formats/Formats.h"
+#include "formats/Open.h"
+#include "ui/WindowHost.h"
 
 class QAction;
 class QMenu;

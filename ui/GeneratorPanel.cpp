@@ -1,4 +1,4 @@
-#include "GeneratorPanel.h"
+#include "ui/GeneratorPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,17 +11,17 @@
 #include <cmath>
 #include <limits>
 
-#include "Document.h"
-#include "Families.h"
-#include "Errors.h"
-#include "FieldMark.h"
-#include "Fonts.h"
-#include "Picture.h"
-#include "LocaleNumber.h"
-#include "LongRun.h"
-#include "Outcome.h"
-#include "SpinEdit.h"
-#include "WindowHost.h"
+#include "editor/Document.h"
+#include "generators/Families.h"
+#include "base/Errors.h"
+#include "ui/FieldMark.h"
+#include "ui/Fonts.h"
+#include "render/Picture.h"
+#include "ui/LocaleNumber.h"
+#include "ui/LongRun.h"
+#include "editor/Outcome.h"
+#include "ui/SpinEdit.h"
+#include "ui/WindowHost.h"
 
 enum class FieldKind { Spin, Edit, Check, Choice };
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "FamilyRequest.h"
+#include "generators/FamilyRequest.h"
 
 class Document;
 class QLineEdit;

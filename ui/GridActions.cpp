@@ -1,14 +1,14 @@
-#include "GridActions.h"
+#include "ui/GridActions.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
 
-#include "Dialogs.h"
-#include "DrawingArea.h"
-#include "Guard.h"
-#include "MenuKeys.h"
-#include "Scene.h"
+#include "ui/Dialogs.h"
+#include "ui/DrawingArea.h"
+#include "ui/Guard.h"
+#include "ui/MenuKeys.h"
+#include "paint/Scene.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "Guard.h"
+#include "ui/Guard.h"
 
 #include <QString>
 #include <exception>
 #include <new>
 
-#include "Dialogs.h"
-#include "Errors.h"
+#include "ui/Dialogs.h"
+#include "base/Errors.h"
 
 void RunGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& handler)
 {

@@ -1,4 +1,4 @@
-#include "HelpMenu.h"
+#include "ui/HelpMenu.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "Dialogs.h"
-#include "FormatLibraries.h"
-#include "LibraryVersions.h"
+#include "ui/Dialogs.h"
+#include "formats/FormatLibraries.h"
+#include "render/LibraryVersions.h"
 
 #ifndef NODWRIGHT_VERSION
 #define NODWRIGHT_VERSION "unknown"

@@ -1,4 +1,4 @@
-#include "IntEdit.h"
+#include "ui/IntEdit.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,13 +1,13 @@
-#include "LabelEditor.h"
+#include "ui/LabelEditor.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "Document.h"
-#include "Fonts.h"
-#include "LabelPlace.h"
-#include "WindowHost.h"
+#include "editor/Document.h"
+#include "ui/Fonts.h"
+#include "paint/LabelPlace.h"
+#include "ui/WindowHost.h"
 
 LabelEditor::LabelEditor(WindowHost& h, Document& d, QWidget* area) : QLineEdit(area), host(h), doc(d)
 {

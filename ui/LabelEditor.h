@@ -6,8 +6,8 @@
 
 #include <QLineEdit>
 
-#include "Labels.h"
-#include "Vertex.h"
+#include "model/Labels.h"
+#include "model/Vertex.h"
 
 class Document;
 class WindowHost;

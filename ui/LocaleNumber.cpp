@@ -1,8 +1,8 @@
-#include "LocaleNumber.h"
+#include "ui/LocaleNumber.h"
 
 #include <QLocale>
 
-#include "Convert.h"
+#include "base/Convert.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QString>
 #include <memory>
 
-#include "Dialogs.h"
-#include "LongWork.h"
+#include "ui/Dialogs.h"
+#include "editor/LongWork.h"
 
 template <class Operation>
 auto WithProgress(Dialogs& dialogs, QWidget* parent, const Work& work, const QString& label, Operation&& operation)

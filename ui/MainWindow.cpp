@@ -1,4 +1,4 @@
-#include "MainWindow.h"
+#include "ui/MainWindow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,22 +10,22 @@
 #include <algorithm>
 #include <tuple>
 
-#include "DocumentActions.h"
-#include "DrawingArea.h"
-#include "Errors.h"
-#include "ExportActions.h"
-#include "FindBar.h"
-#include "Fonts.h"
-#include "Guard.h"
-#include "HelpMenu.h"
-#include "LabelEditor.h"
-#include "FormatActions.h"
-#include "MenuKeys.h"
-#include "MenuTips.h"
-#include "Panels.h"
-#include "MenusAndPanels.h"
-#include "ViewControls.h"
-#include "Windows.h"
+#include "ui/DocumentActions.h"
+#include "ui/DrawingArea.h"
+#include "base/Errors.h"
+#include "ui/ExportActions.h"
+#include "ui/FindBar.h"
+#include "ui/Fonts.h"
+#include "ui/Guard.h"
+#include "ui/HelpMenu.h"
+#include "ui/LabelEditor.h"
+#include "ui/FormatActions.h"
+#include "ui/MenuKeys.h"
+#include "ui/MenuTips.h"
+#include "ui/Panels.h"
+#include "ui/MenusAndPanels.h"
+#include "ui/ViewControls.h"
+#include "ui/Windows.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "Dialogs.h"
-#include "Document.h"
-#include "Labels.h"
-#include "Outcome.h"
-#include "PointerEvent.h"
-#include "SystemClipboard.h"
-#include "WindowHost.h"
+#include "ui/Dialogs.h"
+#include "editor/Document.h"
+#include "model/Labels.h"
+#include "editor/Outcome.h"
+#include "editor/PointerEvent.h"
+#include "ui/SystemClipboard.h"
+#include "ui/WindowHost.h"
 
 class QAction;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "MenuTips.h"
+#include "ui/MenuTips.h"
 
 #include <QAction>
 #include <QMenu>

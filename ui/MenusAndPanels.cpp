@@ -1,21 +1,21 @@
-#include "MenusAndPanels.h"
+#include "ui/MenusAndPanels.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "AlgorithmRunner.h"
-#include "ArrangeMenu.h"
-#include "Document.h"
-#include "FormatActions.h"
-#include "Picture.h"
-#include "Nudge.h"
-#include "PinItems.h"
-#include "PlacementMenu.h"
-#include "PropertiesPanel.h"
-#include "StructureMenu.h"
-#include "StylePanel.h"
-#include "WindowHost.h"
+#include "ui/AlgorithmRunner.h"
+#include "ui/ArrangeMenu.h"
+#include "editor/Document.h"
+#include "ui/FormatActions.h"
+#include "render/Picture.h"
+#include "ui/Nudge.h"
+#include "ui/PinItems.h"
+#include "ui/PlacementMenu.h"
+#include "ui/PropertiesPanel.h"
+#include "ui/StructureMenu.h"
+#include "ui/StylePanel.h"
+#include "ui/WindowHost.h"
 
 MenusAndPanels::MenusAndPanels(WindowHost& host, QMenuBar& bar, QMenu& project, QAction* open,
                                QAction* exportGraphML, QAction* before)

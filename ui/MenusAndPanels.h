@@ -5,8 +5,8 @@
 
 #include <QObject>
 
-#include "Labels.h"
-#include "WindowHost.h"
+#include "model/Labels.h"
+#include "ui/WindowHost.h"
 
 class AlgorithmRunner;
 class ArrangeMenu;

@@ -1,9 +1,9 @@
 // The drawing area's pointer events, handed to the document; in Select mode
 // the window also answers what a press hit.
-#include "LabelEditor.h"
-#include "MainWindow.h"
-#include "ViewControls.h"
-#include "MenusAndPanels.h"
+#include "ui/LabelEditor.h"
+#include "ui/MainWindow.h"
+#include "ui/ViewControls.h"
+#include "ui/MenusAndPanels.h"
 
 void MainWindow::Pointer(PointerPhase phase, const PointerEvent& e)
 {

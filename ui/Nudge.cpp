@@ -1,13 +1,13 @@
-#include "Nudge.h"
+#include "ui/Nudge.h"
 
 #include <QKeyEvent>
 #include <QWidget>
 #include <optional>
 #include <utility>
 
-#include "Outcome.h"
-#include "PlacementMenu.h"
-#include "Scene.h"
+#include "editor/Outcome.h"
+#include "ui/PlacementMenu.h"
+#include "paint/Scene.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <QObject>
 
-#include "WindowHost.h"
+#include "ui/WindowHost.h"
 
 class QKeyEvent;
 

@@ -1,10 +1,10 @@
-#include "Panels.h"
+#include "ui/Panels.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
 
-#include "Colors.h"
+#include "ui/Colors.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "PinItems.h"
+#include "ui/PinItems.h"
 
 #include <QAction>
 #include <QMenu>
 
-#include "Outcome.h"
-#include "Scene.h"
+#include "editor/Outcome.h"
+#include "paint/Scene.h"
 
 PinItems::PinItems(WindowHost& host, QMenu& menu) : QObject(&host.Owner()), host(host)
 {

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "WindowHost.h"
+#include "ui/WindowHost.h"
 
 class QAction;
 class QMenu;

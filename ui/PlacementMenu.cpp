@@ -1,13 +1,13 @@
-#include "PlacementMenu.h"
+#include "ui/PlacementMenu.h"
 
 #include <QAction>
 #include <QMenu>
 #include <cmath>
 
-#include "Dialogs.h"
-#include "Errors.h"
-#include "Outcome.h"
-#include "Scene.h"
+#include "ui/Dialogs.h"
+#include "base/Errors.h"
+#include "editor/Outcome.h"
+#include "paint/Scene.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QObject>
 #include <vector>
 
-#include "Placement.h"
-#include "WindowHost.h"
+#include "layouts/Placement.h"
+#include "ui/WindowHost.h"
 
 class QAction;
 class QMenu;

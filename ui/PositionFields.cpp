@@ -1,4 +1,4 @@
-#include "PositionFields.h"
+#include "ui/PositionFields.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Errors.h"
-#include "FieldMark.h"
-#include "LocaleNumber.h"
-#include "Outcome.h"
-#include "Placement.h"
-#include "Scene.h"
+#include "base/Errors.h"
+#include "ui/FieldMark.h"
+#include "ui/LocaleNumber.h"
+#include "editor/Outcome.h"
+#include "layouts/Placement.h"
+#include "paint/Scene.h"
 
 namespace {
 

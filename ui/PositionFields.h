@@ -6,7 +6,7 @@
 
 #include <QGroupBox>
 
-#include "WindowHost.h"
+#include "ui/WindowHost.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "ProgressDialog.h"
+#include "ui/ProgressDialog.h"
 
 #include <QApplication>
 #include <QProgressDialog>

@@ -9,8 +9,8 @@
 #include <chrono>
 #include <memory>
 
-#include "LongWork.h"
-#include "Progress.h"
+#include "editor/LongWork.h"
+#include "base/Progress.h"
 
 class QProgressDialog;
 class QWidget;

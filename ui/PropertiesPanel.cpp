@@ -1,15 +1,15 @@
-#include "PropertiesPanel.h"
+#include "ui/PropertiesPanel.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QShowEvent>
 #include <string>
 
-#include "AttributeFields.h"
-#include "Fonts.h"
-#include "Graph.h"
-#include "PositionFields.h"
-#include "Properties.h"
+#include "ui/AttributeFields.h"
+#include "ui/Fonts.h"
+#include "model/Graph.h"
+#include "ui/PositionFields.h"
+#include "structure/Properties.h"
 
 PropertiesPanel::PropertiesPanel(WindowHost& host) : QWidget(&host.Owner(), Qt::Tool), host(host)
 {

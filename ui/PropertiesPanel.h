@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "Labels.h"
-#include "WindowHost.h"
+#include "model/Labels.h"
+#include "ui/WindowHost.h"
 
 class AttributeFields;
 class Graph;

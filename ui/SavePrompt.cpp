@@ -1,9 +1,9 @@
-#include "SavePrompt.h"
+#include "ui/SavePrompt.h"
 
 #include <QFile>
 
-#include "Dialogs.h"
-#include "Title.h"
+#include "ui/Dialogs.h"
+#include "editor/Title.h"
 
 bool MayLoseChanges(Dialogs& dialogs, QWidget* parent, bool modified, const std::string& fileName,
                     const std::string& openedFrom, const std::function<bool()>& save)

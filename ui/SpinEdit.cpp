@@ -1,9 +1,9 @@
-#include "SpinEdit.h"
+#include "ui/SpinEdit.h"
 
 #include <QLineEdit>
 #include <limits>
 
-#include "Convert.h"
+#include "base/Convert.h"
 
 SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {

@@ -1,10 +1,10 @@
-#include "StatusLine.h"
+#include "ui/StatusLine.h"
 
 #include <QLabel>
 #include <QStatusBar>
 
-#include "Graph.h"
-#include "StatusText.h"
+#include "model/Graph.h"
+#include "editor/StatusText.h"
 
 StatusLine::StatusLine(QStatusBar& bar)
     : counts(new QLabel(&bar)), hint(new QLabel(&bar)), result(new QLabel(&bar))

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "Tools.h"
+#include "editor/Tools.h"
 
 class Graph;
 class QLabel;

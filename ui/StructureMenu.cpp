@@ -1,13 +1,13 @@
-#include "StructureMenu.h"
+#include "ui/StructureMenu.h"
 
 #include <QAction>
 #include <QMenu>
 #include <memory>
 
-#include "Dialogs.h"
-#include "Outcome.h"
-#include "Progress.h"
-#include "Scene.h"
+#include "ui/Dialogs.h"
+#include "editor/Outcome.h"
+#include "base/Progress.h"
+#include "paint/Scene.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <QObject>
 
-#include "SelectStructure.h"
-#include "WindowHost.h"
+#include "structure/SelectStructure.h"
+#include "ui/WindowHost.h"
 
 class QAction;
 class Progress;

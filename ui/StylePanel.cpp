@@ -1,4 +1,4 @@
-#include "StylePanel.h"
+#include "ui/StylePanel.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -11,12 +11,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "Colors.h"
-#include "Dialogs.h"
-#include "FieldMark.h"
-#include "Fonts.h"
-#include "Scene.h"
-#include "SelectionStyle.h"
+#include "ui/Colors.h"
+#include "ui/Dialogs.h"
+#include "ui/FieldMark.h"
+#include "ui/Fonts.h"
+#include "paint/Scene.h"
+#include "editor/SelectionStyle.h"
 
 namespace {
 

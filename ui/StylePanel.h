@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "WindowHost.h"
+#include "ui/WindowHost.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "SystemClipboard.h"
+#include "ui/SystemClipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -9,14 +9,14 @@
 #include <cmath>
 #include <memory>
 
-#include "ExportActions.h"
-#include "Formats.h"
-#include "Graph.h"
-#include "GraphFile.h"
-#include "GraphML.h"
-#include "Picture.h"
-#include "PdfExport.h"
-#include "Scene.h"
+#include "ui/ExportActions.h"
+#include "formats/Formats.h"
+#include "model/Graph.h"
+#include "formats/GraphFile.h"
+#include "formats/GraphML.h"
+#include "render/Picture.h"
+#include "paint/PdfExport.h"
+#include "paint/Scene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ViewControls.h"
+#include "ui/ViewControls.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -12,13 +12,13 @@
 #include <cmath>
 #include <optional>
 
-#include "Dialogs.h"
-#include "Document.h"
-#include "DrawingArea.h"
-#include "GridActions.h"
-#include "Guard.h"
-#include "MenuKeys.h"
-#include "Scene.h"
+#include "ui/Dialogs.h"
+#include "editor/Document.h"
+#include "ui/DrawingArea.h"
+#include "ui/GridActions.h"
+#include "ui/Guard.h"
+#include "ui/MenuKeys.h"
+#include "paint/Scene.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <functional>
 #include <optional>
 
-#include "View.h"
-#include "ViewGestures.h"
+#include "paint/View.h"
+#include "editor/ViewGestures.h"
 
 class Document;
 class DrawingArea;

@@ -1,9 +1,9 @@
-#include "WindowHost.h"
+#include "ui/WindowHost.h"
 
 #include <QAction>
 #include <QMenu>
 
-#include "Document.h"
+#include "editor/Document.h"
 
 Graph& WindowHost::graph()
 {

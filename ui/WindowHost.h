@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "Rect.h"
-#include "Tools.h"
+#include "geometry/Rect.h"
+#include "editor/Tools.h"
 
 class Document;
 class Graph;

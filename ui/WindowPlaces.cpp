@@ -1,4 +1,4 @@
-#include "WindowPlaces.h"
+#include "ui/WindowPlaces.h"
 
 #include <QEvent>
 #include <QMainWindow>

@@ -1,13 +1,13 @@
-#include "Windows.h"
+#include "ui/Windows.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
-#include "AppearanceDialog.h"
-#include "Document.h"
-#include "GeneratorPanel.h"
-#include "MainWindow.h"
+#include "ui/AppearanceDialog.h"
+#include "editor/Document.h"
+#include "ui/GeneratorPanel.h"
+#include "ui/MainWindow.h"
 
 namespace {
 

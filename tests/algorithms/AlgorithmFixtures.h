@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "Catalogue.h"
-#include "Graph.h"
-#include "Random.h"
+#include "algorithms/Catalogue.h"
+#include "model/Graph.h"
+#include "model/Random.h"
 
 // n vertices V0, V1, ... on a circle and the edges in the given order.
 inline Graph Build(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges)

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "Adjacency.h"
+#include "algorithms/Adjacency.h"
 #include "AlgorithmFixtures.h"
 #include "Networkx.h"
 

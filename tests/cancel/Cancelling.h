@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "GeneratorFixtures.h"
-#include "Progress.h"
+#include "base/Progress.h"
 #include "State.h"
 
 // Records every report; asks to cancel once it has seen `after` of them.

@@ -9,9 +9,9 @@
 #include <stdlib.h>
 
 #include "Cancelling.h"
-#include "GraphFile.h"
-#include "Open.h"
-#include "Outcome.h"
+#include "formats/GraphFile.h"
+#include "formats/Open.h"
+#include "editor/Outcome.h"
 
 namespace {
 

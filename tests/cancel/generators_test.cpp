@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Cancelling.h"
-#include "Families.h"
-#include "FamilyRequest.h"
+#include "generators/Families.h"
+#include "generators/FamilyRequest.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <numeric>
 
-#include "Arrange.h"
+#include "layouts/Arrange.h"
 #include "Cancelling.h"
-#include "SelectStructure.h"
+#include "structure/SelectStructure.h"
 
 TEST(CancelIgraph, ForceLayoutsStopAtEveryStageAndMoveNothing)
 {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "Cancelling.h"
-#include "LongWork.h"
-#include "Outcome.h"
+#include "editor/LongWork.h"
+#include "editor/Outcome.h"
 
 TEST(Outcome, TheLineOfEachOperation)
 {

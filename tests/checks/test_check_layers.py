@@ -45,18 +45,23 @@ class Check(unittest.TestCase):
             return (layers.include_faults(root, BELOW, NO_QT), layers.link_faults(root, BELOW))
 
     def test_a_legal_tree_has_no_fault(self):
-        extra = {"paint/Draw.cpp": '#include "Draw.h"\n#include "Canvas.h"\n#include "Graph.h"\n#include <cairo.h>\n',
-                 "ui/Window.cpp": '#include <QWidget>\n#include "Draw.h"\n'}
+        extra = {"paint/Draw.cpp": '#include "paint/Draw.h"\n#include "render/Canvas.h"\n#include "model/Graph.h"\n'
+                                   '#include <cairo.h>\n',
+                 "ui/Window.cpp": '#include <QWidget>\n#include "paint/Draw.h"\n'}
         self.assertEqual(self.faults(extra=extra), ([], []))
 
     def test_includes(self):
         # (what, file, text, the end of the one fault expected)
         cases = [
-            ("the model includes the renderer", "model/Graph.cpp", '#include "Canvas.h"\n',
+            ("the model includes the renderer", "model/Graph.cpp", '#include "render/Canvas.h"\n',
              "(model/ may not include from render/)"),
-            ("the renderer includes the model", "render/Canvas.cpp", '#  include "Graph.h"\n',
+            ("the renderer includes the model", "render/Canvas.cpp", '#  include "model/Graph.h"\n',
              "(render/ may not include from model/)"),
-            ("an include upwards", "model/Graph.cpp", '#include "Window.h"\n', "(model/ may not include from ui/)"),
+            ("an include upwards", "model/Graph.cpp", '#include "ui/Window.h"\n', "(model/ may not include from ui/)"),
+            ("a header without its folder", "paint/Draw.cpp", '#include "Graph.h"\n',
+             '(name the header\'s folder: "model/Graph.h")'),
+            ("a header under another folder's name", "paint/Draw.cpp", '#include "render/Graph.h"\n',
+             '(name the header\'s folder: "model/Graph.h")'),
             ("Qt below ui/", "paint/Draw.cpp", "#include <QImage>\n", "(Qt below ui/)"),
         ]
         for what, rel, text, expected in cases:

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "ChildProcess.h"
-#include "GraphFile.h"
+#include "formats/GraphFile.h"
 #include "GraphFixtures.h"
-#include "GraphLib.h"
-#include "GraphML.h"
+#include "model/GraphLib.h"
+#include "formats/GraphML.h"
 #include "Oracles.h"
 
 inline std::string ReadAll(const std::string& path)

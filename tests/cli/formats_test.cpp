@@ -5,8 +5,8 @@
 #include <set>
 
 #include "CliFixture.h"
-#include "Formats.h"
-#include "Open.h"
+#include "formats/Formats.h"
+#include "formats/Open.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // diameter follow the other properties, only when some edge has a weight.
 #include <sstream>
 
-#include "AttributeEdit.h"
+#include "model/AttributeEdit.h"
 #include "CliFixture.h"
 #include "GraphFixtures.h"
 

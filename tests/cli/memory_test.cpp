@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "CliFixture.h"
-#include "CommandLine.h"
-#include "SysInfo.h"
+#include "app/CommandLine.h"
+#include "base/SysInfo.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "CliFixture.h"
-#include "SafeFile.h"
+#include "base/SafeFile.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 // by default the whole drawing fitted into the picture with a margin.
 #include <string_view>
 
-#include "GraphFile.h"
+#include "formats/GraphFile.h"
 #include "CliFixture.h"
-#include "Generators.h"
-#include "GraphOutput.h"
-#include "Picture.h"
-#include "Scene.h"
-#include "JpegWriter.h"
-#include "PdfExport.h"
-#include "SvgDraw.h"
+#include "generators/Generators.h"
+#include "app/GraphOutput.h"
+#include "render/Picture.h"
+#include "paint/Scene.h"
+#include "render/JpegWriter.h"
+#include "paint/PdfExport.h"
+#include "paint/SvgDraw.h"
 
 namespace {
 

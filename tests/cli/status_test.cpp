@@ -2,11 +2,11 @@
 #include <cerrno>
 #include <system_error>
 
-#include "GraphFile.h"
+#include "formats/GraphFile.h"
 #include "CliFixture.h"
-#include "Generators.h"
-#include "Picture.h"
-#include "Scene.h"
+#include "generators/Generators.h"
+#include "render/Picture.h"
+#include "paint/Scene.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <map>
 #include <utility>
 
-#include "AreaSite.h"
+#include "app/AreaSite.h"
 #include "CliFixture.h"
-#include "Display.h"
-#include "Picture.h"
-#include "Scene.h"
+#include "app/Display.h"
+#include "render/Picture.h"
+#include "paint/Scene.h"
 
 TEST_F(CliTest, WordsAndOptionsNotForTheWindowAreUsageErrors)
 {

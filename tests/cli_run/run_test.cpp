@@ -1,8 +1,8 @@
 // nodwright run: an algorithm's steps as PDF pages (poppler counts one a step)
 // and as a beamer file that pdflatex compiles to one page a step.
 #include "../cli/CliFixture.h"
-#include "Catalogue.h"
-#include "Open.h"
+#include "algorithms/Catalogue.h"
+#include "formats/Open.h"
 
 namespace {
 

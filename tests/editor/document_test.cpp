@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Document.h"
-#include "History.h"
-#include "Random.h"
-#include "View.h"
+#include "editor/Document.h"
+#include "editor/History.h"
+#include "model/Random.h"
+#include "paint/View.h"
 
 namespace {
 

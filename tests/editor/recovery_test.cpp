@@ -11,11 +11,11 @@
 #include <mutex>
 #include <string>
 
-#include "GraphFile.h"
-#include "GraphLib.h"
-#include "Recovery.h"
-#include "SafeFile.h"
-#include "TextFile.h"
+#include "formats/GraphFile.h"
+#include "model/GraphLib.h"
+#include "editor/Recovery.h"
+#include "base/SafeFile.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The title, the question before losing changes and the status line's texts.
 #include <gtest/gtest.h>
 
-#include "StatusText.h"
-#include "Title.h"
+#include "editor/StatusText.h"
+#include "editor/Title.h"
 
 namespace {
 

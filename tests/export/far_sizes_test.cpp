@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "GraphFile.h"
-#include "GraphLib.h"
-#include "Picture.h"
+#include "formats/GraphFile.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
 #include "Oracles.h"
-#include "PdfExport.h"
+#include "paint/PdfExport.h"
 #include "Pixels.h"
-#include "SvgDraw.h"
-#include "Scene.h"
+#include "paint/SvgDraw.h"
+#include "paint/Scene.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <iterator>
 #include <memory>
 
-#include "Errors.h"
-#include "JpegWriter.h"
+#include "base/Errors.h"
+#include "render/JpegWriter.h"
 #include "Oracles.h"
 
 namespace {

@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <sstream>
 
-#include "Errors.h"
+#include "base/Errors.h"
 #include "GraphFixtures.h"
-#include "GraphLib.h"
-#include "Picture.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
 #include "Oracles.h"
-#include "PdfDocument.h"
-#include "PdfExport.h"
+#include "render/PdfDocument.h"
+#include "paint/PdfExport.h"
 #include "Pixels.h"
-#include "Scene.h"
+#include "paint/Scene.h"
 
 namespace {
 

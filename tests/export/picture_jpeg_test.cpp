@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "GraphFixtures.h"
-#include "GraphLib.h"
-#include "Picture.h"
-#include "JpegWriter.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
+#include "render/JpegWriter.h"
 #include "Oracles.h"
 #include "Pixels.h"
-#include "Scene.h"
+#include "paint/Scene.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "GraphFixtures.h"
-#include "GraphLib.h"
-#include "Picture.h"
-#include "JpegWriter.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
+#include "render/JpegWriter.h"
 #include "Oracles.h"
-#include "PdfExport.h"
+#include "paint/PdfExport.h"
 #include "Pixels.h"
-#include "Scene.h"
-#include "SvgDraw.h"
+#include "paint/Scene.h"
+#include "paint/SvgDraw.h"
 
 namespace {
 

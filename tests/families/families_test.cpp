@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GeneratorFixtures.h"
-#include "Families.h"
+#include "generators/Families.h"
 #include "Networkx.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 #include "ChildProcess.h"
-#include "GraphLib.h"
-#include "SysInfo.h"
+#include "model/GraphLib.h"
+#include "base/SysInfo.h"
 
 // A fresh folder, removed with everything in it at the end of the test.
 class TempDir {

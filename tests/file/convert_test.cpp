@@ -6,8 +6,8 @@
 #include <limits>
 #include <random>
 
-#include "Convert.h"
-#include "Errors.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
 
 namespace {
 

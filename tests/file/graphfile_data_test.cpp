@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "Errors.h"
+#include "base/Errors.h"
 #include "FileFixtures.h"
-#include "GraphFile.h"
-#include "GraphFileKeys.h"
+#include "formats/GraphFile.h"
+#include "formats/GraphFileKeys.h"
 #include "GraphFixtures.h"
-#include "Labels.h"
-#include "TextFile.h"
+#include "model/Labels.h"
+#include "base/TextFile.h"
 
 namespace {
 

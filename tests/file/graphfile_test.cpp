@@ -5,14 +5,14 @@
 #include <optional>
 #include <random>
 
-#include "Convert.h"
-#include "Errors.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
 #include "FailingAllocation.h"
 #include "FileFixtures.h"
-#include "GraphFile.h"
+#include "formats/GraphFile.h"
 #include "GraphFixtures.h"
-#include "GraphML.h"
-#include "TextFile.h"
+#include "formats/GraphML.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <functional>
 #include <vector>
 
-#include "GraphFile.h"
-#include "Errors.h"
-#include "Fd.h"
+#include "formats/GraphFile.h"
+#include "base/Errors.h"
+#include "base/Fd.h"
 #include "FileFixtures.h"
-#include "JpegWriter.h"
-#include "SafeFile.h"
+#include "render/JpegWriter.h"
+#include "base/SafeFile.h"
 
 namespace {
 

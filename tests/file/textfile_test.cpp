@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Errors.h"
+#include "base/Errors.h"
 #include "FileFixtures.h"
-#include "TextFile.h"
+#include "base/TextFile.h"
 
 namespace {
 

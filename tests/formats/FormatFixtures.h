@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "Formats.h"
+#include "formats/Formats.h"
 #include "GraphFixtures.h"
-#include "GraphLib.h"
-#include "Imported.h"
+#include "model/GraphLib.h"
+#include "formats/Imported.h"
 #include "Oracles.h"
 
 inline void WriteFile(const std::string& path, const std::string& text)

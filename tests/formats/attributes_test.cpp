@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <regex>
 
-#include "AttributeText.h"
-#include "GraphML.h"
+#include "formats/AttributeText.h"
+#include "formats/GraphML.h"
 #include "FormatFixtures.h"
 
 void PrintTo(const Attribute& a, std::ostream* os)

@@ -10,11 +10,11 @@
 #include <functional>
 
 #include "ChildProcess.h"
-#include "Errors.h"
-#include "Fd.h"
+#include "base/Errors.h"
+#include "base/Fd.h"
 #include "FormatFixtures.h"
-#include "Open.h"
-#include "SysInfo.h"
+#include "formats/Open.h"
+#include "base/SysInfo.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <random>
 
-#include "Errors.h"
+#include "base/Errors.h"
 #include "FormatFixtures.h"
-#include "GraphFile.h"
-#include "Picture.h"
-#include "Layout.h"
+#include "formats/GraphFile.h"
+#include "render/Picture.h"
+#include "formats/Layout.h"
 #include "Spread.h"
-#include "SysInfo.h"
+#include "base/SysInfo.h"
 
 namespace {
 

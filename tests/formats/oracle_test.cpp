@@ -11,11 +11,11 @@
 #include <sstream>
 
 #include "FormatFixtures.h"
-#include "GraphFile.h"
-#include "Formats.h"
-#include "GraphML.h"
+#include "formats/GraphFile.h"
+#include "formats/Formats.h"
+#include "formats/GraphML.h"
 #include "Networkx.h"
-#include "Open.h"
+#include "formats/Open.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <tuple>
 
-#include "Errors.h"
+#include "base/Errors.h"
 #include "FormatFixtures.h"
-#include "GraphFile.h"
-#include "Formats.h"
-#include "GraphML.h"
-#include "Open.h"
+#include "formats/GraphFile.h"
+#include "formats/Formats.h"
+#include "formats/GraphML.h"
+#include "formats/Open.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // with nothing taken from outside.
 #include <gtest/gtest.h>
 
-#include "Errors.h"
+#include "base/Errors.h"
 #include "FormatFixtures.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include <tuple>
 #include <vector>
 
-#include "Convert.h"
-#include "Errors.h"
-#include "GraphFile.h"
-#include "GraphLib.h"
-#include "TextFile.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
+#include "formats/GraphFile.h"
+#include "model/GraphLib.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include <set>
 #include <string>
 
-#include "Errors.h"
-#include "Formats.h"
-#include "GraphFile.h"
-#include "GraphLib.h"
-#include "Imported.h"
+#include "base/Errors.h"
+#include "formats/Formats.h"
+#include "formats/GraphFile.h"
+#include "model/GraphLib.h"
+#include "formats/Imported.h"
 
 namespace {
 

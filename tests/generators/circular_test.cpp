@@ -3,7 +3,7 @@
 #include <functional>
 #include <numbers>
 
-#include "Generators.h"
+#include "generators/Generators.h"
 #include "GeneratorFixtures.h"
 
 namespace {

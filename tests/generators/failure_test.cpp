@@ -2,8 +2,8 @@
 #include <climits>
 #include <functional>
 
-#include "Generators.h"
-#include "Errors.h"
+#include "generators/Generators.h"
+#include "base/Errors.h"
 #include "GeneratorFixtures.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Generators.h"
+#include "generators/Generators.h"
 #include "GeneratorFixtures.h"
 
 using P = std::vector<std::pair<int32_t, int32_t>>;

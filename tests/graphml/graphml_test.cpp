@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "Errors.h"
+#include "base/Errors.h"
 #include "GraphFixtures.h"
-#include "GraphLib.h"
-#include "Formats.h"
-#include "GraphML.h"
+#include "model/GraphLib.h"
+#include "formats/Formats.h"
+#include "formats/GraphML.h"
 
 namespace fs = std::filesystem;
 

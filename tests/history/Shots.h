@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "GraphFixtures.h"
-#include "GraphLib.h"
+#include "model/GraphLib.h"
 
 struct Shot {
   std::vector<std::tuple<double, double, std::string>> vertices;

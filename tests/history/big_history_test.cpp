@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "GraphLib.h"
-#include "History.h"
+#include "model/GraphLib.h"
+#include "editor/History.h"
 #include "Shots.h"
 
 namespace {

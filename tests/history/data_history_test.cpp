@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "GraphFixtures.h"
-#include "GraphLib.h"
-#include "History.h"
+#include "model/GraphLib.h"
+#include "editor/History.h"
 #include "Shots.h"
 
 namespace {

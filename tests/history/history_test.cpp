@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "GraphFixtures.h"
-#include "GraphLib.h"
-#include "History.h"
-#include "Scene.h"
+#include "model/GraphLib.h"
+#include "editor/History.h"
+#include "paint/Scene.h"
 #include "Shots.h"
 
 namespace {

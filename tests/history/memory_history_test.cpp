@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Errors.h"
+#include "base/Errors.h"
 #include "FailingAllocation.h"
-#include "GraphLib.h"
-#include "History.h"
+#include "model/GraphLib.h"
+#include "editor/History.h"
 #include "Shots.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Generators.h"
-#include "GraphLib.h"
-#include "History.h"
+#include "generators/Generators.h"
+#include "model/GraphLib.h"
+#include "editor/History.h"
 #include "Shots.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <tuple>
 
 #include "GeneratorFixtures.h"
-#include "Arrange.h"
-#include "Families.h"
+#include "layouts/Arrange.h"
+#include "generators/Families.h"
 #include "Spread.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ForceLayout.h"
-#include "Igraph.h"
+#include "layouts/ForceLayout.h"
+#include "bridge/Igraph.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <random>
 
-#include "Fit.h"
+#include "layouts/Fit.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <set>
 #include <string>
 
-#include "Arrange.h"
+#include "layouts/Arrange.h"
 #include "GeneratorFixtures.h"
-#include "GraphFile.h"
-#include "GraphML.h"
-#include "Open.h"
-#include "Random.h"
+#include "formats/GraphFile.h"
+#include "formats/GraphML.h"
+#include "formats/Open.h"
+#include "model/Random.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "GraphFixtures.h"
-#include "Placement.h"
+#include "layouts/Placement.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <functional>
 
-#include "Generators.h"
+#include "generators/Generators.h"
 #include "GeneratorFixtures.h"
-#include "Errors.h"
+#include "base/Errors.h"
 #include "FailingAllocation.h"
-#include "History.h"
+#include "editor/History.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "Generators.h"
+#include "generators/Generators.h"
 #include "GeneratorFixtures.h"
-#include "Errors.h"
+#include "base/Errors.h"
 #include "FailingAllocation.h"
 
 namespace {

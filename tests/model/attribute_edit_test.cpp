@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "AttributeEdit.h"
-#include "Errors.h"
+#include "model/AttributeEdit.h"
+#include "base/Errors.h"
 #include "GraphFixtures.h"
 
 namespace {

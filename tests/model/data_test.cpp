@@ -5,10 +5,10 @@
 #include <functional>
 #include <optional>
 
-#include "Attributes.h"
+#include "model/Attributes.h"
 #include "GraphFixtures.h"
-#include "GraphLib.h"
-#include "Weight.h"
+#include "model/GraphLib.h"
+#include "model/Weight.h"
 
 TEST(Attributes, SetReplacesInPlaceAndRemoveKeepsOrder)
 {

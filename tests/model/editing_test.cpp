@@ -1,9 +1,9 @@
 // Adding and removing edges and vertices, with the renumbering rules.
 #include <gtest/gtest.h>
 
-#include "GraphLib.h"
+#include "model/GraphLib.h"
 #include "GraphFixtures.h"
-#include "Scene.h"
+#include "paint/Scene.h"
 
 using Edge = std::tuple<int32_t, int32_t, std::string>;
 

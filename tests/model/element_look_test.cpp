@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "ElementLook.h"
+#include "model/ElementLook.h"
 #include "GraphFixtures.h"
-#include "GraphLib.h"
+#include "model/GraphLib.h"
 
 TEST(ElementLook, OwnValuesOverTheAppearanceOneByOne)
 {

@@ -1,7 +1,7 @@
 // Distances and hit tests: reach, ties and the midpoint rule.
 #include <gtest/gtest.h>
 
-#include "GraphLib.h"
+#include "model/GraphLib.h"
 
 TEST(Geometry, SegmentDistanceClampsToTheEnds)
 {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "Grid.h"
+#include "geometry/Grid.h"
 
 TEST(Grid, SnapGoesToTheNearestLine)
 {

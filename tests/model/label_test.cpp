@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "GraphFile.h"
+#include "formats/GraphFile.h"
 #include "GraphFixtures.h"
-#include "Label.h"
-#include "Labels.h"
-#include "TextFile.h"
+#include "model/Label.h"
+#include "model/Labels.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <limits>
 
-#include "Errors.h"
-#include "GraphFile.h"
+#include "base/Errors.h"
+#include "formats/GraphFile.h"
 #include "GraphFixtures.h"
-#include "Labels.h"
-#include "TextFile.h"
+#include "model/Labels.h"
+#include "base/TextFile.h"
 
 using ::testing::ElementsAre;
 

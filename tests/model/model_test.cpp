@@ -4,8 +4,8 @@
 #include <climits>
 #include <iterator>
 
-#include "GraphLib.h"
-#include "Scene.h"
+#include "model/GraphLib.h"
+#include "paint/Scene.h"
 
 TEST(Model, NewGraphIsEmptyWithDefaults)
 {

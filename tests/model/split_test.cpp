@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Geometry.h"
+#include "geometry/Geometry.h"
 
 TEST(Split, FirstSeparatorOnly)
 {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "BandPool.h"
+#include "paint/BandPool.h"
 
 TEST(BandPool, EveryUnitRunsOnceInBackToBackJobs)
 {

@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
-#include "CoverageMask.h"
-#include "MaskCache.h"
-#include "Layer.h"
+#include "render/CoverageMask.h"
+#include "paint/MaskCache.h"
+#include "render/Layer.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <cairo.h>
 
-#include "Painter.h"
+#include "paint/Painter.h"
 #include "Screen.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // the cached painter alike, and a changed weight is painted at once.
 #include <gtest/gtest.h>
 
-#include "AttributeEdit.h"
-#include "Labels.h"
+#include "model/AttributeEdit.h"
+#include "model/Labels.h"
 #include "Screen.h"
 
 namespace {

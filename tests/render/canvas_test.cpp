@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Picture.h"
+#include "render/Picture.h"
 #include "Pixels.h"
 
 namespace {

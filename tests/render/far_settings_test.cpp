@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "GraphFile.h"
-#include "GraphLib.h"
-#include "Picture.h"
+#include "formats/GraphFile.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
 #include "Pixels.h"
-#include "Scene.h"
+#include "paint/Scene.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <functional>
 
-#include "Picture.h"
+#include "render/Picture.h"
 #include "Pixels.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <cairo.h>
 
 #include "GraphFixtures.h"
-#include "GraphLib.h"
-#include "Picture.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
 #include "Pixels.h"
-#include "Scene.h"
+#include "paint/Scene.h"
 
 namespace {
 

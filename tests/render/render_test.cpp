@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "GraphFixtures.h"
-#include "GraphLib.h"
-#include "Picture.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
 #include "Pixels.h"
-#include "Scene.h"
+#include "paint/Scene.h"
 
 namespace {
 

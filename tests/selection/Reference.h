@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "GraphLib.h"
+#include "model/GraphLib.h"
 
 namespace ref {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GraphFixtures.h"
-#include "GraphLib.h"
+#include "model/GraphLib.h"
 
 namespace {
 

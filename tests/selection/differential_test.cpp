@@ -6,8 +6,8 @@
 #include <limits>
 #include <random>
 
-#include "GraphLib.h"
-#include "PositionIndex.h"
+#include "model/GraphLib.h"
+#include "model/PositionIndex.h"
 #include "Reference.h"
 #include "State.h"
 

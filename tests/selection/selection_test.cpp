@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "GraphFixtures.h"
-#include "GraphLib.h"
-#include "Scene.h"
+#include "model/GraphLib.h"
+#include "paint/Scene.h"
 
 namespace {
 

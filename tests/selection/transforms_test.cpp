@@ -4,7 +4,7 @@
 #include <set>
 
 #include "GraphFixtures.h"
-#include "GraphLib.h"
+#include "model/GraphLib.h"
 
 namespace {
 

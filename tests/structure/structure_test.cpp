@@ -10,8 +10,8 @@
 
 #include "GeneratorFixtures.h"
 #include "Networkx.h"
-#include "Properties.h"
-#include "SelectStructure.h"
+#include "structure/Properties.h"
+#include "structure/SelectStructure.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <set>
 #include <string>
 
-#include "AttributeEdit.h"
-#include "Convert.h"
-#include "Errors.h"
+#include "model/AttributeEdit.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
 #include "GeneratorFixtures.h"
 #include "GraphFixtures.h"
 #include "Networkx.h"
-#include "Properties.h"
-#include "SelectStructure.h"
-#include "Weight.h"
+#include "structure/Properties.h"
+#include "structure/SelectStructure.h"
+#include "model/Weight.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Fd.h"
+#include "base/Fd.h"
 
 extern char** environ;
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "GraphFixtures.h"
-#include "GraphLib.h"
-#include "Generators.h"
-#include "Picture.h"
-#include "Random.h"
-#include "Scene.h"
-#include "SysInfo.h"
+#include "model/GraphLib.h"
+#include "generators/Generators.h"
+#include "render/Picture.h"
+#include "model/Random.h"
+#include "paint/Scene.h"
+#include "base/SysInfo.h"
 
 using Edge = std::tuple<int32_t, int32_t, std::string>;
 using Pos = std::pair<double, double>;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "GraphLib.h"
+#include "model/GraphLib.h"
 
 // A graph with vertices at the given points, labelled V0, V1, ...
 Graph Points(const std::vector<std::pair<double, double>>& pts);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "GraphLib.h"
+#include "model/GraphLib.h"
 
 // The oracle's python; absent on a machine without the apt packages.
 constexpr const char* kOraclePython = "/usr/bin/python3";

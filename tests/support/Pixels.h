@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Picture.h"
+#include "render/Picture.h"
 
 constexpr int32_t White = 0x00FFFFFF;
 constexpr int32_t Black = 0x00000000;

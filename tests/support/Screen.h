@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Document.h"
-#include "GraphLib.h"
-#include "Picture.h"
-#include "Scene.h"
-#include "Tools.h"
+#include "editor/Document.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
+#include "paint/Scene.h"
+#include "editor/Tools.h"
 
 // A document with a picture of its own, driven through the document's pointer
 // events as the window drives it.

@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "Graph.h"
+#include "model/Graph.h"
 
 inline double MedianNearest(const Graph& g)
 {

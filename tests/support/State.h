@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GraphLib.h"
+#include "model/GraphLib.h"
 
 // An independent copy: vertices, edges, selection, clipboard, interaction
 // state and the vertex size.

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "AppearanceDialog.h"
-#include "Document.h"
-#include "MainWindow.h"
-#include "Random.h"
+#include "ui/AppearanceDialog.h"
+#include "editor/Document.h"
+#include "ui/MainWindow.h"
+#include "model/Random.h"
 #include "Widgets.h"
 
 struct TwinWindow {

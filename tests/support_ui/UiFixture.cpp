@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "Colors.h"
-#include "Panels.h"
+#include "ui/Colors.h"
+#include "ui/Panels.h"
 
 UiTest::UiTest()
 {

@@ -14,13 +14,13 @@
 #include <utility>
 #include <vector>
 
-#include "AppearanceDialog.h"
-#include "Document.h"
-#include "DrawingArea.h"
-#include "Errors.h"
-#include "GeneratorPanel.h"
-#include "MainWindow.h"
-#include "Panels.h"
+#include "ui/AppearanceDialog.h"
+#include "editor/Document.h"
+#include "ui/DrawingArea.h"
+#include "base/Errors.h"
+#include "ui/GeneratorPanel.h"
+#include "ui/MainWindow.h"
+#include "ui/Panels.h"
 #include "TempSettings.h"
 #include "Widgets.h"
 

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "DrawingArea.h"
-#include "Panels.h"
+#include "ui/DrawingArea.h"
+#include "ui/Panels.h"
 
 // The descendant of parent of type T named name; a missing one fails the test
 // at once (the exception ends it).

@@ -7,9 +7,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "FieldMark.h"
-#include "LocaleNumber.h"
-#include "SpinEdit.h"
+#include "ui/FieldMark.h"
+#include "ui/LocaleNumber.h"
+#include "ui/SpinEdit.h"
 #include "UiFixture.h"
 
 using ::testing::ElementsAre;

@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "AttributeEdit.h"
+#include "model/AttributeEdit.h"
 #include "UiFixture.h"
 
 using ::testing::ElementsAre;

@@ -12,12 +12,12 @@
 #include <memory>
 #include <string>
 
-#include "DrawingArea.h"
-#include "ExportActions.h"
-#include "Formats.h"
-#include "GraphFile.h"
-#include "PdfExport.h"
-#include "TextFile.h"
+#include "ui/DrawingArea.h"
+#include "ui/ExportActions.h"
+#include "formats/Formats.h"
+#include "formats/GraphFile.h"
+#include "paint/PdfExport.h"
+#include "base/TextFile.h"
 #include "UiFixture.h"
 
 using ::testing::ElementsAre;

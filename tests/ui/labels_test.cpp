@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "LabelPlace.h"
+#include "paint/LabelPlace.h"
 #include "UiFixture.h"
 
 using ::testing::ElementsAre;

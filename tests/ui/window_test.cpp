@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "Colors.h"
-#include "Panels.h"
+#include "ui/Colors.h"
+#include "ui/Panels.h"
 #include "UiFixture.h"
 
 namespace {

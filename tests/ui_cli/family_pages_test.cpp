@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "GenerateChild.h"
-#include "GraphFile.h"
-#include "Random.h"
-#include "SpinEdit.h"
+#include "formats/GraphFile.h"
+#include "model/Random.h"
+#include "ui/SpinEdit.h"
 #include "UiFixture.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <iterator>
 
 #include "GenerateChild.h"
-#include "GraphFile.h"
+#include "formats/GraphFile.h"
 #include "GraphFixtures.h"
-#include "Random.h"
-#include "SpinEdit.h"
+#include "model/Random.h"
+#include "ui/SpinEdit.h"
 #include "UiFixture.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "ChildProcess.h"
-#include "GraphFile.h"
-#include "GraphLib.h"
+#include "formats/GraphFile.h"
+#include "model/GraphLib.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QString>
 
-#include "GraphFile.h"
+#include "formats/GraphFile.h"
 
 // Writes folder/name with n vertices and returns its path.
 inline QString WriteRow(const QDir& folder, const QString& name, int n)

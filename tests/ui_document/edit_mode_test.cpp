@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "Formats.h"
-#include "Open.h"
+#include "formats/Formats.h"
+#include "formats/Open.h"
 #include "UiFixture.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "Document.h"
-#include "FileCommands.h"
-#include "FormatActions.h"
-#include "GraphFile.h"
+#include "editor/Document.h"
+#include "ui/FileCommands.h"
+#include "ui/FormatActions.h"
+#include "formats/GraphFile.h"
 #include "GraphFiles.h"
 #include "TempSettings.h"
 

@@ -10,8 +10,8 @@
 #include <QToolButton>
 
 #include "GeneratorFixtures.h"
-#include "ProgressDialog.h"
-#include "SpinEdit.h"
+#include "ui/ProgressDialog.h"
+#include "ui/SpinEdit.h"
 #include "State.h"
 #include "UiFixture.h"
 #include "Widgets.h"

@@ -15,13 +15,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "Dialogs.h"
-#include "FieldMark.h"
-#include "FileCommands.h"
-#include "Graph.h"
-#include "ProgressDialog.h"
-#include "SavePrompt.h"
-#include "StatusLine.h"
+#include "ui/Dialogs.h"
+#include "ui/FieldMark.h"
+#include "ui/FileCommands.h"
+#include "model/Graph.h"
+#include "ui/ProgressDialog.h"
+#include "ui/SavePrompt.h"
+#include "ui/StatusLine.h"
 
 namespace {
 

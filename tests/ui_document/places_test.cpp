@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "TempSettings.h"
-#include "WindowPlaces.h"
+#include "ui/WindowPlaces.h"
 
 namespace {
 

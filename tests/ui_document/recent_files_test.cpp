@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "RecentFiles.h"
+#include "ui/RecentFiles.h"
 #include "TempSettings.h"
 
 namespace {

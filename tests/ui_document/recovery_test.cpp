@@ -16,11 +16,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Autosave.h"
-#include "GraphFile.h"
+#include "ui/Autosave.h"
+#include "formats/GraphFile.h"
 #include "GraphFiles.h"
-#include "Recovery.h"
-#include "SafeFile.h"
+#include "editor/Recovery.h"
+#include "base/SafeFile.h"
 #include "UiFixture.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include <memory>
 #include <vector>
 
-#include "AppearanceDialog.h"
-#include "Document.h"
-#include "GeneratorPanel.h"
+#include "ui/AppearanceDialog.h"
+#include "editor/Document.h"
+#include "ui/GeneratorPanel.h"
 #include "GraphFiles.h"
-#include "MainWindow.h"
+#include "ui/MainWindow.h"
 #include "TempSettings.h"
 #include "Widgets.h"
 

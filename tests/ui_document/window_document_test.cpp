@@ -14,12 +14,12 @@
 #include <QWindow>
 #include <functional>
 
-#include "Formats.h"
+#include "formats/Formats.h"
 #include "GraphFiles.h"
-#include "IntEdit.h"
-#include "RecentFiles.h"
+#include "ui/IntEdit.h"
+#include "ui/RecentFiles.h"
 #include "UiFixture.h"
-#include "Weight.h"
+#include "model/Weight.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "Autosave.h"
+#include "ui/Autosave.h"
 #include "GraphFiles.h"
-#include "MainWindow.h"
-#include "RecentFiles.h"
+#include "ui/MainWindow.h"
+#include "ui/RecentFiles.h"
 #include "TempSettings.h"
 #include "Widgets.h"
-#include "Windows.h"
+#include "ui/Windows.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <QGuiApplication>
 
 #include "GraphFixtures.h"
-#include "GraphLib.h"
-#include "Picture.h"
-#include "ExportActions.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
+#include "ui/ExportActions.h"
 #include "Pixels.h"
-#include "Scene.h"
+#include "paint/Scene.h"
 
 namespace {
 

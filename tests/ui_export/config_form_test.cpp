@@ -11,12 +11,12 @@
 #include <cstring>
 #include <deque>
 
-#include "AppearanceDialog.h"
-#include "GraphLib.h"
-#include "Picture.h"
-#include "IntEdit.h"
-#include "MainWindow.h"
-#include "Panels.h"
+#include "ui/AppearanceDialog.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
+#include "ui/IntEdit.h"
+#include "ui/MainWindow.h"
+#include "ui/Panels.h"
 #include "Pixels.h"
 #include "Widgets.h"
 

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "DrawingArea.h"
-#include "MainWindow.h"
+#include "ui/DrawingArea.h"
+#include "ui/MainWindow.h"
 #include "Widgets.h"
 #include "Oracles.h"
 #include "Pixels.h"

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "Fit.h"
+#include "layouts/Fit.h"
 #include <QLabel>
 
-#include "Formats.h"
-#include "GraphFile.h"
+#include "formats/Formats.h"
+#include "formats/GraphFile.h"
 #include "GraphFixtures.h"
-#include "Picture.h"
-#include "PropertiesPanel.h"
+#include "render/Picture.h"
+#include "ui/PropertiesPanel.h"
 #include "UiFixture.h"
 #include "Widgets.h"
 

@@ -1,7 +1,7 @@
 // The Select menu's structure items, each with what structure/ finds for it.
 #pragma once
 
-#include "SelectStructure.h"
+#include "structure/SelectStructure.h"
 
 struct StructureSearch {
   const char* action;

@@ -1,8 +1,8 @@
 // The "Arrange" menu: each item one undo step that arranges what layouts/
 // arranges, inside the visible area, leaving the unselected vertices alone.
-#include "Arrange.h"
+#include "layouts/Arrange.h"
 #include "FeaturesFixture.h"
-#include "Random.h"
+#include "model/Random.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "FeaturesFixture.h"
-#include "Open.h"
+#include "formats/Open.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "FeaturesFixture.h"
-#include "GridLines.h"
-#include "Overlays.h"
+#include "paint/GridLines.h"
+#include "paint/Overlays.h"
 
 namespace {
 

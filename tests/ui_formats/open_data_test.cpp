@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "FeaturesFixture.h"
-#include "GraphFile.h"
-#include "Open.h"
+#include "formats/GraphFile.h"
+#include "formats/Open.h"
 
 TEST_F(Features, OpenReplacesTheGraphsDataWithTheFilesAndUndoBringsItBack)
 {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "FeaturesFixture.h"
-#include "Open.h"
+#include "formats/Open.h"
 
 namespace {
 

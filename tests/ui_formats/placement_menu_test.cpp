@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "FeaturesFixture.h"
-#include "Placement.h"
+#include "layouts/Placement.h"
 
 namespace {
 

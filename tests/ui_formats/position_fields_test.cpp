@@ -8,9 +8,9 @@
 #include <QToolButton>
 
 #include "FeaturesFixture.h"
-#include "FieldMark.h"
-#include "LocaleNumber.h"
-#include "Placement.h"
+#include "ui/FieldMark.h"
+#include "ui/LocaleNumber.h"
+#include "layouts/Placement.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <random>
 
 #include "FeaturesFixture.h"
-#include "Formats.h"
-#include "GraphML.h"
+#include "formats/Formats.h"
+#include "formats/GraphML.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QToolButton>
 
 #include "FeaturesFixture.h"
-#include "Properties.h"
+#include "structure/Properties.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "Colors.h"
-#include "ElementLook.h"
+#include "ui/Colors.h"
+#include "model/ElementLook.h"
 #include "FeaturesFixture.h"
-#include "FieldMark.h"
-#include "StylePanel.h"
+#include "ui/FieldMark.h"
+#include "ui/StylePanel.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
-#include "ExportActions.h"
+#include "ui/ExportActions.h"
 #include "UiFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "GraphFile.h"
+#include "formats/GraphFile.h"
 #include "GraphFixtures.h"
 #include "UiFixture.h"
 

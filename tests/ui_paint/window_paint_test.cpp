@@ -16,13 +16,13 @@
 
 #include <gtest/gtest.h>
 
-#include "AppearanceDialog.h"
-#include "DrawingArea.h"
-#include "Generators.h"
+#include "ui/AppearanceDialog.h"
+#include "ui/DrawingArea.h"
+#include "generators/Generators.h"
 #include "GraphFixtures.h"
-#include "MainWindow.h"
-#include "Panels.h"
-#include "Random.h"
+#include "ui/MainWindow.h"
+#include "ui/Panels.h"
+#include "model/Random.h"
 #include "Screen.h"  // Compare
 #include "TwinWindow.h"
 #include "Widgets.h"

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "Catalogue.h"
-#include "MarksPaint.h"
-#include "Scene.h"
+#include "algorithms/Catalogue.h"
+#include "paint/MarksPaint.h"
+#include "paint/Scene.h"
 #include "UiFixture.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "Errors.h"
+#include "base/Errors.h"
 #include "GraphFixtures.h"
-#include "GraphLib.h"
-#include "SvgDocument.h"
-#include "SvgDraw.h"
+#include "model/GraphLib.h"
+#include "render/SvgDocument.h"
+#include "paint/SvgDraw.h"
 
 namespace fs = std::filesystem;
 

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <utility>
 
-#include "MainWindow.h"
-#include "Scene.h"
+#include "ui/MainWindow.h"
+#include "paint/Scene.h"
 #include "Widgets.h"
 
 // One wheel event over the drawing area at p: angle in eighths of a degree (120 a notch).

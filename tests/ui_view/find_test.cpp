@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <gmock/gmock.h>
 
-#include "FindBar.h"
+#include "ui/FindBar.h"
 #include "UiFixture.h"
 #include "ViewDriving.h"
 

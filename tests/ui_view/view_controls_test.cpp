@@ -9,9 +9,9 @@
 #include <gmock/gmock.h>
 #include <tuple>
 
-#include "ExportActions.h"
+#include "ui/ExportActions.h"
 #include "UiFixture.h"
-#include "ViewControls.h"
+#include "ui/ViewControls.h"
 #include "ViewDriving.h"
 
 namespace {

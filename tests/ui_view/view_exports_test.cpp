@@ -7,9 +7,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "ExportActions.h"
-#include "PdfExport.h"
-#include "SvgDraw.h"
+#include "ui/ExportActions.h"
+#include "paint/PdfExport.h"
+#include "paint/SvgDraw.h"
 #include "UiFixture.h"
 #include "ViewDriving.h"
 

@@ -13,13 +13,13 @@
 #include <tuple>
 #include <vector>
 
-#include "ExportActions.h"
-#include "Generators.h"
+#include "ui/ExportActions.h"
+#include "generators/Generators.h"
 #include "GraphFixtures.h"
-#include "Random.h"
+#include "model/Random.h"
 #include "Screen.h"  // Compare
 #include "TwinWindow.h"
-#include "ViewControls.h"
+#include "ui/ViewControls.h"
 #include "ViewDriving.h"
 
 namespace {

@@ -11,14 +11,14 @@
 #include <sstream>
 
 #include "GraphFixtures.h"
-#include "Errors.h"
-#include "GraphLib.h"
-#include "Picture.h"
+#include "base/Errors.h"
+#include "model/GraphLib.h"
+#include "render/Picture.h"
 #include "Oracles.h"
-#include "DrawingBox.h"
-#include "PdfExport.h"
-#include "Scene.h"
-#include "SvgDraw.h"
+#include "paint/DrawingBox.h"
+#include "paint/PdfExport.h"
+#include "paint/Scene.h"
+#include "paint/SvgDraw.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "GraphFixtures.h"
-#include "Picture.h"
-#include "Scene.h"
+#include "render/Picture.h"
+#include "paint/Scene.h"
 #include "Screen.h"
-#include "View.h"
+#include "paint/View.h"
 
 namespace {
 
