@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <new>
@@ -90,12 +91,9 @@ std::optional<VertexShape> ShapeNamed(std::string_view t)
 
 const char* ShapeName(VertexShape s)
 {
-  switch (s) {
-  case VertexShape::Circle: return "circle";
-  case VertexShape::Square: return "square";
-  case VertexShape::Diamond: return "diamond";
-  }
-  return "circle";
+  static constexpr const char* names[] = {"circle", "square", "diamond"};  // in the enum's order
+  const auto i = static_cast<size_t>(s);
+  return i < std::size(names) ? names[i] : names[0];
 }
 
 std::optional<EdgeDash> DashNamed(std::string_view t)
@@ -111,12 +109,9 @@ std::optional<EdgeDash> DashNamed(std::string_view t)
 
 const char* DashName(EdgeDash d)
 {
-  switch (d) {
-  case EdgeDash::Solid: return "solid";
-  case EdgeDash::Dashed: return "dashed";
-  case EdgeDash::Dotted: return "dotted";
-  }
-  return "solid";
+  static constexpr const char* names[] = {"solid", "dashed", "dotted"};  // in the enum's order
+  const auto i = static_cast<size_t>(d);
+  return i < std::size(names) ? names[i] : names[0];
 }
 
 // A DOT number in the whole, finite.
