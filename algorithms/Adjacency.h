@@ -29,7 +29,6 @@ private:
   std::vector<int32_t> start, to, edge, kept;
 };
 
-
 // A vertex's label as the steps name it.
 inline std::string Name(const Graph& g, int32_t v) { return g.vertices.vertices[static_cast<size_t>(v)]->label; }
 // "V1–V2".

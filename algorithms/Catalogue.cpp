@@ -43,9 +43,14 @@ std::string NeedsText(const Algorithm& a)
 {
   std::string s;
   switch (a.needs) {
-  case Needs::Nothing: break;
-  case Needs::StartVertex: s = "select a start vertex"; break;
-  case Needs::TwoVertices: s = "select two vertices"; break;
+  case Needs::Nothing:
+    break;
+  case Needs::StartVertex:
+    s = "select a start vertex";
+    break;
+  case Needs::TwoVertices:
+    s = "select two vertices";
+    break;
   }
   if (a.name == "chromatic")
     s = "up to " + std::to_string(kMaxChromaticVertices) + " vertices";

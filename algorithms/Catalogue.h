@@ -13,7 +13,7 @@ struct Algorithm {
   std::string_view name;     // on the command line: "bfs"
   std::string_view caption;  // in the menu
   Needs needs;
-  bool weighted;             // uses edge weights when present
+  bool weighted;  // uses edge weights when present
   Recording (*record)(const Graph&, const RunInput&);
 };
 

@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "algorithms/Adjacency.h"
-#include "base/Errors.h"
 #include "algorithms/Recorders.h"
+#include "base/Errors.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ std::vector<int32_t> Dsatur(const Adjacency& a, Progress* progress, IndexList* o
   const int32_t n = a.Vertices();
   std::vector<int32_t> colour(static_cast<size_t>(n), -1), seenAt(static_cast<size_t>(n) + 1, -1);
   std::vector<std::vector<int32_t>> near(static_cast<size_t>(n));  // the distinct colours of the neighbours
-  std::set<std::tuple<int32_t, int32_t, int32_t>> queue;          // -saturation, -degree, vertex
+  std::set<std::tuple<int32_t, int32_t, int32_t>> queue;           // -saturation, -degree, vertex
   for (int32_t v = 0; v < n; ++v)
     queue.insert({0, -a.Degree(v), v});
   ProgressCounter count(progress, n);
@@ -226,8 +226,7 @@ Recording ChromaticNumber(const Graph& g, const RunInput& in)
     search.Search(0, 0);
   Result(r, search.best,
          "Chromatic number " + std::to_string(search.bound) +
-             (search.bound > 1 ? ": no colouring with " + Colours(search.bound - 1) + " exists"
-                               : std::string()));
+             (search.bound > 1 ? ": no colouring with " + Colours(search.bound - 1) + " exists" : std::string()));
   r.Step(r.result.summary);
   return r;
 }

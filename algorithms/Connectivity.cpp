@@ -147,9 +147,9 @@ Recording LowPoints(const Graph& g, const RunInput& in, bool blocks)
   } else {
     std::sort(r.result.vertices.begin(), r.result.vertices.end());
     std::sort(r.result.edges.begin(), r.result.edges.end());
-    r.result.summary = std::to_string(r.result.edges.size()) + (r.result.edges.size() == 1 ? " bridge, " : " bridges, ") +
-                       std::to_string(r.result.vertices.size()) +
-                       (r.result.vertices.size() == 1 ? " cut vertex" : " cut vertices");
+    r.result.summary =
+        std::to_string(r.result.edges.size()) + (r.result.edges.size() == 1 ? " bridge, " : " bridges, ") +
+        std::to_string(r.result.vertices.size()) + (r.result.vertices.size() == 1 ? " cut vertex" : " cut vertices");
   }
   r.Step(r.result.summary);
   return r;
@@ -183,8 +183,8 @@ Recording Components(const Graph& g, const RunInput& in)
         }
     }
     std::sort(members.begin(), members.end());
-    r.Step("component " + std::to_string(parts + 1) + ": " + Names(g, members) + " (" +
-           std::to_string(members.size()) + (members.size() == 1 ? " vertex)" : " vertices)"));
+    r.Step("component " + std::to_string(parts + 1) + ": " + Names(g, members) + " (" + std::to_string(members.size()) +
+           (members.size() == 1 ? " vertex)" : " vertices)"));
     for (int32_t v : members) {
       r.MarkVertex(v, Mark::Visited, parts);
       r.result.colours[static_cast<size_t>(v)] = parts;

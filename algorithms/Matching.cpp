@@ -12,8 +12,7 @@ public:
   explicit Blossoms(const Adjacency& a)
       : a(a), n(a.Vertices()), match(static_cast<size_t>(n), -1), parent(static_cast<size_t>(n)),
         base(static_cast<size_t>(n)), used(static_cast<size_t>(n)), blossom(static_cast<size_t>(n))
-  {
-  }
+  {}
 
   // The end of an augmenting path from the unmatched root, -1 when none;
   // parent leads back from it.

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "algorithms/Recording.h"
+#include "base/Progress.h"
 #include "geometry/Geometry.h"
 #include "model/Graph.h"
-#include "base/Progress.h"
-#include "algorithms/Recording.h"
 
 struct RunInput {
   IndexList picked;             // the selected vertices, in selection order
@@ -27,12 +27,12 @@ constexpr int32_t kMaxSearchSteps = 2000;
 
 namespace record {
 
-Recording BreadthFirst(const Graph& g, const RunInput& in);        // from picked[0]
-Recording DepthFirst(const Graph& g, const RunInput& in);          // from picked[0]
-Recording ShortestPath(const Graph& g, const RunInput& in);        // picked[0] to picked[1]
-Recording Distances(const Graph& g, const RunInput& in);           // from picked[0]
+Recording BreadthFirst(const Graph& g, const RunInput& in);  // from picked[0]
+Recording DepthFirst(const Graph& g, const RunInput& in);    // from picked[0]
+Recording ShortestPath(const Graph& g, const RunInput& in);  // picked[0] to picked[1]
+Recording Distances(const Graph& g, const RunInput& in);     // from picked[0]
 Recording Kruskal(const Graph& g, const RunInput& in);
-Recording Prim(const Graph& g, const RunInput& in);                // first tree from picked[0] when given
+Recording Prim(const Graph& g, const RunInput& in);  // first tree from picked[0] when given
 Recording Components(const Graph& g, const RunInput& in);
 Recording BridgesAndCutVertices(const Graph& g, const RunInput& in);
 Recording Blocks(const Graph& g, const RunInput& in);

@@ -14,8 +14,7 @@ constexpr size_t kKeepEvery = 16384;
 Recording::Recording(int32_t vertices, int32_t edges)
     : shown(vertices, edges), textIds(static_cast<size_t>(vertices), -1),
       size(static_cast<size_t>(vertices) + static_cast<size_t>(edges))
-{
-}
+{}
 
 void Recording::Step(std::string text)
 {
@@ -35,9 +34,15 @@ void Recording::Record(Layer layer, int32_t index, MarkCell after)
     throw Exception("A mark before the first step");
   MarkCell before;
   switch (layer) {
-  case Layer::Vertex: before = shown.vertices.at(static_cast<size_t>(index)); break;
-  case Layer::Edge: before = shown.edges.at(static_cast<size_t>(index)); break;
-  case Layer::Text: before = {Mark::None, textIds.at(static_cast<size_t>(index))}; break;
+  case Layer::Vertex:
+    before = shown.vertices.at(static_cast<size_t>(index));
+    break;
+  case Layer::Edge:
+    before = shown.edges.at(static_cast<size_t>(index));
+    break;
+  case Layer::Text:
+    before = {Mark::None, textIds.at(static_cast<size_t>(index))};
+    break;
   }
   if (before == after)
     return;
@@ -66,8 +71,12 @@ void Recording::Apply(const Change& c, bool forward)
   const MarkCell& to = forward ? c.after : c.before;
   const size_t i = static_cast<size_t>(c.index);
   switch (c.layer) {
-  case Layer::Vertex: shown.vertices[i] = to; break;
-  case Layer::Edge: shown.edges[i] = to; break;
+  case Layer::Vertex:
+    shown.vertices[i] = to;
+    break;
+  case Layer::Edge:
+    shown.edges[i] = to;
+    break;
   case Layer::Text:
     textIds[i] = to.colour;
     shown.texts[i] = to.colour < 0 ? std::string() : words[static_cast<size_t>(to.colour)];

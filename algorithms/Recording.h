@@ -72,5 +72,5 @@ private:
   std::vector<int32_t> textIds;  // shown's texts as indices into words
   int32_t at = -1;               // the step shown; all changes up to its end are applied
   size_t sinceKept = 0;
-  size_t size = 0;               // vertices + edges: the cost of copying kept marks
+  size_t size = 0;  // vertices + edges: the cost of copying kept marks
 };

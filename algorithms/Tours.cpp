@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "algorithms/Adjacency.h"
-#include "base/Errors.h"
 #include "algorithms/Recorders.h"
+#include "base/Errors.h"
 
 namespace {
 
@@ -32,8 +32,7 @@ class Hamilton {
 public:
   Hamilton(const Graph& g, const Adjacency& a, Recording& r, bool cycle, Progress* progress)
       : g(g), a(a), r(r), cycle(cycle), progress(progress), on(static_cast<size_t>(a.Vertices()), 0)
-  {
-  }
+  {}
   bool From(int32_t s)
   {
     path = {s};
@@ -186,8 +185,8 @@ Recording EulerTrail(const Graph& g, const RunInput& in)
     return r;
   }
   if (odd.size() > 2) {
-    r.result.summary = "No Euler trail: " + std::to_string(odd.size()) + " vertices have odd degree (" +
-                       Names(g, odd) + ")";
+    r.result.summary =
+        "No Euler trail: " + std::to_string(odd.size()) + " vertices have odd degree (" + Names(g, odd) + ")";
     r.Step(r.result.summary);
     for (int32_t v : odd)
       r.MarkVertex(v, Mark::Refused);

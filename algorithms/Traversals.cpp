@@ -4,8 +4,8 @@
 #include <queue>
 
 #include "algorithms/Adjacency.h"
-#include "base/Errors.h"
 #include "algorithms/Recorders.h"
+#include "base/Errors.h"
 
 namespace {
 
@@ -19,10 +19,7 @@ int32_t Start(const Graph& g, const RunInput& in, size_t i, const char* what)
   return v;
 }
 
-double WeightOf(const RunInput& in, int32_t k)
-{
-  return in.weights.empty() ? 1.0 : in.weights[static_cast<size_t>(k)];
-}
+double WeightOf(const RunInput& in, int32_t k) { return in.weights.empty() ? 1.0 : in.weights[static_cast<size_t>(k)]; }
 
 // Dijkstra from s; to >= 0 stops once it is settled and shows the path.
 Recording Dijkstra(const Graph& g, const RunInput& in, int32_t s, int32_t to)
@@ -110,7 +107,7 @@ Recording Dijkstra(const Graph& g, const RunInput& in, int32_t s, int32_t to)
     const int32_t k = via[static_cast<size_t>(v)];
     r.result.edges.push_back(k);
     v = g.edges.sources[static_cast<size_t>(k)] == v ? g.edges.targets[static_cast<size_t>(k)]
-                                                       : g.edges.sources[static_cast<size_t>(k)];
+                                                     : g.edges.sources[static_cast<size_t>(k)];
     path.push_back(v);
   }
   std::reverse(path.begin(), path.end());

@@ -7,8 +7,8 @@
 #include <tuple>
 
 #include "algorithms/Adjacency.h"
-#include "base/Errors.h"
 #include "algorithms/Recorders.h"
+#include "base/Errors.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ private:
 
 std::vector<double> Checked(const Graph& g, const Adjacency& a, const RunInput& in)
 {
-  std::vector<double> w = in.weights.empty() ? std::vector<double>(static_cast<size_t>(g.edges.size()), 1.0) : in.weights;
+  std::vector<double> w =
+      in.weights.empty() ? std::vector<double>(static_cast<size_t>(g.edges.size()), 1.0) : in.weights;
   for (int32_t k : a.Edges())
     if (!std::isfinite(w[static_cast<size_t>(k)]))
       throw Exception("A spanning tree needs finite weights: " + EdgeName(g, k) + " weighs " +

@@ -13,8 +13,7 @@ class Search {
 public:
   Search(const Adjacency& a, const std::vector<double>& w, Progress* progress, Recording& r, const Graph& g)
       : a(a), w(w), progress(progress), r(r), g(g), mate(static_cast<size_t>(a.Vertices()), -1), best(mate)
-  {
-  }
+  {}
 
   void Run(int32_t from, double weight)
   {

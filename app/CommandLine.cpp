@@ -1,5 +1,5 @@
-#include "formats/GraphFile.h"
 #include "app/CommandLine.h"
+#include "formats/GraphFile.h"
 
 #include <array>
 #include <charconv>
@@ -13,22 +13,22 @@
 #include <system_error>
 
 #include "app/AreaSite.h"
-#include "layouts/Arrange.h"
-#include "base/Convert.h"
-#include "base/Errors.h"
-#include "generators/FamilyRequest.h"
-#include "generators/Families.h"
-#include "formats/Formats.h"
-#include "geometry/Grid.h"
-#include "model/GraphLib.h"
 #include "app/GraphOutput.h"
-#include "structure/Properties.h"
-#include "formats/Open.h"
-#include "base/SafeFile.h"
-#include "model/Random.h"
-#include "base/RegularFile.h"
 #include "app/RunCommand.h"
 #include "app/UsageError.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
+#include "base/RegularFile.h"
+#include "base/SafeFile.h"
+#include "formats/Formats.h"
+#include "formats/Open.h"
+#include "generators/Families.h"
+#include "generators/FamilyRequest.h"
+#include "geometry/Grid.h"
+#include "layouts/Arrange.h"
+#include "model/GraphLib.h"
+#include "model/Random.h"
+#include "structure/Properties.h"
 
 #ifndef NODWRIGHT_VERSION
 #define NODWRIGHT_VERSION "unknown"
@@ -49,10 +49,8 @@ constexpr FamilyName kFamilies[] = {
     {"cycle", FamilyKind::Cycle, "K RADIUS", {}},
     {"star", FamilyKind::Star, "K RADIUS", {}},
     {"bipartite", FamilyKind::CompleteBipartite, "N M HEIGHT WIDTH", {}},
-    {"grid", FamilyKind::Grid, "M N WIDTH HEIGHT [--h] [--v] [--d1] [--d2]",
-     {"--h", "--v", "--d1", "--d2"}},
-    {"spider", FamilyKind::SpiderWeb, "M N RADIUS [--s] [--c] [--d1] [--d2]",
-     {"--s", "--c", "--d1", "--d2"}},
+    {"grid", FamilyKind::Grid, "M N WIDTH HEIGHT [--h] [--v] [--d1] [--d2]", {"--h", "--v", "--d1", "--d2"}},
+    {"spider", FamilyKind::SpiderWeb, "M N RADIUS [--s] [--c] [--d1] [--d2]", {"--s", "--c", "--d1", "--d2"}},
     {"random", FamilyKind::Random, "N M WIDTH HEIGHT [--seed S]", {}},
 };
 
@@ -120,8 +118,7 @@ AreaSize Area(std::string_view s)
   const auto w = x == std::string_view::npos ? std::nullopt : WholeNumber<int32_t>(s.substr(0, x));
   const auto h = x == std::string_view::npos ? std::nullopt : WholeNumber<int32_t>(s.substr(x + 1));
   if (!w || !h || *w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide)
-    throw UsageError("--size takes WIDTHxHEIGHT in pixels, each from 1 to 32767, not \"" +
-                      std::string(s) + "\"");
+    throw UsageError("--size takes WIDTHxHEIGHT in pixels, each from 1 to 32767, not \"" + std::string(s) + "\"");
   return {*w, *h};
 }
 
@@ -194,10 +191,7 @@ Arguments Parse(const std::vector<std::string>& args, bool generate)
 
 // The window's dialogs hand over full paths; the messages and the PDF's title
 // name the file the same way.
-std::string FullPath(const std::string& name)
-{
-  return std::filesystem::absolute(name).lexically_normal().string();
-}
+std::string FullPath(const std::string& name) { return std::filesystem::absolute(name).lexically_normal().string(); }
 
 // Writes as WriteGraph does. A file with other hard links is replaced under
 // this name alone; they keep the old contents, and err says so.
@@ -217,7 +211,7 @@ OutputFormat ParseOutputFormat(const std::string& filename)
   const auto format = FormatOf(filename);
   if (!format)
     throw UsageError("\"" + filename +
-                      "\" has no output format: use .csv, .graphml, .pdf, .svg, .jpg, .gml, .dot, .tex or .txt");
+                     "\" has no output format: use .csv, .graphml, .pdf, .svg, .jpg, .gml, .dot, .tex or .txt");
   return *format;
 }
 
@@ -317,7 +311,8 @@ int GenerateMore(const Arguments& a, const MoreFamily& family, std::ostream& err
   if (a.seed && !family.random)
     throw UsageError("only random, gnp, ba, ws, regular and geometric take --seed");
   const double size = DefaultFamilySize(a.area.width, a.area.height);
-  return BuildAndWrite(a, [&](Graph& g, const Site& site) { BuildMore(g, site, size, family, a.words); }, err);
+  return BuildAndWrite(
+      a, [&](Graph& g, const Site& site) { BuildMore(g, site, size, family, a.words); }, err);
 }
 
 int Generate(const std::vector<std::string>& args, std::ostream& err)
@@ -353,7 +348,8 @@ int Generate(const std::vector<std::string>& args, std::ostream& err)
   for (int i = 0; i < shape.sizes; ++i)
     request.sizes.push_back(StrToFloat(a.words[static_cast<size_t>(1 + shape.counts + i)], '.'));
 
-  return BuildAndWrite(a, [&](Graph& g, const Site& site) { GenerateFamily(g, site, request); }, err);
+  return BuildAndWrite(
+      a, [&](Graph& g, const Site& site) { GenerateFamily(g, site, request); }, err);
 }
 
 int Info(const std::vector<std::string>& args, std::ostream& out)
@@ -506,8 +502,7 @@ std::string UsageText()
          "      Builds a family as the generator panel does, on an empty graph with\n"
          "      the default appearance, centred on the drawing area, and writes it as\n"
          "      convert does. The families and their arguments, in the panel's order:\n" +
-         families +
-         "      and, drawn in a square of 4/5 of the shorter side of the drawing area:\n" + more +
+         families + "      and, drawn in a square of 4/5 of the shorter side of the drawing area:\n" + more +
          "      (wheel N counts the hub; tree K DEPTH is the complete K-ary tree; famous\n"
          "      NAME is a named graph such as petersen; ws N K P joins K nearest.)\n"
          "      Counts are whole numbers; sizes are numbers with a decimal point\n"

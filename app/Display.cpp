@@ -5,10 +5,7 @@
 
 namespace {
 
-bool Set(const char* value)
-{
-  return value && *value;
-}
+bool Set(const char* value) { return value && *value; }
 
 // The platforms Qt tries in turn: "name:option,...;name2..." without the options.
 std::vector<std::string_view> Platforms(std::string_view list)

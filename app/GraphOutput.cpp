@@ -5,16 +5,16 @@
 #include <string_view>
 #include <utility>
 
-#include "paint/DrawingBox.h"
-#include "generators/Family.h"
 #include "formats/Formats.h"
-#include "model/Room.h"
+#include "generators/Family.h"
 #include "model/GraphLib.h"
-#include "render/Picture.h"
-#include "render/JpegWriter.h"
+#include "model/Room.h"
+#include "paint/DrawingBox.h"
 #include "paint/PdfExport.h"
 #include "paint/Scene.h"
 #include "paint/SvgDraw.h"
+#include "render/JpegWriter.h"
+#include "render/Picture.h"
 
 namespace {
 
@@ -67,8 +67,7 @@ View FittedView(const Graph& g, AreaSize area, double top)
 
 }  // namespace
 
-void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, AreaSize area,
-                const PictureOptions& o)
+void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, AreaSize area, const PictureOptions& o)
 {
   if (o.vertexLabels)
     g.appearance.showVertexLabels = true;
@@ -84,7 +83,8 @@ void WriteGraph(Graph& g, const std::string& filename, OutputFormat format, Area
   Scene scene(g);
   scene.picture = &image;
   if (!o.actualSize)
-    scene.view = FittedView(g, area, format.picture == PictureKind::Pdf ? PdfTitleBand(filename, kScreenDpi).second : 0);
+    scene.view =
+        FittedView(g, area, format.picture == PictureKind::Pdf ? PdfTitleBand(filename, kScreenDpi).second : 0);
   switch (format.picture) {
   case PictureKind::Pdf:
     return ExportPdf(scene, filename, kScreenDpi, scene.view);

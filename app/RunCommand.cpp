@@ -4,10 +4,10 @@
 #include <ostream>
 
 #include "algorithms/Catalogue.h"
-#include "base/Errors.h"
-#include "formats/Open.h"
-#include "editor/StepsExport.h"
 #include "app/UsageError.h"
+#include "base/Errors.h"
+#include "editor/StepsExport.h"
+#include "formats/Open.h"
 
 namespace {
 
@@ -15,9 +15,12 @@ namespace {
 std::string Switches(const Algorithm& a)
 {
   switch (a.needs) {
-  case Needs::StartVertex: return " --from V";
-  case Needs::TwoVertices: return " --from V --to W";
-  case Needs::Nothing: break;
+  case Needs::StartVertex:
+    return " --from V";
+  case Needs::TwoVertices:
+    return " --from V --to W";
+  case Needs::Nothing:
+    break;
   }
   return "";
 }

@@ -7,8 +7,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Display.h"
-#include "ui/MainWindow.h"
 #include "model/Random.h"
+#include "ui/MainWindow.h"
 #include "ui/Windows.h"
 
 int main(int argc, char** argv)

@@ -45,8 +45,7 @@ public:
   ProgressCounter(Progress* progress, int64_t total)
       : progress(progress), total(std::max<int64_t>(total, 1)),
         next(progress ? kStep : std::numeric_limits<int64_t>::max())
-  {
-  }
+  {}
 
   void Step(int64_t items = 1)
   {

@@ -16,10 +16,7 @@ namespace {
   throw FileReadError("Cannot open file \"" + name + "\". " + reason);
 }
 
-[[noreturn]] void OpenError(const std::string& name, int err)
-{
-  OpenError(name, std::generic_category().message(err));
-}
+[[noreturn]] void OpenError(const std::string& name, int err) { OpenError(name, std::generic_category().message(err)); }
 
 }  // namespace
 

@@ -103,9 +103,10 @@ std::string TempPrefix(const std::string& base, long nameMax)
 // Whether the name in dirfd still is the file fd is open on.
 bool SameFile(int dirfd, const std::string& name, int fd)
 {
-  struct stat a {}, b {};
-  return ::fstatat(dirfd, name.c_str(), &a, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &b) == 0 &&
-         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  struct stat a {
+  }, b{};
+  return ::fstatat(dirfd, name.c_str(), &a, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
 }
 
 // Removes what killed saves of the same file left. A save in progress holds

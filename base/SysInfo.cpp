@@ -110,8 +110,8 @@ uint64_t CgroupHeadroom()
     if (entry.compare(0, 3, "0::") == 0)
       headroom = std::min(headroom, GroupHeadroom(path, "/sys/fs/cgroup", "memory.max", "memory.current"));
     else if (controllers == "memory")
-      headroom = std::min(headroom, GroupHeadroom(path, "/sys/fs/cgroup/memory", "memory.limit_in_bytes",
-                                                  "memory.usage_in_bytes"));
+      headroom = std::min(
+          headroom, GroupHeadroom(path, "/sys/fs/cgroup/memory", "memory.limit_in_bytes", "memory.usage_in_bytes"));
   }
   std::fclose(f);
   return headroom;
@@ -127,10 +127,7 @@ MemoryProbe probe = nullptr;
 
 }  // namespace
 
-uint64_t AvailableMemory()
-{
-  return probe ? probe() : MeasuredAvailableMemory();
-}
+uint64_t AvailableMemory() { return probe ? probe() : MeasuredAvailableMemory(); }
 
 MemoryProbe SetMemoryProbe(MemoryProbe p)
 {

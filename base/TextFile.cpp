@@ -114,10 +114,9 @@ std::vector<char> RepairUtf8(const unsigned char* p, const unsigned char* end)
 // Windows-1252 from 0x80 to 0x9F; the five unassigned bytes keep their value,
 // as Windows itself maps them.
 constexpr char16_t kCp1252High[32] = {
-  0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 std::vector<char> FromCp1252(const unsigned char* p, const unsigned char* end)
@@ -209,10 +208,7 @@ TextLines DecodeLines(std::vector<char> bytes)
   return t;
 }
 
-TextLines DecodeLines(std::string_view bytes)
-{
-  return DecodeLines(std::vector<char>(bytes.begin(), bytes.end()));
-}
+TextLines DecodeLines(std::string_view bytes) { return DecodeLines(std::vector<char>(bytes.begin(), bytes.end())); }
 
 std::vector<char> ReadFileBytes(const std::string& filename)
 {
@@ -244,10 +240,7 @@ std::vector<char> ReadFileBytes(const std::string& filename)
   return bytes;
 }
 
-TextLines ReadLines(const std::string& filename)
-{
-  return DecodeLines(ReadFileBytes(filename));
-}
+TextLines ReadLines(const std::string& filename) { return DecodeLines(ReadFileBytes(filename)); }
 
 bool IsUtf8(std::string_view text)
 {

@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
-#include "render/CairoPtr.h"
 #include "model/GraphLib.h"
+#include "render/CairoPtr.h"
 
 namespace bench {
 

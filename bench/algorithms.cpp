@@ -7,8 +7,8 @@
 
 #include "BenchGraphs.h"
 #include "algorithms/Catalogue.h"
-#include "render/Picture.h"
 #include "paint/Scene.h"
+#include "render/Picture.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include <string>
 
 #include "BenchGraphs.h"
+#include "ScratchFolder.h"
 #include "formats/Formats.h"
-#include "model/GraphLib.h"
 #include "formats/GraphML.h"
 #include "formats/Imported.h"
-#include "ScratchFolder.h"
+#include "model/GraphLib.h"
 
 namespace {
 
@@ -29,10 +29,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int32_t kVertices = 20000;
 constexpr int32_t kEdges = 100000;
 
-double Seconds(Clock::time_point t0)
-{
-  return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+double Seconds(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
 Graph WithAttributes()
 {

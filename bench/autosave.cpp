@@ -12,8 +12,8 @@
 #include <mutex>
 
 #include "BenchGraphs.h"
-#include "editor/Recovery.h"
 #include "ScratchFolder.h"
+#include "editor/Recovery.h"
 
 namespace {
 
@@ -22,7 +22,6 @@ using Clock = std::chrono::steady_clock;
 struct Fixture {
   ScratchFolder folder;
   Graph graph = RandomPlane(200000, 2000000, 5, true);
-
 };
 
 Fixture& Big()

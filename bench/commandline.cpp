@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
 #include "ScratchFolder.h"
+#include "app/CommandLine.h"
 
 namespace {
 

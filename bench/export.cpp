@@ -8,13 +8,12 @@
 
 #include "BenchGraphs.h"
 #include "model/GraphLib.h"
-#include "render/Picture.h"
-#include "render/JpegWriter.h"
 #include "paint/PdfExport.h"
 #include "paint/Scene.h"
+#include "render/JpegWriter.h"
+#include "render/Picture.h"
 
 namespace {
-
 
 std::string TempName(const char* ext)
 {
@@ -37,7 +36,7 @@ void BM_PdfExport(benchmark::State& state)
     ExportPdf(scene, name, 96);
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(name));
   state.counters["of_target"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   std::filesystem::remove(name);
 }
 BENCHMARK(BM_PdfExport)->ArgName("labels")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -57,7 +56,7 @@ void BM_JpegExport(benchmark::State& state)
     SaveImageJpeg(image, name);
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(name));
   state.counters["of_target"] = benchmark::Counter(static_cast<double>(state.iterations()) * 0.060,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   std::filesystem::remove(name);
 }
 BENCHMARK(BM_JpegExport)->Unit(benchmark::kMillisecond);

@@ -7,10 +7,10 @@
 
 #include "formats/GraphFile.h"
 #include "model/GraphLib.h"
-#include "render/Picture.h"
 #include "paint/PdfExport.h"
-#include "paint/SvgDraw.h"
 #include "paint/Scene.h"
+#include "paint/SvgDraw.h"
+#include "render/Picture.h"
 
 namespace {
 

@@ -14,21 +14,18 @@
 #include <filesystem>
 #include <random>
 
-#include "base/Errors.h"
-#include "formats/GraphFile.h"
 #include "BenchGraphs.h"
-#include "model/GraphLib.h"
 #include "ScratchFolder.h"
+#include "base/Errors.h"
 #include "base/TextFile.h"
+#include "formats/GraphFile.h"
+#include "model/GraphLib.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-Graph BigGraph()
-{
-  return RandomPlane(100000, 1000000, 3, true);
-}
+Graph BigGraph() { return RandomPlane(100000, 1000000, 3, true); }
 
 // The graph, its file in a scratch folder, and the time to read its lines.
 struct Fixture {

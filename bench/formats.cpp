@@ -25,24 +25,21 @@
 #include <memory>
 
 #include "BenchGraphs.h"
+#include "ScratchFolder.h"
 #include "base/Errors.h"
+#include "base/TextFile.h"
+#include "bridge/Igraph.h"
 #include "formats/Formats.h"
 #include "formats/GraphFile.h"
-#include "model/GraphLib.h"
 #include "formats/GraphML.h"
-#include "bridge/Igraph.h"
 #include "formats/Imported.h"
-#include "ScratchFolder.h"
-#include "base/TextFile.h"
+#include "model/GraphLib.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point t0)
-{
-  return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+double Seconds(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
 struct Fixture {
   ScratchFolder folder;

@@ -49,8 +49,12 @@ int64_t Pairs(int64_t n) { return n * (n - 1) / 2; }
 void BM_RandomGnmQuarter(benchmark::State& state)
 {
   // A quarter of the pairs: drawn directly.
-  Measure(state, [](Graph& g, const Site& site, int32_t n) { generators::RandomGnm(g, site, n, static_cast<int32_t>(Pairs(n) / 4), 800, 600); },
-          static_cast<int32_t>(state.range(0)));
+  Measure(
+      state,
+      [](Graph& g, const Site& site, int32_t n) {
+        generators::RandomGnm(g, site, n, static_cast<int32_t>(Pairs(n) / 4), 800, 600);
+      },
+      static_cast<int32_t>(state.range(0)));
 }
 BENCHMARK(BM_RandomGnmQuarter)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
@@ -59,14 +63,20 @@ void BM_RandomGnmNineTenths(benchmark::State& state)
   // Nine tenths of the pairs: the missing tenth is drawn, then complemented.
   // The complement finds vertices by position; in a wide rectangle no two lie
   // within a pixel or two, so every wanted pair gets its edge.
-  Measure(state, [](Graph& g, const Site& site, int32_t n) { generators::RandomGnm(g, site, n, static_cast<int32_t>(Pairs(n) * 9 / 10), 100000, 100000); },
-          static_cast<int32_t>(state.range(0)));
+  Measure(
+      state,
+      [](Graph& g, const Site& site, int32_t n) {
+        generators::RandomGnm(g, site, n, static_cast<int32_t>(Pairs(n) * 9 / 10), 100000, 100000);
+      },
+      static_cast<int32_t>(state.range(0)));
 }
 BENCHMARK(BM_RandomGnmNineTenths)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_Complete(benchmark::State& state)
 {
-  Measure(state, [](Graph& g, const Site& site, int32_t n) { generators::Complete(g, site, n, 500); }, static_cast<int32_t>(state.range(0)));
+  Measure(
+      state, [](Graph& g, const Site& site, int32_t n) { generators::Complete(g, site, n, 500); },
+      static_cast<int32_t>(state.range(0)));
 }
 BENCHMARK(BM_Complete)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-
 void BM_VertexWithin(benchmark::State& state)
 {
   Graph g = RandomPlane(static_cast<int32_t>(state.range(0)), 0);

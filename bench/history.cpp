@@ -9,8 +9,8 @@
 #include <random>
 
 #include "BenchGraphs.h"
-#include "model/GraphLib.h"
 #include "editor/History.h"
+#include "model/GraphLib.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ void RunSteps(benchmark::State& state, F action)
     benchmark::DoNotOptimize(h.Commit(g));
   }
   const auto t1 = std::chrono::steady_clock::now();
-  const double per = std::chrono::duration<double, std::nano>(t1 - t0).count() /
-                     static_cast<double>(state.iterations());
+  const double per =
+      std::chrono::duration<double, std::nano>(t1 - t0).count() / static_cast<double>(state.iterations());
   state.counters["step_us"] = per / 1000;
   state.counters["copy_us"] = copy / 1000;
   state.counters["copies"] = per / copy;
@@ -130,8 +130,8 @@ void BM_UndoThenRedo(benchmark::State& state)
     h.Redo(g);
   }
   const auto t1 = std::chrono::steady_clock::now();
-  const double per = std::chrono::duration<double, std::nano>(t1 - t0).count() /
-                     static_cast<double>(state.iterations()) / 2;
+  const double per =
+      std::chrono::duration<double, std::nano>(t1 - t0).count() / static_cast<double>(state.iterations()) / 2;
   state.counters["restore_us"] = per / 1000;
   state.counters["copies"] = per / copy;
   state.counters["frame_pct"] = 100 * per / FrameNs;

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "layouts/Arrange.h"
 #include "BenchGraphs.h"
 #include "formats/Layout.h"
+#include "layouts/Arrange.h"
 #include "model/Random.h"
 
 namespace {
@@ -41,8 +41,9 @@ double PythonIgraphSeconds(const Graph& g)
   }
   const std::string command =
       "/usr/bin/python3 -c \"import igraph, time\n"
-      "g = igraph.Graph(n=" + std::to_string(g.vertices.size()) + ", edges=[tuple(map(int, l.split())) for l in open('" +
-      edges + "')])\n"
+      "g = igraph.Graph(n=" +
+      std::to_string(g.vertices.size()) + ", edges=[tuple(map(int, l.split())) for l in open('" + edges +
+      "')])\n"
       "best = 1e9\n"
       "for _ in range(3):\n"
       "    t = time.perf_counter(); g.layout_fruchterman_reingold(); best = min(best, time.perf_counter() - t)\n"

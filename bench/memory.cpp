@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFile.h"
+#include "bridge/Igraph.h"
 #include "formats/GraphFile.h"
 #include "model/GraphLib.h"
-#include "bridge/Igraph.h"
-#include "base/TextFile.h"
 
 namespace {
 
@@ -160,16 +160,20 @@ void BM_OpenedBesideIgraph(benchmark::State& state)
       vertexLines.push_back(line);
   double whole = 0, vertex = 0, edge = 0, igraph = 0;
   for (auto _ : state) {
-    whole = PerElement<Graph>([&] {
-      auto g = std::make_unique<Graph>();
-      LoadLines(*g, lines.lines);
-      return g;
-    }, edges);
-    vertex = PerElement<Graph>([&] {
-      auto g = std::make_unique<Graph>();
-      LoadLines(*g, vertexLines);
-      return g;
-    }, vertices);
+    whole = PerElement<Graph>(
+        [&] {
+          auto g = std::make_unique<Graph>();
+          LoadLines(*g, lines.lines);
+          return g;
+        },
+        edges);
+    vertex = PerElement<Graph>(
+        [&] {
+          auto g = std::make_unique<Graph>();
+          LoadLines(*g, vertexLines);
+          return g;
+        },
+        vertices);
     edge = (whole * edges - vertex * vertices) / edges;
     malloc_trim(0);
     const int64_t before = Held();

@@ -30,13 +30,13 @@
 
 #include "BenchGraphs.h"
 #include "DirectDraw.h"
-#include "model/ElementLook.h"
-#include "model/GraphLib.h"
-#include "render/Picture.h"
-#include "paint/Painter.h"
-#include "paint/Scene.h"
 #include "editor/Snapping.h"
 #include "editor/Tools.h"
+#include "model/ElementLook.h"
+#include "model/GraphLib.h"
+#include "paint/Painter.h"
+#include "paint/Scene.h"
+#include "render/Picture.h"
 
 namespace {
 
@@ -310,7 +310,8 @@ void BM_WholeDrawSpread(benchmark::State& state)
   });
   Report(state, spent);
   const double events = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-  state.counters["strokes_per_edge"] = static_cast<double>(s.Strokes() - before) / events / std::max(s.g.edges.size(), 1);
+  state.counters["strokes_per_edge"] =
+      static_cast<double>(s.Strokes() - before) / events / std::max(s.g.edges.size(), 1);
   state.counters["cpu_per_wall"] = spent.wall > 0 ? spent.cpu / spent.wall : 0;
   state.counters["threads"] = mode == 1 ? 1 : scene.paint.Get().Threads();
   state.SetLabel(mode == 0 ? "cached Draw" : mode == 1 ? "full-repaint Draw" : "cached Draw, one thread");

@@ -9,11 +9,11 @@
 #include <numbers>
 #include <random>
 
-#include "DirectDraw.h"
 #include "BenchGraphs.h"
+#include "DirectDraw.h"
 #include "model/GraphLib.h"
-#include "render/Picture.h"
 #include "paint/Scene.h"
+#include "render/Picture.h"
 
 namespace {
 

@@ -132,7 +132,10 @@ void BM_WidgetShowsPicture(benchmark::State& state)
 }
 
 BENCHMARK(BM_WidgetShowsPicture)->Args({200, 2000})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EdgesModeMove)->ArgsProduct({{200}, {2000}, {0}})->ArgsProduct({{2000}, {20000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EdgesModeMove)
+    ->ArgsProduct({{200}, {2000}, {0}})
+    ->ArgsProduct({{2000}, {20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectModeDragStep)
     ->ArgsProduct({{200}, {2000}, {0}})
     ->ArgsProduct({{2000}, {20000}, {0, 1}})
@@ -159,8 +162,7 @@ int main(int argc, char** argv)
   QApplication::processEvents();
   document = doc.get();
   if (area->picture.Width != 1920 || area->picture.Height != 1080) {
-    fprintf(stderr, "drawing area is %dx%d, not 1920x1080\n", area->picture.Width,
-            area->picture.Height);
+    fprintf(stderr, "drawing area is %dx%d, not 1920x1080\n", area->picture.Width, area->picture.Height);
     return 1;
   }
   benchmark::Initialize(&argc, argv);

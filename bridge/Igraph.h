@@ -29,9 +29,9 @@ inline thread_local char lastError[512] = "";
 // The run whose progress igraph's hooks report to, per thread.
 struct RunState {
   Progress* progress = nullptr;
-  int64_t ticks = 0;     // interruption checks expected, 0: unknown
+  int64_t ticks = 0;  // interruption checks expected, 0: unknown
   int64_t ticked = 0;
-  double reported = 0;   // the highest share reported: igraph's own may go back
+  double reported = 0;  // the highest share reported: igraph's own may go back
 };
 
 // Interrupting: the objects of the interrupted function are freed now, while

@@ -12,10 +12,7 @@ namespace {
 
 // Bytes that igraph takes for a graph of n vertices and m edges: the edge
 // list, its two orderings and the index vectors, 8-byte integers each.
-uint64_t IgraphBytes(int64_t n, int64_t m)
-{
-  return static_cast<uint64_t>(n + 1) * 16 + static_cast<uint64_t>(m) * 48;
-}
+uint64_t IgraphBytes(int64_t n, int64_t m) { return static_cast<uint64_t>(n + 1) * 16 + static_cast<uint64_t>(m) * 48; }
 
 Igraph Create(igraph_integer_t n, const IgraphIntVector& edges, bool simple)
 {
@@ -56,8 +53,9 @@ IgraphVector PathWeights(const Graph& g)
 
 IgraphPart InducedIgraph(const Graph& g, const IndexList& vertices)
 {
-  CheckRoom(g, 0, 0, IgraphBytes(static_cast<int64_t>(vertices.size()), g.edges.size()) +
-                         static_cast<uint64_t>(g.vertices.size()) * 4);
+  CheckRoom(g, 0, 0,
+            IgraphBytes(static_cast<int64_t>(vertices.size()), g.edges.size()) +
+                static_cast<uint64_t>(g.vertices.size()) * 4);
   std::vector<int32_t> place(static_cast<size_t>(g.vertices.size()), -1);
   for (size_t i = 0; i < vertices.size(); ++i)
     place[static_cast<size_t>(vertices[i])] = static_cast<int32_t>(i);

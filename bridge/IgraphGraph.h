@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "model/Graph.h"
 #include "bridge/Igraph.h"
 #include "geometry/Geometry.h"
+#include "model/Graph.h"
 
 class Random;
 

@@ -6,10 +6,7 @@
 
 Document::Document() : savedLook(AppearanceLines(g.appearance)) {}
 
-void Document::ShowIn(Picture& picture)
-{
-  view.picture = &picture;
-}
+void Document::ShowIn(Picture& picture) { view.picture = &picture; }
 
 Site Document::FamilySite()
 {
@@ -61,10 +58,7 @@ void Document::Commit()
   }
 }
 
-void Document::Unrecorded(const std::function<void()>& action)
-{
-  Nested(action);
-}
+void Document::Unrecorded(const std::function<void()>& action) { Nested(action); }
 
 void Document::Step(const std::function<void()>& action, const char* name)
 {
@@ -119,12 +113,13 @@ void Document::GestureNamed(::Gesture part, const std::function<void()>& action,
     gesture = false;
     break;
   }
-  Closing([&] { Nested(action); }, [&] {
-    if (name && steps.IsOpen())
-      steps.Rename(name());
-    if (!gesture)
-      Commit();
-  });
+  Closing([&] { Nested(action); },
+          [&] {
+            if (name && steps.IsOpen())
+              steps.Rename(name());
+            if (!gesture)
+              Commit();
+          });
 }
 
 void Document::SetMode(Mode mode)
@@ -136,10 +131,13 @@ void Document::SetMode(Mode mode)
 void Document::Pointer(PointerPhase phase, const std::function<void(Tool&)>& run)
 {
   Tool* tool = toolbox.For(current);
-  Gesture(tool ? tool->GestureOf(phase) : Tool::Usual(phase), [&] {
-    if (tool)
-      run(*tool);
-  }, tool);
+  Gesture(
+      tool ? tool->GestureOf(phase) : Tool::Usual(phase),
+      [&] {
+        if (tool)
+          run(*tool);
+      },
+      tool);
 }
 
 void Document::Press(const PointerEvent& e, const std::function<void()>& after)
@@ -167,10 +165,7 @@ void Document::Release(const PointerEvent& e)
   Pointer(PointerPhase::Release, [&](Tool& tool) { tool.Release(g, view); });
 }
 
-WheelResult Document::Wheel(const PointerEvent& e)
-{
-  return TurnWheel(view, e);
-}
+WheelResult Document::Wheel(const PointerEvent& e) { return TurnWheel(view, e); }
 
 bool Document::CancelGestures()
 {
@@ -192,30 +187,15 @@ bool Document::Back(bool undo)
   return true;
 }
 
-bool Document::Undo()
-{
-  return Back(true);
-}
+bool Document::Undo() { return Back(true); }
 
-bool Document::Redo()
-{
-  return Back(false);
-}
+bool Document::Redo() { return Back(false); }
 
-bool Document::IsModified() const
-{
-  return !steps.GraphAsSaved() || AppearanceLines(g.appearance) != savedLook;
-}
+bool Document::IsModified() const { return !steps.GraphAsSaved() || AppearanceLines(g.appearance) != savedLook; }
 
-void Document::MarkSaved(const std::string& fileName)
-{
-  Saved(fileName, {});
-}
+void Document::MarkSaved(const std::string& fileName) { Saved(fileName, {}); }
 
-void Document::MarkOpened(const std::string& fileName)
-{
-  Saved({}, fileName);
-}
+void Document::MarkOpened(const std::string& fileName) { Saved({}, fileName); }
 
 void Document::Saved(const std::string& fileName, const std::string& openedFrom)
 {

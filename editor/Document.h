@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "model/GraphLib.h"
 #include "editor/History.h"
 #include "editor/PointerEvent.h"
-#include "paint/Scene.h"
-#include "model/Site.h"
 #include "editor/Tools.h"
 #include "editor/ViewGestures.h"
+#include "model/GraphLib.h"
+#include "model/Site.h"
+#include "paint/Scene.h"
 
 class Picture;
 class Random;
@@ -115,9 +115,9 @@ private:
   std::string foreign;
   std::vector<std::string> savedLook;  // the appearance lines as last opened or saved
   Random* random = nullptr;
-  int depth = 0;             // nesting of the handlers run
-  bool gesture = false;      // a press's step is open until the release
-  bool savedInStep = false;  // MarkSaved ran inside the step now open
+  int depth = 0;                 // nesting of the handlers run
+  bool gesture = false;          // a press's step is open until the release
+  bool savedInStep = false;      // MarkSaved ran inside the step now open
   bool recoveredInStep = false;  // MarkRecovered ran inside the step now open
 
   // Runs f; without the memory for the history, gives the history up rather than the program.

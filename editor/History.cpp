@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "base/Errors.h"
-#include "model/Graph.h"
 #include "editor/HistoryDiff.h"
+#include "model/Graph.h"
 
 #include "editor/HistoryRows.h"
 
@@ -149,7 +149,8 @@ Change Changes(const Snapshot& b, const Graph& g)
 {
   const std::vector<VertexPtr>& vs = g.vertices.vertices;
   Change c;
-  c.vertices = Compare<VertexRows>(VertexPair<VertexRows, std::vector<VertexPtr>>{b.vertices, vs}, b.vertices, vs, false);
+  c.vertices =
+      Compare<VertexRows>(VertexPair<VertexRows, std::vector<VertexPtr>>{b.vertices, vs}, b.vertices, vs, false);
   c.edges = Compare<EdgeRows>(EdgePair<EdgeRows, EdgeList>{b.edges, g.edges}, b.edges, g.edges, false);
   c.selection = Compare<IndexList>(SelectionPair{b.selection, g.selection}, b.selection, g.selection, false);
   SetRare(c, Compare<EdgeDataRows>(EdgeDataPair{b.edgeData, g.edges.data}, b.edgeData, g.edges.data, false),
@@ -161,7 +162,8 @@ Change Changes(const Snapshot& b, const Graph& g)
 Change Changes(const Snapshot& a, const Snapshot& b)
 {
   Change c;
-  c.vertices = Compare<VertexRows>(VertexPair<VertexRows, VertexRows>{a.vertices, b.vertices}, a.vertices, b.vertices, true);
+  c.vertices =
+      Compare<VertexRows>(VertexPair<VertexRows, VertexRows>{a.vertices, b.vertices}, a.vertices, b.vertices, true);
   c.edges = Compare<EdgeRows>(EdgePair<EdgeRows, EdgeRows>{a.edges, b.edges}, a.edges, b.edges, true);
   c.selection = Compare<IndexList>(SelectionPair{a.selection, b.selection}, a.selection, b.selection, true);
   SetRare(c, Compare<EdgeDataRows>(EdgeDataPair{a.edgeData, b.edgeData}, a.edgeData, b.edgeData, true),
@@ -454,10 +456,7 @@ void History::MarkSaved()
   savedAtBefore = atBefore;
 }
 
-bool History::AtSaved() const
-{
-  return savedPos == pos && savedAtBefore == atBefore;
-}
+bool History::AtSaved() const { return savedPos == pos && savedAtBefore == atBefore; }
 
 bool History::GraphAsSaved() const
 {

@@ -23,8 +23,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/EdgeList.h"
 #include "geometry/Geometry.h"
+#include "model/EdgeList.h"
 #include "model/Vertex.h"
 
 class Graph;
@@ -96,7 +96,7 @@ private:
   std::vector<Step> steps;
   // The steps' names, one per step; a pointer each, left out of Bytes.
   std::vector<const char*> names;
-  size_t pos = 0;          // steps[0, pos) are done, steps[pos, end) undone
+  size_t pos = 0;  // steps[0, pos) are done, steps[pos, end) undone
   // The history stands at the state before steps[pos], that step's lead done;
   // otherwise at the state after steps[pos - 1] (or before any step).
   bool atBefore = false;

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/Graph.h"
 #include "editor/HistoryRowCommon.h"
+#include "model/Graph.h"
 
 namespace history_rows {
 

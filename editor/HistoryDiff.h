@@ -24,10 +24,10 @@ struct Hunk {
 template <class Pair>
 std::vector<Hunk> Diff(const Pair& p)
 {
-  constexpr size_t Verify = 8;         // rows that must agree for the lists to count as in step again
-  constexpr size_t Window = 8;         // gaps this small are looked for directly
-  constexpr uint64_t Landmark = 63;    // one row in 64 is a landmark
-  constexpr int Candidates = 4;        // landmark rows tried per landmark
+  constexpr size_t Verify = 8;       // rows that must agree for the lists to count as in step again
+  constexpr size_t Window = 8;       // gaps this small are looked for directly
+  constexpr uint64_t Landmark = 63;  // one row in 64 is a landmark
+  constexpr int Candidates = 4;      // landmark rows tried per landmark
 
   const size_t nb = p.Before(), nf = p.After();
   std::vector<Hunk> hunks;
@@ -52,7 +52,7 @@ std::vector<Hunk> Diff(const Pair& p)
   };
   auto hunk = [&](size_t i, size_t ni, size_t j, size_t nj) {
     hunks.push_back(Hunk{static_cast<uint32_t>(i), static_cast<uint32_t>(ni - i), static_cast<uint32_t>(j),
-                          static_cast<uint32_t>(nj - j)});
+                         static_cast<uint32_t>(nj - j)});
   };
 
   size_t i = 0, j = 0;

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/Graph.h"
 #include "editor/HistoryRowCommon.h"
+#include "model/Graph.h"
 
 namespace history_rows {
 
@@ -23,14 +23,18 @@ struct EdgeRows {
 
 // The stored rows and the graph's edge list alike; the list's data is left alone.
 template <class E>
-concept EdgeRowsLike = requires(E e) {
+concept EdgeRowsLike = requires(E e)
+{
   e.sources;
   e.targets;
   e.labels;
 };
 
 template <EdgeRowsLike E>
-size_t Rows(const E& e) { return e.sources.size(); }
+size_t Rows(const E& e)
+{
+  return e.sources.size();
+}
 template <EdgeRowsLike E>
 void Reserve(E& e, size_t n)
 {
@@ -46,7 +50,10 @@ void Place(E& to, size_t at, F& from, size_t i)
   to.labels[at] = std::move(from.labels[i]);
 }
 template <EdgeRowsLike E>
-size_t Capacity(const E& e) { return std::min({e.sources.capacity(), e.targets.capacity(), e.labels.capacity()}); }
+size_t Capacity(const E& e)
+{
+  return std::min({e.sources.capacity(), e.targets.capacity(), e.labels.capacity()});
+}
 template <EdgeRowsLike E>
 void SwapRow(E& a, size_t i, E& b, size_t j)
 {
@@ -62,9 +69,15 @@ void Truncate(E& e, size_t n)
   e.labels.erase(e.labels.begin() + static_cast<std::ptrdiff_t>(n), e.labels.end());
 }
 template <EdgeRowsLike E>
-size_t RowHeap(const E& e, size_t i) { return HeapBytes(e.labels[i]); }
+size_t RowHeap(const E& e, size_t i)
+{
+  return HeapBytes(e.labels[i]);
+}
 template <EdgeRowsLike E>
-size_t PartBytes(const E& e) { return ArrayBytes(e.sources) + ArrayBytes(e.targets) + ArrayBytes(e.labels); }
+size_t PartBytes(const E& e)
+{
+  return ArrayBytes(e.sources) + ArrayBytes(e.targets) + ArrayBytes(e.labels);
+}
 
 // Moving or copying an edge renumbers a label of the form "E" + its index.
 template <EdgeRowsLike E, EdgeRowsLike F>
@@ -119,8 +132,8 @@ struct EdgePair {
   template <EdgeRowsLike E>
   static uint64_t Hash(const E& e, size_t i)
   {
-    const uint64_t ends = (static_cast<uint64_t>(static_cast<uint32_t>(e.sources[i])) << 32) |
-                          static_cast<uint32_t>(e.targets[i]);
+    const uint64_t ends =
+        (static_cast<uint64_t>(static_cast<uint32_t>(e.sources[i])) << 32) | static_cast<uint32_t>(e.targets[i]);
     return Mix(ends, e.labels[i].Is('E', i) ? 0 : TextHash(e.labels[i]));
   }
   uint64_t HashBefore(size_t i) const { return Hash(a, i); }

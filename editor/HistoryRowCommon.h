@@ -48,18 +48,12 @@ inline uint64_t Mix(uint64_t h, uint64_t v)
   return h ^ (h >> 29);
 }
 
-inline uint64_t TextHash(const std::string& s)
-{
-  return std::hash<std::string_view>()(std::string_view(s));
-}
+inline uint64_t TextHash(const std::string& s) { return std::hash<std::string_view>()(std::string_view(s)); }
 inline uint64_t TextHash(const Label& l) { return l.Hash(); }
 
 // Bitwise, so that a restored coordinate is the very value that was saved and a
 // NaN read from a file does not count as a change at every step.
-inline bool SameDouble(double a, double b)
-{
-  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
-}
+inline bool SameDouble(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 
 // Labels are short: an inline loop beats a library call per label.
 inline bool SameText(const std::string& a, const std::string& b)

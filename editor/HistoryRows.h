@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "base/Errors.h"
-#include "model/Graph.h"
 #include "editor/HistoryDataRows.h"
 #include "editor/HistoryDiff.h"
 #include "editor/HistoryEdgeRows.h"
 #include "editor/HistoryRowCommon.h"
 #include "editor/HistorySelectionRows.h"
 #include "editor/HistoryVertexRows.h"
+#include "model/Graph.h"
 
 namespace history_rows {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "model/Graph.h"
 #include "editor/HistoryRowCommon.h"
+#include "model/Graph.h"
 
 namespace history_rows {
 

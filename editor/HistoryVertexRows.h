@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/Graph.h"
 #include "editor/HistoryDataRows.h"
 #include "editor/HistoryRowCommon.h"
+#include "model/Graph.h"
 
 namespace history_rows {
 
@@ -21,12 +21,18 @@ inline size_t Rows(const VertexRows& v) { return v.size(); }
 inline void Reserve(VertexRows& v, size_t n) { v.reserve(n); }
 inline void Reserve(std::vector<VertexPtr>& v, size_t n) { v.reserve(n); }
 inline size_t Capacity(const std::vector<VertexPtr>& v) { return v.capacity(); }
-inline void Truncate(std::vector<VertexPtr>& v, size_t n) { v.erase(v.begin() + static_cast<std::ptrdiff_t>(n), v.end()); }
+inline void Truncate(std::vector<VertexPtr>& v, size_t n)
+{
+  v.erase(v.begin() + static_cast<std::ptrdiff_t>(n), v.end());
+}
 inline void Move(std::vector<VertexPtr>& to, std::vector<VertexPtr>& from, size_t i, std::ptrdiff_t)
 {
   to.push_back(std::move(from[i]));
 }
-inline void Place(std::vector<VertexPtr>& to, size_t at, std::vector<VertexPtr>& from, size_t i) { to[at] = std::move(from[i]); }
+inline void Place(std::vector<VertexPtr>& to, size_t at, std::vector<VertexPtr>& from, size_t i)
+{
+  to[at] = std::move(from[i]);
+}
 inline size_t Capacity(const VertexRows& v) { return v.capacity(); }
 inline void SwapRow(VertexRows& a, size_t i, VertexRows& b, size_t j) { std::swap(a[i], b[j]); }
 inline void Truncate(VertexRows& v, size_t n) { v.erase(v.begin() + static_cast<std::ptrdiff_t>(n), v.end()); }

@@ -8,34 +8,25 @@ namespace {
 // Paces measured with the benchmarks (bench/generators, bench/selection,
 // bench/file, bench/layouts) and halved: the window also paints the result
 // and records the step.
-constexpr double kMadePerSecond = 5e6;       // vertices and edges appended
-constexpr double kPairsPerSecond = 30e6;     // pairs of the selection visited
-constexpr double kEdgesPerSecond = 20e6;     // edges scanned or moved
+constexpr double kMadePerSecond = 5e6;    // vertices and edges appended
+constexpr double kPairsPerSecond = 30e6;  // pairs of the selection visited
+constexpr double kEdgesPerSecond = 20e6;  // edges scanned or moved
 constexpr double kOwnBytesPerSecond = 150e6;
 constexpr double kForeignBytesPerSecond = 20e6;
 // Force layouts: an iteration goes over every vertex and edge once.
 constexpr double kForcePerSecond = 10e6;
 constexpr double kForceIterations = 500;
 
-double Pairs(double k)
-{
-  return k > 1 ? k * (k - 1) / 2 : 0;
-}
+double Pairs(double k) { return k > 1 ? k * (k - 1) / 2 : 0; }
 
-double Count(const FamilyRequest& r, size_t i)
-{
-  return i < r.counts.size() ? std::max<double>(r.counts[i], 0) : 0;
-}
+double Count(const FamilyRequest& r, size_t i) { return i < r.counts.size() ? std::max<double>(r.counts[i], 0) : 0; }
 
 double Switches(const FamilyRequest& r)
 {
   return static_cast<double>(std::count(r.switches.begin(), r.switches.end(), true));
 }
 
-double Size(const FamilyRequest& r, size_t i)
-{
-  return i < r.sizes.size() && r.sizes[i] >= 0 ? r.sizes[i] : 0;
-}
+double Size(const FamilyRequest& r, size_t i) { return i < r.sizes.size() && r.sizes[i] >= 0 ? r.sizes[i] : 0; }
 
 Work Forced(double vertices, double edges);
 Work Drawn(double vertices, double edges);
@@ -113,10 +104,7 @@ Work Forced(double vertices, double edges)
   return {size * kForceIterations * kMadePerSecond / kForcePerSecond + size, kMadePerSecond};
 }
 
-Work Drawn(double vertices, double edges)
-{
-  return {std::max(vertices, 0.0) + std::max(edges, 0.0), kMadePerSecond};
-}
+Work Drawn(double vertices, double edges) { return {std::max(vertices, 0.0) + std::max(edges, 0.0), kMadePerSecond}; }
 
 }  // namespace
 
@@ -144,8 +132,8 @@ Work OperationWork(const Graph& g, Operation operation)
   case Operation::DeleteSelected:
     return {3 * m + k, kEdgesPerSecond};
   case Operation::Paste: {
-    const double pasted = (g.clipboardVertices ? g.clipboardVertices->size() : 0) +
-                          (g.clipboardEdges ? g.clipboardEdges->size() : 0);
+    const double pasted =
+        (g.clipboardVertices ? g.clipboardVertices->size() : 0) + (g.clipboardEdges ? g.clipboardEdges->size() : 0);
     return {pasted, kMadePerSecond};
   }
   }

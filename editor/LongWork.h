@@ -7,16 +7,16 @@
 
 #include <cstdint>
 
-#include "layouts/Arrange.h"
-#include "generators/FamilyRequest.h"
-#include "model/Graph.h"
 #include "editor/Outcome.h"
+#include "generators/FamilyRequest.h"
+#include "layouts/Arrange.h"
+#include "model/Graph.h"
 
 constexpr double kLongWorkSeconds = 0.5;
 constexpr int kProgressDelayMs = 500;
 
 struct Work {
-  double items = 0;          // what the operation goes through
+  double items = 0;           // what the operation goes through
   double itemsPerSecond = 1;  // its pace, measured on a desktop machine
 
   double Seconds() const { return items / itemsPerSecond; }

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/GraphChange.h"
 #include "formats/Open.h"
+#include "model/GraphChange.h"
 
 enum class Operation { Clique, Stable, Complement, DeleteSelected, Paste };
 

@@ -13,8 +13,8 @@
 #include <system_error>
 
 #include "base/Errors.h"
-#include "formats/GraphFile.h"
 #include "base/SafeFile.h"
+#include "formats/GraphFile.h"
 
 namespace {
 

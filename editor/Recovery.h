@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/Fd.h"
@@ -81,9 +81,9 @@ private:
   struct Snapshot {
     RecoveryHeader header;
     Appearance appearance;
-    std::vector<double> xy;         // x, y of each vertex
-    std::string labels;             // the vertices' labels, then the edges'
-    std::vector<uint32_t> ends;     // where each label ends in labels
+    std::vector<double> xy;      // x, y of each vertex
+    std::string labels;          // the vertices' labels, then the edges'
+    std::vector<uint32_t> ends;  // where each label ends in labels
     std::vector<int32_t> sources, targets;
     // What the elements carry, empty for a graph without it.
     std::vector<std::pair<uint32_t, VertexData>> vertexData;  // by vertex index

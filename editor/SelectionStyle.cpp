@@ -211,7 +211,8 @@ StyleCount ApplyNamedStyle(Graph& g, const NamedStyle& style)
   if (!style.edge.empty())
     for (int32_t k : EdgesAmongSelection(g)) {
       EdgeStyle s = g.edges.Data(k) ? g.edges.Data(k)->style : EdgeStyle{};
-      const bool any = Take(s.color, style.edge.color) | Take(s.width, style.edge.width) | Take(s.dash, style.edge.dash);
+      const bool any =
+          Take(s.color, style.edge.color) | Take(s.width, style.edge.width) | Take(s.dash, style.edge.dash);
       if (any) {
         g.edges.EditData(k).style = s;
         ++changed.edges;

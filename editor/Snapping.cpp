@@ -37,9 +37,9 @@ Box SelectionBox(const Graph& g)
 struct Axis {
   std::array<double, 4> offsets{};
   int count = 1;
-  double want = 0;       // where the pointer puts the grabbed vertex
-  double best = Inf;     // the nearest distance found within reach
-  double to = 0;         // where the grabbed vertex goes for it
+  double want = 0;    // where the pointer puts the grabbed vertex
+  double best = Inf;  // the nearest distance found within reach
+  double to = 0;      // where the grabbed vertex goes for it
 };
 
 void Near(Axis& a, double other, double reach)

@@ -5,16 +5,16 @@
 
 #include <vector>
 
-#include "model/GraphLib.h"
 #include "geometry/Grid.h"
+#include "model/GraphLib.h"
 #include "paint/Overlays.h"
 
 // Screen pixels within which a drag is drawn to another vertex's x or y.
 constexpr double GuideReach = 5.0;
 
 struct DragPlace {
-  double x = 0, y = 0;          // where the grabbed vertex goes
-  std::vector<Guide> guides;    // what it, or the selection's box, lines up with
+  double x = 0, y = 0;        // where the grabbed vertex goes
+  std::vector<Guide> guides;  // what it, or the selection's box, lines up with
 };
 
 // The grabbed vertex of the selection dragged to the graph point (x, y): the

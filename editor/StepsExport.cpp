@@ -1,8 +1,8 @@
 #include "editor/StepsExport.h"
 
 #include "base/Errors.h"
-#include "formats/Formats.h"
 #include "base/SafeFile.h"
+#include "formats/Formats.h"
 #include "formats/StepSlides.h"
 #include "paint/StepsPdf.h"
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "model/Graph.h"
 #include "algorithms/Recording.h"
+#include "model/Graph.h"
 
 // Raises an Exception for another extension and FileWriteError when the file
 // cannot be written.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/ElementLook.h"
-#include "geometry/Geometry.h"
 #include "editor/Snapping.h"
+#include "geometry/Geometry.h"
+#include "model/ElementLook.h"
 
 Gesture Tool::Usual(PointerPhase phase)
 {
@@ -187,10 +187,7 @@ void SelectTool::Release(Graph& g, Scene& scene)
   }
 }
 
-void SelectTool::Cancel()
-{
-  anchor.reset();
-}
+void SelectTool::Cancel() { anchor.reset(); }
 
 Tool* Tools::For(Mode mode)
 {

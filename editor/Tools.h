@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "model/GraphLib.h"
-#include "paint/Scene.h"
 #include "editor/Modifiers.h"
 #include "editor/PointerEvent.h"
+#include "model/GraphLib.h"
+#include "paint/Scene.h"
 
 // In the order of the mode switch's items.
 enum class Mode { Vertices = 0, Edges = 1, Select = 2 };

@@ -5,17 +5,14 @@
 // edge lists' lines with more names.
 #include <new>
 
-#include "formats/EdgeLines.h"
 #include "base/Errors.h"
-#include "formats/Formats.h"
 #include "base/TextFile.h"
+#include "formats/EdgeLines.h"
+#include "formats/Formats.h"
 
 namespace {
 
-bool Blank(char c)
-{
-  return c == ' ' || c == '\t';
-}
+bool Blank(char c) { return c == ' ' || c == '\t'; }
 
 Imported ReadAdjacencyList(const std::string& filename)
 {
@@ -64,7 +61,7 @@ Imported ReadAdjacencyList(const std::string& filename)
 
 const Format& AdjacencyListFormat()
 {
-  static const Format f{"adjacency list", {".adjlist"}, nullptr, ReadAdjacencyList, nullptr, nullptr, nullptr, nullptr,
-                        nullptr};
+  static const Format f{"adjacency list", {".adjlist"}, nullptr, ReadAdjacencyList, nullptr, nullptr,
+                        nullptr,          nullptr,      nullptr};
   return f;
 }

@@ -53,17 +53,15 @@ size_t Utf8Length(std::string_view s, size_t i, uint32_t& cp)
   return 0;
 }
 
-std::string_view TypeName(AttributeType type)
-{
-  return kTypeNames[static_cast<size_t>(type)];
-}
+std::string_view TypeName(AttributeType type) { return kTypeNames[static_cast<size_t>(type)]; }
 
 std::optional<AttributeType> TypeNamed(std::string_view name)
 {
   for (size_t i = 0; i < std::size(kTypeNames); ++i) {
     const std::string_view t = kTypeNames[i];
-    if (t.size() == name.size() &&
-        std::equal(t.begin(), t.end(), name.begin(), [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
+    if (t.size() == name.size() && std::equal(t.begin(), t.end(), name.begin(), [](char a, char b) {
+          return a == std::tolower(static_cast<unsigned char>(b));
+        }))
       return static_cast<AttributeType>(i);
   }
   return std::nullopt;

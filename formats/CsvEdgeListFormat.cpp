@@ -12,19 +12,16 @@
 #include <vector>
 
 #include "base/Convert.h"
-#include "formats/EdgeLines.h"
 #include "base/Errors.h"
-#include "formats/Formats.h"
 #include "base/TextFile.h"
+#include "formats/EdgeLines.h"
+#include "formats/Formats.h"
 
 namespace {
 
 using Fields = std::vector<std::string>;
 
-bool Space(char c, char sep)
-{
-  return (c == ' ' || c == '\t') && c != sep;
-}
+bool Space(char c, char sep) { return (c == ' ' || c == '\t') && c != sep; }
 
 // The fields of line split at sep; a field in double quotes may hold sep, and
 // "" for a quote. Blanks around a field are dropped, and so are empty fields
@@ -166,8 +163,8 @@ std::optional<Problem> Parse(const std::vector<std::string_view>& lines, NamedEd
     std::string_view u, v;
     if (header) {
       if (fields.size() > header->columns)
-        return Problem{at, std::to_string(fields.size()) + " columns under a header of " +
-                               std::to_string(header->columns)};
+        return Problem{at,
+                       std::to_string(fields.size()) + " columns under a header of " + std::to_string(header->columns)};
       u = header->source < fields.size() ? std::string_view(fields[header->source]) : std::string_view();
       v = header->target < fields.size() ? std::string_view(fields[header->target]) : std::string_view();
     } else {

@@ -15,15 +15,15 @@
 #include <memory>
 #include <new>
 
-#include "formats/AttributeText.h"
 #include "base/Convert.h"
-#include "formats/DotScan.h"
 #include "base/Errors.h"
-#include "formats/Formats.h"
-#include "model/Graph.h"
 #include "base/RegularFile.h"
 #include "base/SysInfo.h"
 #include "base/TextFile.h"
+#include "formats/AttributeText.h"
+#include "formats/DotScan.h"
+#include "formats/Formats.h"
+#include "model/Graph.h"
 
 namespace {
 
@@ -68,8 +68,8 @@ bool Pos(const char* text, double& x, double& y)
   if (at != std::string::npos) {
     const char* p = what.c_str() + at + 9;
     std::from_chars(p, what.c_str() + what.size(), line);
-    what = what.substr(0, at) + what.substr(what.find(' ', at + 9) == std::string::npos ? what.size()
-                                                                                          : what.find(' ', at + 9));
+    what = what.substr(0, at) +
+           what.substr(what.find(' ', at + 9) == std::string::npos ? what.size() : what.find(' ', at + 9));
   }
   if (what.starts_with("Error: "))
     what = what.substr(7);
@@ -215,8 +215,10 @@ Imported DotOf(const std::string& filename, std::vector<char> text)
   // What the text would make, refused before cgraph makes any of it.
   const DotEstimate made = ScanDot(text);
   if (made.productEdges > kMaxDotProductEdges)
-    Malformed(filename, "edge statements between subgraphs would make more than " + Thousands(kMaxDotProductEdges) +
-                            " edges (each counted in every subgraph that holds it)", made.productLine);
+    Malformed(filename,
+              "edge statements between subgraphs would make more than " + Thousands(kMaxDotProductEdges) +
+                  " edges (each counted in every subgraph that holds it)",
+              made.productLine);
   if (made.attributeWork > kMaxDotAttributeWork)
     Malformed(filename, "too many attribute names come after the elements that would take them", made.attributeLine);
   if (made.edges > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) || made.bytes > AvailableMemory())
@@ -257,7 +259,8 @@ Imported DotOf(const std::string& filename, std::vector<char> text)
       double x = 0, y = 0;
       if (pos && *pos) {
         if (!Pos(pos, x, y))
-          Malformed(filename, "the pos \"" + QuoteText(pos) + "\" of node \"" + QuoteText(agnameof(n)) + "\" is not \"x,y\"");
+          Malformed(filename,
+                    "the pos \"" + QuoteText(pos) + "\" of node \"" + QuoteText(agnameof(n)) + "\" is not \"x,y\"");
         v.position = {{x * kPixelsPerPoint, -y * kPixelsPerPoint}};
       }
       NodeData(g.get(), n, v);
@@ -349,7 +352,8 @@ std::string DotKey(std::string_view k)
   for (const char c : k)
     plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_');
   std::string lower(k);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   for (const char* word : {"node", "edge", "graph", "digraph", "subgraph", "strict"})
     plain = plain && lower != word;
   return plain ? std::string(k) : Quoted(k);
@@ -399,8 +403,8 @@ std::string WriteDot(const Graph& g, const WriteOptions&)
     out += "  graph [" + list.substr(2) + "];\n";
   }
   for (size_t i = 0; i < vs.size(); ++i) {
-    out += "  " + std::to_string(i) + " [label=" + Quoted(vs[i]->label.str()) + ", pos=\"" + Num(vs[i]->x / kPixelsPerPoint) +
-           "," + Num(-vs[i]->y / kPixelsPerPoint) + "\"";
+    out += "  " + std::to_string(i) + " [label=" + Quoted(vs[i]->label.str()) + ", pos=\"" +
+           Num(vs[i]->x / kPixelsPerPoint) + "," + Num(-vs[i]->y / kPixelsPerPoint) + "\"";
     if (const VertexData* d = vs[i]->Data()) {
       const VertexStyle& st = d->style;
       if (st.fillColor)
@@ -488,7 +492,7 @@ std::string DotLosses(const Graph& g)
 
 const Format& DotFormat()
 {
-  static const Format f{"DOT", {".dot", ".gv"}, LooksLikeDot, ReadDot, WriteDot, ReadDotBytes, DotLosses, nullptr,
-                        nullptr};
+  static const Format f{"DOT",        {".dot", ".gv"}, LooksLikeDot, ReadDot, WriteDot,
+                        ReadDotBytes, DotLosses,       nullptr,      nullptr};
   return f;
 }

@@ -26,15 +26,9 @@ constexpr uint64_t kTextBytes = 4;  // its strings, for each byte of the text
 
 constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max() / 4;
 
-uint64_t Add(uint64_t a, uint64_t b)
-{
-  return std::min(a + std::min(b, kMax), kMax);
-}
+uint64_t Add(uint64_t a, uint64_t b) { return std::min(a + std::min(b, kMax), kMax); }
 
-uint64_t Mul(uint64_t a, uint64_t b)
-{
-  return a != 0 && b > kMax / a ? kMax : a * b;
-}
+uint64_t Mul(uint64_t a, uint64_t b) { return a != 0 && b > kMax / a ? kMax : a * b; }
 
 enum class Token { End, Id, Keyword, Open, Close, OpenList, CloseList, Equals, Separator, Colon, Plus, EdgeOp, Other };
 
@@ -54,18 +48,29 @@ public:
       return t;
     };
     switch (c) {
-    case '{': return one(Token::Open);
-    case '}': return one(Token::Close);
-    case '[': return one(Token::OpenList);
-    case ']': return one(Token::CloseList);
-    case '=': return one(Token::Equals);
+    case '{':
+      return one(Token::Open);
+    case '}':
+      return one(Token::Close);
+    case '[':
+      return one(Token::OpenList);
+    case ']':
+      return one(Token::CloseList);
+    case '=':
+      return one(Token::Equals);
     case ';':
-    case ',': return one(Token::Separator);
-    case ':': return one(Token::Colon);
-    case '+': return one(Token::Plus);
-    case '"': return Quoted();
-    case '<': return Html();
-    default: break;
+    case ',':
+      return one(Token::Separator);
+    case ':':
+      return one(Token::Colon);
+    case '+':
+      return one(Token::Plus);
+    case '"':
+      return Quoted();
+    case '<':
+      return Html();
+    default:
+      break;
     }
     if (c == '-' && p + 1 < s.size() && (s[p + 1] == '-' || s[p + 1] == '>')) {
       p += 2;
@@ -175,8 +180,8 @@ enum class Kind { Node, Edge, Graph, None };
 
 // An edge end: a node, or a subgraph with all its nodes.
 struct End {
-  uint64_t nodes;          // of a node or an anonymous subgraph
-  const uint64_t* named;   // a named subgraph's count, read when its edges are made
+  uint64_t nodes;         // of a node or an anonymous subgraph
+  const uint64_t* named;  // a named subgraph's count, read when its edges are made
   uint64_t Count() const { return named ? *named : nodes; }
 };
 
@@ -256,8 +261,12 @@ public:
         haveName = subgraphName = false;
         statement = Kind::None;
         break;
-      case Token::Close: Pop(); break;
-      case Token::EdgeOp: Top().edgeOp = true; break;
+      case Token::Close:
+        Pop();
+        break;
+      case Token::EdgeOp:
+        Top().edgeOp = true;
+        break;
       case Token::Equals:
         // "name = value" in a graph: an attribute of the graph.
         Attribute(Kind::Graph, lastId);
@@ -273,9 +282,14 @@ public:
         Flush(Top());
         statement = Kind::None;
         break;
-      case Token::Colon: port = true; break;
-      case Token::Plus: joined = true; break;
-      default: break;
+      case Token::Colon:
+        port = true;
+        break;
+      case Token::Plus:
+        joined = true;
+        break;
+      default:
+        break;
       }
     }
     while (!frames.empty())
@@ -374,7 +388,4 @@ private:
 
 }  // namespace
 
-DotEstimate ScanDot(std::vector<char>& text)
-{
-  return Scan(text).Run();
-}
+DotEstimate ScanDot(std::vector<char>& text) { return Scan(text).Run(); }

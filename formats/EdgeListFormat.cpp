@@ -8,23 +8,20 @@
 #include <new>
 #include <optional>
 
-#include "formats/AttributeText.h"
 #include "base/Convert.h"
-#include "formats/EdgeLines.h"
 #include "base/Errors.h"
+#include "base/TextFile.h"
+#include "formats/AttributeText.h"
+#include "formats/EdgeLines.h"
 #include "formats/Formats.h"
 #include "model/Graph.h"
-#include "base/TextFile.h"
 #include "model/Weight.h"
 
 namespace {
 
 constexpr const char* kWeight = "weight";
 
-bool Blank(char c)
-{
-  return c == ' ' || c == '\t' || c == ',' || c == ';';
-}
+bool Blank(char c) { return c == ' ' || c == '\t' || c == ',' || c == ';'; }
 
 std::string_view Trimmed(std::string_view s)
 {
@@ -369,7 +366,14 @@ std::string WriteEdgeList(const Graph& g, const WriteOptions&)
 
 const Format& EdgeListFormat()
 {
-  static const Format f{"edge list", {".txt", ".edgelist", ".edges", ".el", ".ncol"}, LooksLikeEdgeList, ReadEdgeList,
-                         WriteEdgeList, ReadEdgeListBytes, nullptr, nullptr, nullptr};
+  static const Format f{"edge list",
+                        {".txt", ".edgelist", ".edges", ".el", ".ncol"},
+                        LooksLikeEdgeList,
+                        ReadEdgeList,
+                        WriteEdgeList,
+                        ReadEdgeListBytes,
+                        nullptr,
+                        nullptr,
+                        nullptr};
   return f;
 }

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <igraph_version.h>
-#include <libxml/xmlversion.h>
 #include <libxml/parser.h>
+#include <libxml/xmlversion.h>
 
 namespace {
 

@@ -26,9 +26,9 @@ std::string ExtensionOf(const std::string& filename)
 
 const std::vector<const Format*>& Formats()
 {
-  static const std::vector<const Format*> list = {&GraphFileFormat(), &GraphMLFormat(), &GmlFormat(),
-                                                   &DotFormat(),       &TikzFormat(),    &PajekFormat(),
-                                                   &EdgeListFormat(),  &AdjacencyListFormat()};
+  static const std::vector<const Format*> list = {&GraphFileFormat(), &GraphMLFormat(),      &GmlFormat(),
+                                                  &DotFormat(),       &TikzFormat(),         &PajekFormat(),
+                                                  &EdgeListFormat(),  &AdjacencyListFormat()};
   return list;
 }
 

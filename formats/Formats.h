@@ -25,9 +25,9 @@ struct WriteOptions {
 
 struct Format {
   std::string_view name;
-  std::vector<std::string_view> extensions;  // lower case with the dot; the first is added when missing
-  bool (*looksLike)(std::string_view head);  // the first bytes of a file; null: never guessed
-  Imported (*read)(const std::string& filename);                 // null: not read
+  std::vector<std::string_view> extensions;       // lower case with the dot; the first is added when missing
+  bool (*looksLike)(std::string_view head);       // the first bytes of a file; null: never guessed
+  Imported (*read)(const std::string& filename);  // null: not read
   std::string (*write)(const Graph& g, const WriteOptions& o);  // null: not written
   // The same reader on text in memory (the clipboard's), named name in its
   // messages; null: read from files only.

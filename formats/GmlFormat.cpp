@@ -8,14 +8,14 @@
 #include <new>
 #include <optional>
 
-#include "formats/AttributeText.h"
 #include "base/Convert.h"
 #include "base/Errors.h"
-#include "formats/Formats.h"
-#include "model/Graph.h"
 #include "base/TextFile.h"
+#include "formats/AttributeText.h"
+#include "formats/Formats.h"
 #include "formats/GmlNames.h"
 #include "formats/GmlWrite.h"
+#include "model/Graph.h"
 
 using namespace gml;
 
@@ -37,7 +37,6 @@ struct EdgeText {
   size_t at;  // offset in the file, for the line of a message
   ImportedEdge extra;
 };
-
 
 class GmlParser {
 public:
@@ -294,13 +293,16 @@ private:
   {
     std::string t;
     switch (Value(depth, &t)) {
-    case Kind::String: into.Set(std::string(key), AttributeType::String, std::move(t)); break;
+    case Kind::String:
+      into.Set(std::string(key), AttributeType::String, std::move(t));
+      break;
     case Kind::Number: {
       const AttributeType type = NumberType(t).value_or(AttributeType::Double);
       into.Set(std::string(key), type, std::move(t));
       break;
     }
-    case Kind::List: break;
+    case Kind::List:
+      break;
     }
   }
 

@@ -17,9 +17,12 @@ std::optional<VertexShape> ShapeNamed(std::string_view t)
 const char* ShapeName(VertexShape s)
 {
   switch (s) {
-  case VertexShape::Circle: return "ellipse";
-  case VertexShape::Square: return "rectangle";
-  case VertexShape::Diamond: return "diamond";
+  case VertexShape::Circle:
+    return "ellipse";
+  case VertexShape::Square:
+    return "rectangle";
+  case VertexShape::Diamond:
+    return "diamond";
   }
   return "ellipse";
 }
@@ -38,9 +41,12 @@ std::optional<EdgeDash> DashNamed(std::string_view t)
 const char* DashName(EdgeDash d)
 {
   switch (d) {
-  case EdgeDash::Solid: return "line";
-  case EdgeDash::Dashed: return "dashed";
-  case EdgeDash::Dotted: return "dotted";
+  case EdgeDash::Solid:
+    return "line";
+  case EdgeDash::Dashed:
+    return "dashed";
+  case EdgeDash::Dotted:
+    return "dotted";
   }
   return "line";
 }

@@ -22,7 +22,6 @@ bool Among(const std::string_view (&keys)[N], std::string_view key)
   return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
 }
 
-
 std::optional<VertexShape> ShapeNamed(std::string_view t);
 const char* ShapeName(VertexShape s);
 std::optional<EdgeDash> DashNamed(std::string_view t);

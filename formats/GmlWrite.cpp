@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "formats/AttributeText.h"
 #include "base/Convert.h"
+#include "formats/AttributeText.h"
 #include "formats/Formats.h"
 #include "formats/GmlNames.h"
 #include "model/Graph.h"
@@ -84,8 +84,8 @@ std::string WriteGml(const Graph& g, const WriteOptions&)
   // and y for igraph, which drops nested lists.
   for (size_t i = 0; i < vs.size(); ++i) {
     const std::string x = Num(vs[i]->x), y = Num(vs[i]->y);
-    out += "  node [\n    id " + std::to_string(i) + "\n    label " + Quoted(vs[i]->label.str()) + "\n    x " + x + "\n    y " + y +
-           "\n    graphics [\n      x " + x + "\n      y " + y + "\n";
+    out += "  node [\n    id " + std::to_string(i) + "\n    label " + Quoted(vs[i]->label.str()) + "\n    x " + x +
+           "\n    y " + y + "\n    graphics [\n      x " + x + "\n      y " + y + "\n";
     const VertexData* d = vs[i]->Data();
     if (d) {
       const VertexStyle& st = d->style;
@@ -141,7 +141,8 @@ std::string GmlLosses(const Graph& g)
       // GML knows strings, whole numbers and reals only.
       const bool number = x.type != AttributeType::String && x.type != AttributeType::Boolean;
       if (!(x.type == AttributeType::String ||
-            (number && NumberType(x.value) == (x.type == AttributeType::Int ? AttributeType::Int : AttributeType::Double))))
+            (number &&
+             NumberType(x.value) == (x.type == AttributeType::Int ? AttributeType::Int : AttributeType::Double))))
         lost.Add("the types of " + std::string(TypeName(x.type)) + " attributes");
     }
   };

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/Errors.h"
+#include "base/Progress.h"
 #include "model/Graph.h"
 #include "model/GraphChange.h"
-#include "base/Progress.h"
 
 // A file that holds no line of the graph file: "NAME" is not a graph file.
 class ENotGraphFile : public Exception {

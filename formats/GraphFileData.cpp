@@ -5,8 +5,8 @@
 #include <charconv>
 
 #include "base/Convert.h"
-#include "model/Labels.h"
 #include "base/TextFile.h"
+#include "model/Labels.h"
 
 namespace {
 
@@ -191,8 +191,7 @@ constexpr std::string_view kPinKey = "pinned";
 
 bool IsDataLine(std::string_view line)
 {
-  return line.size() >= 2 && line[1] == ':' &&
-         (line[0] == 'D' || line[0] == 'A' || line[0] == 'S' || line[0] == 'L');
+  return line.size() >= 2 && line[1] == ':' && (line[0] == 'D' || line[0] == 'A' || line[0] == 'S' || line[0] == 'L');
 }
 
 std::string EscapeField(std::string_view text)
@@ -428,8 +427,8 @@ void ApplyDataLine(const DataLine& d, Attributes& graph, std::vector<NamedStyle>
 // Gives the new vertices and edges the data of the lines, all checked, and
 // makes the graph's attributes and named styles as the lines leave them,
 // returning whether they change; the caller puts those in place.
-bool ApplyDataLines(Graph& g, const std::vector<std::string_view>& lines, size_t oldEdges, std::vector<VertexPtr>& made, Attributes& attributes,
-               std::vector<NamedStyle>& namedStyles)
+bool ApplyDataLines(Graph& g, const std::vector<std::string_view>& lines, size_t oldEdges, std::vector<VertexPtr>& made,
+                    Attributes& attributes, std::vector<NamedStyle>& namedStyles)
 {
   bool graphData = false;
   DataLine d;
@@ -446,8 +445,12 @@ bool ApplyDataLines(Graph& g, const std::vector<std::string_view>& lines, size_t
       continue;
     }
     switch (d.target) {
-    case DataLine::Target::Vertex: ApplyDataLine(d, made[k]->EditData()); break;
-    case DataLine::Target::Edge: ApplyDataLine(d, g.edges.EditData(static_cast<int32_t>(oldEdges + k))); break;
+    case DataLine::Target::Vertex:
+      ApplyDataLine(d, made[k]->EditData());
+      break;
+    case DataLine::Target::Edge:
+      ApplyDataLine(d, g.edges.EditData(static_cast<int32_t>(oldEdges + k)));
+      break;
     case DataLine::Target::Graph:
     case DataLine::Target::Style:
       if (!graphData) {

@@ -72,5 +72,5 @@ void ApplyDataLine(const DataLine& d, Attributes& graph, std::vector<NamedStyle>
 // attributes and named styles as the lines leave them go into attributes and
 // namedStyles, and the return says whether there are any: the caller puts
 // them in place.
-bool ApplyDataLines(Graph& g, const std::vector<std::string_view>& lines, size_t oldEdges,
-                    std::vector<VertexPtr>& made, Attributes& attributes, std::vector<NamedStyle>& namedStyles);
+bool ApplyDataLines(Graph& g, const std::vector<std::string_view>& lines, size_t oldEdges, std::vector<VertexPtr>& made,
+                    Attributes& attributes, std::vector<NamedStyle>& namedStyles);

@@ -3,9 +3,9 @@
 
 #include <new>
 
-#include "formats/Formats.h"
 #include "base/SafeFile.h"
 #include "base/TextFile.h"
+#include "formats/Formats.h"
 
 namespace {
 
@@ -17,10 +17,7 @@ bool LooksLikeGraphFile(std::string_view head)
   return IsGraphText(DecodeLines(head).lines);
 }
 
-std::string WriteGraphFileText(const Graph& g, const WriteOptions&)
-{
-  return GraphFileText(g);
-}
+std::string WriteGraphFileText(const Graph& g, const WriteOptions&) { return GraphFileText(g); }
 
 }  // namespace
 
@@ -62,7 +59,7 @@ GraphChange ReadGraphFile(Graph& g, const std::string& filename, Progress* progr
 const Format& GraphFileFormat()
 {
   // Loaded and saved by its own functions: all or nothing, and never whole in memory.
-  static const Format f{"graph file", {".csv"}, LooksLikeGraphFile, nullptr,        WriteGraphFileText,
+  static const Format f{"graph file", {".csv"}, LooksLikeGraphFile, nullptr,       WriteGraphFileText,
                         nullptr,      nullptr,  ReadGraphFile,      WriteGraphFile};
   return f;
 }

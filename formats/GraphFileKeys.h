@@ -13,15 +13,15 @@ struct AppearanceKey {
 
 // In the order in which they are written.
 inline constexpr AppearanceKey kAppearanceKeys[] = {
-  {"vertexpencolor", &Appearance::vertexOutlineColor},
-  {"vertexbrushcolor", &Appearance::vertexFillColor},
-  {"vertexbrushsize", &Appearance::vertexSize},
-  {"initvertexpencolor", &Appearance::startOutlineColor},
-  {"initvertexbrushcolor", &Appearance::startFillColor},
-  {"finalvertexpencolor", &Appearance::endOutlineColor},
-  {"finalvertexbrushcolor", &Appearance::endFillColor},
-  {"selectvertexpencolor", &Appearance::selectedOutlineColor},
-  {"selectvertexbrushcolor", &Appearance::selectedFillColor},
-  {"edgecolor", &Appearance::edgeColor},
-  {"edgesize", &Appearance::edgeWidth},
+    {"vertexpencolor", &Appearance::vertexOutlineColor},
+    {"vertexbrushcolor", &Appearance::vertexFillColor},
+    {"vertexbrushsize", &Appearance::vertexSize},
+    {"initvertexpencolor", &Appearance::startOutlineColor},
+    {"initvertexbrushcolor", &Appearance::startFillColor},
+    {"finalvertexpencolor", &Appearance::endOutlineColor},
+    {"finalvertexbrushcolor", &Appearance::endFillColor},
+    {"selectvertexpencolor", &Appearance::selectedOutlineColor},
+    {"selectvertexbrushcolor", &Appearance::selectedFillColor},
+    {"edgecolor", &Appearance::edgeColor},
+    {"edgesize", &Appearance::edgeWidth},
 };

@@ -9,11 +9,11 @@
 
 #include "base/Convert.h"
 #include "base/Errors.h"
+#include "base/TextFile.h"
 #include "formats/GraphFileData.h"
 #include "formats/GraphFileKeys.h"
 #include "model/GraphLib.h"
 #include "model/Room.h"
-#include "base/TextFile.h"
 
 namespace {
 
@@ -137,10 +137,7 @@ void AppendEdge(EdgeList& edges, const EdgeText& e)
 }
 
 // Takes the edges from position old on back out of the list.
-void TruncateEdges(EdgeList& edges, size_t old) noexcept
-{
-  edges.Truncate(old);
-}
+void TruncateEdges(EdgeList& edges, size_t old) noexcept { edges.Truncate(old); }
 
 // What one reading of a list of lines found, before anything is applied.
 // The file is read in one pass, but a failure is reported as three passes
@@ -271,8 +268,7 @@ bool IsDefaultLabel(std::string_view label, size_t k)
 // an empty label, or the default label of the line's place among the vertex
 // lines, becomes the default label of the vertex's place in the list, so that
 // a file of default labels loads after other vertices as it always did.
-std::vector<VertexPtr> PrepareVertices(VertexList& list, const std::vector<VertexText>& texts,
-                                       ProgressCounter& counter)
+std::vector<VertexPtr> PrepareVertices(VertexList& list, const std::vector<VertexText>& texts, ProgressCounter& counter)
 {
   std::vector<VertexPtr> made;
   made.reserve(texts.size());
@@ -297,10 +293,7 @@ void CommitVertices(VertexList& list, std::vector<VertexPtr>& made) noexcept
     list.vertices.push_back(std::move(v));
 }
 
-Lines Views(const std::vector<std::string>& list)
-{
-  return Lines(list.begin(), list.end());
-}
+Lines Views(const std::vector<std::string>& list) { return Lines(list.begin(), list.end()); }
 
 }  // namespace
 
@@ -335,10 +328,7 @@ void ReadVertexListLines(VertexList& vertices, const std::vector<std::string>& l
 
 namespace {
 
-bool IsLine(std::string_view line, char kind)
-{
-  return line.size() >= 2 && line[0] == kind && line[1] == ':';
-}
+bool IsLine(std::string_view line, char kind) { return line.size() >= 2 && line[0] == kind && line[1] == ':'; }
 
 size_t CountEdgeLines(const Lines& lines)
 {

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "base/Convert.h"
+#include "base/TextFile.h"
 #include "formats/GraphFileData.h"
 #include "formats/GraphFileKeys.h"
-#include "base/TextFile.h"
 
 namespace {
 
@@ -43,10 +43,7 @@ char* PutConfig(char* p, const Appearance& c, const AppearanceKey& key)
   return FormatInt(p, c.*key.field);
 }
 
-size_t VertexRoom(const Vertex& v)
-{
-  return v.label.size() + 2 + 2 * kFloatTextMax;
-}
+size_t VertexRoom(const Vertex& v) { return v.label.size() + 2 + 2 * kFloatTextMax; }
 
 // "label,x,y", with label in place of the vertex's own.
 char* PutVertex(char* p, const Vertex& v, std::string_view label)
@@ -66,10 +63,7 @@ char* PutVertex(char* p, const Vertex& v)
 
 constexpr size_t kIndexTextMax = 11;  // "-2147483648"
 
-size_t EdgeRoom(const EdgeList& edges, size_t i)
-{
-  return 2 + edges.labels[i].size() + 2 + 2 * kIndexTextMax;
-}
+size_t EdgeRoom(const EdgeList& edges, size_t i) { return 2 + edges.labels[i].size() + 2 + 2 * kIndexTextMax; }
 
 char* PutEdge(char* p, const EdgeList& edges, size_t i, std::string_view label)
 {

@@ -61,16 +61,33 @@ std::string XmlEscape(std::string_view text)
       continue;
     }
     switch (cp) {
-    case '&': out += "&amp;"; break;
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    case '"': out += "&quot;"; break;
-    case '\'': out += "&apos;"; break;
+    case '&':
+      out += "&amp;";
+      break;
+    case '<':
+      out += "&lt;";
+      break;
+    case '>':
+      out += "&gt;";
+      break;
+    case '"':
+      out += "&quot;";
+      break;
+    case '\'':
+      out += "&apos;";
+      break;
     // As references, so that parsers neither normalise nor drop them.
-    case '\t': out += "&#9;"; break;
-    case '\n': out += "&#10;"; break;
-    case '\r': out += "&#13;"; break;
-    default: out.append(text.substr(i, n));
+    case '\t':
+      out += "&#9;";
+      break;
+    case '\n':
+      out += "&#10;";
+      break;
+    case '\r':
+      out += "&#13;";
+      break;
+    default:
+      out.append(text.substr(i, n));
     }
     i += n;
   }
@@ -199,7 +216,6 @@ void AttributeData(std::string& out, const Keys& keys, const char* domain, const
     if (!keys.IsDefault(domain, x))
       Data(out, keys.Of(domain, x).c_str(), XmlEscape(x.value));
 }
-
 
 bool XmlHolds(std::string_view text)
 {

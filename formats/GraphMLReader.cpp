@@ -6,20 +6,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <unordered_map>
 
 #include <unistd.h>
 
-#include "formats/AttributeText.h"
 #include "base/Convert.h"
 #include "base/Errors.h"
+#include "base/RegularFile.h"
+#include "formats/AttributeText.h"
 #include "formats/Formats.h"
 #include "formats/GraphML.h"
-#include "base/RegularFile.h"
 #include "formats/XmlPtr.h"
 #include "formats/XmlTags.h"
 
@@ -110,17 +110,22 @@ class GraphMLReading {
 public:
   GraphMLReading(const std::string& filename, xmlTextReaderPtr reader, const XmlInput& in, const XmlError& first)
       : file(filename), r(reader), input(in), error(first)
-  {
-  }
+  {}
 
   Imported Run()
   {
     int status;
     while ((status = xmlTextReaderRead(r)) == 1) {
       switch (xmlTextReaderNodeType(r)) {
-      case XML_READER_TYPE_DOCUMENT_TYPE: DocumentType(); break;
-      case XML_READER_TYPE_ELEMENT: Element(); break;
-      case XML_READER_TYPE_END_ELEMENT: End(View(xmlTextReaderConstLocalName(r))); break;
+      case XML_READER_TYPE_DOCUMENT_TYPE:
+        DocumentType();
+        break;
+      case XML_READER_TYPE_ELEMENT:
+        Element();
+        break;
+      case XML_READER_TYPE_END_ELEMENT:
+        End(View(xmlTextReaderConstLocalName(r)));
+        break;
       case XML_READER_TYPE_TEXT:
       case XML_READER_TYPE_CDATA:
       case XML_READER_TYPE_WHITESPACE:
@@ -128,8 +133,10 @@ public:
         if (collecting || collectingDefault)
           text += View(xmlTextReaderConstValue(r));
         break;
-      case XML_READER_TYPE_ENTITY_REFERENCE: Fail("the document refers to an entity");
-      default: break;
+      case XML_READER_TYPE_ENTITY_REFERENCE:
+        Fail("the document refers to an entity");
+      default:
+        break;
       }
     }
     if (input.tooMany)
@@ -185,24 +192,24 @@ private:
   ImportBuilder b;
   std::unordered_map<std::string, KeyInfo> keys;
   std::vector<const KeyInfo*> defaults;  // the keys with a <default>, in the file's order
-  std::vector<std::string> labels;   // from the file's data, by vertex
-  std::vector<int> labelRank;        // 4: a label key, 3: its default, 2: a name key, 1: its default, 0: none yet
+  std::vector<std::string> labels;       // from the file's data, by vertex
+  std::vector<int> labelRank;            // 4: a label key, 3: its default, 2: a name key, 1: its default, 0: none yet
   std::vector<double> xs, ys;
-  std::vector<int32_t> nodes;        // the open node elements, innermost last
-  std::vector<Holder> holders;       // the open graph, node and edge elements, innermost last
-  std::optional<OpenEdge> edge;      // the edge element open
-  std::vector<Pending> pending;     // edges met before one of their nodes
+  std::vector<int32_t> nodes;    // the open node elements, innermost last
+  std::vector<Holder> holders;   // the open graph, node and edge elements, innermost last
+  std::optional<OpenEdge> edge;  // the edge element open
+  std::vector<Pending> pending;  // edges met before one of their nodes
   Attributes graphAttributes;
   bool root = false;
   bool collecting = false;
-  KeyUse use = KeyUse::Other;      // of the data element being read
+  KeyUse use = KeyUse::Other;        // of the data element being read
   const KeyInfo* dataKey = nullptr;  // of the data element being read
   std::string dataId;                // its key's id
   Holder dataHolder = Holder::Other;
-  int dataDepth = 0;                 // elements inside the data element being read
-  KeyInfo* openKey = nullptr;        // the key element being read
+  int dataDepth = 0;           // elements inside the data element being read
+  KeyInfo* openKey = nullptr;  // the key element being read
   bool collectingDefault = false;
-  int labelDepth = 0;                // inside yEd's NodeLabel
+  int labelDepth = 0;  // inside yEd's NodeLabel
   std::string text;
 
   // The line of the node being read (the parser itself reads ahead).
@@ -212,10 +219,7 @@ private:
     return node ? xmlGetLineNo(node) : xmlTextReaderGetParserLineNumber(r);
   }
 
-  [[noreturn]] void Fail(const std::string& what, long line = -1)
-  {
-    Malformed(file, what, line < 0 ? Line() : line);
-  }
+  [[noreturn]] void Fail(const std::string& what, long line = -1) { Malformed(file, what, line < 0 ? Line() : line); }
 
   void DocumentType()
   {
@@ -267,7 +271,7 @@ private:
       // Only the outermost graph's data are the graph's.
       if (!empty)
         holders.push_back(std::find(holders.begin(), holders.end(), Holder::Graph) == holders.end() ? Holder::Graph
-                                                                                                   : Holder::Other);
+                                                                                                    : Holder::Other);
     } else if (name == "node") {
       NodeElement(empty);
     } else if (name == "edge") {
@@ -497,7 +501,9 @@ private:
       return;
     const auto i = static_cast<size_t>(Node());
     switch (how) {
-    case KeyUse::Label: Label(i, fallback ? 3 : 4, value); break;
+    case KeyUse::Label:
+      Label(i, fallback ? 3 : 4, value);
+      break;
     case KeyUse::Name:
       Label(i, fallback ? 1 : 2, value);
       // Also kept: igraph names its vertices so, and reads them back so.
@@ -508,17 +514,19 @@ private:
       if (!Number(value, how == KeyUse::X ? xs[i] : ys[i]))
         Fail("\"" + QuoteText(value) + "\" is not a number");
       break;
-    case KeyUse::Pinned: b.Partial().vertices[i].data.edit().pinned = value == "true" || value == "1"; break;
-    case KeyUse::Other: b.Partial().vertices[i].data.edit().attributes.Set(k.name, k.type, value); break;
-    case KeyUse::Ignored: break;
+    case KeyUse::Pinned:
+      b.Partial().vertices[i].data.edit().pinned = value == "true" || value == "1";
+      break;
+    case KeyUse::Other:
+      b.Partial().vertices[i].data.edit().attributes.Set(k.name, k.type, value);
+      break;
+    case KeyUse::Ignored:
+      break;
     }
   }
 };
 
-bool LooksLikeGraphML(std::string_view head)
-{
-  return head.find("<graphml") != std::string_view::npos;
-}
+bool LooksLikeGraphML(std::string_view head) { return head.find("<graphml") != std::string_view::npos; }
 
 // The names, the pending edges and the lists: about four bytes for each byte of the file.
 constexpr uint64_t kBytesPerByte = 4;
@@ -560,10 +568,7 @@ Imported ReadGraphMLBytes(const std::string& name, std::string_view bytes)
   return GraphMLOf(name, input);
 }
 
-std::string WriteGraphML(const Graph& g, const WriteOptions&)
-{
-  return GraphMLText(g);
-}
+std::string WriteGraphML(const Graph& g, const WriteOptions&) { return GraphMLText(g); }
 
 }  // namespace
 

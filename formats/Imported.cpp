@@ -5,12 +5,11 @@
 #include <new>
 
 #include "base/Errors.h"
-#include "model/Room.h"
-#include "model/Graph.h"
 #include "formats/Layout.h"
+#include "model/Graph.h"
+#include "model/Room.h"
 
 namespace {
-
 
 uint64_t PairKey(int32_t u, int32_t v)
 {
@@ -46,10 +45,7 @@ uint64_t AttributeBytes(const Attributes& a)
   return n;
 }
 
-std::string Counted(int64_t n, const char* one, const char* many)
-{
-  return Thousands(n) + " " + (n == 1 ? one : many);
-}
+std::string Counted(int64_t n, const char* one, const char* many) { return Thousands(n) + " " + (n == 1 ? one : many); }
 
 }  // namespace
 
@@ -89,7 +85,8 @@ bool ImportBuilder::NewVertex(const std::string& id, int32_t& index)
     throw EOutOfMemory();
   const auto next = static_cast<int32_t>(result.vertices.size());
   if (numbered) {
-    if (next == 0 && !id.empty() && id.back() == '0' && (id.size() == 1 || id[id.size() - 2] < '0' || id[id.size() - 2] > '9'))
+    if (next == 0 && !id.empty() && id.back() == '0' &&
+        (id.size() == 1 || id[id.size() - 2] < '0' || id[id.size() - 2] > '9'))
       prefix = id.substr(0, id.size() - 1);
     if (next > 0 || !prefix.empty() || id == "0") {
       const int32_t k = Numbered(id);
@@ -321,8 +318,8 @@ std::string Thousands(int64_t n)
 
 std::string OpenedLine(const Imported& r)
 {
-  return OpenedLine(static_cast<int64_t>(r.vertices.size()), static_cast<int64_t>(r.edges.size()), r.loops,
-                    r.parallel, r.directed);
+  return OpenedLine(static_cast<int64_t>(r.vertices.size()), static_cast<int64_t>(r.edges.size()), r.loops, r.parallel,
+                    r.directed);
 }
 
 std::string OpenedLine(int64_t vertices, int64_t edges, int64_t loops, int64_t parallel, bool directed)

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/Progress.h"
 #include "model/Attributes.h"
 #include "model/DataBox.h"
 #include "model/ElementData.h"
 #include "model/GraphChange.h"
-#include "base/Progress.h"
 
 class Graph;
 
@@ -36,11 +36,11 @@ struct Imported {
   std::vector<std::pair<int32_t, int32_t>> edges;  // no loops, no parallel edges
   // Aligned with edges as far as it reaches: an edge past its end has nothing more.
   std::vector<ImportedEdge> edgeExtras;
-  Attributes attributes;  // the graph's own
+  Attributes attributes;    // the graph's own
   KeyDefaults keyDefaults;  // the file's, for its keys of vertices and edges
-  int64_t loops = 0;                               // left out
-  int64_t parallel = 0;                            // left out
-  bool directed = false;                           // the file said so; read as undirected
+  int64_t loops = 0;        // left out
+  int64_t parallel = 0;     // left out
+  bool directed = false;    // the file said so; read as undirected
 };
 
 // Builds a Imported as a reader meets the file: vertices by their names in
@@ -78,8 +78,8 @@ private:
 
 // The place the imported vertices go.
 enum class Placement {
-  AsInFile,   // positions as the file has them (laid out where it has none)
-  AtCentre,   // the whole graph moved to the centre of the drawing area
+  AsInFile,  // positions as the file has them (laid out where it has none)
+  AtCentre,  // the whole graph moved to the centre of the drawing area
   // Positions at our scale and place as the file has them, others mapped onto
   // the drawing area for the graph's vertex size (MapForeign).
   Mapped,
@@ -100,14 +100,12 @@ struct ImportArea {
 // hold with EOutOfMemory before anything changes; a cancel through progress
 // (in the layout or the making) raises ECancelled and changes nothing.
 // Returns what was added.
-GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea area = {},
-                        Progress* progress = nullptr);
+GraphChange AddImported(Graph& g, Imported r, Placement placement, ImportArea area = {}, Progress* progress = nullptr);
 
 // "Opened 1,000 vertices, 4,980 edges; left out 3 loops, 17 parallel edges",
 // with "; read as undirected" when the file was directed.
 std::string OpenedLine(const Imported& r);
-std::string OpenedLine(int64_t vertices, int64_t edges, int64_t loops = 0, int64_t parallel = 0,
-                       bool directed = false);
+std::string OpenedLine(int64_t vertices, int64_t edges, int64_t loops = 0, int64_t parallel = 0, bool directed = false);
 
 // n with commas between groups of three digits.
 std::string Thousands(int64_t n);

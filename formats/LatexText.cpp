@@ -6,19 +6,42 @@ std::string LatexLiteral(std::string_view text)
   out.reserve(text.size());
   for (const char c : text) {
     switch (c) {
-    case '\\': out += "\\textbackslash{}"; break;
-    case '{': out += "\\{"; break;
-    case '}': out += "\\}"; break;
-    case '#': out += "\\#"; break;
-    case '$': out += "\\$"; break;
-    case '%': out += "\\%"; break;
-    case '&': out += "\\&"; break;
-    case '_': out += "\\_"; break;
-    case '~': out += "\\textasciitilde{}"; break;
-    case '^': out += "\\textasciicircum{}"; break;
+    case '\\':
+      out += "\\textbackslash{}";
+      break;
+    case '{':
+      out += "\\{";
+      break;
+    case '}':
+      out += "\\}";
+      break;
+    case '#':
+      out += "\\#";
+      break;
+    case '$':
+      out += "\\$";
+      break;
+    case '%':
+      out += "\\%";
+      break;
+    case '&':
+      out += "\\&";
+      break;
+    case '_':
+      out += "\\_";
+      break;
+    case '~':
+      out += "\\textasciitilde{}";
+      break;
+    case '^':
+      out += "\\textasciicircum{}";
+      break;
     case '\n':
-    case '\r': out += ' '; break;
-    default: out += c;
+    case '\r':
+      out += ' ';
+      break;
+    default:
+      out += c;
     }
   }
   return out;

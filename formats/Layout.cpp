@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "bridge/Igraph.h"
 #include "layouts/Components.h"
 #include "layouts/ForceLayout.h"
-#include "bridge/Igraph.h"
 
 namespace {
 
@@ -61,12 +61,13 @@ void Fit(std::vector<Point>& p, double width, double height)
 
 }  // namespace
 
-std::vector<Point> LayOut(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges, double width,
-                           double height, Progress* progress)
+std::vector<Point> LayOut(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges, double width, double height,
+                          Progress* progress)
 {
   std::vector<Point> p =
       // A circle from the top, clockwise, as the window's cycle family starts.
-      n <= kCircleMost ? CirclePoints(static_cast<size_t>(n), -std::numbers::pi / 2) : ForceDirected(n, edges, height > 0 ? width / height : 1.0, progress);
+      n <= kCircleMost ? CirclePoints(static_cast<size_t>(n), -std::numbers::pi / 2)
+                       : ForceDirected(n, edges, height > 0 ? width / height : 1.0, progress);
   Fit(p, width, height);
   return p;
 }

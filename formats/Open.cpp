@@ -3,18 +3,15 @@
 #include <new>
 
 #include "base/Errors.h"
-#include "formats/Formats.h"
-#include "model/Graph.h"
-#include "formats/GraphFile.h"
 #include "base/RegularFile.h"
 #include "base/TextFile.h"
+#include "formats/Formats.h"
+#include "formats/GraphFile.h"
+#include "model/Graph.h"
 
 namespace {
 
-bool HasGraphFileExtension(const std::string& filename)
-{
-  return FormatByExtension(filename) == &GraphFileFormat();
-}
+bool HasGraphFileExtension(const std::string& filename) { return FormatByExtension(filename) == &GraphFileFormat(); }
 
 // The program's own graph file: by its extension, or by lines of its kind at
 // the start of the file, before any other format's extension.
@@ -25,8 +22,7 @@ bool IsOwnGraphFile(const std::string& filename)
 
 }  // namespace
 
-Opened OpenGraphFile(Graph& g, const std::string& filename, Placement placement, ImportArea area,
-                     Progress* progress)
+Opened OpenGraphFile(Graph& g, const std::string& filename, Placement placement, ImportArea area, Progress* progress)
 {
   const Format* f = IsOwnGraphFile(filename) ? nullptr : ReadableFormatOf(filename);
   if (!f) {
@@ -49,8 +45,8 @@ Opened OpenGraphFile(Graph& g, const std::string& filename, Placement placement,
   return opened;
 }
 
-Opened OpenGraphText(Graph& g, const std::string& name, std::string_view bytes, Placement placement,
-                     ImportArea area, Progress* progress)
+Opened OpenGraphText(Graph& g, const std::string& name, std::string_view bytes, Placement placement, ImportArea area,
+                     Progress* progress)
 {
   const std::string_view head = bytes.substr(0, kHeadBytes);
   if (head.find_first_not_of(" \t\r\n") != std::string_view::npos) {

@@ -13,11 +13,11 @@
 
 #include "base/Convert.h"
 #include "base/Errors.h"
-#include "formats/Formats.h"
-#include "bridge/Igraph.h"
 #include "base/RegularFile.h"
 #include "base/SysInfo.h"
 #include "base/TextFile.h"
+#include "bridge/Igraph.h"
+#include "formats/Formats.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ private:
 std::string Lower(std::string_view s)
 {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 

@@ -53,12 +53,11 @@ std::string Style(const MarkCell& cell, const char* prefix)
 std::string BeamerSteps(const Graph& g, const std::string& title, int32_t count,
                         const std::function<StepSlide(int32_t)>& step)
 {
-  std::string out =
-      "% Written by Nodwright: one frame per step of the run.\n"
-      "\\documentclass{beamer}\n"
-      "\\usepackage[utf8]{inputenc}\n"
-      "\\usepackage{tikz}\n"
-      "\\setbeamertemplate{navigation symbols}{}\n";
+  std::string out = "% Written by Nodwright: one frame per step of the run.\n"
+                    "\\documentclass{beamer}\n"
+                    "\\usepackage[utf8]{inputenc}\n"
+                    "\\usepackage{tikz}\n"
+                    "\\setbeamertemplate{navigation symbols}{}\n";
   // The marks' colours, as the drawing area shows them.
   for (size_t i = 0; i < std::size(kMarks); ++i) {
     out += "\\definecolor{fill" + std::string(kNames[i]) + "}{RGB}{" + Rgb(MarkFill({kMarks[i], -1})) + "}\n";
@@ -72,9 +71,8 @@ std::string BeamerSteps(const Graph& g, const std::string& title, int32_t count,
   for (size_t i = 0; i < std::size(kMarks); ++i) {
     const std::string n = kNames[i];
     out += ",\n  v" + n + "/.style={fill=fill" + n + ",draw=line" + n + ",thick}";
-    out += ",\n  e" + n + "/.style={draw=line" + n + (kMarks[i] == Mark::Refused || kMarks[i] == Mark::Considered
-                                                         ? ",dashed,thick}"
-                                                         : ",ultra thick}");
+    out += ",\n  e" + n + "/.style={draw=line" + n +
+           (kMarks[i] == Mark::Refused || kMarks[i] == Mark::Considered ? ",dashed,thick}" : ",ultra thick}");
   }
   for (int32_t c = 0; c < kClasses; ++c) {
     const std::string n = "class" + std::to_string(c);
@@ -110,8 +108,8 @@ std::string BeamerSteps(const Graph& g, const std::string& title, int32_t count,
       if (s.marks && static_cast<size_t>(k) < s.marks->edges.size())
         if (const std::string own = Style(s.marks->edges[static_cast<size_t>(k)], "e"); !own.empty())
           style += "," + own;
-      out += "\\draw[" + style + "] " + at(*vs[static_cast<size_t>(a)]) + " -- " + at(*vs[static_cast<size_t>(b)]) +
-             ";\n";
+      out +=
+          "\\draw[" + style + "] " + at(*vs[static_cast<size_t>(a)]) + " -- " + at(*vs[static_cast<size_t>(b)]) + ";\n";
     }
     for (int32_t v = 0; v < n; ++v) {
       std::string style = "vertex";

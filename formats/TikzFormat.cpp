@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "formats/Formats.h"
-#include "model/Graph.h"
-#include "geometry/Grid.h"
-#include "model/Labels.h"
 #include "formats/LatexText.h"
+#include "geometry/Grid.h"
+#include "model/Graph.h"
+#include "model/Labels.h"
 
 namespace {
 
@@ -76,10 +76,7 @@ std::string Rgb(int32_t c)
   return std::to_string(c & 0xFF) + "," + std::to_string(c >> 8 & 0xFF) + "," + std::to_string(c >> 16 & 0xFF);
 }
 
-int32_t Stroke(int32_t w)
-{
-  return w <= 0 ? 1 : w;
-}
+int32_t Stroke(int32_t w) { return w <= 0 ? 1 : w; }
 
 // A colour as xcolor reads it inside TikZ's options.
 std::string Color(int32_t c)
@@ -113,7 +110,10 @@ public:
   }
 
   // ", NAME" for the element's style; "" when it has none.
-  std::string Of(const VertexData* d) const { return d && !d->style.empty() ? ", " + Find(vertexStyles, d->style) : ""; }
+  std::string Of(const VertexData* d) const
+  {
+    return d && !d->style.empty() ? ", " + Find(vertexStyles, d->style) : "";
+  }
   std::string Of(const EdgeData* d) const { return d && !d->style.empty() ? ", " + Find(edgeStyles, d->style) : ""; }
 
   bool Diamonds() const
@@ -129,7 +129,9 @@ public:
     for (const auto& [st, name] : vertexStyles) {
       std::vector<std::string> keys;
       if (st.shape)
-        keys.push_back(*st.shape == VertexShape::Square ? "rectangle" : *st.shape == VertexShape::Diamond ? "diamond" : "circle");
+        keys.push_back(*st.shape == VertexShape::Square    ? "rectangle"
+                       : *st.shape == VertexShape::Diamond ? "diamond"
+                                                           : "circle");
       if (st.fillColor)
         keys.push_back("fill=" + Color(*st.fillColor));
       if (st.outlineColor)
@@ -282,8 +284,7 @@ std::string picture(const Graph& g, const WriteOptions& o)
   const auto Cm = [cm](double px) { return Number(px * cm); };
   // In grid units the vertices stand at whole steps; what is not on the grid
   // (labels, the box) keeps its centimetres, named as such.
-  const std::optional<double> step =
-      o.gridUnits && TikzInGridUnits(g, *o.gridUnits) ? o.gridUnits : std::nullopt;
+  const std::optional<double> step = o.gridUnits && TikzInGridUnits(g, *o.gridUnits) ? o.gridUnits : std::nullopt;
   const auto Place = [&](double x, double y) {
     if (step)
       return "(" + Decimal(x * cm) + "cm," + Decimal(-y * cm) + "cm)";
@@ -313,7 +314,8 @@ std::string picture(const Graph& g, const WriteOptions& o)
          Number(font * 1.2) + "}\\selectfont}]\n";
   // The bounding box, so that a page made of the picture shows it at known places.
   if (box)
-    out += "  \\useasboundingbox " + Place(box->left, box->top) + " rectangle " + Place(box->right, box->bottom) + ";\n";
+    out +=
+        "  \\useasboundingbox " + Place(box->left, box->top) + " rectangle " + Place(box->right, box->bottom) + ";\n";
   const EdgeList& es = g.edges;
   for (size_t k = 0; k < es.sources.size(); ++k) {
     const Vertex& a = *vs[static_cast<size_t>(es.sources[k])];
@@ -322,11 +324,12 @@ std::string picture(const Graph& g, const WriteOptions& o)
            ";\n";
   }
   for (size_t i = 0; i < vs.size(); ++i)
-    out += "  \\node[vertex" + styles.Of(vs[i]->Data()) + "] (v" + std::to_string(i) + ") at " + At(vs[i]->x, vs[i]->y) +
-           " {};\n";
+    out += "  \\node[vertex" + styles.Of(vs[i]->Data()) + "] (v" + std::to_string(i) + ") at " +
+           At(vs[i]->x, vs[i]->y) + " {};\n";
   if (c.showVertexLabels)
     for (const VertexPtr& v : vs)
-      out += "  \\node[label] at " + Place(v->x + Radius(*v, c), v->y - Radius(*v, c)) + " {" + Escaped(v->label.str()) + "};\n";
+      out += "  \\node[label] at " + Place(v->x + Radius(*v, c), v->y - Radius(*v, c)) + " {" +
+             Escaped(v->label.str()) + "};\n";
   for (size_t k = 0; k < es.sources.size(); ++k)
     if (const auto text = EdgeText(g, static_cast<int32_t>(k))) {
       const Vertex& a = *vs[static_cast<size_t>(es.sources[k])];

@@ -7,10 +7,7 @@
 
 namespace {
 
-xmlParserInputPtr NoLoader(const char*, const char*, xmlParserCtxtPtr)
-{
-  return nullptr;
-}
+xmlParserInputPtr NoLoader(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
 
 void Keep(XmlError& first, std::string message, long line)
 {
@@ -46,9 +43,7 @@ void KeepFirstXmlError(void* arg, xmlErrorPtr e)
 }
 
 XmlErrorCapture::XmlErrorCapture(XmlError& first)
-    : generic_(xmlGenericError),
-      genericContext_(xmlGenericErrorContext),
-      structured_(xmlStructuredError),
+    : generic_(xmlGenericError), genericContext_(xmlGenericErrorContext), structured_(xmlStructuredError),
       structuredContext_(xmlStructuredErrorContext)
 {
   xmlSetGenericErrorFunc(&first, KeepGenericError);

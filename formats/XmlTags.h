@@ -18,15 +18,13 @@ public:
   long Line() const { return tagLine_; }
 
 private:
-  enum class State {
-    Text, Open, Tag, Value, EndTag, Bang, Comment, CData, Declaration, Instruction
-  };
+  enum class State { Text, Open, Tag, Value, EndTag, Bang, Comment, CData, Declaration, Instruction };
   size_t bound_;
   State state_ = State::Text;
-  char quote_ = 0;          // the quote of the value or declaration text being read
-  size_t attributes_ = 0;   // in the start tag being read
-  int depth_ = 0;           // of "[" in a declaration
-  int run_ = 0;             // of "-", "]" or "?" just read
+  char quote_ = 0;         // the quote of the value or declaration text being read
+  size_t attributes_ = 0;  // in the start tag being read
+  int depth_ = 0;          // of "[" in a declaration
+  int run_ = 0;            // of "-", "]" or "?" just read
   long line_ = 1;
   long tagLine_ = 0;
 };

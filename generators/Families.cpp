@@ -7,10 +7,10 @@
 #include <numbers>
 #include <utility>
 
-#include "layouts/Components.h"
-#include "generators/Family.h"
-#include "layouts/ForceLayout.h"
 #include "bridge/IgraphGraph.h"
+#include "generators/Family.h"
+#include "layouts/Components.h"
+#include "layouts/ForceLayout.h"
 #include "model/Random.h"
 
 namespace {
@@ -53,15 +53,9 @@ uint64_t WorkBytes(int64_t n, int64_t m)
   return static_cast<uint64_t>(std::max<int64_t>(n, 0)) * 64 + static_cast<uint64_t>(std::max<int64_t>(m, 0)) * 72;
 }
 
-void Room(const Graph& g, int64_t n, int64_t m)
-{
-  CheckRoom(g, n, m, WorkBytes(n, m));
-}
+void Room(const Graph& g, int64_t n, int64_t m) { CheckRoom(g, n, m, WorkBytes(n, m)); }
 
-Random& Source(const Site& site)
-{
-  return site.random ? *site.random : Random::Program();
-}
+Random& Source(const Site& site) { return site.random ? *site.random : Random::Program(); }
 
 PairList EdgesOf(const Igraph& graph)
 {
@@ -69,7 +63,8 @@ PairList EdgesOf(const Igraph& graph)
   PairList out;
   out.reserve(static_cast<size_t>(m));
   for (igraph_integer_t e = 0; e < m; ++e)
-    out.emplace_back(static_cast<int32_t>(IGRAPH_FROM(graph.get(), e)), static_cast<int32_t>(IGRAPH_TO(graph.get(), e)));
+    out.emplace_back(static_cast<int32_t>(IGRAPH_FROM(graph.get(), e)),
+                     static_cast<int32_t>(IGRAPH_TO(graph.get(), e)));
   return out;
 }
 
@@ -113,8 +108,7 @@ Made Forced(const Site& site, const Igraph& graph, Progress* progress)
 GraphChange Add(Graph& g, const Site& site, Made made, double size, Progress* progress)
 {
   ProgressShare share(progress, kLaidOut, 1);
-  Family f(g, site, static_cast<int64_t>(made.points.size()), static_cast<int64_t>(made.edges.size()), 0,
-           share.get());
+  Family f(g, site, static_cast<int64_t>(made.points.size()), static_cast<int64_t>(made.edges.size()), 0, share.get());
   const Rect box{f.cx - size / 2, f.cy - size / 2, f.cx + size / 2, f.cy + size / 2};
   FitInto(made.points, box, made.keepAspect);
   return f.Build([&] {
@@ -141,10 +135,7 @@ GraphChange Make(Graph& g, const Site& site, double size, Progress* progress, F&
 
 }  // namespace
 
-double DefaultFamilySize(double width, double height)
-{
-  return 0.8 * std::min(width, height);
-}
+double DefaultFamilySize(double width, double height) { return 0.8 * std::min(width, height); }
 
 GraphChange PathFamily(Graph& g, const Site& site, int32_t n, double size, Progress* progress)
 {
@@ -246,13 +237,37 @@ GraphChange TreeFamily(Graph& g, const Site& site, int32_t k, int32_t depth, dou
 
 const std::vector<std::string>& FamousNames()
 {
-  static const std::vector<std::string> names = {
-      "Bull",         "Chvatal",   "Coxeter",         "Cubical",      "Diamond",         "Dodecahedral",
-      "Folkman",      "Franklin",  "Frucht",          "Grotzsch",     "Heawood",         "Herschel",
-      "House",        "HouseX",    "Icosahedral",     "Krackhardt_Kite", "Levi",         "McGee",
-      "Meredith",     "Noperfectmatching", "Nonline", "Octahedral",   "Petersen",        "Robertson",
-      "Smallestcyclicgroup", "Tetrahedral", "Thomassen", "Tutte",    "Uniquely3colorable", "Walther",
-      "Zachary"};
+  static const std::vector<std::string> names = {"Bull",
+                                                 "Chvatal",
+                                                 "Coxeter",
+                                                 "Cubical",
+                                                 "Diamond",
+                                                 "Dodecahedral",
+                                                 "Folkman",
+                                                 "Franklin",
+                                                 "Frucht",
+                                                 "Grotzsch",
+                                                 "Heawood",
+                                                 "Herschel",
+                                                 "House",
+                                                 "HouseX",
+                                                 "Icosahedral",
+                                                 "Krackhardt_Kite",
+                                                 "Levi",
+                                                 "McGee",
+                                                 "Meredith",
+                                                 "Noperfectmatching",
+                                                 "Nonline",
+                                                 "Octahedral",
+                                                 "Petersen",
+                                                 "Robertson",
+                                                 "Smallestcyclicgroup",
+                                                 "Tetrahedral",
+                                                 "Thomassen",
+                                                 "Tutte",
+                                                 "Uniquely3colorable",
+                                                 "Walther",
+                                                 "Zachary"};
   return names;
 }
 
@@ -261,9 +276,10 @@ GraphChange FamousFamily(Graph& g, const Site& site, const std::string& name, do
   CheckSize(size);
   bool known = false;
   for (const std::string& n : FamousNames())
-    known = known || (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
-                        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-                      }));
+    known =
+        known || (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+                    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                  }));
   if (!known) {
     std::string list;
     for (const std::string& n : FamousNames())

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "base/Errors.h"
+#include "base/Progress.h"
 #include "model/Graph.h"
 #include "model/GraphChange.h"
 #include "model/GraphFrame.h"
-#include "base/Progress.h"
 #include "model/Room.h"
 #include "model/Site.h"
 
@@ -20,7 +20,7 @@ class Family {
 public:
   double cx = 0.0;  // centre of the drawing area; (0, 0) without one
   double cy = 0.0;
-  int32_t b = 0;    // index of the first new vertex
+  int32_t b = 0;  // index of the first new vertex
 
   // A negative count raises RangeError; then CheckRoom. Nothing of g changes
   // until Build runs. The progress counts the new vertices and edges.

@@ -43,8 +43,7 @@ FamilyShape ShapeOf(FamilyKind kind)
 GraphChange GenerateFamily(Graph& g, const Site& site, const FamilyRequest& r, Progress* progress)
 {
   const FamilyShape shape = ShapeOf(r.kind);
-  assert(static_cast<int>(r.counts.size()) == shape.counts &&
-         static_cast<int>(r.sizes.size()) == shape.sizes &&
+  assert(static_cast<int>(r.counts.size()) == shape.counts && static_cast<int>(r.sizes.size()) == shape.sizes &&
          static_cast<int>(r.switches.size()) == shape.switches);
   (void)shape;
   const auto& k = r.counts;

@@ -6,23 +6,39 @@
 #include <string>
 #include <vector>
 
-#include "model/GraphChange.h"
 #include "base/Progress.h"
+#include "model/GraphChange.h"
 #include "model/Site.h"
 
 class Graph;
 
 enum class FamilyKind {
-  Complete, Edgeless, Cycle, Star, CompleteBipartite, Grid, SpiderWeb, Random,
+  Complete,
+  Edgeless,
+  Cycle,
+  Star,
+  CompleteBipartite,
+  Grid,
+  SpiderWeb,
+  Random,
   // The igraph families of Families.h, each drawn in a square whose side is their last size.
-  Path, Wheel, Hypercube, KaryTree, Famous, Gnp, BarabasiAlbert, WattsStrogatz, Regular, Geometric,
+  Path,
+  Wheel,
+  Hypercube,
+  KaryTree,
+  Famous,
+  Gnp,
+  BarabasiAlbert,
+  WattsStrogatz,
+  Regular,
+  Geometric,
 };
 
 // How many of each kind of argument a family takes.
 struct FamilyShape {
-  int counts;    // integers: vertex counts, rows, columns, edges
-  int sizes;     // reals: radius, height and width as the panel orders them
-  int switches;  // the page's check boxes
+  int counts;          // integers: vertex counts, rows, columns, edges
+  int sizes;           // reals: radius, height and width as the panel orders them
+  int switches;        // the page's check boxes
   bool named = false;  // takes a name (Famous)
 };
 

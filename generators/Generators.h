@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "model/GraphChange.h"
 #include "base/Progress.h"
+#include "model/GraphChange.h"
 #include "model/Site.h"
 
 class Graph;
@@ -25,8 +25,8 @@ GraphChange Star(Graph& g, const Site& site, int32_t k, double radius, Progress*
 GraphChange CompleteBipartite(Graph& g, const Site& site, int32_t n, int32_t m, double height, double width,
                               Progress* progress = nullptr);
 // An m x n grid with the chosen horizontal, vertical and diagonal edges.
-GraphChange Grid(Graph& g, const Site& site, int32_t m, int32_t n, double width, double height, bool h, bool v, bool d1, bool d2,
-                 Progress* progress = nullptr);
+GraphChange Grid(Graph& g, const Site& site, int32_t m, int32_t n, double width, double height, bool h, bool v, bool d1,
+                 bool d2, Progress* progress = nullptr);
 // A centre with m spokes of n rings, with the chosen spokes, circles and diagonals.
 GraphChange SpiderWeb(Graph& g, const Site& site, int32_t m, int32_t n, double radius, bool s, bool c, bool d1, bool d2,
                       Progress* progress = nullptr);

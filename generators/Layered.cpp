@@ -28,8 +28,8 @@ GraphChange CompleteBipartite(Graph& g, const Site& site, int32_t n, int32_t m, 
   });
 }
 
-GraphChange Grid(Graph& g, const Site& site, int32_t m, int32_t n, double width, double height, bool h, bool v, bool d1, bool d2,
-                 Progress* progress)
+GraphChange Grid(Graph& g, const Site& site, int32_t m, int32_t n, double width, double height, bool h, bool v, bool d1,
+                 bool d2, Progress* progress)
 {
   // A negative count with the other one not zero gives no sound lattice.
   if ((m < 0 || n < 0) && m != 0 && n != 0)

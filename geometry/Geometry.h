@@ -35,8 +35,8 @@ inline int32_t TruncToPixel(double v)
 // Clips the segment (x1, y1)-(x2, y2) to the box [left, right] x [top, bottom]
 // (Liang-Barsky); the ends are moved onto the box. False when nothing is left.
 // Inline: the painter asks it for every long edge and changed box.
-inline bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top,
-                        double right, double bottom)
+inline bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top, double right,
+                        double bottom)
 {
   const double dx = x2 - x1, dy = y2 - y1;
   double t0 = 0.0, t1 = 1.0;

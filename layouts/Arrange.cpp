@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "bridge/IgraphGraph.h"
 #include "layouts/Components.h"
 #include "layouts/ForceLayout.h"
-#include "model/Room.h"
-#include "bridge/IgraphGraph.h"
 #include "model/Random.h"
+#include "model/Room.h"
 
 namespace {
 
@@ -35,10 +35,7 @@ Rect Box(const Graph& g, const Rect& area)
 }
 
 // std::clamp, but the middle when rounding left the bounds crossed.
-double Within(double v, double lo, double hi)
-{
-  return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi);
-}
+double Within(double v, double lo, double hi) { return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi); }
 
 bool Pinned(const Graph& g, int32_t v)
 {
@@ -123,8 +120,8 @@ std::vector<Point> Bipartite(const Graph& g, const IndexList& list)
 // The force layout of the part with its outside neighbours and its pinned
 // vertices held: igraph works in units of about one edge, so the picture is
 // scaled to sqrt(n) units.
-std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const Rect& box, bool kk,
-                                  Progress* progress, Random* random)
+std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const Rect& box, bool kk, Progress* progress,
+                                 Random* random)
 {
   const int32_t n = g.vertices.size();
   std::vector<char> inPart(static_cast<size_t>(n), 0);
@@ -167,8 +164,8 @@ std::vector<Point> AnchoredForce(const Graph& g, const IndexList& list, const Re
   // source must repeat the part's layout as it repeats the whole graph's.
   if (!kk)
     SeedIgraph(source);
-  std::vector<Point> laid = kk ? KamadaKawai(part.graph.get(), &start, progress)
-                                : FruchtermanReingold(part.graph.get(), &start, progress);
+  std::vector<Point> laid =
+      kk ? KamadaKawai(part.graph.get(), &start, progress) : FruchtermanReingold(part.graph.get(), &start, progress);
   laid.resize(list.size());
   for (Point& p : laid)
     p = {std::clamp(box.left + p.x / s, box.left, box.right), std::clamp(box.top + p.y / s, box.top, box.bottom)};
@@ -201,21 +198,21 @@ std::vector<Point> Layout(Graph& g, Arrangement kind, const IndexList& list, con
 {
   std::vector<Point> laid;
   switch (kind) {
-    case Arrangement::ForceDirected:
-    case Arrangement::KamadaKawai:
-      return Force(g, list, box, kind == Arrangement::KamadaKawai, progress, random);
-    case Arrangement::Circle:
-      laid = CirclePoints(list.size(), 0);
-      break;
-    case Arrangement::Grid:
-      laid = Grid(list.size());
-      break;
-    case Arrangement::Tree:
-      laid = Tree(g, list);
-      break;
-    case Arrangement::Bipartite:
-      laid = Bipartite(g, list);
-      break;
+  case Arrangement::ForceDirected:
+  case Arrangement::KamadaKawai:
+    return Force(g, list, box, kind == Arrangement::KamadaKawai, progress, random);
+  case Arrangement::Circle:
+    laid = CirclePoints(list.size(), 0);
+    break;
+  case Arrangement::Grid:
+    laid = Grid(list.size());
+    break;
+  case Arrangement::Tree:
+    laid = Tree(g, list);
+    break;
+  case Arrangement::Bipartite:
+    laid = Bipartite(g, list);
+    break;
   }
   FitInto(laid, box, kind == Arrangement::Circle || kind == Arrangement::Grid);
   return laid;

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string_view>
 
+#include "base/Progress.h"
 #include "layouts/Fit.h"
 #include "model/Graph.h"
-#include "base/Progress.h"
 
 class Random;
 

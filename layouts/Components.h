@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "layouts/Fit.h"
 #include "bridge/Igraph.h"
+#include "layouts/Fit.h"
 
 // Lays out a connected graph (of three vertices or more) in any units.
 using ConnectedLayout = std::function<std::vector<Point>(const igraph_t* graph, Progress* progress)>;

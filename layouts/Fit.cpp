@@ -168,7 +168,8 @@ bool MapForeign(std::vector<Point>& points, const Rect& area, double width)
   if (!std::isfinite(extent))
     return false;
   constexpr double kFarLarger = 64, kMostSpacing = 16;
-  const bool ourScale = extent == 0 || (extent >= width && extent <= kFarLarger * std::max(area.Width(), area.Height()));
+  const bool ourScale =
+      extent == 0 || (extent >= width && extent <= kFarLarger * std::max(area.Width(), area.Height()));
   if (ourScale && b.right >= 0 && b.bottom >= 0)
     return false;
   double s = 1;

@@ -160,8 +160,7 @@ std::vector<Point> FruchtermanReingold(const igraph_t* graph, int64_t iterations
   IgraphMatrix res = MakeIgraphMatrix(igraph_vcount(graph), 2);
   IgraphRun run(progress, iterations);
   IgraphCheck(igraph_layout_fruchterman_reingold(graph, res.get(), false, iterations, temperature,
-                                                 IGRAPH_LAYOUT_AUTOGRID, nullptr, nullptr, nullptr, nullptr,
-                                                 nullptr));
+                                                 IGRAPH_LAYOUT_AUTOGRID, nullptr, nullptr, nullptr, nullptr, nullptr));
   return Points(res);
 }
 
@@ -190,12 +189,9 @@ std::vector<Point> KamadaKawai(const igraph_t* graph, const ForceStart* start, P
   // A check for each vertex's distances, then one an iteration.
   IgraphRun run(progress, n + iterations);
   const auto kkconst = static_cast<igraph_real_t>(n > 0 ? n : 1);
-  IgraphCheck(igraph_layout_kamada_kawai(graph, res.get(), false, iterations, 0.0, kkconst, nullptr, nullptr,
-                                         nullptr, nullptr, nullptr));
+  IgraphCheck(igraph_layout_kamada_kawai(graph, res.get(), false, iterations, 0.0, kkconst, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr));
   return Points(res);
 }
 
-uint64_t KamadaKawaiBytes(int64_t n)
-{
-  return static_cast<uint64_t>(n) * static_cast<uint64_t>(n) * 8 * 2;
-}
+uint64_t KamadaKawaiBytes(int64_t n) { return static_cast<uint64_t>(n) * static_cast<uint64_t>(n) * 8 * 2; }

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "layouts/Fit.h"
 #include "bridge/Igraph.h"
+#include "layouts/Fit.h"
 
 struct ForceStart {
   std::vector<Point> positions;  // where every vertex starts
-  std::vector<char> fixed;        // 1: the vertex stays where it starts
+  std::vector<char> fixed;       // 1: the vertex stays where it starts
   Rect bounds;                   // where the other vertices may go
 };
 

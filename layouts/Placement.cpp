@@ -8,15 +8,14 @@ namespace {
 
 // Equal steps along one coordinate between the lowest and the highest, which
 // stay; ties keep their order.
-void Distribute(std::vector<Point>& points, double Point::* along)
+void Distribute(std::vector<Point>& points, double Point::*along)
 {
   const size_t n = points.size();
   if (n < 3)
     return;
   std::vector<size_t> order(n);
   std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return points[a].*along < points[b].*along; });
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return points[a].*along < points[b].*along; });
   const double first = points[order.front()].*along;
   const double span = points[order.back()].*along - first;
   for (size_t k = 1; k + 1 < n; ++k)
@@ -33,10 +32,7 @@ Point CentreOf(const std::vector<Point>& points)
 // Whether turning about c takes the grid's points to grid points: c is a
 // grid point or the middle of a grid square. A floor-based modulo, as the
 // half steps may be negative.
-double FloorMod(double v, double m)
-{
-  return v - m * std::floor(v / m);
-}
+double FloorMod(double v, double m) { return v - m * std::floor(v / m); }
 
 // The centre of quarter turns: the box's, unless the grid is on, every point
 // is on it and that centre lies half a step off in one coordinate only (the
@@ -72,9 +68,15 @@ void QuarterTurns(std::vector<Point>& points, int turns, const Grid* grid)
     const double dx = p.x - cx;
     const double dy = p.y - cy;
     switch (turns) {
-    case 1: p = {cx + dy, cy - dx}; break;
-    case 2: p = {cx - dx, cy - dy}; break;
-    default: p = {cx - dy, cy + dx}; break;
+    case 1:
+      p = {cx + dy, cy - dx};
+      break;
+    case 2:
+      p = {cx - dx, cy - dy};
+      break;
+    default:
+      p = {cx - dy, cy + dx};
+      break;
     }
   }
 }
@@ -95,16 +97,36 @@ std::vector<Point> Placed(std::vector<Point> points, PlaceCommand how, const Gri
       p.y = y;
   };
   switch (how) {
-  case PlaceCommand::AlignLeft: setX(b.left); break;
-  case PlaceCommand::AlignCentre: setX((b.left + b.right) / 2); break;
-  case PlaceCommand::AlignRight: setX(b.right); break;
-  case PlaceCommand::AlignTop: setY(b.top); break;
-  case PlaceCommand::AlignMiddle: setY((b.top + b.bottom) / 2); break;
-  case PlaceCommand::AlignBottom: setY(b.bottom); break;
-  case PlaceCommand::DistributeHorizontally: Distribute(points, &Point::x); break;
-  case PlaceCommand::DistributeVertically: Distribute(points, &Point::y); break;
-  case PlaceCommand::RotateLeft: QuarterTurns(points, 1, grid); break;
-  case PlaceCommand::RotateRight: QuarterTurns(points, 3, grid); break;
+  case PlaceCommand::AlignLeft:
+    setX(b.left);
+    break;
+  case PlaceCommand::AlignCentre:
+    setX((b.left + b.right) / 2);
+    break;
+  case PlaceCommand::AlignRight:
+    setX(b.right);
+    break;
+  case PlaceCommand::AlignTop:
+    setY(b.top);
+    break;
+  case PlaceCommand::AlignMiddle:
+    setY((b.top + b.bottom) / 2);
+    break;
+  case PlaceCommand::AlignBottom:
+    setY(b.bottom);
+    break;
+  case PlaceCommand::DistributeHorizontally:
+    Distribute(points, &Point::x);
+    break;
+  case PlaceCommand::DistributeVertically:
+    Distribute(points, &Point::y);
+    break;
+  case PlaceCommand::RotateLeft:
+    QuarterTurns(points, 1, grid);
+    break;
+  case PlaceCommand::RotateRight:
+    QuarterTurns(points, 3, grid);
+    break;
   // left + right - x rather than 2 * centre - x: one rounding fewer.
   case PlaceCommand::ReflectHorizontally:
     for (Point& p : points)

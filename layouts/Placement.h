@@ -11,9 +11,9 @@
 
 #include <vector>
 
+#include "geometry/Grid.h"
 #include "layouts/Fit.h"
 #include "model/Graph.h"
-#include "geometry/Grid.h"
 
 enum class PlaceCommand {
   AlignLeft,    // every x to the leftmost
@@ -24,8 +24,8 @@ enum class PlaceCommand {
   AlignBottom,
   DistributeHorizontally,  // equal steps in x between the two outermost, which stay
   DistributeVertically,
-  RotateLeft,   // a quarter turn anticlockwise on screen
-  RotateRight,  // clockwise
+  RotateLeft,           // a quarter turn anticlockwise on screen
+  RotateRight,          // clockwise
   ReflectHorizontally,  // left and right swap
   ReflectVertically,    // top and bottom swap
 };

@@ -8,27 +8,26 @@
 
 #include <vector>
 
-#include "model/Attributes.h"
-#include "model/Appearance.h"
-#include "model/ElementStyle.h"
-#include "model/EdgeList.h"
-#include "geometry/Geometry.h"
-#include "model/GraphChange.h"
 #include "base/Progress.h"
+#include "geometry/Geometry.h"
+#include "model/Appearance.h"
+#include "model/Attributes.h"
+#include "model/EdgeList.h"
+#include "model/ElementStyle.h"
+#include "model/GraphChange.h"
 #include "model/VertexList.h"
-
 
 class Graph {
 public:
   Appearance appearance;
-  IndexList selection;    // selected vertex indices in selection order
+  IndexList selection;  // selected vertex indices in selection order
   VertexList vertices;
   std::unique_ptr<VertexList> clipboardVertices;  // null until the first copy
   EdgeList edges;
-  std::unique_ptr<EdgeList> clipboardEdges;        // null until the first copy
-  Attributes attributes;                 // the graph's own, as files give them
-  std::vector<NamedStyle> namedStyles;   // travel with the document and its file
-  KeyDefaults keyDefaults;               // as the file opened declared them
+  std::unique_ptr<EdgeList> clipboardEdges;  // null until the first copy
+  Attributes attributes;                     // the graph's own, as files give them
+  std::vector<NamedStyle> namedStyles;       // travel with the document and its file
+  KeyDefaults keyDefaults;                   // as the file opened declared them
 
   // Editing
   void AddVertex(double x, double y);

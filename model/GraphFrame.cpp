@@ -4,13 +4,9 @@
 
 GraphFrame::GraphFrame(Graph& graph)
     : g(graph), oldVertices(graph.vertices.vertices.size()), oldEdges(graph.edges.sources.size())
-{
-}
+{}
 
-void GraphFrame::KeepEdges()
-{
-  savedEdges = std::make_unique<EdgeList>(g.edges);
-}
+void GraphFrame::KeepEdges() { savedEdges = std::make_unique<EdgeList>(g.edges); }
 
 void GraphFrame::SwapSelection(IndexList& selection) noexcept
 {

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "model/GraphChange.h"
 #include "model/Graph.h"
+#include "model/GraphChange.h"
 
 class GraphFrame {
 public:

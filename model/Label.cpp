@@ -11,10 +11,7 @@ namespace {
 constexpr uint64_t kLargestNumber = (uint64_t{1} << 56) - 1;
 
 // A prefix the number form can hold: printable ASCII other than a digit.
-bool NumberPrefix(char c)
-{
-  return c > ' ' && c < 0x7F && (c < '0' || c > '9');
-}
+bool NumberPrefix(char c) { return c > ' ' && c < 0x7F && (c < '0' || c > '9'); }
 
 uint64_t NumberBits(char prefix, uint64_t number)
 {

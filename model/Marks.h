@@ -25,8 +25,7 @@ struct Marks {
   Marks() = default;
   Marks(int32_t n, int32_t m)
       : vertices(static_cast<size_t>(n)), edges(static_cast<size_t>(m)), texts(static_cast<size_t>(n))
-  {
-  }
+  {}
   bool operator==(const Marks&) const = default;
 };
 

@@ -15,10 +15,7 @@ uint64_t PairSet::TableSlots(int64_t expected)
   return std::bit_ceil(std::max<uint64_t>(16, 2 * static_cast<uint64_t>(std::max<int64_t>(expected, 0))));
 }
 
-uint64_t PairSet::Bytes(int32_t n, int64_t expected)
-{
-  return 8 * std::min(BitmapWords(n), TableSlots(expected));
-}
+uint64_t PairSet::Bytes(int32_t n, int64_t expected) { return 8 * std::min(BitmapWords(n), TableSlots(expected)); }
 
 PairSet::PairSet(int32_t n, int64_t expected)
 {

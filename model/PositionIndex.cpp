@@ -120,16 +120,14 @@ PositionIndex::PositionIndex(const VertexList& vs) : list(vs)
   }
 }
 
-int64_t PositionIndex::CellOf(double v) const
-{
-  return static_cast<int64_t>(std::floor(v / cellsize));
-}
+int64_t PositionIndex::CellOf(double v) const { return static_cast<int64_t>(std::floor(v / cellsize)); }
 
 const PositionIndex::Cell* PositionIndex::Find(int64_t cx, int64_t cy) const
 {
-  auto it = std::lower_bound(cells.begin(), cells.end(), std::pair(cx, cy), [](const Cell& c, const std::pair<int64_t, int64_t>& k) {
-    return c.cx < k.first || (c.cx == k.first && c.cy < k.second);
-  });
+  auto it = std::lower_bound(cells.begin(), cells.end(), std::pair(cx, cy),
+                             [](const Cell& c, const std::pair<int64_t, int64_t>& k) {
+                               return c.cx < k.first || (c.cx == k.first && c.cy < k.second);
+                             });
   if (it == cells.end() || it->cx != cx || it->cy != cy)
     return nullptr;
   return &*it;
@@ -146,7 +144,8 @@ int32_t PositionIndex::NearestVertex(int32_t x, int32_t y) const
 
   Best best;
   for (int32_t i : outliers)
-    best.consider(Distance(x, y, list.vertices[static_cast<size_t>(i)]->x, list.vertices[static_cast<size_t>(i)]->y), i);
+    best.consider(Distance(x, y, list.vertices[static_cast<size_t>(i)]->x, list.vertices[static_cast<size_t>(i)]->y),
+                  i);
   if (cells.empty())
     return best.index;
 

@@ -35,11 +35,11 @@ private:
 
   const VertexList& list;
   double cellsize = 1.0;
-  double slack = 0.0;         // bound on the rounding of cell assignment
+  double slack = 0.0;  // bound on the rounding of cell assignment
   int64_t mincx = 0, maxcx = -1, mincy = 0, maxcy = -1;
-  std::vector<Entry> entries;   // gridded positions, one per distinct position, by cell
-  std::vector<Cell> cells;      // non-empty cells, sorted by (cx, cy)
-  std::vector<int32_t> outliers; // positions too far out or not finite, scanned every time
+  std::vector<Entry> entries;     // gridded positions, one per distinct position, by cell
+  std::vector<Cell> cells;        // non-empty cells, sorted by (cx, cy)
+  std::vector<int32_t> outliers;  // positions too far out or not finite, scanned every time
 
   int64_t CellOf(double v) const;
   const Cell* Find(int64_t cx, int64_t cy) const;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/Errors.h"
-#include "model/Graph.h"
 #include "base/SysInfo.h"
+#include "model/Graph.h"
 
 namespace {
 

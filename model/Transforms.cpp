@@ -91,10 +91,7 @@ void MarkStored(const EdgeList& edges, const ResolvedSelection& rs, PairBits& pr
 }
 
 // Pairs of k selection positions: the work of one pass of AddPairs.
-int64_t PairCount(size_t k)
-{
-  return static_cast<int64_t>(k) * (static_cast<int64_t>(k) - 1) / 2;
-}
+int64_t PairCount(size_t k) { return static_cast<int64_t>(k) * (static_cast<int64_t>(k) - 1) / 2; }
 
 // The pair loop of MakeClique and step 3 of Complement: AddEdge for every pair
 // in pair order, unless skip(i, j) says the pair is left out. New edges are

@@ -100,7 +100,8 @@ private:
 
   void Take(const std::function<void(int, int)>& f, int count, int thread)
   {
-    for (int u = next.fetch_add(1, std::memory_order_relaxed); u < count; u = next.fetch_add(1, std::memory_order_relaxed))
+    for (int u = next.fetch_add(1, std::memory_order_relaxed); u < count;
+         u = next.fetch_add(1, std::memory_order_relaxed))
       f(u, thread);
   }
 

@@ -4,18 +4,18 @@
 #include <cmath>
 
 #include "model/GraphLib.h"
-#include "render/Picture.h"
+#include "paint/Level.h"
 #include "paint/MaskCache.h"
 #include "paint/PaintParts.h"
-#include "paint/Level.h"
 #include "paint/Painter.h"
 #include "paint/Painting.h"
 #include "paint/Scene.h"
+#include "render/Picture.h"
 
 using namespace painting;
 
 void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool fromStatic,
-                          const std::vector<int32_t>* only, bool masked)
+                         const std::vector<int32_t>* only, bool masked)
 {
   const int32_t n = g.vertices.size(), m = g.edges.size();
   if (masked)
@@ -50,7 +50,8 @@ void Painter::PaintEdges(const Graph& g, Layer& layer, const Tiles& where, bool 
           const Pos a = px[static_cast<size_t>(s)], z = px[static_cast<size_t>(t)];
           const int32_t width = WidthOf(static_cast<size_t>(k));
           Span hit;
-          if (where.LineSpan(a.first, a.second, z.first, z.second, Reach(width) + 1, bounds, hit, Level::EdgeLine(static_cast<size_t>(k))))
+          if (where.LineSpan(a.first, a.second, z.first, z.second, Reach(width) + 1, bounds, hit,
+                             Level::EdgeLine(static_cast<size_t>(k))))
             masks->LineNow(thread, a, z, width, DashAt(static_cast<size_t>(k)), batch[static_cast<size_t>(k - from)]);
         }
       });
@@ -86,7 +87,8 @@ void Painter::PaintEdgeRange(const Graph& g, Layer& layer, const Tiles& where, b
       const int32_t width = WidthOf(static_cast<size_t>(k));
       const int32_t color = elook.empty() ? c.edgeColor : elook[static_cast<size_t>(k)].color;
       Span hit;
-      if (box.LineSpan(a.first, a.second, z.first, z.second, Reach(width) + 1, hit, Level::EdgeLine(static_cast<size_t>(k)))) {
+      if (box.LineSpan(a.first, a.second, z.first, z.second, Reach(width) + 1, hit,
+                       Level::EdgeLine(static_cast<size_t>(k)))) {
         const CoverageMask* mask = masked ? masks->Line(k, a, z, width, DashAt(static_cast<size_t>(k))) : nullptr;
         if (made && !(*made)[static_cast<size_t>(k - from)].Empty())
           mask = &(*made)[static_cast<size_t>(k - from)];
@@ -307,12 +309,14 @@ void Painter::Compose(const Scene& sc, const Tiles& where)
       cv.LineTo(hw.first, hw.second);
     }
     auto ends = [&](auto&& hits, auto&& shape) {
-      if (sc.startVertex && hits(At(view, *sc.startVertex), startLook.size, startLook.shape, Level::Start(g.vertices.vertices.size()))) {
+      if (sc.startVertex &&
+          hits(At(view, *sc.startVertex), startLook.size, startLook.shape, Level::Start(g.vertices.vertices.size()))) {
         cv.PenColor(c.startOutlineColor);
         cv.BrushColor(c.startFillColor);
         shape(At(view, *sc.startVertex), startLook.size, startLook.shape);
       }
-      if (sc.hoverVertex && hits(At(view, *sc.hoverVertex), hoverLook.size, hoverLook.shape, Level::Hover(g.vertices.vertices.size()))) {
+      if (sc.hoverVertex &&
+          hits(At(view, *sc.hoverVertex), hoverLook.size, hoverLook.shape, Level::Hover(g.vertices.vertices.size()))) {
         cv.PenColor(c.endOutlineColor);
         cv.BrushColor(c.endFillColor);
         shape(At(view, *sc.hoverVertex), hoverLook.size, hoverLook.shape);
@@ -351,7 +355,9 @@ void Painter::Covers(const Scene& sc, Tiles& dirty) const
   const int64_t radius = OpaqueRadius(look.vertexSize, VertexShape::Circle);
   for (int32_t i = 0; i < n; ++i) {
     const Pos p = px[static_cast<size_t>(i)];
-    dirty.Cover(p.first, p.second, own ? OpaqueRadius(vlook[static_cast<size_t>(i)].size, vlook[static_cast<size_t>(i)].shape) : radius, Level::Vertex(static_cast<size_t>(i)));
+    dirty.Cover(p.first, p.second,
+                own ? OpaqueRadius(vlook[static_cast<size_t>(i)].size, vlook[static_cast<size_t>(i)].shape) : radius,
+                Level::Vertex(static_cast<size_t>(i)));
   }
   if (sc.startVertex) {
     const Pos p = At(view, *sc.startVertex);

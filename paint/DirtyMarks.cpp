@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "model/GraphLib.h"
+#include "paint/Level.h"
 #include "paint/Overlays.h"
 #include "paint/PaintParts.h"
-#include "paint/Level.h"
 #include "paint/Painter.h"
 #include "paint/Painting.h"
 #include "paint/Scene.h"
@@ -38,9 +38,8 @@ bool Painter::MarkMoved(const Graph& g, const std::vector<int32_t>& moved, bool 
                         Tiles& vertsDirty)
 {
   const size_t n = g.vertices.vertices.size();
-  const bool inside = hasStatic && std::all_of(moved.begin(), moved.end(), [&](int32_t i) {
-                        return detached[static_cast<size_t>(i)] != 0;
-                      });
+  const bool inside = hasStatic && std::all_of(moved.begin(), moved.end(),
+                                               [&](int32_t i) { return detached[static_cast<size_t>(i)] != 0; });
   const bool inOrder = edgeLabelsShow || shifted || edgeColours;
   if (inOrder) {
     // After a shift the few vertices that stepped otherwise are painted in

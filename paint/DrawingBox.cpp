@@ -1,15 +1,15 @@
-#include "model/Labels.h"
 #include "paint/DrawingBox.h"
+#include "model/Labels.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
 
-#include "render/Canvas.h"
 #include "model/GraphLib.h"
-#include "render/Picture.h"
 #include "paint/Painting.h"
+#include "render/Canvas.h"
+#include "render/Picture.h"
 
 namespace {
 

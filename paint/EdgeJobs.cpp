@@ -2,15 +2,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/GraphLib.h"
 #include "model/Labels.h"
 #include "paint/BandPool.h"
-#include "paint/MaskCache.h"
-#include "model/GraphLib.h"
-#include "render/Layer.h"
-#include "paint/PaintParts.h"
 #include "paint/Level.h"
+#include "paint/MaskCache.h"
+#include "paint/PaintParts.h"
 #include "paint/Painter.h"
 #include "paint/Painting.h"
+#include "render/Layer.h"
 
 using namespace painting;
 

@@ -2,13 +2,13 @@
 #include "paint/FrameDiff.h"
 
 #include "model/GraphLib.h"
-#include "render/Picture.h"
 #include "model/Labels.h"
-#include "render/Layer.h"
 #include "paint/PaintParts.h"
 #include "paint/Painter.h"
 #include "paint/Painting.h"
 #include "paint/Scene.h"
+#include "render/Layer.h"
+#include "render/Picture.h"
 
 using namespace painting;
 

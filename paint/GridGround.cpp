@@ -8,13 +8,13 @@
 
 #include <cairo.h>
 
-#include "paint/BandPool.h"
 #include "model/GraphLib.h"
+#include "paint/BandPool.h"
 #include "paint/MaskCache.h"
-#include "render/Layer.h"
 #include "paint/Painter.h"
 #include "paint/Painting.h"
 #include "paint/Scene.h"
+#include "render/Layer.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ struct Pixels {
   explicit Pixels(const Layer& l)
       : data(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(l.surface))),
         stride(cairo_image_surface_get_stride(l.surface) / 4)
-  {
-  }
+  {}
   uint32_t& At(int64_t x, int64_t y) const { return data[y * stride + x]; }
 };
 
@@ -54,7 +53,8 @@ void EachPixel(BandPool& pool, const GridLines& lines, int32_t w, int32_t h, int
       const int64_t y = lines.rows[static_cast<size_t>(u - columns)] + sy;
       if (y < 0 || y >= h)
         return;
-      const size_t at = lines.columns.size() * static_cast<size_t>(h) + static_cast<size_t>(u - columns) * static_cast<size_t>(w);
+      const size_t at =
+          lines.columns.size() * static_cast<size_t>(h) + static_cast<size_t>(u - columns) * static_cast<size_t>(w);
       for (int64_t x = std::max<int64_t>(0, -sx); x < w && x + sx < w; ++x)
         if (!onColumn[static_cast<size_t>(x + sx)])
           f(x + sx, y, at + static_cast<size_t>(x), thread);

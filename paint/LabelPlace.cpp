@@ -1,24 +1,18 @@
-#include "model/Labels.h"
 #include "paint/LabelPlace.h"
+#include "model/Labels.h"
 
 #include <algorithm>
 
-#include "paint/DrawingBox.h"
 #include "geometry/Geometry.h"
 #include "model/Graph.h"
+#include "paint/DrawingBox.h"
 
 namespace {
 
-bool Inside(const Rect& r, double x, double y)
-{
-  return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
-}
+bool Inside(const Rect& r, double x, double y) { return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom; }
 
 // An edge whose ends are vertices the graph has.
-bool Drawn(const Graph& g, int32_t k)
-{
-  return g.edges.EndsAreVertices(static_cast<size_t>(k), g.vertices.size());
-}
+bool Drawn(const Graph& g, int32_t k) { return g.edges.EndsAreVertices(static_cast<size_t>(k), g.vertices.size()); }
 
 // The top left corner of the element's label.
 std::pair<double, double> Corner(const Graph& g, ElementRef ref)

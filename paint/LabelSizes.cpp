@@ -5,13 +5,13 @@
 #include <unordered_set>
 #include <utility>
 
-#include "paint/BandPool.h"
 #include "model/GraphLib.h"
 #include "model/Labels.h"
-#include "render/Layer.h"
+#include "paint/BandPool.h"
 #include "paint/PaintParts.h"
 #include "paint/Painter.h"
 #include "paint/Painting.h"
+#include "render/Layer.h"
 
 using namespace painting;
 

@@ -1,8 +1,8 @@
 #include "paint/MarksPaint.h"
 
-#include "render/Canvas.h"
 #include "paint/Painting.h"
 #include "paint/View.h"
+#include "render/Canvas.h"
 
 using namespace painting;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "render/Layer.h"
 #include "paint/PaintParts.h"
+#include "render/Layer.h"
 
 namespace {
 // Larger circles are drawn: few of them show at once.
@@ -50,13 +50,10 @@ void MaskCache::Prepare(int32_t r, double d, int32_t size, bool withLabels)
     makers[0]->Circle(r, circles.Now().fill, circles.Now().outline);
 }
 
-bool MaskCache::Seen(double d, int32_t size) const
-{
-  return labels.Holds({d, painting::FontPixels(size, d)});
-}
+bool MaskCache::Seen(double d, int32_t size) const { return labels.Holds({d, painting::FontPixels(size, d)}); }
 
 bool MaskCache::Blended(Band& band, const painting::Area& area, int64_t x, int64_t y, const Disc& disc, int32_t brush,
-                   int32_t pen) const
+                        int32_t pen) const
 {
   const auto& [fill, outline] = disc;
   // (The outline's columns hold the fill's.)
@@ -89,15 +86,15 @@ void MaskCache::Shapes(const std::vector<std::pair<int32_t, MaskShape>>& wanted)
   }
 }
 
-bool MaskCache::Shape(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t r, MaskShape kind, int32_t brush,
-                 int32_t pen) const
+bool MaskCache::Shape(Band& band, const painting::Area& area, int64_t x, int64_t y, int32_t r, MaskShape kind,
+                      int32_t brush, int32_t pen) const
 {
   const auto at = shapes.find({r, kind});
   return Cached && at != shapes.end() && Blended(band, area, x, y, at->second, brush, pen);
 }
 
 bool MaskCache::Label(Band& band, const painting::Area& area, int64_t x, int64_t y, std::pair<int32_t, int32_t> size,
-                 const std::string& s, int32_t brush)
+                      const std::string& s, int32_t brush)
 {
   if (!labelsOn || !Cached)
     return false;
@@ -145,8 +142,8 @@ void MaskCache::Keep()
   }
 }
 
-const CoverageMask* MaskCache::Line(int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
-                      LineDash dash) const
+const CoverageMask* MaskCache::Line(int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z,
+                                    int32_t width, LineDash dash) const
 {
   if (!Cached || k < 0 || static_cast<size_t>(k) >= lines.size())
     return nullptr;
@@ -185,7 +182,7 @@ void MaskCache::Picture(int32_t pictureWidth, int32_t pictureHeight, int32_t gua
 }
 
 void MaskCache::LineNow(int thread, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
-                   LineDash dash, CoverageMask& mask)
+                        LineDash dash, CoverageMask& mask)
 {
   if (!Cached)
     return;  // left empty: stroked
@@ -200,8 +197,8 @@ uint64_t MaskCache::Strokes() const
   return n;
 }
 
-void MaskCache::MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
-                    LineDash dash)
+void MaskCache::MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z,
+                         int32_t width, LineDash dash)
 {
   if (!Cached)
     return;
@@ -211,7 +208,7 @@ void MaskCache::MakeLine(int thread, int32_t k, std::pair<int32_t, int32_t> a, s
     return;
   }
   if (linesFull)
-    return;  // stroked, as it is
+    return;       // stroked, as it is
   kept = Kept{};  // a failure leaves none
   CoverageMask fresh;
   makers[static_cast<size_t>(thread)]->Line(a, z, width, dash, linesW, linesH, linesGuard, fresh);

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "render/CoverageMask.h"
 #include "paint/Recent.h"
+#include "render/CoverageMask.h"
 
 struct Band;
 namespace painting {
@@ -54,7 +54,7 @@ public:
   // Edge k's line from a to z, as kept; null when none is kept for that place.
   // (With the pen's width and dash it was made with.)
   const CoverageMask* Line(int32_t k, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width,
-                  LineDash dash) const;
+                           LineDash dash) const;
   // Before the lines are made: the edges' count, pen width and picture; what
   // was kept for others is dropped, and past the budget no more are made.
   void Lines(int32_t edges, int32_t width, int32_t pictureWidth, int32_t pictureHeight, int32_t guard);

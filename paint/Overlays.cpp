@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "render/Canvas.h"
 #include "model/ElementLook.h"
 #include "model/Graph.h"
 #include "paint/Painting.h"
+#include "render/Canvas.h"
 
 #include "paint/View.h"
 

@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "model/Labels.h"
-#include "paint/BandPool.h"
+#include "geometry/Geometry.h"
 #include "model/Appearance.h"
 #include "model/ElementLook.h"
-#include "geometry/Geometry.h"
-#include "render/Layer.h"
-#include "paint/Tiles.h"
+#include "model/Labels.h"
 #include "model/Vertex.h"
+#include "paint/BandPool.h"
+#include "paint/Tiles.h"
+#include "render/Layer.h"
 
 namespace painting {
 
@@ -68,10 +68,9 @@ inline double CutSpread(Pos a, Pos z, int32_t width)
 inline bool SameLook(const Appearance& a, const Appearance& b)
 {
   auto key = [](const Appearance& c) {
-    return std::tie(c.vertexOutlineColor, c.vertexFillColor, c.vertexSize, c.startOutlineColor,
-                    c.startFillColor, c.endOutlineColor, c.endFillColor, c.selectedOutlineColor,
-                    c.selectedFillColor, c.edgeColor, c.edgeWidth, c.showVertexLabels, c.showEdgeLabels,
-                    c.showWeights, c.fontSize);
+    return std::tie(c.vertexOutlineColor, c.vertexFillColor, c.vertexSize, c.startOutlineColor, c.startFillColor,
+                    c.endOutlineColor, c.endFillColor, c.selectedOutlineColor, c.selectedFillColor, c.edgeColor,
+                    c.edgeWidth, c.showVertexLabels, c.showEdgeLabels, c.showWeights, c.fontSize);
   };
   return key(a) == key(b);
 }
@@ -100,7 +99,8 @@ struct Area {
   // The part of the changed boxes that the segment, widened by reach, touches
   // (a tighter test than its bounding box, for long edges); false when it
   // touches none.
-  bool LineSpan(int64_t ax, int64_t ay, int64_t zx, int64_t zy, int64_t reach, Span& s, int32_t level = Tiles::Top) const
+  bool LineSpan(int64_t ax, int64_t ay, int64_t zx, int64_t zy, int64_t reach, Span& s,
+                int32_t level = Tiles::Top) const
   {
     return where.LineSpan(static_cast<double>(ax), static_cast<double>(ay), static_cast<double>(zx),
                           static_cast<double>(zy), reach, Span{left, top, right, bottom}, s, level);
@@ -181,7 +181,8 @@ inline Span LabelInk(int64_t x, int64_t y, std::pair<int32_t, int32_t> size)
 }
 
 // Whether a label at (x, y) of the given size may touch the box.
-inline bool LabelHere(const Area& box, int64_t x, int64_t y, std::pair<int32_t, int32_t> size, int32_t level = Tiles::Top)
+inline bool LabelHere(const Area& box, int64_t x, int64_t y, std::pair<int32_t, int32_t> size,
+                      int32_t level = Tiles::Top)
 {
   const Span s = LabelInk(x, y, size);
   return box.Hits(s.l, s.t, s.r, s.b, level);

@@ -1,6 +1,6 @@
 // The cached painter's Draw, phase by phase (README.md), and what it records of each frame.
-#include "model/Labels.h"
 #include "paint/Painter.h"
+#include "model/Labels.h"
 
 #include <algorithm>
 #include <atomic>
@@ -13,18 +13,18 @@
 #include <thread>
 #include <utility>
 
-#include "render/CairoPtr.h"
 #include "base/Errors.h"
 #include "model/GraphLib.h"
-#include "render/Picture.h"
-#include "paint/MaskCache.h"
-#include "render/Layer.h"
+#include "paint/FrameDiff.h"
 #include "paint/MarksPaint.h"
+#include "paint/MaskCache.h"
 #include "paint/PaintCache.h"
 #include "paint/PaintParts.h"
 #include "paint/Painting.h"
-#include "paint/FrameDiff.h"
 #include "paint/Scene.h"
+#include "render/CairoPtr.h"
+#include "render/Layer.h"
+#include "render/Picture.h"
 
 using namespace painting;
 

@@ -12,16 +12,16 @@
 #include <utility>
 #include <vector>
 
-#include "render/Canvas.h"
-#include "model/Appearance.h"
-#include "paint/DrawResult.h"
-#include "model/ElementLook.h"
 #include "geometry/Geometry.h"
+#include "model/Appearance.h"
+#include "model/ElementLook.h"
+#include "paint/DrawResult.h"
 #include "paint/GridLines.h"
 #include "paint/Overlays.h"
 #include "paint/Recent.h"
 #include "paint/Tiles.h"
 #include "paint/View.h"
+#include "render/Canvas.h"
 
 class Graph;
 struct FrameDiff;
@@ -80,7 +80,7 @@ private:
     Appearance cfg;
     std::vector<std::pair<int32_t, int32_t>> pos;
     std::vector<std::pair<double, double>> exact;  // edge labels sit at untruncated midpoints
-    std::vector<std::pair<int32_t, int32_t>> mid;   // and there, in pixels, with edge labels on
+    std::vector<std::pair<int32_t, int32_t>> mid;  // and there, in pixels, with edge labels on
     std::vector<Label> vids;
     std::vector<int32_t> src, tgt;
     std::vector<Label> eids;
@@ -127,9 +127,9 @@ private:
     int32_t stepX = 0, stepY = 0;  // this shift's step
   };
   Ground ground;
-  bool groundStep = false;    // this shift takes the grid's pixels from the ground
-  bool groundWanted = false;  // a shift under the grid found no ground: the whole repaint paints it
-  bool groundRefused = false; // it did not pay, since the last whole repaint
+  bool groundStep = false;          // this shift takes the grid's pixels from the ground
+  bool groundWanted = false;        // a shift under the grid found no ground: the whole repaint paints it
+  bool groundRefused = false;       // it did not pay, since the last whole repaint
   int32_t background = 0x00FFFFFF;  // the edges layer's ground: white, or grey for the ground
   // This Draw's vertex centres and, with edge labels on, edge midpoints in pixels.
   std::vector<std::pair<int32_t, int32_t>> px, mid;
@@ -180,8 +180,8 @@ private:
   // Label sizes by text at the current font size in pixels (and the last few).
   Recent<int32_t, std::unordered_map<std::string, std::pair<int32_t, int32_t>>> sizes;
   std::vector<std::pair<int32_t, int32_t>> vlabel, elabel;  // sizes per vertex / edge
-  bool edgeLabelsShow = false;  // some edge label paints (empty ones paint nothing)
-  bool labelsSeen = false;      // labels were measured at this font size lately
+  bool edgeLabelsShow = false;                              // some edge label paints (empty ones paint nothing)
+  bool labelsSeen = false;                                  // labels were measured at this font size lately
 
   // A Draw's phases, in order (README.md); each false or Whole falls back.
   bool DrawCached(const Scene& sc);
@@ -200,8 +200,7 @@ private:
   // The dirty marks (DirtyMarks.cpp); false when so much changed that the
   // whole repaint costs the same. Records the frame.
   bool MarkDirty(const Scene& sc, bool shifted, const Tiles& strips, Tiles& dirty);
-  bool MarkMoved(const Graph& g, const std::vector<int32_t>& moved, bool shifted, Tiles& edgesDirty,
-                 Tiles& vertsDirty);
+  bool MarkMoved(const Graph& g, const std::vector<int32_t>& moved, bool shifted, Tiles& edgesDirty, Tiles& vertsDirty);
   // Leaves the moved vertices (and the selection they belong to) out of the
   // still edges' layer; false when most edges would move.
   bool Detach(const Graph& g, const std::vector<int32_t>& moved, Tiles& edgesDirty);

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <utility>
 
-#include "render/Canvas.h"
+#include "geometry/Geometry.h"
 #include "model/Appearance.h"
 #include "model/ElementLook.h"
-#include "geometry/Geometry.h"
 #include "model/Vertex.h"
 #include "paint/View.h"
+#include "render/Canvas.h"
 
 namespace painting {
 

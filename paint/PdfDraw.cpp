@@ -4,16 +4,16 @@
 #include <chrono>
 #include <cmath>
 
+#include "base/Errors.h"
+#include "model/GraphLib.h"
 #include "model/Labels.h"
 #include "paint/DrawingBox.h"
-#include "model/GraphLib.h"
-#include "render/Picture.h"
-#include "base/Errors.h"
-#include "render/PdfDocument.h"
-#include "paint/PdfExport.h"
 #include "paint/Painting.h"
+#include "paint/PdfExport.h"
 #include "paint/Scene.h"
 #include "paint/SvgDraw.h"
+#include "render/PdfDocument.h"
+#include "render/Picture.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/Labels.h"
 #include "model/GraphLib.h"
+#include "model/Labels.h"
 #include "paint/GridLines.h"
-#include "render/Picture.h"
 #include "paint/MarksPaint.h"
 #include "paint/Paint.h"
 #include "paint/Painter.h"
 #include "paint/Painting.h"
 #include "paint/Scene.h"
+#include "render/Picture.h"
 
 using namespace painting;
 

@@ -3,15 +3,15 @@
 #include <utility>
 #include <vector>
 
-#include "render/Canvas.h"
 #include "model/GraphLib.h"
-#include "render/Picture.h"
-#include "paint/MaskCache.h"
 #include "model/Labels.h"
-#include "render/Layer.h"
 #include "paint/MarksPaint.h"
+#include "paint/MaskCache.h"
 #include "paint/Painter.h"
 #include "paint/Scene.h"
+#include "render/Canvas.h"
+#include "render/Layer.h"
+#include "render/Picture.h"
 
 namespace {
 bool AllSelected(const Graph& g)

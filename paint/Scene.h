@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "geometry/Grid.h"
 #include "model/Graph.h"
 #include "model/Marks.h"
-#include "geometry/Grid.h"
+#include "model/Site.h"
 #include "paint/Overlays.h"
 #include "paint/PaintCache.h"
-#include "model/Site.h"
 #include "paint/View.h"
 
 class Picture;

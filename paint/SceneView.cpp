@@ -3,11 +3,11 @@
 #include <cmath>
 #include <optional>
 
-#include "paint/DrawingBox.h"
 #include "model/GraphLib.h"
-#include "render/Picture.h"
+#include "paint/DrawingBox.h"
 #include "paint/Painter.h"
 #include "paint/Scene.h"
+#include "render/Picture.h"
 
 Rect Scene::VisibleArea() const
 {

@@ -4,12 +4,12 @@
 #include <chrono>
 #include <cmath>
 
-#include "render/Canvas.h"
-#include "paint/DrawingBox.h"
 #include "base/Errors.h"
+#include "paint/DrawingBox.h"
 #include "paint/MarksPaint.h"
-#include "render/PdfDocument.h"
 #include "paint/PdfExport.h"
+#include "render/Canvas.h"
+#include "render/PdfDocument.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <tuple>
 
 #include "model/GraphLib.h"
-#include "render/Picture.h"
-#include "paint/PaintParts.h"
 #include "paint/Level.h"
+#include "paint/PaintParts.h"
 #include "paint/Painter.h"
 #include "paint/Painting.h"
 #include "paint/Scene.h"
+#include "render/Picture.h"
 
 using namespace painting;
 
@@ -183,7 +183,7 @@ void Painter::MarkCutAtGuards(const Graph& g, int32_t dx, Tiles& strips) const
   const size_t n = g.vertices.vertices.size();
   // A circle cut by a side differs all along it.
   const int64_t largest = vlook.empty() ? VertexReach(look.vertexSize, VertexShape::Circle)
-                                         : VertexReach(largestSize, VertexShape::Diamond);
+                                        : VertexReach(largestSize, VertexShape::Diamond);
   if (2 * largest + 1 > G)
     for (size_t i = 0; i < n; ++i) {
       const int64_t vreach = VertexReach(SizeOf(i), ShapeOf(i));

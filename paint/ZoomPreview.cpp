@@ -1,9 +1,9 @@
 // The zoom preview: the last exact picture scaled to the view while a zoom goes on.
 #include "paint/BandPool.h"
-#include "render/Picture.h"
-#include "render/Layer.h"
 #include "paint/Painter.h"
 #include "paint/Scene.h"
+#include "render/Layer.h"
+#include "render/Picture.h"
 
 bool Painter::Preview(const Scene& sc)
 {

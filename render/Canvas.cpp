@@ -8,9 +8,9 @@
 #include <numbers>
 #include <optional>
 
+#include "geometry/Geometry.h"
 #include "render/CairoPtr.h"
 #include "render/FarShapes.h"
-#include "geometry/Geometry.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ Surface Measure(cairo_t* cr, const std::optional<std::array<double, 4>>& picture
   // A margin, so that the cut edges and their antialiasing lie out of sight.
   constexpr double Margin = 4;
   const ClipBox box{std::max(x1, -FarLimit) - Margin, std::max(y1, -FarLimit) - Margin, std::min(x2, FarLimit) + Margin,
-                 std::min(y2, FarLimit) + Margin};
+                    std::min(y2, FarLimit) + Margin};
   double ux = 1, uy = 0, vx = 0, vy = 1;
   cairo_user_to_device_distance(cr, &ux, &uy);
   cairo_user_to_device_distance(cr, &vx, &vy);
@@ -260,7 +260,9 @@ void Canvas::Diamond(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
   const double reach = std::max(rx + ox, ry + oy);
   if (cx + reach < -FarLimit || cx - reach > FarLimit || cy + reach < -FarLimit || cy - reach > FarLimit)
     return;
-  auto corners = [&](double ax, double ay) { return Polygon{{cx, cy - ay}, {cx + ax, cy}, {cx, cy + ay}, {cx - ax, cy}}; };
+  auto corners = [&](double ax, double ay) {
+    return Polygon{{cx, cy - ay}, {cx + ax, cy}, {cx, cy + ay}, {cx - ax, cy}};
+  };
   if (auto s = TooLarge(cr, std::max({rx, ry, StrokeWidth()}), extent)) {
     FillPolygon(cr, ClipToBox(corners(rx, ry), s->box), brushColor);
     cairo_new_path(cr);

@@ -100,8 +100,8 @@ inline uint32_t At(const unsigned char* data, int32_t stride, int32_t x, int32_t
 
 // Adds to the mask the painted part of the surface's columns [l, r) in row y
 // (mask row y - ay, columns from ax) and clears them for the next shape.
-void TakeRow(CoverageMask& mask, unsigned char* data, int32_t stride, int32_t l, int32_t r, int32_t y, int32_t ax, int32_t ay,
-             bool inverted)
+void TakeRow(CoverageMask& mask, unsigned char* data, int32_t stride, int32_t l, int32_t r, int32_t y, int32_t ax,
+             int32_t ay, bool inverted)
 {
   int32_t x0 = l, x1 = r;
   while (x0 < x1 && At(data, stride, x0, y, inverted) == 0)
@@ -186,7 +186,8 @@ void BlendRows(Band& band, const CoverageMask& mask, int64_t x, int64_t t, const
     const int64_t from = cuts[c], to = cuts[c + 1];
     runs.clear();
     for (size_t i = 0; i + 3 < boxes.size(); i += 4) {
-      const int64_t l = std::max<int64_t>(boxes[i], left), r = std::min<int64_t>(int64_t{boxes[i]} + boxes[i + 2], right);
+      const int64_t l = std::max<int64_t>(boxes[i], left),
+                    r = std::min<int64_t>(int64_t{boxes[i]} + boxes[i + 2], right);
       if (boxes[i + 1] <= from && int64_t{boxes[i + 1]} + boxes[i + 3] >= to && l < r)
         runs.emplace_back(l, r);
     }
@@ -199,7 +200,7 @@ void BlendRows(Band& band, const CoverageMask& mask, int64_t x, int64_t t, const
       const int64_t a = x + r.x0, z = x + r.x1;
       auto* row = reinterpret_cast<uint32_t*>(data + (yy - band.firstRow) * stride) + band.guard;
       for (auto run = std::upper_bound(runs.begin(), runs.end(), a,
-                                       [](int64_t v, const std::pair<int64_t, int64_t>& u) { return v < u.second; });
+                                       [](int64_t v, const std::pair<int64_t, int64_t>&u) { return v < u.second; });
            run != runs.end() && run->first < z; ++run) {
         const int64_t p = std::max(a, run->first), q = std::min(z, run->second);
         if (p < q)
@@ -317,8 +318,7 @@ void MaskMaker::Shape(int32_t r, MaskShape shape, CoverageMask& fill, CoverageMa
 }
 
 void MaskMaker::Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width, LineDash dash,
-                    int32_t pictureWidth,
-                    int32_t pictureHeight, int32_t guard, CoverageMask& mask)
+                     int32_t pictureWidth, int32_t pictureHeight, int32_t guard, CoverageMask& mask)
 {
   // Painted in slabs of rows (most lines in one), on a surface as wide as the picture's with
   // its guard columns, so that it is cut where the picture's surface cuts it.
@@ -341,7 +341,8 @@ void MaskMaker::Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> 
     std::swap(ay, zy);
   }
   const auto top = static_cast<int32_t>(std::clamp(std::floor(ay - reach), 0.0, static_cast<double>(pictureHeight)));
-  const auto bottom = static_cast<int32_t>(std::clamp(std::ceil(zy + reach) + 1, 0.0, static_cast<double>(pictureHeight)));
+  const auto bottom =
+      static_cast<int32_t>(std::clamp(std::ceil(zy + reach) + 1, 0.0, static_cast<double>(pictureHeight)));
   unsigned char* data = cairo_image_surface_get_data(lines.get());
   const int32_t stride = cairo_image_surface_get_stride(lines.get());
   for (int32_t from = top; from < bottom; from += Rows) {
@@ -352,8 +353,10 @@ void MaskMaker::Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> 
     spans.reserve(static_cast<size_t>(to - from));
     for (int32_t y = from; y < to; ++y) {
       const auto [x0, x1] = SlabColumns(ax, ay, zx, zy, y - reach, y + 1 + reach);
-      const auto l = static_cast<int32_t>(std::clamp(std::floor(x0 - reach) - 1 + guard, 0.0, static_cast<double>(columns)));
-      const auto r = static_cast<int32_t>(std::clamp(std::ceil(x1 + reach) + 2 + guard, 0.0, static_cast<double>(columns)));
+      const auto l =
+          static_cast<int32_t>(std::clamp(std::floor(x0 - reach) - 1 + guard, 0.0, static_cast<double>(columns)));
+      const auto r =
+          static_cast<int32_t>(std::clamp(std::ceil(x1 + reach) + 2 + guard, 0.0, static_cast<double>(columns)));
       spans.emplace_back(l, r);
     }
     Clear clear{lines.get(), std::move(spans), 0};
@@ -417,7 +420,8 @@ void Blend(Band& band, const CoverageMask& mask, int64_t x, int64_t y, int32_t c
 void Fill(Band& band, int64_t l, int64_t t, int64_t r, int64_t b, int32_t color, const std::vector<int32_t>& boxes)
 {
   const uint32_t px = Pixel(color);
-  InBoxes(band, l, t, r, b, boxes, [&](uint32_t* row, int64_t x0, int64_t x1, int64_t) { std::fill(row + x0, row + x1, px); });
+  InBoxes(band, l, t, r, b, boxes,
+          [&](uint32_t* row, int64_t x0, int64_t x1, int64_t) { std::fill(row + x0, row + x1, px); });
 }
 
 bool Uncut(const Band& band, int64_t l, int64_t r)

@@ -57,8 +57,8 @@ public:
   // A line from a to z as Canvas::LineTo paints it with the pen width on a
   // picture of width x height with guard columns on either side (where the
   // picture's surface cuts it), anchored at the picture's origin.
-  void Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width, LineDash dash, int32_t pictureWidth,
-            int32_t pictureHeight, int32_t guard, CoverageMask& mask);
+  void Line(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> z, int32_t width, LineDash dash,
+            int32_t pictureWidth, int32_t pictureHeight, int32_t guard, CoverageMask& mask);
   // How many lines it has stroked so far.
   uint64_t Lines() const { return pen.Lines(); }
 
@@ -72,7 +72,8 @@ private:
 
 // Blends the colour (0x00BBGGRR) by the mask anchored at (x, y) into the band,
 // within the boxes (x, y, w, h each, in the picture's pixels).
-void Blend(Band& band, const CoverageMask& mask, int64_t x, int64_t y, int32_t color, const std::vector<int32_t>& boxes);
+void Blend(Band& band, const CoverageMask& mask, int64_t x, int64_t y, int32_t color,
+           const std::vector<int32_t>& boxes);
 // Fills [l, r) x [t, b) with the colour within the boxes.
 void Fill(Band& band, int64_t l, int64_t t, int64_t r, int64_t b, int32_t color, const std::vector<int32_t>& boxes);
 // Whether the columns [l, r) lie within the band's surface: a mask stands for a

@@ -113,10 +113,14 @@ Polygon ClipToBox(const Polygon& polygon, const ClipBox& b)
   auto atY = [](double y) {
     return [y](Point a, Point c) { return Point{a.x + (c.x - a.x) * (y - a.y) / (c.y - a.y), y}; };
   };
-  Polygon p = Half(polygon, [&](Point q) { return q.x >= b.left; }, atX(b.left));
-  p = Half(p, [&](Point q) { return q.x <= b.right; }, atX(b.right));
-  p = Half(p, [&](Point q) { return q.y >= b.top; }, atY(b.top));
-  p = Half(p, [&](Point q) { return q.y <= b.bottom; }, atY(b.bottom));
+  Polygon p = Half(
+      polygon, [&](Point q) { return q.x >= b.left; }, atX(b.left));
+  p = Half(
+      p, [&](Point q) { return q.x <= b.right; }, atX(b.right));
+  p = Half(
+      p, [&](Point q) { return q.y >= b.top; }, atY(b.top));
+  p = Half(
+      p, [&](Point q) { return q.y <= b.bottom; }, atY(b.bottom));
   if (p.size() < 3)
     p.clear();
   return p;

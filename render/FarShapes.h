@@ -13,7 +13,6 @@ struct ClipBox {
   double left, top, right, bottom;
 };
 
-
 // Convex, with its corners in the order of rising angle; empty when nothing lies in the box.
 using Polygon = std::vector<Point>;
 

@@ -62,8 +62,8 @@ void ToRgb(const unsigned char* src, int32_t width, JSAMPLE* dst)
 }
 
 // The library calls; false with c.err.message set when libjpeg gave up.
-bool Compress(Compressor& c, const unsigned char* data, int32_t width,
-              int32_t height, int32_t stride, int quality, JSAMPLE* row)
+bool Compress(Compressor& c, const unsigned char* data, int32_t width, int32_t height, int32_t stride, int quality,
+              JSAMPLE* row)
 {
   c.cinfo.err = jpeg_std_error(&c.err.mgr);
   c.err.mgr.error_exit = ErrorExit;
@@ -92,8 +92,8 @@ bool Compress(Compressor& c, const unsigned char* data, int32_t width,
 
 }  // namespace
 
-void WriteJpeg(const std::string& filename, const unsigned char* data, int32_t width,
-               int32_t height, int32_t stride, int quality)
+void WriteJpeg(const std::string& filename, const unsigned char* data, int32_t width, int32_t height, int32_t stride,
+               int quality)
 {
   if (width <= 0 || height <= 0 || !data || stride < 4 * width)
     throw FileWriteError(CreateFileMessage(filename, "Invalid image size"));

@@ -9,8 +9,8 @@
 // rows stride bytes apart, taken as opaque) to filename. The file appears only
 // when it is complete: a failure leaves any old file as it was and raises
 // FileWriteError "Cannot create file "NAME". REASON".
-void WriteJpeg(const std::string& filename, const unsigned char* data, int32_t width,
-               int32_t height, int32_t stride, int quality = 90);
+void WriteJpeg(const std::string& filename, const unsigned char* data, int32_t width, int32_t height, int32_t stride,
+               int quality = 90);
 
 class Picture;
 

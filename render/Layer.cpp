@@ -52,9 +52,7 @@ void Layer::Shift(int32_t dx, int32_t dy)
   const ptrdiff_t stride = cairo_image_surface_get_stride(surface);
   const size_t bytes = static_cast<size_t>(w - std::abs(dx)) * 4;
   const int32_t from = std::max(0, -dx), to = std::max(0, dx);
-  auto row = [&](int32_t y) {
-    std::memmove(data + (y + dy) * stride + to * 4, data + y * stride + from * 4, bytes);
-  };
+  auto row = [&](int32_t y) { std::memmove(data + (y + dy) * stride + to * 4, data + y * stride + from * 4, bytes); };
   // Rows in the order that reads each before it is overwritten.
   if (dy > 0)
     for (int32_t y = h - 1 - dy; y >= 0; --y)
@@ -146,12 +144,13 @@ void Band::Copy(const Band& from, const std::vector<int32_t>& boxes)
                                       int64_t{from.firstRow} + cairo_image_surface_get_height(src));
   for (size_t i = 0; i + 3 < boxes.size(); i += 4) {
     const int64_t x0 = std::max<int64_t>(boxes[i], l), x1 = std::min<int64_t>(int64_t{boxes[i]} + boxes[i + 2], r);
-    const int64_t y0 = std::max<int64_t>(boxes[i + 1], t), y1 = std::min<int64_t>(int64_t{boxes[i + 1]} + boxes[i + 3], b);
+    const int64_t y0 = std::max<int64_t>(boxes[i + 1], t),
+                  y1 = std::min<int64_t>(int64_t{boxes[i + 1]} + boxes[i + 3], b);
     if (x0 >= x1)
       continue;
     for (int64_t y = y0; y < y1; ++y)
-      std::memcpy(out + (y - firstRow) * outStride + (x0 + guard) * 4, in + (y - from.firstRow) * inStride + (x0 + from.guard) * 4,
-                  static_cast<size_t>(x1 - x0) * 4);
+      std::memcpy(out + (y - firstRow) * outStride + (x0 + guard) * 4,
+                  in + (y - from.firstRow) * inStride + (x0 + from.guard) * 4, static_cast<size_t>(x1 - x0) * 4);
   }
 }
 

@@ -9,8 +9,8 @@
 #include <ctime>
 #include <optional>
 
-#include "render/CairoPtr.h"
 #include "base/SafeFile.h"
+#include "render/CairoPtr.h"
 
 namespace {
 
@@ -73,10 +73,7 @@ struct PdfDocument::Impl {
   }
 };
 
-PdfDocument::PdfDocument(double dpi) : impl(std::make_unique<Impl>())
-{
-  impl->dpi = dpi > 0 ? dpi : 96.0;
-}
+PdfDocument::PdfDocument(double dpi) : impl(std::make_unique<Impl>()) { impl->dpi = dpi > 0 ? dpi : 96.0; }
 
 double PdfDocument::Dpi() const { return impl->dpi; }
 
@@ -90,10 +87,7 @@ PdfDocument::~PdfDocument()
   }
 }
 
-void PdfDocument::AddPage()
-{
-  impl->StartPage(DefaultPageWidth, DefaultPageHeight);
-}
+void PdfDocument::AddPage() { impl->StartPage(DefaultPageWidth, DefaultPageHeight); }
 
 Canvas& PdfDocument::canvas()
 {
@@ -102,10 +96,7 @@ Canvas& PdfDocument::canvas()
   return *impl->canvas;
 }
 
-int32_t PdfDocument::PageCount() const
-{
-  return impl->pages;
-}
+int32_t PdfDocument::PageCount() const { return impl->pages; }
 
 bool PdfDocument::SaveToFile(const std::string& filename)
 {
@@ -120,8 +111,7 @@ bool PdfDocument::SaveToFile(const std::string& filename)
       if (!Info.Creator.empty())
         cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_CREATOR, Info.Creator.c_str());
       if (Info.CreationDate != std::chrono::system_clock::time_point{})
-        cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_CREATE_DATE,
-                                       Iso8601Local(Info.CreationDate).c_str());
+        cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_CREATE_DATE, Iso8601Local(Info.CreationDate).c_str());
       impl->canvas.reset();
       impl->cr.reset();
       cairo_surface_finish(s);
@@ -142,7 +132,4 @@ bool PdfDocument::SaveToFile(const std::string& filename)
   }
 }
 
-const std::string& PdfDocument::ErrorMessage() const
-{
-  return impl->error;
-}
+const std::string& PdfDocument::ErrorMessage() const { return impl->error; }

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/CairoPtr.h"
 #include "base/Errors.h"
+#include "render/CairoPtr.h"
 
 namespace {
 // The largest side cairo's image surfaces accept.
@@ -34,7 +34,7 @@ struct Picture::Impl {
   std::vector<uint8_t> changed;
   bool fresh = true;
   uint64_t known = 0;  // the canvas's count that the changed cells account for
-  SurfacePtr wide;      // for DrawWide, kept while the size stays
+  SurfacePtr wide;     // for DrawWide, kept while the size stays
   CairoPtr wideCr;
 
   void Make(int32_t w, int32_t h)
@@ -130,10 +130,7 @@ const unsigned char* Picture::Data()
   return cairo_image_surface_get_data(impl->surface.get());
 }
 
-int32_t Picture::Stride() const
-{
-  return impl->surface ? cairo_image_surface_get_stride(impl->surface.get()) : 0;
-}
+int32_t Picture::Stride() const { return impl->surface ? cairo_image_surface_get_stride(impl->surface.get()) : 0; }
 
 cairo_surface_t* Picture::Surface() const { return impl->surface.get(); }
 

@@ -5,9 +5,9 @@
 
 #include <cairo-svg.h>
 
-#include "render/CairoPtr.h"
 #include "base/Errors.h"
 #include "base/SafeFile.h"
+#include "render/CairoPtr.h"
 
 struct SvgDocument::Impl {
   std::string name;
@@ -71,10 +71,7 @@ SvgDocument::~SvgDocument()
   impl->surface.reset();  // the temporary file goes with impl->file
 }
 
-Canvas& SvgDocument::canvas()
-{
-  return impl->canvas;
-}
+Canvas& SvgDocument::canvas() { return impl->canvas; }
 
 void SvgDocument::Save()
 {

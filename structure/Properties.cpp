@@ -9,10 +9,7 @@
 
 namespace {
 
-int32_t Finite(igraph_real_t v)
-{
-  return std::isfinite(v) && v > 0 ? static_cast<int32_t>(v) : -1;
-}
+int32_t Finite(igraph_real_t v) { return std::isfinite(v) && v > 0 ? static_cast<int32_t>(v) : -1; }
 
 std::string Optional(const std::optional<int32_t>& v, int32_t limit)
 {
@@ -39,8 +36,8 @@ void Weigh(const Graph& g, Properties& p)
   Igraph graph = ToIgraph(g, false);
   const IgraphVector weights = PathWeights(g);
   igraph_real_t diameter = 0;
-  IgraphCheck(igraph_diameter_dijkstra(graph.get(), weights.get(), &diameter, nullptr, nullptr, nullptr, nullptr,
-                                       false, false));
+  IgraphCheck(igraph_diameter_dijkstra(graph.get(), weights.get(), &diameter, nullptr, nullptr, nullptr, nullptr, false,
+                                       false));
   p.weightedDiameter = diameter;
 }
 

@@ -126,8 +126,8 @@ SelectionChange ShortestPathOfSelection(const Graph& g)
     igraph_real_t length = 0;
     igraph_integer_t from = 0, to = 0;
     if (weights)
-      IgraphCheck(igraph_diameter_dijkstra(graph.get(), weights->get(), &length, &from, &to, path.get(), nullptr,
-                                           false, true));
+      IgraphCheck(
+          igraph_diameter_dijkstra(graph.get(), weights->get(), &length, &from, &to, path.get(), nullptr, false, true));
     else
       IgraphCheck(igraph_diameter(graph.get(), &length, &from, &to, path.get(), nullptr, false, true));
   } else if (weights) {
@@ -192,7 +192,4 @@ Sides SidesOfSelection(const Graph& g)
   return sides;
 }
 
-void Apply(Graph& g, SelectionChange change)
-{
-  g.selection = std::move(change.selection);
-}
+void Apply(Graph& g, SelectionChange change) { g.selection = std::move(change.selection); }

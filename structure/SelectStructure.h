@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "model/Graph.h"
 #include "base/Progress.h"
+#include "model/Graph.h"
 
 // The searches for a maximum clique and a maximum independent set enumerate
 // maximal cliques, which takes long on larger parts: they are refused above
@@ -18,7 +18,7 @@ constexpr int32_t kMaxIndependentVertices = 60;
 
 struct SelectionChange {
   IndexList selection;  // the whole new selection, in its order
-  bool extends;      // true: the old selection comes first, unchanged
+  bool extends;         // true: the old selection comes first, unchanged
 };
 
 // Extends: the selection, then the other vertices of the components that it

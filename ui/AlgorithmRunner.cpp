@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "ui/Dialogs.h"
-#include "paint/MarksPaint.h"
-#include "paint/Scene.h"
 #include "editor/StepsExport.h"
 #include "model/Weight.h"
+#include "paint/MarksPaint.h"
+#include "paint/Scene.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ AlgorithmRunner::AlgorithmRunner(WindowHost& host, QMenuBar& menuBar, QAction* b
     if (!needs.empty())
       caption += " (" + QString::fromStdString(needs) + ")";
     QAction* item = menu->addAction(caption);
-    item->setObjectName(QString("algorithm-") + QString::fromUtf8(a.name.data(), static_cast<qsizetype>(a.name.size())));
+    item->setObjectName(QString("algorithm-") +
+                        QString::fromUtf8(a.name.data(), static_cast<qsizetype>(a.name.size())));
     connect(item, &QAction::triggered, this, [this, &a] { this->host.Guard([this, &a] { Start(a); }, nullptr); });
   }
   menu->addSeparator();

@@ -9,9 +9,9 @@
 
 #include <algorithm>
 
+#include "editor/Document.h"
 #include "model/GraphLib.h"
 #include "ui/Dialogs.h"
-#include "editor/Document.h"
 #include "ui/IntEdit.h"
 #include "ui/Panels.h"
 #include "ui/WindowHost.h"
@@ -19,10 +19,7 @@
 namespace {
 
 // A sum of canvas coordinates kept within 32 bits: the size fields take any integer.
-int32_t Clamped(int64_t v)
-{
-  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
+int32_t Clamped(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 
@@ -128,10 +125,7 @@ AppearanceDialog::AppearanceDialog(Document& document, WindowHost& windowHost)
   connect(edgeLabels, &QCheckBox::toggled, this, guarded(&AppearanceDialog::onEdgeLabels));
 }
 
-Graph& AppearanceDialog::graph() const
-{
-  return doc.graph();
-}
+Graph& AppearanceDialog::graph() const { return doc.graph(); }
 
 void AppearanceDialog::showEvent(QShowEvent* event)
 {
@@ -149,10 +143,7 @@ void AppearanceDialog::onShow()
   Draw();
 }
 
-void AppearanceDialog::onKindChanged()
-{
-  Draw();
-}
+void AppearanceDialog::onKindChanged() { Draw(); }
 
 void AppearanceDialog::PickInto(int32_t* target)
 {
@@ -204,20 +195,11 @@ void AppearanceDialog::onEdgeWidth()
   Draw();
 }
 
-void AppearanceDialog::onFontSize()
-{
-  graph().appearance.fontSize = fontSize->Value();
-}
+void AppearanceDialog::onFontSize() { graph().appearance.fontSize = fontSize->Value(); }
 
-void AppearanceDialog::onVertexLabels()
-{
-  graph().appearance.showVertexLabels = vertexLabels->isChecked();
-}
+void AppearanceDialog::onVertexLabels() { graph().appearance.showVertexLabels = vertexLabels->isChecked(); }
 
-void AppearanceDialog::onEdgeLabels()
-{
-  graph().appearance.showEdgeLabels = edgeLabels->isChecked();
-}
+void AppearanceDialog::onEdgeLabels() { graph().appearance.showEdgeLabels = edgeLabels->isChecked(); }
 
 void AppearanceDialog::Clear()
 {

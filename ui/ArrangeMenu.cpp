@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QMenu>
 
-#include "ui/Dialogs.h"
-#include "ui/LongRun.h"
 #include "editor/Outcome.h"
 #include "paint/Scene.h"
+#include "ui/Dialogs.h"
+#include "ui/LongRun.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "ui/AttributeFields.h"
 
+#include <QAbstractButton>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,9 +26,11 @@ std::string Heading(const Graph& g, ElementRef ref)
   case ElementKind::Edge: {
     const auto k = static_cast<size_t>(ref.index);
     const auto end = [&](int32_t v) {
-      return v >= 0 && v < g.vertices.size() ? g.vertices.vertices[static_cast<size_t>(v)]->label.str() : std::string("?");
+      return v >= 0 && v < g.vertices.size() ? g.vertices.vertices[static_cast<size_t>(v)]->label.str()
+                                             : std::string("?");
     };
-    return "Edge " + LabelOf(g, ref).str() + " (" + end(g.edges.sources[k]) + " \u2013 " + end(g.edges.targets[k]) + ")";
+    return "Edge " + LabelOf(g, ref).str() + " (" + end(g.edges.sources[k]) + " \u2013 " + end(g.edges.targets[k]) +
+           ")";
   }
   case ElementKind::None:
     break;
@@ -156,7 +158,8 @@ void AttributeFields::Changed(QTableWidgetItem* item)
   changing = true;
   Set(k->text().toStdString(), item->text().toStdString());
   changing = false;
-  QMetaObject::invokeMethod(this, [this] { Refill(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { Refill(); }, Qt::QueuedConnection);
 }
 
 void AttributeFields::Refill()

@@ -6,23 +6,17 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "editor/Document.h"
+#include "editor/Title.h"
 #include "ui/Dialogs.h"
 #include "ui/FileCommands.h"
-#include "editor/Document.h"
 #include "ui/StatusLine.h"
-#include "editor/Title.h"
 
 namespace {
 
-QString Shown(const std::string& text)
-{
-  return QFile::decodeName(QByteArray::fromStdString(text));
-}
+QString Shown(const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); }
 
-int IntervalSeconds()
-{
-  return QSettings().value("autosave/interval", 30).toInt();
-}
+int IntervalSeconds() { return QSettings().value("autosave/interval", 30).toInt(); }
 
 }  // namespace
 
@@ -95,8 +89,7 @@ void Autosave::Offer(Dialogs& dialogs, QWidget* parent, const std::function<bool
 {
   for (LeftWork& work : store.Left()) {
     const QString time = QDateTime::fromSecsSinceEpoch(work.header.time).toString("HH:mm");
-    const std::string question =
-        RecoverQuestion(work.header.fileName, work.header.openedFrom, time.toStdString());
+    const std::string question = RecoverQuestion(work.header.fileName, work.header.openedFrom, time.toStdString());
     switch (dialogs.AskToRecover(parent, Shown(question))) {
     case RecoverChoice::Later:
       continue;

@@ -3,18 +3,18 @@
 #include <QAction>
 #include <QCursor>
 #include <QFile>
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "editor/Snapping.h"
+#include "formats/GraphFile.h"
+#include "model/Graph.h"
 #include "ui/DocumentActions.h"
 #include "ui/DrawingArea.h"
-#include "model/Graph.h"
-#include "formats/GraphFile.h"
 #include "ui/FormatActions.h"
 #include "ui/LongRun.h"
 #include "ui/MainWindow.h"
-#include "editor/Snapping.h"
 #include "ui/MenusAndPanels.h"
 
 void MainWindow::onSelectAll()
@@ -31,8 +31,7 @@ void MainWindow::onInvertSelection()
 
 void MainWindow::RunOperation(Operation operation, const std::function<GraphChange(Progress*)>& run)
 {
-  const GraphChange change =
-      WithProgress(dialogs, this, OperationWork(doc.graph(), operation), "Working\u2026", run);
+  const GraphChange change = WithProgress(dialogs, this, OperationWork(doc.graph(), operation), "Working\u2026", run);
   ShowResult(OutcomeLine(operation, change));
   doc.scene().Draw();
 }
@@ -57,10 +56,7 @@ void MainWindow::onDelete()
   RunOperation(Operation::DeleteSelected, [this](Progress* p) { return doc.scene().DeleteSelected(p); });
 }
 
-void MainWindow::onOpen()
-{
-  documentActions->files.Open();
-}
+void MainWindow::onOpen() { documentActions->files.Open(); }
 
 bool MainWindow::OpenFile(const std::string& filename)
 {
@@ -83,15 +79,9 @@ void MainWindow::EditAtStart(const std::string& filename, std::function<void()> 
   documentActions->EditFor(std::move(saved));
 }
 
-void MainWindow::OfferRecovery()
-{
-  documentActions->OfferRecovery();
-}
+void MainWindow::OfferRecovery() { documentActions->OfferRecovery(); }
 
-void MainWindow::onSave()
-{
-  documentActions->files.Save();
-}
+void MainWindow::onSave() { documentActions->files.Save(); }
 
 void MainWindow::onCopy()
 {
@@ -112,8 +102,7 @@ void MainWindow::onPaste()
   // This window's own copy pastes as a shifted duplicate; any other graph on
   // the clipboard, from another window or program, is read as a file is.
   const std::optional<std::string> text = clipboard.HoldsOwnCopy() ? std::nullopt : clipboard.GraphText();
-  const GraphChange added =
-      text ? menusAndPanels->formats().Paste(*text, PastePoint()) : doc.graph().Paste();
+  const GraphChange added = text ? menusAndPanels->formats().Paste(*text, PastePoint()) : doc.graph().Paste();
   const Grid& grid = doc.scene().grid;
   if (added.verticesAdded > 0 && grid.snap) {
     // The window's own copy, shifted by the vertex size, would snap back onto

@@ -10,8 +10,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QSpinBox>
 #include <algorithm>
 
@@ -73,12 +73,8 @@ Dialogs::Dialogs()
   SaveFile = [](QWidget* parent, QString& fileName, const QString& filter) {
     return RunFileDialog(parent, fileName, true, filter);
   };
-  ShowError = [](QWidget* parent, const QString& message) {
-    QMessageBox::critical(parent, "Nodwright", message);
-  };
-  ShowWarning = [](QWidget* parent, const QString& message) {
-    QMessageBox::warning(parent, "Nodwright", message);
-  };
+  ShowError = [](QWidget* parent, const QString& message) { QMessageBox::critical(parent, "Nodwright", message); };
+  ShowWarning = [](QWidget* parent, const QString& message) { QMessageBox::warning(parent, "Nodwright", message); };
   ShowInformation = [](QWidget* parent, const QString& message) {
     QMessageBox::information(parent, "Nodwright", message);
   };
@@ -120,8 +116,8 @@ Dialogs::Dialogs()
     opener->start("xdg-open", {fileName});
   };
   Confirm = [](QWidget* parent, const QString& question) {
-    return QMessageBox::question(parent, "Nodwright", question, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(parent, "Nodwright", question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
   };
   AskLabelPattern = RunLabelPatternDialog;
   AskToSave = [](QWidget* parent, const QString& question) {
@@ -157,8 +153,7 @@ Dialogs::Dialogs()
 
 FileDialog::FileDialog(Dialogs& dialogs, QWidget* owner, Kind kind, Options options)
     : dialogs(dialogs), owner(owner), kind(kind), options(std::move(options))
-{
-}
+{}
 
 bool FileDialog::Execute()
 {
@@ -179,7 +174,4 @@ bool FileDialog::Execute()
   }
 }
 
-std::string FileDialog::LocalFileName() const
-{
-  return QFile::encodeName(FileName).toStdString();
-}
+std::string FileDialog::LocalFileName() const { return QFile::encodeName(FileName).toStdString(); }

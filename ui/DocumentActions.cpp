@@ -10,12 +10,12 @@
 #include <QStatusBar>
 #include <QUrl>
 
-#include "ui/DrawingArea.h"
+#include "editor/Title.h"
 #include "formats/Formats.h"
+#include "ui/DrawingArea.h"
 #include "ui/MainWindow.h"
 #include "ui/MenuKeys.h"
 #include "ui/Panels.h"
-#include "editor/Title.h"
 #include "ui/Windows.h"
 
 namespace {
@@ -49,15 +49,13 @@ DocumentActions::DocumentActions(MainWindow& window, Parts p)
   saveAsAction = new QAction("Save As\u2026", &main);
   saveAsAction->setObjectName("saveAsAction");
   saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  connect(saveAsAction, &QAction::triggered, this,
-          [this] { main.Guard([this] { files.SaveAs(); }, "Save As"); });
+  connect(saveAsAction, &QAction::triggered, this, [this] { main.Guard([this] { files.SaveAs(); }, "Save As"); });
   parts.projectMenu.insertAction(after, saveAsAction);
   recentMenu = new QMenu("Recent files", &main);
   recentMenu->setObjectName("recentMenu");
   parts.projectMenu.insertMenu(after, recentMenu);
-  recentList = new RecentFilesMenu(recentMenu, [this](const QString& f) {
-    main.Guard([&] { files.OpenFile(f); }, "Open");
-  });
+  recentList =
+      new RecentFilesMenu(recentMenu, [this](const QString& f) { main.Guard([&] { files.OpenFile(f); }, "Open"); });
 
   // Keys of the drawing area, in the window only: the tool windows' fields keep theirs.
   const auto key = [this](const char* objectName, const char* name, const QKeySequence& k,
@@ -87,8 +85,7 @@ void DocumentActions::Refresh()
   // A file of another format that Save writes back says so; a file edited
   // for another program says that instead.
   const Format* as = doc.fileName().empty() && !editing ? SaveBackFormat(doc.openedFrom()) : nullptr;
-  QString title =
-      QFile::decodeName(QByteArray::fromStdString(WindowTitle(shown, modified, as ? as->name : "")));
+  QString title = QFile::decodeName(QByteArray::fromStdString(WindowTitle(shown, modified, as ? as->name : "")));
   if (editing)
     title += " (from Python)";
   main.setWindowTitle(title);
@@ -112,8 +109,8 @@ void DocumentActions::EditFor(std::function<void()> saved)
 {
   editing = true;
   const Document& doc = parts.doc;
-  const QFileInfo edited(QFile::decodeName(
-      QByteArray::fromStdString(doc.fileName().empty() ? doc.openedFrom() : doc.fileName())));
+  const QFileInfo edited(
+      QFile::decodeName(QByteArray::fromStdString(doc.fileName().empty() ? doc.openedFrom() : doc.fileName())));
   files.onWritten = [edited, saved = std::move(saved)](const std::string& written) {
     const QFileInfo w(QFile::decodeName(QByteArray::fromStdString(written)));
     if (w.canonicalFilePath() == edited.canonicalFilePath())
@@ -168,8 +165,7 @@ bool DocumentActions::eventFilter(QObject* watched, QEvent* event)
     // After the drop has ended: the question may need a dialog of its own,
     // which must not run while the dragging program waits for an answer.
     QMetaObject::invokeMethod(
-        this, [this, f] { main.Guard([&] { files.OpenFile(f); }, "Open"); },
-        Qt::QueuedConnection);
+        this, [this, f] { main.Guard([&] { files.OpenFile(f); }, "Open"); }, Qt::QueuedConnection);
     return true;
   }
   default:

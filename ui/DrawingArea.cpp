@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QMetaObject>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QRegion>
 #include <QWheelEvent>
 #include <cmath>
@@ -38,30 +38,37 @@ QRegion RegionOf(const std::vector<int32_t>& boxes, double ratio)
 std::optional<Button> ButtonOf(Qt::MouseButton b)
 {
   switch (b) {
-  case Qt::LeftButton: return Button::Left;
-  case Qt::RightButton: return Button::Right;
-  case Qt::MiddleButton: return Button::Middle;
-  default: return std::nullopt;
+  case Qt::LeftButton:
+    return Button::Left;
+  case Qt::RightButton:
+    return Button::Right;
+  case Qt::MiddleButton:
+    return Button::Middle;
+  default:
+    return std::nullopt;
   }
 }
 
 Modifiers ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b)
 {
   Modifiers s;
-  if (m & Qt::ShiftModifier) s |= Modifier::Shift;
-  if (m & Qt::AltModifier) s |= Modifier::Alt;
-  if (m & Qt::ControlModifier) s |= Modifier::Ctrl;
-  if (b & Qt::LeftButton) s |= Modifier::Left;
-  if (b & Qt::RightButton) s |= Modifier::Right;
-  if (b & Qt::MiddleButton) s |= Modifier::Middle;
+  if (m & Qt::ShiftModifier)
+    s |= Modifier::Shift;
+  if (m & Qt::AltModifier)
+    s |= Modifier::Alt;
+  if (m & Qt::ControlModifier)
+    s |= Modifier::Ctrl;
+  if (b & Qt::LeftButton)
+    s |= Modifier::Left;
+  if (b & Qt::RightButton)
+    s |= Modifier::Right;
+  if (b & Qt::MiddleButton)
+    s |= Modifier::Middle;
   return s;
 }
 
 // The pixel under the pointer, also left of or above the area while a button is held.
-int32_t Pixel(double v)
-{
-  return static_cast<int32_t>(std::floor(v));
-}
+int32_t Pixel(double v) { return static_cast<int32_t>(std::floor(v)); }
 
 }  // namespace
 
@@ -200,10 +207,7 @@ void DrawingArea::Repoint()
   OnPointer(PointerPhase::Move, e);
 }
 
-void DrawingArea::mousePressEvent(QMouseEvent* event)
-{
-  Report(PointerPhase::Press, event);
-}
+void DrawingArea::mousePressEvent(QMouseEvent* event) { Report(PointerPhase::Press, event); }
 
 void DrawingArea::mouseDoubleClickEvent(QMouseEvent* event)
 {
@@ -211,12 +215,6 @@ void DrawingArea::mouseDoubleClickEvent(QMouseEvent* event)
   Report(PointerPhase::Press, event, Modifier::Double);
 }
 
-void DrawingArea::mouseMoveEvent(QMouseEvent* event)
-{
-  Report(PointerPhase::Move, event);
-}
+void DrawingArea::mouseMoveEvent(QMouseEvent* event) { Report(PointerPhase::Move, event); }
 
-void DrawingArea::mouseReleaseEvent(QMouseEvent* event)
-{
-  Report(PointerPhase::Release, event);
-}
+void DrawingArea::mouseReleaseEvent(QMouseEvent* event) { Report(PointerPhase::Release, event); }

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "render/Picture.h"
 #include "editor/PointerEvent.h"
+#include "render/Picture.h"
 
 class DrawingArea : public QWidget {
   Q_OBJECT

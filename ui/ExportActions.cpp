@@ -6,26 +6,22 @@
 #include <QMenu>
 
 #include "editor/Document.h"
-#include "ui/DrawingArea.h"
 #include "formats/Formats.h"
 #include "formats/GraphML.h"
-#include "render/Picture.h"
-#include "render/JpegWriter.h"
 #include "paint/PdfExport.h"
 #include "paint/SvgDraw.h"
+#include "render/JpegWriter.h"
+#include "render/Picture.h"
+#include "ui/DrawingArea.h"
 #include "ui/WindowHost.h"
 
 ExportActions::ExportActions(Document& document, Dialogs& answers, QWidget& owner, DrawingArea& area)
-    : doc(document),
-      dialogs(answers),
-      window(owner),
-      drawingArea(area),
+    : doc(document), dialogs(answers), window(owner), drawingArea(area),
       jpegDialog(answers, &owner, FileDialog::Save, {"JPEG Image File (*.jpg)", "jpg"}),
       pdfDialog(answers, &owner, FileDialog::Save, {"PDF (Vector Graphics) File (*.pdf)", "pdf"}),
       svgDialog(answers, &owner, FileDialog::Save, {"SVG (Vector Graphics) File (*.svg)", "svg"}),
       graphMLDialog(answers, &owner, FileDialog::Save, {"GraphML File (*.graphml)", "graphml"})
-{
-}
+{}
 
 void ExportActions::onSaveImage()
 {
@@ -85,9 +81,8 @@ void ExportActions::AddFittedItems(QMenu& menu, WindowHost& host)
     auto* a = new QAction(caption, &menu);
     a->setObjectName(name);
     menu.insertAction(before, a);
-    QObject::connect(a, &QAction::triggered, &menu, [this, &host, handler, caption] {
-      host.Guard([this, handler] { (this->*handler)(); }, caption);
-    });
+    QObject::connect(a, &QAction::triggered, &menu,
+                     [this, &host, handler, caption] { host.Guard([this, handler] { (this->*handler)(); }, caption); });
   };
   item("saveFittedPdfAction", "Save Fitted PDF", &ExportActions::onSaveFittedPdf);
   item("saveFittedSvgAction", "Save Fitted SVG", &ExportActions::onSaveFittedSvg);
@@ -101,10 +96,7 @@ std::string ExportActions::onExportGraphML()
   return ExportNote(GraphMLFormat(), doc.graph());
 }
 
-void ExportActions::onCopyImage()
-{
-  CopyPictureToClipboard(drawingArea.picture);
-}
+void ExportActions::onCopyImage() { CopyPictureToClipboard(drawingArea.picture); }
 
 QImage PictureImage(Picture& image)
 {
@@ -115,7 +107,4 @@ QImage PictureImage(Picture& image)
   return view.convertToFormat(QImage::Format_RGB32);
 }
 
-void CopyPictureToClipboard(Picture& image)
-{
-  QGuiApplication::clipboard()->setImage(PictureImage(image));
-}
+void CopyPictureToClipboard(Picture& image) { QGuiApplication::clipboard()->setImage(PictureImage(image)); }

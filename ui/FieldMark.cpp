@@ -31,7 +31,4 @@ void MarkField(QLineEdit& field, const QString& problem)
   field.setPalette(p);
 }
 
-bool IsMarked(const QLineEdit& field)
-{
-  return field.property(Marked).toBool();
-}
+bool IsMarked(const QLineEdit& field) { return field.property(Marked).toBool(); }

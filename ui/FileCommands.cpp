@@ -4,47 +4,33 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "base/SafeFile.h"
 #include "editor/Document.h"
-#include "ui/FormatActions.h"
+#include "editor/Title.h"
 #include "formats/Formats.h"
 #include "formats/GraphFile.h"
+#include "ui/FormatActions.h"
 #include "ui/Guard.h"
-#include "base/SafeFile.h"
 #include "ui/SavePrompt.h"
-#include "editor/Title.h"
 
 namespace {
 
-QString Shown(const std::string& fileName)
-{
-  return QFile::decodeName(QByteArray::fromStdString(fileName));
-}
+QString Shown(const std::string& fileName) { return QFile::decodeName(QByteArray::fromStdString(fileName)); }
 
-std::string Local(const QString& fileName)
-{
-  return QFile::encodeName(fileName).toStdString();
-}
+std::string Local(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
 }  // namespace
 
-FileDialog::Options OpenGraphOptions()
-{
-  return {OpenFilter()};
-}
+FileDialog::Options OpenGraphOptions() { return {OpenFilter()}; }
 
-FileDialog::Options SaveGraphOptions()
-{
-  return {GraphFileFilters, "csv", true};
-}
+FileDialog::Options SaveGraphOptions() { return {GraphFileFilters, "csv", true}; }
 
 FileCommands::FileCommands(Document& doc, Dialogs& dialogs, QWidget* owner,
                            std::function<bool(const std::string&)> load)
     : openDialog(dialogs, owner, FileDialog::Open, OpenGraphOptions()),
-      saveDialog(dialogs, owner, FileDialog::Save, SaveGraphOptions()),
-      doc(doc), dialogs(dialogs),
-      owner(owner), load(std::move(load))
-{
-}
+      saveDialog(dialogs, owner, FileDialog::Save, SaveGraphOptions()), doc(doc), dialogs(dialogs), owner(owner),
+      load(std::move(load))
+{}
 
 bool FileCommands::MayLoseChanges()
 {
@@ -116,7 +102,8 @@ bool FileCommands::MayReplace(const std::string& fileName)
     return true;
   const Stamp now = StampOf(file);
   return now.time < 0 || now == stamp ||
-         dialogs.Confirm(owner, "\"" + Shown(ShownName(fileName)) + "\" has changed on disk since it was read. Replace it?");
+         dialogs.Confirm(owner,
+                         "\"" + Shown(ShownName(fileName)) + "\" has changed on disk since it was read. Replace it?");
 }
 
 bool FileCommands::SaveBack()

@@ -48,8 +48,8 @@ private:
   // A key typed in the field: the search, as one step with the keys before.
   void Typed();
   void Search();
-  bool typing = false;     // keys typed since the field took the focus
-  size_t typedSteps = 0;   // the history's steps after the last key's
+  bool typing = false;    // keys typed since the field took the focus
+  size_t typedSteps = 0;  // the history's steps after the last key's
   // The next (+1) or previous (-1) match, centred.
   void Go(int direction);
   void Close();

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "model/Graph.h"
-#include "ui/LongRun.h"
 #include "editor/Outcome.h"
-#include "paint/Scene.h"
 #include "editor/Snapping.h"
+#include "model/Graph.h"
+#include "paint/Scene.h"
+#include "ui/LongRun.h"
 
 namespace {
 
@@ -80,10 +80,12 @@ FormatActions::FormatActions(WindowHost& host, QMenu& project, QAction* open, QA
   auto* importAction = new QAction("Import…", &host.Owner());
   importAction->setObjectName("importAction");
   connect(importAction, &QAction::triggered, this, [this] {
-    this->host.Guard([this] {
-      if (importDialog.Execute())
-        Import(importDialog.LocalFileName());
-    }, "Import");
+    this->host.Guard(
+        [this] {
+          if (importDialog.Execute())
+            Import(importDialog.LocalFileName());
+        },
+        "Import");
   });
   const QList<QAction*> items = project.actions();
   const qsizetype at = items.indexOf(open);
@@ -98,10 +100,11 @@ FormatActions::FormatActions(WindowHost& host, QMenu& project, QAction* open, QA
   for (const ExportItem& item : kExports) {
     const Format& format = item.format();
     const std::string_view ext = format.extensions.front().substr(1);  // without the dot
-    exports.push_back({&format, WriteOptions{item.standalone},
-                       std::make_unique<FileDialog>(
-                           host.Asking(), &host.Owner(), FileDialog::Save,
-                           FileDialog::Options{item.filter, QString::fromUtf8(ext.data(), static_cast<qsizetype>(ext.size()))})});
+    exports.push_back(
+        {&format, WriteOptions{item.standalone},
+         std::make_unique<FileDialog>(
+             host.Asking(), &host.Owner(), FileDialog::Save,
+             FileDialog::Options{item.filter, QString::fromUtf8(ext.data(), static_cast<qsizetype>(ext.size()))})});
     const size_t k = exports.size() - 1;
     AddStepItem(*exportMenu, host, item.name, item.caption, nullptr, [this, k] { ExportClick(exports[k]); });
   }
@@ -188,9 +191,8 @@ Opened FormatActions::Read(Graph& into, const std::string& filename, const QStri
   // Our own graph file (or a name no format claims) reads fastest.
   const Format* format = FormatByExtension(filename);
   const bool own = !format || format == &GraphFileFormat();
-  return WithProgress(host.Asking(), &host.Owner(), OpenWork(unknown ? 0 : bytes, own), label, [&](Progress* p) {
-    return OpenGraphFile(into, filename, Placement::Mapped, Area(), p);
-  });
+  return WithProgress(host.Asking(), &host.Owner(), OpenWork(unknown ? 0 : bytes, own), label,
+                      [&](Progress* p) { return OpenGraphFile(into, filename, Placement::Mapped, Area(), p); });
 }
 
 void FormatActions::ShowAll()

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Dialogs.h"
 #include "formats/Formats.h"
 #include "formats/Open.h"
+#include "ui/Dialogs.h"
 #include "ui/WindowHost.h"
 
 class QAction;

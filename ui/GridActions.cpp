@@ -4,11 +4,11 @@
 #include <QMenu>
 #include <QSettings>
 
+#include "paint/Scene.h"
 #include "ui/Dialogs.h"
 #include "ui/DrawingArea.h"
 #include "ui/Guard.h"
 #include "ui/MenuKeys.h"
-#include "paint/Scene.h"
 
 namespace {
 
@@ -72,9 +72,8 @@ void GridActions::Spacing()
   if (!dialogs.AskNumber(&area, "Grid Spacing", "Spacing of the grid (graph units)", value))
     return;
   if (!Grid::Settable(value)) {
-    dialogs.ShowError(&area, QString("The grid spacing must lie between %1 and %2.")
-                                 .arg(Grid::MinSpacing)
-                                 .arg(Grid::MaxSpacing));
+    dialogs.ShowError(
+        &area, QString("The grid spacing must lie between %1 and %2.").arg(Grid::MinSpacing).arg(Grid::MaxSpacing));
     return;
   }
   scene.grid.spacing = value;

@@ -4,8 +4,8 @@
 #include <exception>
 #include <new>
 
-#include "ui/Dialogs.h"
 #include "base/Errors.h"
+#include "ui/Dialogs.h"
 
 void RunGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& handler)
 {

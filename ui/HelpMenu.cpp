@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "ui/Dialogs.h"
 #include "formats/FormatLibraries.h"
 #include "render/LibraryVersions.h"
+#include "ui/Dialogs.h"
 
 #ifndef NODWRIGHT_VERSION
 #define NODWRIGHT_VERSION "unknown"
@@ -93,8 +93,7 @@ QString AboutText()
   return QString("Nodwright " NODWRIGHT_VERSION "\n\n"
                  "Draws and edits simple undirected graphs.\n\n"
                  "Libraries: ") +
-         libraries.join(", ") +
-         "\n\nLicence: no licence has been granted yet; all rights are reserved by the authors.";
+         libraries.join(", ") + "\n\nLicence: no licence has been granted yet; all rights are reserved by the authors.";
 }
 
 HelpMenu::HelpMenu(QMainWindow& w, Dialogs& d) : QObject(&w), window(w), dialogs(d)
@@ -155,7 +154,4 @@ void HelpMenu::ShowGuide()
   guide->raise();
 }
 
-void HelpMenu::ShowAbout()
-{
-  dialogs.ShowInformation(&window, AboutText());
-}
+void HelpMenu::ShowAbout() { dialogs.ShowInformation(&window, AboutText()); }

@@ -34,20 +34,11 @@ IntEdit::IntEdit(QWidget* parent) : QAbstractSpinBox(parent)
   });
 }
 
-int32_t IntEdit::Value() const
-{
-  return IntFieldValue(lineEdit()->text());
-}
+int32_t IntEdit::Value() const { return IntFieldValue(lineEdit()->text()); }
 
-void IntEdit::SetValue(int32_t v)
-{
-  lineEdit()->setText(QString::number(v));
-}
+void IntEdit::SetValue(int32_t v) { lineEdit()->setText(QString::number(v)); }
 
-QString IntEdit::Text() const
-{
-  return lineEdit()->text();
-}
+QString IntEdit::Text() const { return lineEdit()->text(); }
 
 void IntEdit::stepBy(int steps)
 {
@@ -59,10 +50,7 @@ void IntEdit::stepBy(int steps)
     OnChange();
 }
 
-QAbstractSpinBox::StepEnabled IntEdit::stepEnabled() const
-{
-  return StepUpEnabled | StepDownEnabled;
-}
+QAbstractSpinBox::StepEnabled IntEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
 
 QValidator::State IntEdit::validate(QString&, int&) const
 {

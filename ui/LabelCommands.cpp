@@ -2,9 +2,9 @@
 // the area's menu, and Label Selected; the weights shown as edge labels.
 #include <QMenu>
 
+#include "paint/LabelPlace.h"
 #include "ui/DrawingArea.h"
 #include "ui/LabelEditor.h"
-#include "paint/LabelPlace.h"
 #include "ui/MainWindow.h"
 
 ElementRef MainWindow::ElementUnder(int32_t x, int32_t y)

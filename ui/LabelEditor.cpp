@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "editor/Document.h"
-#include "ui/Fonts.h"
 #include "paint/LabelPlace.h"
+#include "ui/Fonts.h"
 #include "ui/WindowHost.h"
 
 LabelEditor::LabelEditor(WindowHost& h, Document& d, QWidget* area) : QLineEdit(area), host(h), doc(d)

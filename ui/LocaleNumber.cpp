@@ -16,12 +16,6 @@ char DecimalSeparator()
 
 }  // namespace
 
-double EditToFloat(const QString& text)
-{
-  return StrToFloat(text.toStdString(), DecimalSeparator());
-}
+double EditToFloat(const QString& text) { return StrToFloat(text.toStdString(), DecimalSeparator()); }
 
-QString FloatToEdit(double value)
-{
-  return QString::fromStdString(FloatToStr(value, DecimalSeparator()));
-}
+QString FloatToEdit(double value) { return QString::fromStdString(FloatToStr(value, DecimalSeparator())); }

@@ -5,8 +5,8 @@
 #include <QString>
 #include <memory>
 
-#include "ui/Dialogs.h"
 #include "editor/LongWork.h"
+#include "ui/Dialogs.h"
 
 template <class Operation>
 auto WithProgress(Dialogs& dialogs, QWidget* parent, const Work& work, const QString& label, Operation&& operation)

@@ -10,20 +10,20 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/Errors.h"
 #include "ui/DocumentActions.h"
 #include "ui/DrawingArea.h"
-#include "base/Errors.h"
 #include "ui/ExportActions.h"
 #include "ui/FindBar.h"
 #include "ui/Fonts.h"
+#include "ui/FormatActions.h"
 #include "ui/Guard.h"
 #include "ui/HelpMenu.h"
 #include "ui/LabelEditor.h"
-#include "ui/FormatActions.h"
 #include "ui/MenuKeys.h"
 #include "ui/MenuTips.h"
-#include "ui/Panels.h"
 #include "ui/MenusAndPanels.h"
+#include "ui/Panels.h"
 #include "ui/ViewControls.h"
 #include "ui/Windows.h"
 
@@ -40,9 +40,7 @@ constexpr int SelectionBarRightGap = 831 - (338 + 487);
 
 }  // namespace
 
-MainWindow::MainWindow(Document& document, QWidget* parent)
-    : QMainWindow(parent),
-      doc(document)
+MainWindow::MainWindow(Document& document, QWidget* parent) : QMainWindow(parent), doc(document)
 {
   setObjectName("mainWindow");
   setWindowTitle("Nodwright");
@@ -105,7 +103,8 @@ MainWindow::MainWindow(Document& document, QWidget* parent)
     // Not while a step is open: a long operation letting events through may
     // have its graph half made. Tried again once the events come back.
     if (doc.history().IsOpen())
-      QMetaObject::invokeMethod(this, [this] { drawingArea->OnResize(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { drawingArea->OnResize(); }, Qt::QueuedConnection);
     else
       Guard([this] { doc.scene().Draw(); });
   };
@@ -140,10 +139,7 @@ void MainWindow::SetToolWindows(QWidget* appearanceWindow, QWidget* generatorWin
     tool->addActions(toggles);
 }
 
-void MainWindow::ShowAsBefore()
-{
-  documentActions->places.ShowAll();
-}
+void MainWindow::ShowAsBefore() { documentActions->places.ShowAll(); }
 
 void MainWindow::BuildTopBar()
 {
@@ -172,8 +168,8 @@ void MainWindow::BuildTopBar()
   deleteButton = ToolButton("deleteButton", 153, "E", 13, "Delete Selected", &MainWindow::onDelete);
 }
 
-QToolButton* MainWindow::ToolButton(const char* name, int x, const QString& caption, int fontHeight,
-                                    const char* hint, void (MainWindow::*handler)())
+QToolButton* MainWindow::ToolButton(const char* name, int x, const QString& caption, int fontHeight, const char* hint,
+                                    void (MainWindow::*handler)())
 {
   auto* b = new QToolButton(selectionBar);
   b->setObjectName(name);
@@ -264,8 +260,8 @@ void MainWindow::BuildMenu()
   GiveMnemonics(*bar);
 
   // 1, 2 and 3 check the modes, as their buttons do; a text field takes them as text.
-  const char* modes[][2] = {{"verticesModeKey", "Vertices Mode"}, {"edgesModeKey", "Edges Mode"},
-                            {"selectModeKey", "Select Mode"}};
+  const char* modes[][2] = {
+      {"verticesModeKey", "Vertices Mode"}, {"edgesModeKey", "Edges Mode"}, {"selectModeKey", "Select Mode"}};
   for (int k = 0; k < 3; ++k) {
     auto* a = new QAction(modes[k][1], this);
     a->setObjectName(modes[k][0]);
@@ -289,8 +285,10 @@ void MainWindow::BuildAreaMenu()
   areaMenu->addSeparator();
   areaMenu->addMenu(&menusAndPanels->alignMenu());
   // Its item runs after it hides; what it was opened on is forgotten only after that.
-  connect(areaMenu, &QMenu::aboutToHide, this,
-          [this] { QMetaObject::invokeMethod(this, [this] { menuElement = {}; }, Qt::QueuedConnection); });
+  connect(areaMenu, &QMenu::aboutToHide, this, [this] {
+    QMetaObject::invokeMethod(
+        this, [this] { menuElement = {}; }, Qt::QueuedConnection);
+  });
   drawingArea->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(drawingArea, &QWidget::customContextMenuRequested, this, &MainWindow::onAreaMenu);
 }
@@ -344,15 +342,9 @@ void MainWindow::GuardHeld(const std::function<void()>& handler, Gesture part, c
   Handle([&] { doc.Gesture(part, handler, name); });
 }
 
-void MainWindow::SwitchToSelect()
-{
-  modeSwitch->SetItemIndex(static_cast<int>(Mode::Select));
-}
+void MainWindow::SwitchToSelect() { modeSwitch->SetItemIndex(static_cast<int>(Mode::Select)); }
 
-void MainWindow::FitView()
-{
-  viewControls->Fit();
-}
+void MainWindow::FitView() { viewControls->Fit(); }
 
 void MainWindow::ShowResult(const std::string& line)
 {

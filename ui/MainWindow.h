@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "ui/Dialogs.h"
 #include "editor/Document.h"
-#include "model/Labels.h"
 #include "editor/Outcome.h"
 #include "editor/PointerEvent.h"
+#include "model/Labels.h"
+#include "ui/Dialogs.h"
 #include "ui/SystemClipboard.h"
 #include "ui/WindowHost.h"
 
@@ -90,9 +90,9 @@ private:
   DrawingArea* drawingArea = nullptr;
   // Zoom, pan, scrollbars, the View menu and the zoom in the status bar.
   std::unique_ptr<ViewControls> viewControls;
-  FindBar* findBar = nullptr;  // over the drawing area, hidden until Find
-  QMenu* areaMenu = nullptr;  // the drawing area's context menu in Select mode
-  ElementRef menuElement;     // what the area's menu was opened on, while it is open
+  FindBar* findBar = nullptr;          // over the drawing area, hidden until Find
+  QMenu* areaMenu = nullptr;           // the drawing area's context menu in Select mode
+  ElementRef menuElement;              // what the area's menu was opened on, while it is open
   LabelEditor* labelEditor = nullptr;  // over the drawing area, hidden until a label is edited
   // What Label Selected proposes: the last pattern and first number given.
   QString labelPattern = "v{i}";

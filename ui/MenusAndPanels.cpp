@@ -4,11 +4,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "editor/Document.h"
+#include "render/Picture.h"
 #include "ui/AlgorithmRunner.h"
 #include "ui/ArrangeMenu.h"
-#include "editor/Document.h"
 #include "ui/FormatActions.h"
-#include "render/Picture.h"
 #include "ui/Nudge.h"
 #include "ui/PinItems.h"
 #include "ui/PlacementMenu.h"
@@ -17,8 +17,8 @@
 #include "ui/StylePanel.h"
 #include "ui/WindowHost.h"
 
-MenusAndPanels::MenusAndPanels(WindowHost& host, QMenuBar& bar, QMenu& project, QAction* open,
-                               QAction* exportGraphML, QAction* before)
+MenusAndPanels::MenusAndPanels(WindowHost& host, QMenuBar& bar, QMenu& project, QAction* open, QAction* exportGraphML,
+                               QAction* before)
     : QObject(&host.Owner()), host(host)
 {
   formatActions = new FormatActions(host, project, open, exportGraphML);
@@ -56,20 +56,11 @@ MenusAndPanels::MenusAndPanels(WindowHost& host, QMenuBar& bar, QMenu& project, 
           [this] { this->host.Guard([this] { style->setVisible(!style->isVisible()); }, nullptr); });
 }
 
-QWidget& MenusAndPanels::styleWindow()
-{
-  return *style;
-}
+QWidget& MenusAndPanels::styleWindow() { return *style; }
 
-QWidget& MenusAndPanels::propertiesWindow()
-{
-  return *properties;
-}
+QWidget& MenusAndPanels::propertiesWindow() { return *properties; }
 
-void MenusAndPanels::Pick(ElementRef edge)
-{
-  properties->Pick(edge);
-}
+void MenusAndPanels::Pick(ElementRef edge) { properties->Pick(edge); }
 
 void MenusAndPanels::Changed()
 {

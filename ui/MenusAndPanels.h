@@ -66,4 +66,3 @@ private:
   StylePanel* style = nullptr;
   QAction* styleAction = nullptr;
 };
-

@@ -2,8 +2,8 @@
 // the window also answers what a press hit.
 #include "ui/LabelEditor.h"
 #include "ui/MainWindow.h"
-#include "ui/ViewControls.h"
 #include "ui/MenusAndPanels.h"
+#include "ui/ViewControls.h"
 
 void MainWindow::Pointer(PointerPhase phase, const PointerEvent& e)
 {

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "editor/Outcome.h"
-#include "ui/PlacementMenu.h"
 #include "paint/Scene.h"
+#include "ui/PlacementMenu.h"
 
 namespace {
 
@@ -17,20 +17,22 @@ constexpr const char* kStep = "Nudge";
 std::optional<std::pair<int, int>> DirectionOf(int key)
 {
   switch (key) {
-  case Qt::Key_Left: return std::pair(-1, 0);
-  case Qt::Key_Right: return std::pair(1, 0);
-  case Qt::Key_Up: return std::pair(0, -1);
-  case Qt::Key_Down: return std::pair(0, 1);
-  default: return std::nullopt;
+  case Qt::Key_Left:
+    return std::pair(-1, 0);
+  case Qt::Key_Right:
+    return std::pair(1, 0);
+  case Qt::Key_Up:
+    return std::pair(0, -1);
+  case Qt::Key_Down:
+    return std::pair(0, 1);
+  default:
+    return std::nullopt;
   }
 }
 
 }  // namespace
 
-Nudge::Nudge(WindowHost& host) : QObject(&host.Owner()), host(host)
-{
-  host.Owner().installEventFilter(this);
-}
+Nudge::Nudge(WindowHost& host) : QObject(&host.Owner()), host(host) { host.Owner().installEventFilter(this); }
 
 bool Nudge::eventFilter(QObject* watched, QEvent* event)
 {

@@ -31,8 +31,8 @@ void Panel::resizeEvent(QResizeEvent* event)
     OnResize();
 }
 
-RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStringList& items,
-                         int columns, int32_t color, QWidget* parent)
+RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns,
+                       int32_t color, QWidget* parent)
     : QGroupBox(caption, parent), buttons(new QButtonGroup(this))
 {
   setObjectName(name);
@@ -60,10 +60,7 @@ void RadioGroup::SetHints(const QStringList& hints)
       b->setToolTip(hints[i]);
 }
 
-int RadioGroup::ItemIndex() const
-{
-  return buttons->checkedId();
-}
+int RadioGroup::ItemIndex() const { return buttons->checkedId(); }
 
 void RadioGroup::SetItemIndex(int index)
 {
@@ -71,7 +68,4 @@ void RadioGroup::SetItemIndex(int index)
     b->setChecked(true);
 }
 
-int RadioGroup::Count() const
-{
-  return static_cast<int>(buttons->buttons().size());
-}
+int RadioGroup::Count() const { return static_cast<int>(buttons->buttons().size()); }

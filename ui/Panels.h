@@ -27,8 +27,8 @@ protected:
 class RadioGroup : public QGroupBox {
   Q_OBJECT
 public:
-  RadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns,
-              int32_t color, QWidget* parent = nullptr);
+  RadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns, int32_t color,
+             QWidget* parent = nullptr);
 
   int ItemIndex() const;
   void SetItemIndex(int index);

@@ -4,15 +4,15 @@
 #include <QMenu>
 #include <cmath>
 
-#include "ui/Dialogs.h"
 #include "base/Errors.h"
 #include "editor/Outcome.h"
 #include "paint/Scene.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
 struct PlacementItem {
-  const char* name;  // the action's object name
+  const char* name;     // the action's object name
   const char* caption;  // also the undo step's name
   PlaceCommand how;
 };
@@ -37,10 +37,7 @@ const PlacementItem kTurn[] = {
 
 }  // namespace
 
-const Grid* GridInUse(const Scene& scene)
-{
-  return scene.grid.shown || scene.grid.snap ? &scene.grid : nullptr;
-}
+const Grid* GridInUse(const Scene& scene) { return scene.grid.shown || scene.grid.snap ? &scene.grid : nullptr; }
 
 PlacementMenu::PlacementMenu(WindowHost& host, QMenu& menu) : QObject(&host.Owner()), host(host)
 {

@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "base/Errors.h"
-#include "ui/FieldMark.h"
-#include "ui/LocaleNumber.h"
 #include "editor/Outcome.h"
 #include "layouts/Placement.h"
 #include "paint/Scene.h"
+#include "ui/FieldMark.h"
+#include "ui/LocaleNumber.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <chrono>
 #include <memory>
 
-#include "editor/LongWork.h"
 #include "base/Progress.h"
+#include "editor/LongWork.h"
 
 class QProgressDialog;
 class QWidget;

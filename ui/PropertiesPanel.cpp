@@ -5,11 +5,11 @@
 #include <QShowEvent>
 #include <string>
 
+#include "model/Graph.h"
+#include "structure/Properties.h"
 #include "ui/AttributeFields.h"
 #include "ui/Fonts.h"
-#include "model/Graph.h"
 #include "ui/PositionFields.h"
-#include "structure/Properties.h"
 
 PropertiesPanel::PropertiesPanel(WindowHost& host) : QWidget(&host.Owner(), Qt::Tool), host(host)
 {
@@ -52,10 +52,7 @@ void PropertiesPanel::Update()
   Fill(g);
 }
 
-void PropertiesPanel::Pick(ElementRef edge)
-{
-  attributes->Pick(edge);
-}
+void PropertiesPanel::Pick(ElementRef edge) { attributes->Pick(edge); }
 
 void PropertiesPanel::Fill(const Graph& g)
 {

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "ui/Dialogs.h"
 #include "editor/Title.h"
+#include "ui/Dialogs.h"
 
 bool MayLoseChanges(Dialogs& dialogs, QWidget* parent, bool modified, const std::string& fileName,
                     const std::string& openedFrom, const std::function<bool()>& save)

@@ -18,20 +18,11 @@ int32_t SpinEdit::Value() const
   return TryStrToInt(text().toStdString(), v) ? v : 0;
 }
 
-void SpinEdit::SetValue(int32_t v)
-{
-  SetText(QString::number(v));
-}
+void SpinEdit::SetValue(int32_t v) { SetText(QString::number(v)); }
 
-QString SpinEdit::Text() const
-{
-  return text();
-}
+QString SpinEdit::Text() const { return text(); }
 
-void SpinEdit::SetText(const QString& t)
-{
-  lineEdit()->setText(t);
-}
+void SpinEdit::SetText(const QString& t) { lineEdit()->setText(t); }
 
 void SpinEdit::stepBy(int steps)
 {
@@ -42,16 +33,8 @@ void SpinEdit::stepBy(int steps)
   selectAll();
 }
 
-QValidator::State SpinEdit::validate(QString&, int&) const
-{
-  return QValidator::Acceptable;
-}
+QValidator::State SpinEdit::validate(QString&, int&) const { return QValidator::Acceptable; }
 
-void SpinEdit::fixup(QString&) const
-{
-}
+void SpinEdit::fixup(QString&) const {}
 
-QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
-{
-  return StepUpEnabled | StepDownEnabled;
-}
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }

@@ -3,11 +3,10 @@
 #include <QLabel>
 #include <QStatusBar>
 
-#include "model/Graph.h"
 #include "editor/StatusText.h"
+#include "model/Graph.h"
 
-StatusLine::StatusLine(QStatusBar& bar)
-    : counts(new QLabel(&bar)), hint(new QLabel(&bar)), result(new QLabel(&bar))
+StatusLine::StatusLine(QStatusBar& bar) : counts(new QLabel(&bar)), hint(new QLabel(&bar)), result(new QLabel(&bar))
 {
   counts->setObjectName("statusCounts");
   hint->setObjectName("statusHint");
@@ -20,12 +19,9 @@ StatusLine::StatusLine(QStatusBar& bar)
 
 void StatusLine::Show(const Graph& g, Mode mode)
 {
-  counts->setText(QString::fromStdString(
-      CountsText(g.vertices.size(), g.edges.size(), static_cast<int64_t>(g.selection.size()))));
+  counts->setText(
+      QString::fromStdString(CountsText(g.vertices.size(), g.edges.size(), static_cast<int64_t>(g.selection.size()))));
   hint->setText(ModeHint(mode));
 }
 
-void StatusLine::ShowResult(const QString& text)
-{
-  result->setText(text);
-}
+void StatusLine::ShowResult(const QString& text) { result->setText(text); }

@@ -4,10 +4,10 @@
 #include <QMenu>
 #include <memory>
 
-#include "ui/Dialogs.h"
-#include "editor/Outcome.h"
 #include "base/Progress.h"
+#include "editor/Outcome.h"
 #include "paint/Scene.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
@@ -38,9 +38,8 @@ const StructureItem kItems[] = {
 StructureMenu::StructureMenu(WindowHost& host, QMenu& menu) : QObject(&host.Owner()), host(host)
 {
   for (const StructureItem& item : kItems) {
-    AddStepItem(menu, host, item.name, item.caption, item.step, [this, &item] {
-      SelectClick(item.find, item.searches, item.caption);
-    });
+    AddStepItem(menu, host, item.name, item.caption, item.step,
+                [this, &item] { SelectClick(item.find, item.searches, item.caption); });
   }
 }
 

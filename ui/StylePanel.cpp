@@ -11,12 +11,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "editor/SelectionStyle.h"
+#include "paint/Scene.h"
 #include "ui/Colors.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldMark.h"
 #include "ui/Fonts.h"
-#include "paint/Scene.h"
-#include "editor/SelectionStyle.h"
 
 namespace {
 
@@ -106,8 +106,8 @@ StylePanel::StylePanel(WindowHost& h) : QWidget(&h.Owner(), Qt::Tool), host(h)
 
   auto* edges = new QGroupBox("Edges between selected vertices", this);
   auto* eform = new QFormLayout(edges);
-  color = ColorButton("styleEdgeColor", "The colour of the edges between selected vertices; click to choose one",
-                      edges);
+  color =
+      ColorButton("styleEdgeColor", "The colour of the edges between selected vertices; click to choose one", edges);
   width = Number("styleEdgeWidth", "The width of the edges between selected vertices", edges);
   dash = Choice("styleEdgeDash", "How the edges between selected vertices are drawn", {"Solid", "Dashed", "Dotted"},
                 edges);
@@ -146,7 +146,8 @@ StylePanel::StylePanel(WindowHost& h) : QWidget(&h.Owner(), Qt::Tool), host(h)
   column->addWidget(named);
   column->addStretch(1);
 
-  connect(fill, &QPushButton::clicked, this, [this] { ChooseColor(StyleField::Fill, LookOfSelection(host.graph()).fill.value); });
+  connect(fill, &QPushButton::clicked, this,
+          [this] { ChooseColor(StyleField::Fill, LookOfSelection(host.graph()).fill.value); });
   connect(outline, &QPushButton::clicked, this,
           [this] { ChooseColor(StyleField::Outline, LookOfSelection(host.graph()).outline.value); });
   connect(color, &QPushButton::clicked, this,

@@ -9,14 +9,14 @@
 #include <cmath>
 #include <memory>
 
-#include "ui/ExportActions.h"
 #include "formats/Formats.h"
-#include "model/Graph.h"
 #include "formats/GraphFile.h"
 #include "formats/GraphML.h"
-#include "render/Picture.h"
+#include "model/Graph.h"
 #include "paint/PdfExport.h"
 #include "paint/Scene.h"
+#include "render/Picture.h"
+#include "ui/ExportActions.h"
 
 namespace {
 
@@ -27,10 +27,7 @@ constexpr const char* kTikzMime = "text/x-tex";
 // The picture's longer side at most, in pixels: a huge selection is drawn smaller.
 constexpr double kMostPixels = 4096;
 
-QByteArray Bytes(const std::string& s)
-{
-  return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
+QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The whole part on a picture of its own fitted size, as the fitted exports draw it.
 QImage PartImage(Graph& part)

@@ -12,13 +12,13 @@
 #include <cmath>
 #include <optional>
 
-#include "ui/Dialogs.h"
 #include "editor/Document.h"
+#include "paint/Scene.h"
+#include "ui/Dialogs.h"
 #include "ui/DrawingArea.h"
 #include "ui/GridActions.h"
 #include "ui/Guard.h"
 #include "ui/MenuKeys.h"
-#include "paint/Scene.h"
 
 namespace {
 
@@ -89,16 +89,14 @@ ViewControls::ViewControls(Document& document, DrawingArea& a, Dialogs& d, QGrid
   Follow();
 }
 
-ViewControls::~ViewControls()
-{
-  area.OnShown = nullptr;
-}
+ViewControls::~ViewControls() { area.OnShown = nullptr; }
 
 void ViewControls::AddMenu(QMenuBar& bar)
 {
   QMenu* menu = bar.addMenu("View");
   menu->setObjectName("viewMenu");
-  const auto item = [this, menu](const char* name, const char* caption, QList<QKeySequence> keys, void (ViewControls::*f)()) {
+  const auto item = [this, menu](const char* name, const char* caption, QList<QKeySequence> keys,
+                                 void (ViewControls::*f)()) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     a->setShortcuts(keys);
@@ -143,10 +141,7 @@ void ViewControls::Repoint()
     area.Repoint();
 }
 
-void ViewControls::ZoomPreviewed()
-{
-  settle->start();
-}
+void ViewControls::ZoomPreviewed() { settle->start(); }
 
 void ViewControls::ZoomIn() { ZoomBy(Step, area.width() / 2.0, area.height() / 2.0); }
 

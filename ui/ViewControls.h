@@ -11,8 +11,8 @@
 #include <functional>
 #include <optional>
 
-#include "paint/View.h"
 #include "editor/ViewGestures.h"
+#include "paint/View.h"
 
 class Document;
 class DrawingArea;

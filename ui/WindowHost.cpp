@@ -5,25 +5,13 @@
 
 #include "editor/Document.h"
 
-Graph& WindowHost::graph()
-{
-  return document().graph();
-}
+Graph& WindowHost::graph() { return document().graph(); }
 
-Scene& WindowHost::scene()
-{
-  return document().scene();
-}
+Scene& WindowHost::scene() { return document().scene(); }
 
-Rect WindowHost::VisibleArea()
-{
-  return scene().VisibleArea();
-}
+Rect WindowHost::VisibleArea() { return scene().VisibleArea(); }
 
-Random* WindowHost::LayoutRandom()
-{
-  return document().FamilySite().random;
-}
+Random* WindowHost::LayoutRandom() { return document().FamilySite().random; }
 
 QAction* AddStepItem(QMenu& menu, WindowHost& host, const char* name, const char* caption, const char* step,
                      std::function<void()> handler)

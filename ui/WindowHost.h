@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "geometry/Rect.h"
 #include "editor/Tools.h"
+#include "geometry/Rect.h"
 
 class Document;
 class Graph;

@@ -8,10 +8,7 @@
 
 namespace {
 
-QString Group(const QString& key)
-{
-  return QStringLiteral("windows/") + key;
-}
+QString Group(const QString& key) { return QStringLiteral("windows/") + key; }
 
 QRect Available(const QWidget& w)
 {

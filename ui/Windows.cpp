@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "ui/AppearanceDialog.h"
 #include "editor/Document.h"
+#include "ui/AppearanceDialog.h"
 #include "ui/GeneratorPanel.h"
 #include "ui/MainWindow.h"
 
@@ -22,10 +22,7 @@ QString SameFile(const QString& file)
   return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
-QString Shown(const std::string& fileName)
-{
-  return QFile::decodeName(QByteArray::fromStdString(fileName));
-}
+QString Shown(const std::string& fileName) { return QFile::decodeName(QByteArray::fromStdString(fileName)); }
 
 }  // namespace
 

@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
-#include "algorithms/Adjacency.h"
 #include "AlgorithmFixtures.h"
 #include "Networkx.h"
+#include "algorithms/Adjacency.h"
 
 namespace {
 
@@ -141,8 +141,8 @@ std::vector<std::string> Cases(uint64_t seed, int count, Sized size, bool weight
   return cases;
 }
 
-#define SKIP_WITHOUT_NETWORKX()                                      \
-  if (const std::string why = NetworkxMissing(); !why.empty())       \
+#define SKIP_WITHOUT_NETWORKX()                                                                                        \
+  if (const std::string why = NetworkxMissing(); !why.empty())                                                         \
   GTEST_SKIP() << why
 
 }  // namespace
@@ -154,11 +154,11 @@ TEST(AlgorithmOracle, TraversalsReachWhatNetworkxReaches)
     const Recording bfs = RunOn("bfs", g, {s}), dfs = RunOn("dfs", g, {s});
     // The neighbours come in index order, as networkx keeps them for this graph.
     return "ok = (" + Labels(bfs) + " == dict(nx.single_source_shortest_path_length(g, " + std::to_string(s) +
-           ")) and " + PyList(bfs.result.vertices) + " == [" + std::to_string(s) + "] + [v for _, v in nx.bfs_edges(g, " +
-           std::to_string(s) + ", sort_neighbors=sorted)] and " + PyList(dfs.result.vertices) +
-           " == list(nx.dfs_preorder_nodes(g, " + std::to_string(s) + ")) and nx.is_tree(nx.Graph(" +
-           Pairs(g, dfs.result.edges) + " or [(" + std::to_string(s) + ", " + std::to_string(s) + ")])) == " +
-           (dfs.result.edges.empty() ? "False" : "True") + ")\n";
+           ")) and " + PyList(bfs.result.vertices) + " == [" + std::to_string(s) +
+           "] + [v for _, v in nx.bfs_edges(g, " + std::to_string(s) + ", sort_neighbors=sorted)] and " +
+           PyList(dfs.result.vertices) + " == list(nx.dfs_preorder_nodes(g, " + std::to_string(s) +
+           ")) and nx.is_tree(nx.Graph(" + Pairs(g, dfs.result.edges) + " or [(" + std::to_string(s) + ", " +
+           std::to_string(s) + ")])) == " + (dfs.result.edges.empty() ? "False" : "True") + ")\n";
   }));
 }
 
@@ -169,8 +169,10 @@ TEST(AlgorithmOracle, DijkstraDistancesAndPathsAreNetworkxs)
     const Recording all = RunOn("distances", g, {s}, w), one = RunOn("shortest-path", g, {s, t}, w);
     const std::string S = std::to_string(s), T = std::to_string(t);
     return "d = nx.single_source_dijkstra_path_length(g, " + S + ", weight='w')\np = " + PyList(one.result.vertices) +
-           "\nok = " + Labels(all) + " == d and ((p == [] and " + T + " not in d) or (p[0] == " + S + " and p[-1] == " +
-           T + " and all(g.has_edge(a, b) for a, b in zip(p, p[1:])) and sum(g[a][b]['w'] for a, b in zip(p, p[1:])) == d[" +
+           "\nok = " + Labels(all) + " == d and ((p == [] and " + T + " not in d) or (p[0] == " + S +
+           " and p[-1] == " + T +
+           " and all(g.has_edge(a, b) for a, b in zip(p, p[1:])) and sum(g[a][b]['w'] for a, b in zip(p, p[1:])) == "
+           "d[" +
            T + "]))\n";
   }));
 }
@@ -184,9 +186,11 @@ TEST(AlgorithmOracle, SpanningForestsWeighWhatNetworkxsWeigh)
       double total = 0;
       for (int32_t k : r.result.edges)
         total += w[static_cast<size_t>(k)];
-      check += " and (" + std::string(r.result.edges.empty() ? "True" : "nx.is_forest(nx.Graph(" + Pairs(g, r.result.edges) + "))") + ") and " +
-               std::to_string(r.result.edges.size()) + " == len(g) - nx.number_connected_components(g) and " +
-               Number(total) + " == sum(d['w'] for _, _, d in nx.minimum_spanning_edges(g, weight='w'))";
+      check +=
+          " and (" +
+          std::string(r.result.edges.empty() ? "True" : "nx.is_forest(nx.Graph(" + Pairs(g, r.result.edges) + "))") +
+          ") and " + std::to_string(r.result.edges.size()) + " == len(g) - nx.number_connected_components(g) and " +
+          Number(total) + " == sum(d['w'] for _, _, d in nx.minimum_spanning_edges(g, weight='w'))";
     }
     return "ok = True" + check + "\n";
   }));
@@ -196,7 +200,8 @@ TEST(AlgorithmOracle, ComponentsBridgesAndBlocksAreNetworkxs)
 {
   SKIP_WITHOUT_NETWORKX();
   ExpectOracle(Cases(4, 120, {250, 1.3}, false, [](const Graph& g, auto&, int32_t, int32_t) {
-    const Recording parts = RunOn("components", g, {}), bridges = RunOn("bridges", g, {}), blocks = RunOn("blocks", g, {});
+    const Recording parts = RunOn("components", g, {}), bridges = RunOn("bridges", g, {}),
+                    blocks = RunOn("blocks", g, {});
     // The blocks as the marks colour their edges.
     std::map<int32_t, std::vector<int32_t>> byColour;
     const Adjacency a(g);
@@ -224,7 +229,7 @@ TEST(AlgorithmOracle, GreedyColouringsAreProperAndFollowTheirOrder)
     for (int32_t i = 0; i < 5; ++i)
       chosen.push_back(pick.Below(g.vertices.size()));
     const Recording order = RunOn("colour-selection", g, chosen), largest = RunOn("colour-largest", g, {}),
-              dsatur = RunOn("colour-dsatur", g, {});
+                    dsatur = RunOn("colour-dsatur", g, {});
     std::string sel = "list(dict.fromkeys(" + PyList(chosen) + " + list(range(len(g)))))";
     return "ok = " + Dict(order.result.colours) + " == nx.greedy_color(g, lambda g, c: " + sel + ") and " +
            Dict(largest.result.colours) + " == nx.greedy_color(g, 'largest_first') and colouring_ok(g, " +
@@ -238,7 +243,8 @@ TEST(AlgorithmOracle, ChromaticNumberIsTheLeastColourCount)
   SKIP_WITHOUT_NETWORKX();
   ExpectOracle(Cases(6, 110, {8, 2.5}, false, [](const Graph& g, auto&, int32_t, int32_t) {
     const Recording r = RunOn("chromatic", g, {});
-    const int32_t k = r.result.colours.empty() ? 0 : *std::max_element(r.result.colours.begin(), r.result.colours.end()) + 1;
+    const int32_t k =
+        r.result.colours.empty() ? 0 : *std::max_element(r.result.colours.begin(), r.result.colours.end()) + 1;
     return "ok = colouring_ok(g, " + Dict(r.result.colours) + ") and not k_colourable(g, " + std::to_string(k - 1) +
            ")\n";
   }));
@@ -288,7 +294,8 @@ TEST(AlgorithmOracle, EulerTrailsExistWhereNetworkxFindsThem)
     const Recording r = RunOn("euler", g, {s});
     const bool found = !r.result.edges.empty();
     return "t = " + PyList(r.result.vertices) + "\nok = euler_exists(g) == " + (found ? "True" : "False") +
-           (found ? " and trail_ok(g, t, " + std::string(r.result.summary.starts_with("Euler circuit") ? "True" : "False") + ")"
+           (found ? " and trail_ok(g, t, " +
+                        std::string(r.result.summary.starts_with("Euler circuit") ? "True" : "False") + ")"
                   : "") +
            "\n";
   }));

@@ -16,9 +16,15 @@ TEST(Recording, ShowsEveryStepAsRecordedInAnyOrder)
     // Some steps change nothing; the others a few marks, texts and colours.
     for (int32_t c = rnd.Below(40); c > 0; --c) {
       switch (rnd.Below(3)) {
-      case 0: r.MarkVertex(rnd.Below(n), kinds[rnd.Below(6)], rnd.Below(4) - 1); break;
-      case 1: r.MarkEdge(rnd.Below(m), kinds[rnd.Below(6)], rnd.Below(4) - 1); break;
-      default: r.Label(rnd.Below(n), rnd.Below(3) == 0 ? "" : std::to_string(rnd.Below(1000))); break;
+      case 0:
+        r.MarkVertex(rnd.Below(n), kinds[rnd.Below(6)], rnd.Below(4) - 1);
+        break;
+      case 1:
+        r.MarkEdge(rnd.Below(m), kinds[rnd.Below(6)], rnd.Below(4) - 1);
+        break;
+      default:
+        r.Label(rnd.Below(n), rnd.Below(3) == 0 ? "" : std::to_string(rnd.Below(1000)));
+        break;
       }
     }
     seen.push_back(r.Shown());

@@ -36,14 +36,18 @@ const Case kCases[] = {
       "Breadth-first search from V0: 4 of 4 vertices reached, depth 2"}},
     {"bfs in one of two components",
      "bfs",
-     [] { return Build(5, {{0, 1}, {3, 4}}); },
+     [] {
+       return Build(5, {{0, 1}, {3, 4}});
+     },
      {3},
      {},
      {"start at V3, distance 0", "take V3 from the queue", "visit V4 from V3, distance 1", "take V4 from the queue",
       "Breadth-first search from V3: 2 of 5 vertices reached, depth 1"}},
     {"bfs past a loop and a repeated edge",
      "bfs",
-     [] { return Build(2, {{0, 1}, {1, 0}, {1, 1}}); },
+     [] {
+       return Build(2, {{0, 1}, {1, 0}, {1, 1}});
+     },
      {1},
      {},
      {"start at V1, distance 0", "take V1 from the queue", "visit V0 from V1, distance 1", "take V0 from the queue",
@@ -65,7 +69,9 @@ const Case kCases[] = {
       "Depth-first search from V0: 4 of 4 vertices reached"}},
     {"dfs star from a leaf",
      "dfs",
-     [] { return Build(3, {{0, 1}, {0, 2}}); },
+     [] {
+       return Build(3, {{0, 1}, {0, 2}});
+     },
      {1},
      {},
      {"start at V1, order 1", "visit V0 from V1, order 2", "visit V2 from V0, order 3", "back to V0 from V2",
@@ -95,7 +101,9 @@ const Case kCases[] = {
       "settle V3 at distance 2 from V1", "Shortest path from V0 to V3, length 2: V0, V1, V3"}},
     {"dijkstra no path",
      "shortest-path",
-     [] { return Build(3, {{0, 1}}); },
+     [] {
+       return Build(3, {{0, 1}});
+     },
      {0, 2},
      {},
      {"start at V0, distance 0", "settle V0 at distance 0", "V1: distance 1 via V0", "settle V1 at distance 1 from V0",
@@ -117,7 +125,9 @@ const Case kCases[] = {
       "refuse V0–V1, weight 4: it closes a cycle", "take V1–V3, weight 5", "Minimum spanning tree: 3 edges, weight 8"}},
     {"kruskal forest",
      "kruskal",
-     [] { return Build(5, {{0, 1}, {3, 4}, {1, 0}}); },
+     [] {
+       return Build(5, {{0, 1}, {3, 4}, {1, 0}});
+     },
      {},
      {},
      {"sort the 2 edges by weight", "take V0–V1, weight 1", "take V3–V4, weight 1",
@@ -147,14 +157,18 @@ const Case kCases[] = {
      {"no edges", "Minimum spanning tree: 0 edges, weight 0"}},
     {"components",
      "components",
-     [] { return Build(5, {{0, 1}, {3, 4}}); },
+     [] {
+       return Build(5, {{0, 1}, {3, 4}});
+     },
      {},
      {},
      {"component 1: V0, V1 (2 vertices)", "component 2: V2 (1 vertex)", "component 3: V3, V4 (2 vertices)",
       "3 components"}},
     {"components from the selected vertex",
      "components",
-     [] { return Build(3, {{1, 2}}); },
+     [] {
+       return Build(3, {{1, 2}});
+     },
      {2},
      {},
      {"component 1: V1, V2 (2 vertices)", "component 2: V0 (1 vertex)", "2 components"}},
@@ -165,12 +179,14 @@ const Case kCases[] = {
      {},
      {"start at V0, order 1", "visit V1 from V0, order 2", "visit V2 from V1, order 3",
       "back edge V0–V2: low of V2 is 1", "visit V3 from V2, order 4", "back to V2 from V3, low of V2 is 1",
-      "V2–V3 is a bridge: nothing below V3 reaches above it",
-      "V2 is a cut vertex: nothing below V3 reaches above V2", "back to V1 from V2, low of V1 is 1",
-      "back to V0 from V1, low of V0 is 1", "back at V0: this component is done", "1 bridge, 1 cut vertex"}},
+      "V2–V3 is a bridge: nothing below V3 reaches above it", "V2 is a cut vertex: nothing below V3 reaches above V2",
+      "back to V1 from V2, low of V1 is 1", "back to V0 from V1, low of V0 is 1", "back at V0: this component is done",
+      "1 bridge, 1 cut vertex"}},
     {"bridges path from its middle",
      "bridges",
-     [] { return Build(3, {{0, 1}, {1, 2}}); },
+     [] {
+       return Build(3, {{0, 1}, {1, 2}});
+     },
      {1},
      {},
      {"start at V1, order 1", "visit V0 from V1, order 2", "back to V1 from V0, low of V1 is 1",
@@ -179,7 +195,9 @@ const Case kCases[] = {
       "V1 is a cut vertex: the search left it 2 times", "2 bridges, 1 cut vertex"}},
     {"bridges triangle",
      "bridges",
-     [] { return Build(3, {{0, 1}, {1, 2}, {2, 0}}); },
+     [] {
+       return Build(3, {{0, 1}, {1, 2}, {2, 0}});
+     },
      {},
      {},
      {"start at V0, order 1", "visit V1 from V0, order 2", "visit V2 from V1, order 3",
@@ -205,8 +223,9 @@ const Case kCases[] = {
      Kite,
      {3, 0},
      {},
-     {"colour in selection order", "V3 takes colour 1", "V0 takes colour 1", "V1 takes colour 2: a neighbour has colour 1",
-      "V2 takes colour 3: its neighbours have colours 1 to 2", "Greedy colouring in selection order: 3 colours"}},
+     {"colour in selection order", "V3 takes colour 1", "V0 takes colour 1",
+      "V1 takes colour 2: a neighbour has colour 1", "V2 takes colour 3: its neighbours have colours 1 to 2",
+      "Greedy colouring in selection order: 3 colours"}},
     {"colour largest first",
      "colour-largest",
      Kite,
@@ -217,7 +236,9 @@ const Case kCases[] = {
       "Greedy colouring largest degree first: 3 colours"}},
     {"colour by saturation on a five-cycle",
      "colour-dsatur",
-     [] { return Build(5, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}}); },
+     [] {
+       return Build(5, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}});
+     },
      {},
      {},
      {"colour by saturation (DSatur)", "V0 takes colour 1", "V1 takes colour 2: a neighbour has colour 1",
@@ -225,26 +246,34 @@ const Case kCases[] = {
       "V4 takes colour 3: its neighbours have colours 1 to 2", "Greedy colouring by saturation (DSatur): 3 colours"}},
     {"chromatic five-cycle",
      "chromatic",
-     [] { return Build(5, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}}); },
+     [] {
+       return Build(5, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}});
+     },
      {},
      {},
      {"DSatur colours with 3 colours", "Chromatic number 3: no colouring with 2 colours exists"}},
     {"chromatic four-cycle",
      "chromatic",
-     [] { return Build(4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}}); },
+     [] {
+       return Build(4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}});
+     },
      {},
      {},
      {"DSatur colours with 2 colours", "Chromatic number 2: no colouring with 1 colour exists"}},
     {"matching grows along a longer path",
      "matching",
-     [] { return Build(4, {{2, 0}, {0, 1}, {1, 3}}); },
+     [] {
+       return Build(4, {{2, 0}, {0, 1}, {1, 3}});
+     },
      {},
      {},
      {"start with no matched edge", "augmenting path V0, V1: the matching grows to 1",
       "augmenting path V2, V0, V1, V3: the matching grows to 2", "Maximum matching: 2 edges"}},
     {"matching five-cycle",
      "matching",
-     [] { return Build(5, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}}); },
+     [] {
+       return Build(5, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}});
+     },
      {},
      {},
      {"start with no matched edge", "augmenting path V0, V1: the matching grows to 1",
@@ -258,36 +287,32 @@ const Case kCases[] = {
       "Maximum-weight matching of weight 6: 2 edges"}},
     {"weight matching gives up two light edges for a heavy one",
      "weight-matching",
-     [] { return Build(4, {{0, 1}, {1, 2}, {2, 3}}); },
+     [] {
+       return Build(4, {{0, 1}, {1, 2}, {2, 3}});
+     },
      {},
      {2, 5, 2},
      {"start with no matched edge", "a matching of weight 2: V0–V1", "a matching of weight 4: V0–V1, V2–V3",
       "a matching of weight 5: V1–V2", "Maximum-weight matching of weight 5: 1 edge"}},
     {"weight matching without weights past a loop and a repeated edge",
      "weight-matching",
-     [] { return Build(4, {{0, 1}, {1, 0}, {1, 2}, {2, 2}, {2, 3}}); },
+     [] {
+       return Build(4, {{0, 1}, {1, 0}, {1, 2}, {2, 2}, {2, 3}});
+     },
      {},
      {},
      {"start with no matched edge", "a matching of weight 1: V0–V1", "a matching of weight 2: V0–V1, V2–V3",
       "Maximum-weight matching of weight 2: 2 edges"}},
     {"weight matching leaves out edges of no weight",
      "weight-matching",
-     [] { return Build(3, {{0, 1}, {1, 2}}); },
+     [] {
+       return Build(3, {{0, 1}, {1, 2}});
+     },
      {},
      {0, -3},
      {"start with no matched edge", "Maximum-weight matching of weight 0: 0 edges"}},
-    {"clique kite",
-     "clique",
-     Kite,
-     {},
-     {},
-     {"Maximum clique: 3 vertices (V0, V1, V2)"}},
-    {"independent set kite",
-     "independent-set",
-     Kite,
-     {},
-     {},
-     {"Maximum independent set: 2 vertices (V0, V3)"}},
+    {"clique kite", "clique", Kite, {}, {}, {"Maximum clique: 3 vertices (V0, V1, V2)"}},
+    {"independent set kite", "independent-set", Kite, {}, {}, {"Maximum independent set: 2 vertices (V0, V3)"}},
     {"euler trail kite",
      "euler",
      Kite,
@@ -299,7 +324,9 @@ const Case kCases[] = {
       "Euler trail: V2, V0, V1, V2, V3"}},
     {"euler circuit triangle",
      "euler",
-     [] { return Build(3, {{0, 1}, {1, 2}, {2, 0}}); },
+     [] {
+       return Build(3, {{0, 1}, {1, 2}, {2, 0}});
+     },
      {},
      {},
      {"every degree is even: walk a circuit from V0", "walk V0–V1", "walk V1–V2", "walk V2–V0",
@@ -307,33 +334,43 @@ const Case kCases[] = {
       "V1 has no unused edge: V0–V1 joins the trail (3 of 3)", "Euler circuit: V0, V1, V2, V0"}},
     {"euler none: odd degrees",
      "euler",
-     [] { return Build(4, {{0, 1}, {0, 2}, {0, 3}}); },
+     [] {
+       return Build(4, {{0, 1}, {0, 2}, {0, 3}});
+     },
      {},
      {},
      {"No Euler trail: 4 vertices have odd degree (V0, V1, V2, V3)"}},
     {"euler none: apart",
      "euler",
-     [] { return Build(4, {{0, 1}, {2, 3}}); },
+     [] {
+       return Build(4, {{0, 1}, {2, 3}});
+     },
      {},
      {},
      {"No Euler trail: the edges do not all lie in one component"}},
     {"euler none: no edges", "euler", [] { return Build(2, {}); }, {}, {}, {"No Euler trail: the graph has no edges"}},
     {"hamilton path",
      "hamilton-path",
-     [] { return Build(3, {{0, 1}, {1, 2}}); },
+     [] {
+       return Build(3, {{0, 1}, {1, 2}});
+     },
      {},
      {},
      {"start at V0", "go to V1 from V0", "go to V2 from V1", "Hamiltonian path: V0, V1, V2"}},
     {"hamilton cycle none on a path",
      "hamilton-cycle",
-     [] { return Build(3, {{0, 1}, {1, 2}}); },
+     [] {
+       return Build(3, {{0, 1}, {1, 2}});
+     },
      {},
      {},
      {"start at V0", "go to V1 from V0", "go to V2 from V1", "back from V2 to V1", "back from V1 to V0",
       "no path from V0", "No Hamiltonian cycle exists"}},
     {"hamilton cycle square",
      "hamilton-cycle",
-     [] { return Build(4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}}); },
+     [] {
+       return Build(4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}});
+     },
      {2},
      {},
      {"start at V2", "go to V1 from V2", "go to V0 from V1", "go to V3 from V0", "Hamiltonian cycle: V2, V1, V0, V3"}},
@@ -374,8 +411,13 @@ TEST(AlgorithmSteps, MarksOfBreadthFirstStepByStep)
   const Shown expected[] = {
       {0, {M::Frontier, M::None, M::None, M::None}, {M::None, M::None, M::None, M::None}, {"0", "", "", ""}},
       {2, {M::Current, M::Frontier, M::None, M::None}, {M::Result, M::None, M::None, M::None}, {"0", "1", "", ""}},
-      {4, {M::Visited, M::Current, M::Frontier, M::None}, {M::Result, M::Result, M::None, M::None}, {"0", "1", "1", ""}},
-      {8, {M::Visited, M::Visited, M::Visited, M::Visited}, {M::Result, M::Result, M::None, M::Result},
+      {4,
+       {M::Visited, M::Current, M::Frontier, M::None},
+       {M::Result, M::Result, M::None, M::None},
+       {"0", "1", "1", ""}},
+      {8,
+       {M::Visited, M::Visited, M::Visited, M::Visited},
+       {M::Result, M::Result, M::None, M::Result},
        {"0", "1", "1", "2"}},
       // Back again to an earlier step.
       {1, {M::Current, M::None, M::None, M::None}, {M::None, M::None, M::None, M::None}, {"0", "", "", ""}},

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "GeneratorFixtures.h"
-#include "base/Progress.h"
 #include "State.h"
+#include "base/Progress.h"
 
 // Records every report; asks to cancel once it has seen `after` of them.
 class CancelAfter : public Progress {

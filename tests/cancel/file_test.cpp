@@ -9,9 +9,9 @@
 #include <stdlib.h>
 
 #include "Cancelling.h"
+#include "editor/Outcome.h"
 #include "formats/GraphFile.h"
 #include "formats/Open.h"
-#include "editor/Outcome.h"
 
 namespace {
 
@@ -68,9 +68,10 @@ TEST(CancelOpen, ReadingAGraphFileStopsAtEveryStageAndChangesNothing)
 {
   Scratch scratch;
   const std::string file = scratch.Write("big.csv", GraphText());
-  ExpectCancellable(SmallDrawn, [&](Subject& s, Progress* p) { ReadGraphFile(s.g, file, p); }, 10);
-  ExpectCancellable(SmallDrawn, [&](Subject& s, Progress* p) { OpenGraphFile(s.g, file, Placement::AsInFile, {}, p); },
-                    10);
+  ExpectCancellable(
+      SmallDrawn, [&](Subject& s, Progress* p) { ReadGraphFile(s.g, file, p); }, 10);
+  ExpectCancellable(
+      SmallDrawn, [&](Subject& s, Progress* p) { OpenGraphFile(s.g, file, Placement::AsInFile, {}, p); }, 10);
 }
 
 TEST(CancelOpen, AnImportStopsAtEveryStageAndChangesNothing)
@@ -78,7 +79,10 @@ TEST(CancelOpen, AnImportStopsAtEveryStageAndChangesNothing)
   Scratch scratch;
   const std::string file = scratch.Write("ring.txt", EdgeListText());
   ExpectCancellable(
-      SmallDrawn, [&](Subject& s, Progress* p) { OpenGraphFile(s.g, file, Placement::AtCentre, {800, 600}, p); },
+      SmallDrawn,
+      [&](Subject& s, Progress* p) {
+        OpenGraphFile(s.g, file, Placement::AtCentre, {800, 600}, p);
+      },
       100);
 }
 

@@ -4,8 +4,8 @@
 
 #include <numeric>
 
-#include "layouts/Arrange.h"
 #include "Cancelling.h"
+#include "layouts/Arrange.h"
 #include "structure/SelectStructure.h"
 
 TEST(CancelIgraph, ForceLayoutsStopAtEveryStageAndMoveNothing)
@@ -14,12 +14,14 @@ TEST(CancelIgraph, ForceLayoutsStopAtEveryStageAndMoveNothing)
   for (Arrangement kind : {Arrangement::ForceDirected, Arrangement::KamadaKawai}) {
     SCOPED_TRACE(kind == Arrangement::ForceDirected ? "fr" : "kk");
     // A part of the graph (the outside neighbours held) and the whole of it.
-    ExpectCancellable(SmallDrawn, [&](Subject& s, Progress* p) { Arrange(s.g, kind, area, p, &s.draws); }, 100);
+    ExpectCancellable(
+        SmallDrawn, [&](Subject& s, Progress* p) { Arrange(s.g, kind, area, p, &s.draws); }, 100);
     const auto whole = [](Graph& g) {
       SmallDrawn(g);
       g.selection.clear();
     };
-    ExpectCancellable(whole, [&](Subject& s, Progress* p) { Arrange(s.g, kind, area, p, &s.draws); }, 100);
+    ExpectCancellable(
+        whole, [&](Subject& s, Progress* p) { Arrange(s.g, kind, area, p, &s.draws); }, 100);
   }
 }
 

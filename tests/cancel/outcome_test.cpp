@@ -27,8 +27,8 @@ TEST(Outcome, TheLineOfEachOperation)
       {GenerateOutcome("Stable", {1, 0, 0, 0}), "Generate Stable: 1 vertex added"},
       {OpenOutcome({"", false, {1000, 0, 4980, 0}}), "Opened 1,000 vertices, 4,980 edges"},
       {OpenOutcome({"", false, {1, 0, 0, 0}}), "Opened 1 vertex, 0 edges"},
-      {OpenOutcome({"Opened 1,000 vertices, 4,980 edges; left out 3 loops, 17 parallel edges", true,
-                    {1000, 0, 4980, 0}}),
+      {OpenOutcome(
+           {"Opened 1,000 vertices, 4,980 edges; left out 3 loops, 17 parallel edges", true, {1000, 0, 4980, 0}}),
        "Opened 1,000 vertices, 4,980 edges; left out 3 loops, 17 parallel edges"},
   };
   for (const Case& c : cases)

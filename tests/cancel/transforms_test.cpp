@@ -50,7 +50,8 @@ TEST(CancelTransform, EachStopsAtEveryStageAndChangesNothing)
 {
   for (const TransformCase& c : kTransforms) {
     SCOPED_TRACE(c.name);
-    ExpectCancellable(BigDrawn, [&](Subject& s, Progress* p) { c.run(s.g, p); }, 2);
+    ExpectCancellable(
+        BigDrawn, [&](Subject& s, Progress* p) { c.run(s.g, p); }, 2);
   }
 }
 
@@ -89,8 +90,18 @@ TEST(CancelTransform, EachCountsWhatItDid)
       {"stable", [](Graph& g) { return g.MakeStable(); }, {0, 0, 0, 1}},
       {"complement", [](Graph& g) { return g.Complement(); }, {0, 0, 2, 1}},
       {"delete selected", [](Graph& g) { return g.DeleteSelected(); }, {0, 3, 0, 2}},
-      {"clique of one", [](Graph& g) { g.selection = {3}; return g.MakeClique(); }, {}},
-      {"paste", [](Graph& g) { g.CopySelection(); return g.Paste(); }, {3, 0, 1, 0}},
+      {"clique of one",
+       [](Graph& g) {
+         g.selection = {3};
+         return g.MakeClique();
+       },
+       {}},
+      {"paste",
+       [](Graph& g) {
+         g.CopySelection();
+         return g.Paste();
+       },
+       {3, 0, 1, 0}},
       {"paste of nothing copied", [](Graph& g) { return g.Paste(); }, {}},
   };
   for (const Case& c : cases) {
@@ -108,5 +119,6 @@ TEST(CancelTransform, AStableSetCancelledAfterItsQueueKeepsTheEdgeOrder)
     BigDrawn(g);
     g.MakeClique();
   };
-  ExpectCancellable(setup, [](Subject& s, Progress* p) { s.g.MakeStable(p); }, 5);
+  ExpectCancellable(
+      setup, [](Subject& s, Progress* p) { s.g.MakeStable(p); }, 5);
 }

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "ChildProcess.h"
-#include "formats/GraphFile.h"
 #include "GraphFixtures.h"
-#include "model/GraphLib.h"
-#include "formats/GraphML.h"
 #include "Oracles.h"
+#include "formats/GraphFile.h"
+#include "formats/GraphML.h"
+#include "model/GraphLib.h"
 
 inline std::string ReadAll(const std::string& path)
 {

@@ -95,8 +95,8 @@ TEST_F(CliTest, LabelsSwitchTheVertexLabelsAndEdgeLabelsTheEdgeLabels)
     std::vector<std::string> options;
     size_t labels;
   };
-  for (const Case& c : {Case{{}, 0}, Case{{"--labels"}, n}, Case{{"--edge-labels"}, m},
-                        Case{{"--labels", "--edge-labels"}, n + m}}) {
+  for (const Case& c :
+       {Case{{}, 0}, Case{{"--labels"}, n}, Case{{"--edge-labels"}, m}, Case{{"--labels", "--edge-labels"}, n + m}}) {
     std::vector<std::string> args{"convert", "g.csv", "l.tex"};
     args.insert(args.end(), c.options.begin(), c.options.end());
     const ChildResult r = Run(args);

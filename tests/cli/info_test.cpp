@@ -2,9 +2,9 @@
 // diameter follow the other properties, only when some edge has a weight.
 #include <sstream>
 
-#include "model/AttributeEdit.h"
 #include "CliFixture.h"
 #include "GraphFixtures.h"
+#include "model/AttributeEdit.h"
 
 namespace {
 

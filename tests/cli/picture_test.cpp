@@ -3,15 +3,15 @@
 // by default the whole drawing fitted into the picture with a margin.
 #include <string_view>
 
-#include "formats/GraphFile.h"
 #include "CliFixture.h"
-#include "generators/Generators.h"
 #include "app/GraphOutput.h"
-#include "render/Picture.h"
-#include "paint/Scene.h"
-#include "render/JpegWriter.h"
+#include "formats/GraphFile.h"
+#include "generators/Generators.h"
 #include "paint/PdfExport.h"
+#include "paint/Scene.h"
 #include "paint/SvgDraw.h"
+#include "render/JpegWriter.h"
+#include "render/Picture.h"
 
 namespace {
 
@@ -118,8 +118,7 @@ TEST_F(CliPicture, PdfAtActualSizeIsTheWindowsSaveAsPdf)
     ASSERT_EQ(r.status, 0) << r.err;
     const auto raster = [&](const std::string& stem) {
       int status = 0;
-      RunCommand("pdftoppm -r 72 -singlefile " + ShellQuote(dir.Path("graph.pdf")) + " " +
-                     ShellQuote(dir.Path(stem)),
+      RunCommand("pdftoppm -r 72 -singlefile " + ShellQuote(dir.Path("graph.pdf")) + " " + ShellQuote(dir.Path(stem)),
                  &status);
       EXPECT_EQ(status, 0);
       return ReadPpm(dir.Path(stem + ".ppm"));
@@ -225,14 +224,10 @@ struct FitCase {
 };
 
 const FitCase kFitCases[] = {
-    {"wide.csv", "fit.jpg", {1280, 720, true, true}, true},
-    {"wide.csv", "fit.svg", {1280, 720, true, false}, true},
-    {"wide.csv", "fit.pdf", {1280, 720, false, true}, true},
-    {"wide.csv", "fit.jpg", {1920, 1080, true, false}, true},
-    {"g.csv", "fit.jpg", {1920, 1080, true, true}, false},
-    {"g.csv", "fit.svg", {1920, 1080, true, false}, false},
-    {"g.csv", "fit.pdf", {640, 480, false, true}, false},
-    {"g.csv", "fit.jpg", {300, 200, false, false}, true},
+    {"wide.csv", "fit.jpg", {1280, 720, true, true}, true},  {"wide.csv", "fit.svg", {1280, 720, true, false}, true},
+    {"wide.csv", "fit.pdf", {1280, 720, false, true}, true}, {"wide.csv", "fit.jpg", {1920, 1080, true, false}, true},
+    {"g.csv", "fit.jpg", {1920, 1080, true, true}, false},   {"g.csv", "fit.svg", {1920, 1080, true, false}, false},
+    {"g.csv", "fit.pdf", {640, 480, false, true}, false},    {"g.csv", "fit.jpg", {300, 200, false, false}, true},
 };
 
 }  // namespace

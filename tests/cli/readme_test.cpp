@@ -70,10 +70,7 @@ std::map<std::string, std::pair<uintmax_t, int64_t>> Snapshot(const std::string&
   return files;
 }
 
-bool IsCommand(const std::string& w)
-{
-  return w == "convert" || w == "generate" || w == "info" || w == "run";
-}
+bool IsCommand(const std::string& w) { return w == "convert" || w == "generate" || w == "info" || w == "run"; }
 
 }  // namespace
 

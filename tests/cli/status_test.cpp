@@ -2,11 +2,11 @@
 #include <cerrno>
 #include <system_error>
 
-#include "formats/GraphFile.h"
 #include "CliFixture.h"
+#include "formats/GraphFile.h"
 #include "generators/Generators.h"
-#include "render/Picture.h"
 #include "paint/Scene.h"
+#include "render/Picture.h"
 
 namespace {
 
@@ -21,10 +21,9 @@ TEST_F(CliTest, ConvertsToEveryFormatWhateverTheCaseOfTheExtension)
     const char* starts;  // the first bytes of the format
   };
   const Case cases[] = {
-      {"o.csv", "vertexpencolor="}, {"o.CSV", "vertexpencolor="}, {"o.graphml", "<?xml"},
-      {"o.GraphML", "<?xml"},       {"o.pdf", "%PDF-"},           {"o.PDF", "%PDF-"},
-      {"o.svg", "<?xml"},           {"o.Svg", "<?xml"},           {"o.jpg", "\xFF\xD8\xFF"},
-      {"o.JPG", "\xFF\xD8\xFF"},
+      {"o.csv", "vertexpencolor="}, {"o.CSV", "vertexpencolor="}, {"o.graphml", "<?xml"}, {"o.GraphML", "<?xml"},
+      {"o.pdf", "%PDF-"},           {"o.PDF", "%PDF-"},           {"o.svg", "<?xml"},     {"o.Svg", "<?xml"},
+      {"o.jpg", "\xFF\xD8\xFF"},    {"o.JPG", "\xFF\xD8\xFF"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.out);
@@ -53,10 +52,10 @@ TEST_F(CliTest, HelpAndVersionGoToStandardOutput)
   const ChildResult help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
-  for (const char* word : {"convert", "generate", "--size", "--labels", "--seed", "  --           ends the options", "complete K RADIUS",
-                           "edgeless K RADIUS", "cycle K RADIUS", "star K RADIUS",
-                           "bipartite N M HEIGHT WIDTH", "grid M N WIDTH HEIGHT", "spider M N RADIUS",
-                           "random N M WIDTH HEIGHT", "--version"})
+  for (const char* word :
+       {"convert", "generate", "--size", "--labels", "--seed", "  --           ends the options", "complete K RADIUS",
+        "edgeless K RADIUS", "cycle K RADIUS", "star K RADIUS", "bipartite N M HEIGHT WIDTH", "grid M N WIDTH HEIGHT",
+        "spider M N RADIUS", "random N M WIDTH HEIGHT", "--version"})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
 
   const ChildResult version = Run({"--version"});
@@ -74,13 +73,11 @@ TEST_F(CliTest, FailuresExitWithOneAndTheWindowsMessage)
     std::string message;
   };
   const Case cases[] = {
-      {{"convert", "missing.csv", "o.csv"},
-       "Cannot open file \"" + Full("missing.csv") + "\". " + Reason(ENOENT)},
+      {{"convert", "missing.csv", "o.csv"}, "Cannot open file \"" + Full("missing.csv") + "\". " + Reason(ENOENT)},
       {{"convert", "bad.csv", "o.csv"}, badMessage},
       {{"convert", "bad.csv", "o.jpg"}, badMessage},
       {{"convert", "g.csv", "no/o.csv"}, "Cannot create file \"" + Full("no/o.csv") + "\". " + Reason(ENOENT)},
-      {{"convert", "g.csv", "no/o.graphml"},
-       "Cannot create file \"" + Full("no/o.graphml") + "\". " + Reason(ENOENT)},
+      {{"convert", "g.csv", "no/o.graphml"}, "Cannot create file \"" + Full("no/o.graphml") + "\". " + Reason(ENOENT)},
       {{"convert", "g.csv", "no/o.pdf"}, "Cannot create file \"" + Full("no/o.pdf") + "\". " + Reason(ENOENT)},
       {{"convert", "g.csv", "no/o.svg"}, "Cannot create file \"" + Full("no/o.svg") + "\". " + Reason(ENOENT)},
       {{"convert", "g.csv", "no/o.jpg"}, "Cannot create file \"" + Full("no/o.jpg") + "\". " + Reason(ENOENT)},

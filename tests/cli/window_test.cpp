@@ -4,11 +4,11 @@
 #include <map>
 #include <utility>
 
-#include "app/AreaSite.h"
 #include "CliFixture.h"
+#include "app/AreaSite.h"
 #include "app/Display.h"
-#include "render/Picture.h"
 #include "paint/Scene.h"
+#include "render/Picture.h"
 
 TEST_F(CliTest, WordsAndOptionsNotForTheWindowAreUsageErrors)
 {

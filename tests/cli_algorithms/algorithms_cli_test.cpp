@@ -34,8 +34,7 @@ TEST_F(CliTest, GeneratedFamiliesReadBackAsTheirFamily)
       {{"regular", "40", "3", "--seed", "9"}, "sorted(d for _, d in g.degree()) == [3] * 40"},
       {{"ws", "30", "4", "0.2", "--seed", "5"},
        "len(g) == 30 and g.number_of_edges() == 60 and nx.number_of_selfloops(g) == 0"},
-      {{"ba", "50", "2", "--seed", "3"},
-       "len(g) == 50 and g.number_of_edges() == 1 + 2 * 48 and nx.is_connected(g)"},
+      {{"ba", "50", "2", "--seed", "3"}, "len(g) == 50 and g.number_of_edges() == 1 + 2 * 48 and nx.is_connected(g)"},
       {{"geometric", "20", "1.5", "--seed", "3"}, "nx.is_isomorphic(g, nx.complete_graph(20))"},
   };
   std::string script;
@@ -56,9 +55,11 @@ TEST_F(CliTest, GeneratedFamiliesReadBackAsTheirFamily)
 
 TEST_F(CliTest, ASeedRepeatsTheRandomFamilies)
 {
-  for (const std::vector<std::string>& family :
-       {std::vector<std::string>{"ba", "40", "2"}, {"ws", "30", "4", "0.3"}, {"regular", "30", "4"},
-        {"gnp", "30", "0.2"}, {"geometric", "30", "0.3"}}) {
+  for (const std::vector<std::string>& family : {std::vector<std::string>{"ba", "40", "2"},
+                                                 {"ws", "30", "4", "0.3"},
+                                                 {"regular", "30", "4"},
+                                                 {"gnp", "30", "0.2"},
+                                                 {"geometric", "30", "0.3"}}) {
     SCOPED_TRACE(family[0]);
     auto run = [&](const std::string& seed, const std::string& out) {
       std::vector<std::string> args = {"generate"};
@@ -81,18 +82,18 @@ TEST_F(CliTest, InfoPrintsNetworkxsProperties)
   const ChildResult r = Run({"info", "h.csv"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  const std::vector<std::string> expected = RunNetworkx(
-      "g = " + ReadBack(Full("h.graphml")) +
-      "\nd = [k for _, k in g.degree()]\n"
-      "print('vertices: %d' % len(g))\nprint('edges: %d' % g.number_of_edges())\n"
-      "print('degree min: %d' % min(d))\nprint('degree max: %d' % max(d))\n"
-      "print('degree mean: %.6g' % (sum(d) / len(d)))\n"
-      "print('components: %d' % nx.number_connected_components(g))\n"
-      "print('connected: ' + ('yes' if nx.is_connected(g) else 'no'))\n"
-      "print('bipartite: ' + ('yes' if nx.is_bipartite(g) else 'no'))\n"
-      "print('diameter: %d' % nx.diameter(g))\n"
-      "print('girth: %d' % min(len(c) for c in nx.minimum_cycle_basis(g)))\n"
-      "print('clique number: %d' % max(len(c) for c in nx.find_cliques(g)))\n");
+  const std::vector<std::string> expected =
+      RunNetworkx("g = " + ReadBack(Full("h.graphml")) +
+                  "\nd = [k for _, k in g.degree()]\n"
+                  "print('vertices: %d' % len(g))\nprint('edges: %d' % g.number_of_edges())\n"
+                  "print('degree min: %d' % min(d))\nprint('degree max: %d' % max(d))\n"
+                  "print('degree mean: %.6g' % (sum(d) / len(d)))\n"
+                  "print('components: %d' % nx.number_connected_components(g))\n"
+                  "print('connected: ' + ('yes' if nx.is_connected(g) else 'no'))\n"
+                  "print('bipartite: ' + ('yes' if nx.is_bipartite(g) else 'no'))\n"
+                  "print('diameter: %d' % nx.diameter(g))\n"
+                  "print('girth: %d' % min(len(c) for c in nx.minimum_cycle_basis(g)))\n"
+                  "print('clique number: %d' % max(len(c) for c in nx.find_cliques(g)))\n");
   std::string joined;
   for (const std::string& line : expected)
     joined += line + "\n";
@@ -138,7 +139,8 @@ TEST_F(CliTest, BadAlgorithmRequestsSayWhyAndWriteNothing)
     std::string message;  // the start of the error output
   };
   const Case cases[] = {
-      {{"convert", "g.csv", "o.csv", "--arrange", "spiral"}, 2,
+      {{"convert", "g.csv", "o.csv", "--arrange", "spiral"},
+       2,
        "nodwright: --arrange takes fr, kk, circle, grid, tree or bipartite, not \"spiral\""},
       {{"convert", "g.csv", "o.csv", "--arrange"}, 2, "nodwright: --arrange needs a value"},
       {{"convert", "g.csv", "o.csv", "--arrange", "bipartite"}, 1, "The graph is not bipartite\n"},
@@ -149,7 +151,8 @@ TEST_F(CliTest, BadAlgorithmRequestsSayWhyAndWriteNothing)
       {{"info", "missing.csv"}, 1, "Cannot open file"},
       {{"generate", "wheel", "-o", "o.csv"}, 2, "nodwright: wheel takes N"},
       {{"generate", "tree", "2", "-o", "o.csv"}, 2, "nodwright: tree takes K DEPTH"},
-      {{"generate", "path", "4", "--seed", "3", "-o", "o.csv"}, 2,
+      {{"generate", "path", "4", "--seed", "3", "-o", "o.csv"},
+       2,
        "nodwright: only random, gnp, ba, ws, regular and geometric take --seed"},
       {{"generate", "path", "4", "--h", "-o", "o.csv"}, 2, "nodwright: path has no option --h"},
       {{"generate", "path", "4"}, 2, "nodwright: generate needs -o OUT"},

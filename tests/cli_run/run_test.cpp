@@ -54,8 +54,8 @@ TEST_F(CliTest, RunWritesOnePdfPageAStep)
     EXPECT_NE(r.out.find("(" + std::to_string(steps) + " steps)"), std::string::npos) << r.out;
     EXPECT_EQ(Pages(Full("steps.pdf")), steps);
     // Each page carries its step's text under the drawing.
-    const std::string last = RunCommand("pdftotext -f " + std::to_string(steps) + " -l " + std::to_string(steps) +
-                                        " " + ShellQuote(Full("steps.pdf")) + " -");
+    const std::string last = RunCommand("pdftotext -f " + std::to_string(steps) + " -l " + std::to_string(steps) + " " +
+                                        ShellQuote(Full("steps.pdf")) + " -");
     const std::string summary = Record(*FindAlgorithm(c.algorithm), SampleGraph(), c.picked).result.summary;
     EXPECT_NE(last.find(summary.substr(0, 12)), std::string::npos) << last;
   }
@@ -80,8 +80,8 @@ TEST_F(CliTest, RunWritesABeamerFileThatCompilesToOnePageAStep)
     for (size_t at = tex.find("\\begin{frame}"); at != std::string::npos; at = tex.find("\\begin{frame}", at + 1))
       ++frames;
     EXPECT_EQ(frames, static_cast<size_t>(steps));
-    const ChildResult latex = RunChild("/bin/sh", {"-c", "pdflatex -interaction=nonstopmode -halt-on-error slides.tex"},
-                                       dir.Dir(), 60);
+    const ChildResult latex =
+        RunChild("/bin/sh", {"-c", "pdflatex -interaction=nonstopmode -halt-on-error slides.tex"}, dir.Dir(), 60);
     ASSERT_TRUE(latex.finished);
     ASSERT_EQ(latex.status, 0) << latex.out.substr(latex.out.size() > 3000 ? latex.out.size() - 3000 : 0);
     EXPECT_EQ(Pages(Full("slides.pdf")), steps);
@@ -104,14 +104,16 @@ TEST_F(CliTest, RunListsTheAlgorithmsAndRefusesWhatItCannotDo)
   const Refusal refusals[] = {
       {{"run"}, 2, "nodwright: run takes ALGORITHM FILE"},
       {{"run", "bfs", "g.csv", "-o", "s.pdf"}, 2, "nodwright: bfs needs --from V"},
-      {{"run", "shortest-path", "g.csv", "--from", "V0", "-o", "s.pdf"}, 2,
+      {{"run", "shortest-path", "g.csv", "--from", "V0", "-o", "s.pdf"},
+       2,
        "nodwright: shortest-path needs --from V --to W"},
       {{"run", "walk", "g.csv", "-o", "s.pdf"}, 2, "nodwright: unknown algorithm \"walk\" (run --list lists them)"},
       {{"run", "kruskal", "g.csv"}, 2, "nodwright: run needs -o OUT (.pdf or .tex)"},
       {{"run", "kruskal", "g.csv", "--fast", "-o", "s.pdf"}, 2, "nodwright: run has no option --fast"},
       {{"run", "--list", "bfs"}, 2, "nodwright: run --list takes nothing more"},
       {{"run", "bfs", "g.csv", "--from", "V9", "-o", "s.pdf"}, 1, "No vertex \"V9\" in \"g.csv\""},
-      {{"run", "kruskal", "g.csv", "-o", "s.svg"}, 1,
+      {{"run", "kruskal", "g.csv", "-o", "s.svg"},
+       1,
        "Steps are written as .pdf or .tex files, not \"" + Full("s.svg") + "\""},
   };
   for (const Refusal& c : refusals) {

@@ -40,66 +40,88 @@ TEST_P(DocumentModified, FollowsTheSavedState)
   EXPECT_FALSE(d.IsModified());
   for (size_t i = 0; i < c.ops.size(); ++i) {
     switch (c.ops[i]) {
-    case 'e': Edit(d); break;
-    case 'u': d.Unrecorded([&] { d.Undo(); }); break;
-    case 'r': d.Unrecorded([&] { d.Redo(); }); break;
-    case 's': d.MarkSaved("a.txt"); break;
-    case 'a': d.Step([&d] { d.graph().SelectAll(); }, "Select All"); break;
-    case 'k': d.Step([&d] { d.graph().selection.clear(); }, "Clear Selection"); break;
-    case 'w': d.Step([&d] { d.graph().appearance.edgeWidth = 3; }); break;
-    case 'W': d.Step([&d] { d.graph().appearance.edgeWidth = Appearance().edgeWidth; }); break;
+    case 'e':
+      Edit(d);
+      break;
+    case 'u':
+      d.Unrecorded([&] { d.Undo(); });
+      break;
+    case 'r':
+      d.Unrecorded([&] { d.Redo(); });
+      break;
+    case 's':
+      d.MarkSaved("a.txt");
+      break;
+    case 'a':
+      d.Step([&d] { d.graph().SelectAll(); }, "Select All");
+      break;
+    case 'k':
+      d.Step([&d] { d.graph().selection.clear(); }, "Clear Selection");
+      break;
+    case 'w':
+      d.Step([&d] { d.graph().appearance.edgeWidth = 3; });
+      break;
+    case 'W':
+      d.Step([&d] { d.graph().appearance.edgeWidth = Appearance().edgeWidth; });
+      break;
     case 'R':
       d.Step([&d] {
         d.graph().AddVertex(1, 2);
         d.MarkRecovered("net.csv", "");
       });
       break;
-    case 'Q': d.MarkRecovered("net.csv", ""); break;
+    case 'Q':
+      d.MarkRecovered("net.csv", "");
+      break;
     case 'd':
       d.Step([&d, i] { d.graph().vertices.Get(0)->EditData().style.fillColor = static_cast<int32_t>(i); }, "Style");
       break;
     case 'g':
       d.Step([&d, i] { d.graph().attributes.Set("name", AttributeType::String, std::to_string(i)); }, "Attribute");
       break;
-    case 'n': d.Step([&d] { d.graph().namedStyles.push_back(NamedStyle{"s", {}, {}}); }, "Save Style"); break;
+    case 'n':
+      d.Step([&d] { d.graph().namedStyles.push_back(NamedStyle{"s", {}, {}}); }, "Save Style");
+      break;
     }
     EXPECT_EQ(d.IsModified(), c.modified[i] == '1') << "after op " << i << " '" << c.ops[i] << "'";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, DocumentModified,
-    ::testing::Values(Script{"EditThenUndoToTheStart", "eur", "101"},
-                      Script{"SavedThenUndone", "eesurr", "110100"},
-                      Script{"UndoneThenSavedThenRedone", "eeusru", "111010"},
-                      // The new step drops the redo step that held the saved state.
-                      Script{"NewStepAfterUndoPastTheSaved", "esueururrs", "1011111110"},
-                      // The saved state is before the undone step, which stays reachable.
-                      Script{"NewStepAfterUndoToTheSaved", "eseuueu", "1010111"},
-                      Script{"UndoAndRedoWithNothingToDo", "ursu", "0000"},
-                      // The selection is not in the file.
-                      Script{"SelectingAloneChangesNothing", "esakak", "100000"},
-                      Script{"UndoingAnEditAmongSelectionsIsBackToTheSaved", "esaeuk", "100100"},
-                      Script{"ANewSelectionAfterUndoingPastTheSavedOne", "easua", "11000"},
-                      Script{"SelectingLongerThanTheHistoryKeeps", "es" + [] {
-                               std::string ops;
-                               for (int i = 0; i < 120; ++i)
-                                 ops += "ak";
-                               return ops;
-                             }(), "10" + std::string(240, '0')},
-                      // The appearance lines are in the file, but not in the history.
-                      Script{"AnAppearanceChangeUntilItIsBack", "eswW", "1010"},
-                      Script{"UndoDoesNotTakeBackTheAppearance", "esewuW", "101110"},
-                      Script{"SavedWithTheNewAppearance", "eswsW", "10101"},
-                      // Recovered work is unsaved, whatever undo does, until saved.
-                      Script{"RecoveredUntilSaved", "Rursu", "11101"},
-                      Script{"RecoveredAfterASave", "esRuu", "10111"},
-                      Script{"RecoveredOutsideAStep", "Qsee", "1011"},
-                      Script{"ASaveAfterTheRecoveryInTheSameStep", "sRs", "010"},
-                      // What the elements carry is in the file, and in the history.
-                      Script{"DataChangesAreModifications", "esdsgsnu", "10101010"},
-                      Script{"UndoingDataChangesBackToTheSaved", "esdgnuuurrr", "10111110111"}),
-    [](const ::testing::TestParamInfo<Script>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scripts, DocumentModified,
+                         ::testing::Values(Script{"EditThenUndoToTheStart", "eur", "101"},
+                                           Script{"SavedThenUndone", "eesurr", "110100"},
+                                           Script{"UndoneThenSavedThenRedone", "eeusru", "111010"},
+                                           // The new step drops the redo step that held the saved state.
+                                           Script{"NewStepAfterUndoPastTheSaved", "esueururrs", "1011111110"},
+                                           // The saved state is before the undone step, which stays reachable.
+                                           Script{"NewStepAfterUndoToTheSaved", "eseuueu", "1010111"},
+                                           Script{"UndoAndRedoWithNothingToDo", "ursu", "0000"},
+                                           // The selection is not in the file.
+                                           Script{"SelectingAloneChangesNothing", "esakak", "100000"},
+                                           Script{"UndoingAnEditAmongSelectionsIsBackToTheSaved", "esaeuk", "100100"},
+                                           Script{"ANewSelectionAfterUndoingPastTheSavedOne", "easua", "11000"},
+                                           Script{"SelectingLongerThanTheHistoryKeeps",
+                                                  "es" +
+                                                      [] {
+                                                        std::string ops;
+                                                        for (int i = 0; i < 120; ++i)
+                                                          ops += "ak";
+                                                        return ops;
+                                                      }(),
+                                                  "10" + std::string(240, '0')},
+                                           // The appearance lines are in the file, but not in the history.
+                                           Script{"AnAppearanceChangeUntilItIsBack", "eswW", "1010"},
+                                           Script{"UndoDoesNotTakeBackTheAppearance", "esewuW", "101110"},
+                                           Script{"SavedWithTheNewAppearance", "eswsW", "10101"},
+                                           // Recovered work is unsaved, whatever undo does, until saved.
+                                           Script{"RecoveredUntilSaved", "Rursu", "11101"},
+                                           Script{"RecoveredAfterASave", "esRuu", "10111"},
+                                           Script{"RecoveredOutsideAStep", "Qsee", "1011"},
+                                           Script{"ASaveAfterTheRecoveryInTheSameStep", "sRs", "010"},
+                                           // What the elements carry is in the file, and in the history.
+                                           Script{"DataChangesAreModifications", "esdsgsnu", "10101010"},
+                                           Script{"UndoingDataChangesBackToTheSaved", "esdgnuuurrr", "10111110111"}),
+                         [](const ::testing::TestParamInfo<Script>& i) { return std::string(i.param.name); });
 
 TEST(Document, AStepThatChangesNothingLeavesItUnmodified)
 {
@@ -140,10 +162,12 @@ TEST(Document, RecoveredWorkIsNamedAfterItsFile)
 TEST(Document, NestedStepsAreTheOuterOne)
 {
   Document d;
-  d.Step([&] {
-    Edit(d);
-    Edit(d);
-  }, "Paste");
+  d.Step(
+      [&] {
+        Edit(d);
+        Edit(d);
+      },
+      "Paste");
   EXPECT_EQ(d.history().Steps(), 1u);
   EXPECT_STREQ(d.UndoName(), "Paste");
   EXPECT_TRUE(d.Undo());
@@ -181,10 +205,10 @@ TEST(Document, PointerEventsReachTheToolOfItsModeOneStepPerGesture)
 {
   struct Case {
     Mode mode;
-    int32_t x, y;          // pressed, then dragged by (30, 20) and released
-    int32_t vertices;      // after the release
-    const char* step;      // what Undo would take back
-    bool held;             // a start vertex waits for the edge's end, or the grabbed one stays
+    int32_t x, y;      // pressed, then dragged by (30, 20) and released
+    int32_t vertices;  // after the release
+    const char* step;  // what Undo would take back
+    bool held;         // a start vertex waits for the edge's end, or the grabbed one stays
   };
   const Case cases[] = {
       {Mode::Vertices, 300, 300, 3, "Add Vertex", false},
@@ -324,7 +348,8 @@ TEST(Document, AStepClosesAGestureWhoseEndNeverCame)
 {
   Document d;
   Tool& tool = d.tools().vertices;
-  d.Gesture(Gesture::Opens, [&] { tool.Press(d.graph(), d.scene(), Button::Left, Modifier::Left, 50, 50); }, &tool);
+  d.Gesture(
+      Gesture::Opens, [&] { tool.Press(d.graph(), d.scene(), Button::Left, Modifier::Left, 50, 50); }, &tool);
   Edit(d);
   EXPECT_FALSE(d.history().IsOpen());
   EXPECT_EQ(d.history().Steps(), 2u);

@@ -11,11 +11,11 @@
 #include <mutex>
 #include <string>
 
-#include "formats/GraphFile.h"
-#include "model/GraphLib.h"
-#include "editor/Recovery.h"
 #include "base/SafeFile.h"
 #include "base/TextFile.h"
+#include "editor/Recovery.h"
+#include "formats/GraphFile.h"
+#include "model/GraphLib.h"
 
 namespace {
 
@@ -77,10 +77,10 @@ TEST(RecoveryFolder, StateHomeElseHomeElseNone)
     std::string folder;
   };
   const Case cases[] = {
-    {"/s", "/h", "/s/nodwright"},
-    {nullptr, "/h", "/h/.local/state/nodwright"},
-    {"", "/h", "/h/.local/state/nodwright"},  // an empty value is no value
-    {nullptr, nullptr, ""},
+      {"/s", "/h", "/s/nodwright"},
+      {nullptr, "/h", "/h/.local/state/nodwright"},
+      {"", "/h", "/h/.local/state/nodwright"},  // an empty value is no value
+      {nullptr, nullptr, ""},
   };
   for (const Case& c : cases) {
     const std::map<std::string, const char*> env{{"XDG_STATE_HOME", c.state}, {"HOME", c.home}};
@@ -92,14 +92,14 @@ TEST(RecoveryFolder, StateHomeElseHomeElseNone)
 TEST(RecoveryHeader, ReadsBackWhatWasWrittenAndTheGraphFileSkipsIt)
 {
   const RecoveryHeader cases[] = {
-    {"/home/u/net.csv", "", 1767355320, 1767355000123, 4567},
-    {"", "/data/karate.graphml", 0},
-    {"", "", -5},
-    // Line ends and backslashes in a name must not end the header or start a graph line.
-    {"/tmp/odd\nV:x,1,2\\n.csv", "a\\b\r\nE:1,0,0\rV:y,0,0", 42},
-    // Bytes that are not UTF-8 must not turn the labels' UTF-8 into another encoding.
-    {"/tmp/caf\xe9.csv", "\\x41", 3},
-    {"/tmp/vertexbrushsize=99.csv", "", 7},
+      {"/home/u/net.csv", "", 1767355320, 1767355000123, 4567},
+      {"", "/data/karate.graphml", 0},
+      {"", "", -5},
+      // Line ends and backslashes in a name must not end the header or start a graph line.
+      {"/tmp/odd\nV:x,1,2\\n.csv", "a\\b\r\nE:1,0,0\rV:y,0,0", 42},
+      // Bytes that are not UTF-8 must not turn the labels' UTF-8 into another encoding.
+      {"/tmp/caf\xe9.csv", "\\x41", 3},
+      {"/tmp/vertexbrushsize=99.csv", "", 7},
   };
   const Graph g = Sample();
   for (const RecoveryHeader& h : cases) {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "GraphFixtures.h"
-#include "model/GraphLib.h"
 #include "editor/SelectionStyle.h"
+#include "model/GraphLib.h"
 
 namespace {
 

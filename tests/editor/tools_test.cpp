@@ -74,10 +74,10 @@ TEST_F(Tools3, VertexAndEdgeToolsNameWhatTheyDid)
     int32_t vertices, edges;
   };
   const Case cases[] = {
-      {Mode::Vertices, Button::Left, 100, 100, "Add Vertex", 4, 0},      // left always adds
+      {Mode::Vertices, Button::Left, 100, 100, "Add Vertex", 4, 0},  // left always adds
       {Mode::Vertices, Button::Middle, 300, 100, "Delete Vertex", 2, 0},
-      {Mode::Vertices, Button::Right, 10, 290, "Add Vertex", 4, 0},     // nothing within reach
-      {Mode::Edges, Button::Left, 100, 100, nullptr, 3, 0},             // a pending start only
+      {Mode::Vertices, Button::Right, 10, 290, "Add Vertex", 4, 0},  // nothing within reach
+      {Mode::Edges, Button::Left, 100, 100, nullptr, 3, 0},          // a pending start only
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name ? c.name : "none");

@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "Oracles.h"
+#include "Pixels.h"
 #include "formats/GraphFile.h"
 #include "model/GraphLib.h"
-#include "render/Picture.h"
-#include "Oracles.h"
 #include "paint/PdfExport.h"
-#include "Pixels.h"
-#include "paint/SvgDraw.h"
 #include "paint/Scene.h"
+#include "paint/SvgDraw.h"
+#include "render/Picture.h"
 
 namespace {
 
@@ -101,8 +101,8 @@ TEST(FarSizes, SvgHoldsNothingFarBeyondThePage)
   struct Case {
     std::string_view brush, edge;
   };
-  for (const Case& k : {Case{HugeBrush, HugeEdge}, Case{"vertexbrushsize=50", HugeEdge},
-                        Case{HugeBrush, "edgesize=10"}, Case{"vertexbrushsize=1000000000", "edgesize=10"}}) {
+  for (const Case& k : {Case{HugeBrush, HugeEdge}, Case{"vertexbrushsize=50", HugeEdge}, Case{HugeBrush, "edgesize=10"},
+                        Case{"vertexbrushsize=1000000000", "edgesize=10"}}) {
     SCOPED_TRACE(std::string(k.brush) + " " + std::string(k.edge));
     TempDir dir;
     Drawing d(k.brush, k.edge);

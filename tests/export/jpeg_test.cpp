@@ -13,9 +13,9 @@
 #include <iterator>
 #include <memory>
 
+#include "Oracles.h"
 #include "base/Errors.h"
 #include "render/JpegWriter.h"
-#include "Oracles.h"
 
 namespace {
 
@@ -79,7 +79,10 @@ TEST(Jpeg, BaselineQuality90ThreeComponentsAtThePictureSize)
   EXPECT_EQ(j.quant[1], StandardQuantTable(1, 90));
 
   // Inside the blocks, away from the edges where the compression rings.
-  struct Probe { int x, y; uint32_t rgb; };
+  struct Probe {
+    int x, y;
+    uint32_t rgb;
+  };
   for (const Probe& p : {Probe{80, 80, 0x3C0077}, Probe{208, 80, 0x00FF00}, Probe{150, 168, 0xFF0000},
                          Probe{5, 5, 0xFFFFFF}, Probe{300, 190, 0xFFFFFF}})
     EXPECT_LE(ChannelDiff(j.At(p.x, p.y), p.rgb), 8) << p.x << "," << p.y;

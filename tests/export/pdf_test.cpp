@@ -2,19 +2,19 @@
 // size, text, and the rendered page's pixels.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
-#include "base/Errors.h"
 #include "GraphFixtures.h"
-#include "model/GraphLib.h"
-#include "render/Picture.h"
 #include "Oracles.h"
-#include "render/PdfDocument.h"
-#include "paint/PdfExport.h"
 #include "Pixels.h"
+#include "base/Errors.h"
+#include "model/GraphLib.h"
+#include "paint/PdfExport.h"
 #include "paint/Scene.h"
+#include "render/PdfDocument.h"
+#include "render/Picture.h"
 
 namespace {
 
@@ -51,10 +51,7 @@ std::string Field(const std::string& info, const std::string& key)
   return "<missing>";
 }
 
-std::string Text(const std::string& pdf)
-{
-  return RunCommand("pdftotext -q " + ShellQuote(pdf) + " -");
-}
+std::string Text(const std::string& pdf) { return RunCommand("pdftotext -q " + ShellQuote(pdf) + " -"); }
 
 // The page rendered at 72 dpi, one pixel per point.
 Ppm Render(const std::string& pdf, const TempDir& dir)
@@ -79,8 +76,8 @@ std::vector<Word> Words(const std::string& pdf)
   std::vector<Word> words;
   for (size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
     Word w{};
-    if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">", &w.xMin,
-                    &w.yMin, &w.xMax, &w.yMax) != 4)
+    if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">", &w.xMin, &w.yMin,
+                    &w.xMax, &w.yMax) != 4)
       continue;
     const size_t open = html.find('>', at) + 1;
     const size_t close = html.find("</word>", open);
@@ -90,13 +87,14 @@ std::vector<Word> Words(const std::string& pdf)
   return words;
 }
 
-
 }  // namespace
 
 TEST(Pdf, DocumentInformationAndOnePageOfTheDrawingAreasSize)
 {
   TempDir dir;
-  struct Case { int w, h; };
+  struct Case {
+    int w, h;
+  };
   for (const Case c : {Case{800, 600}, Case{641, 377}}) {
     Drawing d(c.w, c.h, {{100, 100}});
     const std::string name = dir.Path("g" + std::to_string(c.w) + ".pdf");

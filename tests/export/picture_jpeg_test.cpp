@@ -4,19 +4,20 @@
 #include <cstring>
 
 #include "GraphFixtures.h"
-#include "model/GraphLib.h"
-#include "render/Picture.h"
-#include "render/JpegWriter.h"
 #include "Oracles.h"
 #include "Pixels.h"
+#include "model/GraphLib.h"
 #include "paint/Scene.h"
+#include "render/JpegWriter.h"
+#include "render/Picture.h"
 
 namespace {
 
 uint32_t PicturePixel(Picture& im, int x, int y)
 {
   uint32_t v;
-  std::memcpy(&v, im.Data() + static_cast<size_t>(y) * static_cast<size_t>(im.Stride()) + 4 * static_cast<size_t>(x), 4);
+  std::memcpy(&v, im.Data() + static_cast<size_t>(y) * static_cast<size_t>(im.Stride()) + 4 * static_cast<size_t>(x),
+              4);
   return v & 0xFFFFFF;
 }
 
@@ -60,17 +61,20 @@ TEST(PictureJpeg, ThePictureAsLastPaintedAtItsOwnSize)
       total += ColorDistance(j.At(x, y), PicturePixel(image, x, y));
   EXPECT_LT(total / (j.width * j.height), 3.0);
   const Appearance& c = g.appearance;
-  struct Probe { int x, y; uint32_t rgb; };
+  struct Probe {
+    int x, y;
+    uint32_t rgb;
+  };
   const Probe probes[] = {
-      {100, 100, Rgb(c.vertexFillColor)},          // ordinary vertex
+      {100, 100, Rgb(c.vertexFillColor)},  // ordinary vertex
       {100 + 50, 100, Rgb(c.vertexOutlineColor)},
-      {400, 100, Rgb(c.startFillColor)},      // start vertex
+      {400, 100, Rgb(c.startFillColor)},  // start vertex
       {400 + 50, 100, Rgb(c.startOutlineColor)},
-      {250, 300, Rgb(c.endFillColor)},     // end vertex
-      {550, 300, Rgb(c.selectedFillColor)},    // selected vertex
+      {250, 300, Rgb(c.endFillColor)},       // end vertex
+      {550, 300, Rgb(c.selectedFillColor)},  // selected vertex
       {550, 300 + 50, Rgb(c.selectedOutlineColor)},
-      {400, 300, 0xFF0000},                         // the highlighted edge, 20 wide
-      {250, 100, Rgb(c.edgeColor)},                 // ordinary edge
+      {400, 300, 0xFF0000},          // the highlighted edge, 20 wide
+      {250, 100, Rgb(c.edgeColor)},  // ordinary edge
   };
   for (const Probe& p : probes) {
     EXPECT_EQ(PicturePixel(image, p.x, p.y), p.rgb) << p.x << "," << p.y;

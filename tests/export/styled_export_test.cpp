@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "GraphFixtures.h"
-#include "model/GraphLib.h"
-#include "render/Picture.h"
-#include "render/JpegWriter.h"
 #include "Oracles.h"
-#include "paint/PdfExport.h"
 #include "Pixels.h"
+#include "model/GraphLib.h"
+#include "paint/PdfExport.h"
 #include "paint/Scene.h"
 #include "paint/SvgDraw.h"
+#include "render/JpegWriter.h"
+#include "render/Picture.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ std::vector<Probe> Probes(const Appearance& c)
 {
   return {
       {"square fill", 91, 109, false, Red},
-      {"square corner", 122, 162, false, Green},  // beyond a circle's reach
-      {"diamond tip", 200, 82, false, Teal},      // beyond a circle's reach
+      {"square corner", 122, 162, false, Green},      // beyond a circle's reach
+      {"diamond tip", 200, 82, false, Teal},          // beyond a circle's reach
       {"beside the diamond", 224, 96, false, White},  // a circle's outline there
       {"own size outline", 320, 108, false, Violet},
       {"beyond the own size", 320, 103, false, White},  // the appearance's size reaches here
@@ -102,8 +102,9 @@ TEST(StyledExports, TheScreenShowsEachElementsOwnStyle)
 {
   for (bool full : {true, false}) {
     Shown s(full);
-    Check(full ? "full repaint" : "cached painting", [&](int32_t x, int32_t y) { return Pixel(s.img, x, y); }, 0,
-          s.g.appearance);
+    Check(
+        full ? "full repaint" : "cached painting", [&](int32_t x, int32_t y) { return Pixel(s.img, x, y); }, 0,
+        s.g.appearance);
   }
 }
 
@@ -121,7 +122,8 @@ TEST(StyledExports, PdfSvgAndJpegDrawTheStylesAsTheScreen)
   // The page holds the picture's width in points: at 96 dpi one pixel per pixel.
   const Ppm page = ReadPpm(dir.Path("page.ppm"));
   ASSERT_GE(page.width, W);
-  Check("pdf", [&](int32_t x, int32_t y) { return FromRgb(page.At(x, y)); }, 40, c);
+  Check(
+      "pdf", [&](int32_t x, int32_t y) { return FromRgb(page.At(x, y)); }, 40, c);
 
   const std::string svg = dir.Path("g.svg");
   SaveToSvg(s.g, svg, W, H);
@@ -132,17 +134,21 @@ TEST(StyledExports, PdfSvgAndJpegDrawTheStylesAsTheScreen)
   ASSERT_EQ(cairo_image_surface_get_width(png), W);
   const unsigned char* data = cairo_image_surface_get_data(png);
   const int stride = cairo_image_surface_get_stride(png);
-  Check("svg", [&](int32_t x, int32_t y) {
-    uint32_t p = 0;
-    std::memcpy(&p, data + y * stride + 4 * x, 4);
-    return FromRgb(p & 0xFFFFFF);
-  }, 40, c);
+  Check(
+      "svg",
+      [&](int32_t x, int32_t y) {
+        uint32_t p = 0;
+        std::memcpy(&p, data + y * stride + 4 * x, 4);
+        return FromRgb(p & 0xFFFFFF);
+      },
+      40, c);
   cairo_surface_destroy(png);
 
   const std::string jpg = dir.Path("g.jpg");
   SaveImageJpeg(s.img, jpg);
   const DecodedJpeg j = DecodeJpeg(jpg);
-  Check("jpeg", [&](int32_t x, int32_t y) { return FromRgb(j.At(x, y)); }, 40, c);
+  Check(
+      "jpeg", [&](int32_t x, int32_t y) { return FromRgb(j.At(x, y)); }, 40, c);
 }
 
 }  // namespace

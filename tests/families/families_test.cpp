@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "GeneratorFixtures.h"
-#include "generators/Families.h"
 #include "Networkx.h"
+#include "generators/Families.h"
 
 namespace {
 
@@ -45,20 +45,25 @@ std::vector<Case> Cases()
       {"tree 1 4", [](Graph& g, const Site& s) { TreeFamily(g, s, 1, 4, kSize); }, iso + "nx.path_graph(5))"},
       {"tree 4 0", [](Graph& g, const Site& s) { TreeFamily(g, s, 4, 0, kSize); }, iso + "nx.empty_graph(1))"},
       {"tree 0 3", [](Graph& g, const Site& s) { TreeFamily(g, s, 0, 3, kSize); }, iso + "nx.empty_graph(1))"},
-      {"famous petersen", [](Graph& g, const Site& s) { FamousFamily(g, s, "petersen", kSize); }, iso + "nx.petersen_graph())"},
-      {"famous Heawood", [](Graph& g, const Site& s) { FamousFamily(g, s, "Heawood", kSize); }, iso + "nx.heawood_graph())"},
-      {"famous ZACHARY", [](Graph& g, const Site& s) { FamousFamily(g, s, "ZACHARY", kSize); }, iso + "nx.karate_club_graph())"},
+      {"famous petersen", [](Graph& g, const Site& s) { FamousFamily(g, s, "petersen", kSize); },
+       iso + "nx.petersen_graph())"},
+      {"famous Heawood", [](Graph& g, const Site& s) { FamousFamily(g, s, "Heawood", kSize); },
+       iso + "nx.heawood_graph())"},
+      {"famous ZACHARY", [](Graph& g, const Site& s) { FamousFamily(g, s, "ZACHARY", kSize); },
+       iso + "nx.karate_club_graph())"},
       {"famous Dodecahedral", [](Graph& g, const Site& s) { FamousFamily(g, s, "Dodecahedral", kSize); },
        iso + "nx.dodecahedral_graph())"},
       {"famous Tutte", [](Graph& g, const Site& s) { FamousFamily(g, s, "Tutte", kSize); }, iso + "nx.tutte_graph())"},
-      {"famous Octahedral", [](Graph& g, const Site& s) { FamousFamily(g, s, "Octahedral", kSize); }, iso + "nx.octahedral_graph())"},
+      {"famous Octahedral", [](Graph& g, const Site& s) { FamousFamily(g, s, "Octahedral", kSize); },
+       iso + "nx.octahedral_graph())"},
       {"gnp 12 1", [](Graph& g, const Site& s) { GnpFamily(g, s, 12, 1.0, kSize); }, iso + "nx.complete_graph(12))"},
       {"gnp 12 0", [](Graph& g, const Site& s) { GnpFamily(g, s, 12, 0.0, kSize); }, iso + "nx.empty_graph(12))"},
       {"gnp 40 0.2", [](Graph& g, const Site& s) { GnpFamily(g, s, 40, 0.2, kSize); },
        simple + " and g.number_of_nodes() == 40 and 40 < len(E) < 270"},
       {"ws 20 4 0", [](Graph& g, const Site& s) { WattsStrogatzFamily(g, s, 20, 4, 0.0, kSize); },
        iso + "nx.watts_strogatz_graph(20, 4, 0))"},
-      {"ws 9 2 0", [](Graph& g, const Site& s) { WattsStrogatzFamily(g, s, 9, 2, 0.0, kSize); }, iso + "nx.cycle_graph(9))"},
+      {"ws 9 2 0", [](Graph& g, const Site& s) { WattsStrogatzFamily(g, s, 9, 2, 0.0, kSize); },
+       iso + "nx.cycle_graph(9))"},
       {"ws 30 6 0.3", [](Graph& g, const Site& s) { WattsStrogatzFamily(g, s, 30, 6, 0.3, kSize); },
        simple + " and g.number_of_nodes() == 30 and len(E) == 90 and not nx.is_isomorphic(g, "
                 "nx.watts_strogatz_graph(30, 6, 0))"},
@@ -72,8 +77,10 @@ std::vector<Case> Cases()
       {"regular 11 4", [](Graph& g, const Site& s) { RegularFamily(g, s, 11, 4, kSize); },
        simple + " and sorted(d for _, d in g.degree()) == [4] * 11"},
       {"regular 6 5", [](Graph& g, const Site& s) { RegularFamily(g, s, 6, 5, kSize); }, iso + "nx.complete_graph(6))"},
-      {"geometric 15 2", [](Graph& g, const Site& s) { GeometricFamily(g, s, 15, 2.0, kSize); }, iso + "nx.complete_graph(15))"},
-      {"geometric 15 0", [](Graph& g, const Site& s) { GeometricFamily(g, s, 15, 0.0, kSize); }, iso + "nx.empty_graph(15))"},
+      {"geometric 15 2", [](Graph& g, const Site& s) { GeometricFamily(g, s, 15, 2.0, kSize); },
+       iso + "nx.complete_graph(15))"},
+      {"geometric 15 0", [](Graph& g, const Site& s) { GeometricFamily(g, s, 15, 0.0, kSize); },
+       iso + "nx.empty_graph(15))"},
       {"geometric 50 0.25", [](Graph& g, const Site& s) { GeometricFamily(g, s, 50, 0.25, kSize); },
        simple + " and g.number_of_nodes() == 50"},
   };
@@ -103,8 +110,9 @@ TEST(Families, EachIsItsFamilyAsNetworkxBuildsIt)
     std::string edges = "[";
     for (auto [u, v] : Pairs(b.area.g))
       edges += "(" + std::to_string(u) + "," + std::to_string(v) + "),";
-    script += "E = " + edges + "]\ng = G(" + std::to_string(b.area.g.vertices.size()) + ", E)\n" +
-              "print('" + c.name + "', 'ok' if (" + c.check + ") else 'wrong: %d vertices, %d edges, degrees %s' % "
+    script += "E = " + edges + "]\ng = G(" + std::to_string(b.area.g.vertices.size()) + ", E)\n" + "print('" + c.name +
+              "', 'ok' if (" + c.check +
+              ") else 'wrong: %d vertices, %d edges, degrees %s' % "
               "(g.number_of_nodes(), len(E), sorted(d for _, d in g.degree())))\n";
   }
   const std::vector<std::string> lines = RunNetworkx(script);
@@ -230,8 +238,10 @@ TEST(Families, BadArgumentsAreRefusedBeforeAnyChange)
       {"tree -2 3", [](Graph& g, const Site& s) { TreeFamily(g, s, -2, 3, kSize); }, range},
       {"tree 2 -1", [](Graph& g, const Site& s) { TreeFamily(g, s, 2, -1, kSize); }, range},
       {"tree 10 12", [](Graph& g, const Site& s) { TreeFamily(g, s, 10, 12, kSize); }, memory},
-      {"famous nosuch", [](Graph& g, const Site& s) { FamousFamily(g, s, "nosuch", kSize); }, "Unknown graph \"nosuch\""},
-      {"gnp p 1.5", [](Graph& g, const Site& s) { GnpFamily(g, s, 10, 1.5, kSize); }, "The probability must be between 0 and 1"},
+      {"famous nosuch", [](Graph& g, const Site& s) { FamousFamily(g, s, "nosuch", kSize); },
+       "Unknown graph \"nosuch\""},
+      {"gnp p 1.5", [](Graph& g, const Site& s) { GnpFamily(g, s, 10, 1.5, kSize); },
+       "The probability must be between 0 and 1"},
       {"gnp p NaN", [](Graph& g, const Site& s) { GnpFamily(g, s, 10, std::nan(""), kSize); },
        "The probability must be between 0 and 1"},
       {"gnp too many", [](Graph& g, const Site& s) { GnpFamily(g, s, 2000000000, 1.0, kSize); }, memory},

@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 #include "ChildProcess.h"
-#include "model/GraphLib.h"
 #include "base/SysInfo.h"
+#include "model/GraphLib.h"
 
 // A fresh folder, removed with everything in it at the end of the test.
 class TempDir {
@@ -71,10 +71,9 @@ struct GraphState {
   explicit GraphState(const Graph& g)
   {
     const Appearance& c = g.appearance;
-    config = {c.vertexOutlineColor, c.vertexFillColor, c.vertexSize, c.startOutlineColor,
-              c.startFillColor, c.endOutlineColor, c.endFillColor,
-              c.selectedOutlineColor, c.selectedFillColor, c.edgeColor, c.edgeWidth,
-              c.selectorColor, c.selectorWidth, c.fontSize};
+    config = {c.vertexOutlineColor, c.vertexFillColor, c.vertexSize,           c.startOutlineColor, c.startFillColor,
+              c.endOutlineColor,    c.endFillColor,    c.selectedOutlineColor, c.selectedFillColor, c.edgeColor,
+              c.edgeWidth,          c.selectorColor,   c.selectorWidth,        c.fontSize};
     showVertexLabels = c.showVertexLabels;
     showEdgeLabels = c.showEdgeLabels;
     for (const VertexPtr& v : g.vertices.vertices) {

@@ -19,9 +19,18 @@ struct IntCase {
 TEST(Convert, IntegersAccepted)
 {
   const IntCase cases[] = {
-    {"0", 0}, {"7", 7}, {"-7", -7}, {"+7", 7}, {"007", 7}, {"-0", 0},
-    {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
-    {" 12", 12}, {"12 ", 12}, {"\t-3\t", -3}, {"16711680", 16711680},
+      {"0", 0},
+      {"7", 7},
+      {"-7", -7},
+      {"+7", 7},
+      {"007", 7},
+      {"-0", 0},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {" 12", 12},
+      {"12 ", 12},
+      {"\t-3\t", -3},
+      {"16711680", 16711680},
   };
   for (const IntCase& c : cases)
     EXPECT_EQ(StrToInt(c.text), c.value) << "'" << c.text << "'";
@@ -30,8 +39,9 @@ TEST(Convert, IntegersAccepted)
 TEST(Convert, IntegersRefusedWithTheirText)
 {
   const char* cases[] = {
-    "", " ", "+", "-", "2147483648", "-2147483649", "99999999999999999999", "1.0", "1e3",
-    "0x10", "$10", "1 000", "1,000", "+-1", "-+1", "--1", "12a", "a12", "1 2",
+      "",    " ",   "+",    "-",   "2147483648", "-2147483649", "99999999999999999999",
+      "1.0", "1e3", "0x10", "$10", "1 000",      "1,000",       "+-1",
+      "-+1", "--1", "12a",  "a12", "1 2",
   };
   for (const char* text : cases) {
     int32_t v = 42;
@@ -54,14 +64,26 @@ struct FloatCase {
 TEST(Convert, FloatsAcceptedWithPoint)
 {
   const FloatCase cases[] = {
-    {"0", 0}, {"120", 120}, {"-412.5", -412.5}, {"+2.5", 2.5}, {".5", 0.5}, {"5.", 5},
-    {"-.25", -0.25}, {"1E-6", 1e-6}, {"1e-6", 1e-6}, {"2.5E+3", 2500}, {"1E15", 1e15},
-    {" 10.5 ", 10.5}, {"\t3\t", 3}, {"33.3333333333333", 33.3333333333333},
-    {"1.7976931348623157E308", std::numeric_limits<double>::max()},
-    {"4.94065645841247E-324", std::numeric_limits<double>::denorm_min()},
-    // Too small for a double: the nearest value, zero.
-    {"1E-400", 0.0}, {"0.0000000000000000000000000000000000000000000000000000000000001E-300", 0.0},
-    {"0E999999999999", 0.0},
+      {"0", 0},
+      {"120", 120},
+      {"-412.5", -412.5},
+      {"+2.5", 2.5},
+      {".5", 0.5},
+      {"5.", 5},
+      {"-.25", -0.25},
+      {"1E-6", 1e-6},
+      {"1e-6", 1e-6},
+      {"2.5E+3", 2500},
+      {"1E15", 1e15},
+      {" 10.5 ", 10.5},
+      {"\t3\t", 3},
+      {"33.3333333333333", 33.3333333333333},
+      {"1.7976931348623157E308", std::numeric_limits<double>::max()},
+      {"4.94065645841247E-324", std::numeric_limits<double>::denorm_min()},
+      // Too small for a double: the nearest value, zero.
+      {"1E-400", 0.0},
+      {"0.0000000000000000000000000000000000000000000000000000000000001E-300", 0.0},
+      {"0E999999999999", 0.0},
   };
   for (const FloatCase& c : cases)
     EXPECT_EQ(StrToFloat(c.text), c.value) << "'" << c.text << "'";
@@ -71,9 +93,9 @@ TEST(Convert, FloatsAcceptedWithPoint)
 TEST(Convert, FloatsRefusedWithTheirText)
 {
   const char* cases[] = {
-    "", " ", ".", "-", "+", "e5", "1e", "1e+", "1E-", "2,5", "1.2.3", "1..2", "inf", "-inf",
-    "INF", "nan", "NAN", "infinity", "0x1p3", "1E400", "-1E400", "1E309",
-    "1 000", "1.5f", "--1", "+-1", "1.5e2.5", "12a", "ab",
+      "",       " ",     ".",     "-",    "+",   "e5",  "1e",      "1e+",      "1E-",   "2,5",
+      "1.2.3",  "1..2",  "inf",   "-inf", "INF", "nan", "NAN",     "infinity", "0x1p3", "1E400",
+      "-1E400", "1E309", "1 000", "1.5f", "--1", "+-1", "1.5e2.5", "12a",      "ab",
   };
   for (const char* text : cases) {
     double v = 42;
@@ -120,11 +142,11 @@ TEST(Convert, LongTextsAreQuotedCut)
     std::string text, quoted;
   };
   const Case cases[] = {
-    {std::string(100, '1') + "x", std::string(100, '1') + "..."},
-    {digits, digits.substr(0, 100) + "..."},
-    {"1" + std::string(98, ' ') + "x", "1" + std::string(98, ' ') + "x"},
-    // Byte 100 is the second byte of an "e acute": the cut comes before it.
-    {accents, accents.substr(0, 99) + "..."},
+      {std::string(100, '1') + "x", std::string(100, '1') + "..."},
+      {digits, digits.substr(0, 100) + "..."},
+      {"1" + std::string(98, ' ') + "x", "1" + std::string(98, ' ') + "x"},
+      // Byte 100 is the second byte of an "e acute": the cut comes before it.
+      {accents, accents.substr(0, 99) + "..."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 20));
@@ -152,16 +174,33 @@ struct WriteCase {
 TEST(Convert, GeneralFormWithFifteenDigits)
 {
   const WriteCase cases[] = {
-    {0, "0"}, {-0.0, "0"}, {120, "120"}, {-120, "-120"}, {412.5, "412.5"},
-    {100.0 / 3, "33.3333333333333"}, {-200.0 / 3, "-66.6666666666667"}, {0.1, "0.1"},
-    {1e-6, "1E-6"}, {0.00001, "0.00001"}, {0.000012345, "0.000012345"}, {9.9e-6, "9.9E-6"},
-    {1.25e-10, "1.25E-10"}, {123456789012345, "123456789012345"}, {1e15, "1E15"},
-    {1.5e15, "1.5E15"}, {-2.5e20, "-2.5E20"}, {999999999999999.9, "1E15"},
-    {1e100, "1E100"}, {1e-100, "1E-100"}, {0.30000000000000004, "0.3"}, {1e14, "100000000000000"},
-    {std::numeric_limits<double>::max(), "1.79769313486232E308"},
-    {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
-    {std::numeric_limits<double>::infinity(), "INF"}, {-std::numeric_limits<double>::infinity(), "-INF"},
-    {std::numeric_limits<double>::quiet_NaN(), "NAN"},
+      {0, "0"},
+      {-0.0, "0"},
+      {120, "120"},
+      {-120, "-120"},
+      {412.5, "412.5"},
+      {100.0 / 3, "33.3333333333333"},
+      {-200.0 / 3, "-66.6666666666667"},
+      {0.1, "0.1"},
+      {1e-6, "1E-6"},
+      {0.00001, "0.00001"},
+      {0.000012345, "0.000012345"},
+      {9.9e-6, "9.9E-6"},
+      {1.25e-10, "1.25E-10"},
+      {123456789012345, "123456789012345"},
+      {1e15, "1E15"},
+      {1.5e15, "1.5E15"},
+      {-2.5e20, "-2.5E20"},
+      {999999999999999.9, "1E15"},
+      {1e100, "1E100"},
+      {1e-100, "1E-100"},
+      {0.30000000000000004, "0.3"},
+      {1e14, "100000000000000"},
+      {std::numeric_limits<double>::max(), "1.79769313486232E308"},
+      {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+      {std::numeric_limits<double>::infinity(), "INF"},
+      {-std::numeric_limits<double>::infinity(), "-INF"},
+      {std::numeric_limits<double>::quiet_NaN(), "NAN"},
   };
   for (const WriteCase& c : cases)
     EXPECT_EQ(FloatToStr(c.value), c.text) << c.value;
@@ -216,16 +255,22 @@ TEST(Convert, QuotesShowUnprintableBytes)
     std::string text, quoted;
   };
   const Case cases[] = {
-    {"tab\there", "tab\\x09here"},
-    {"a\x1B[2Jb\x07", "a\\x1B[2Jb\\x07"},
-    {std::string("nul\0", 4), "nul\\x00"},
-    {"\xFF\xFE" "bytes \x80", "\\xFF\\xFEbytes \\x80"},
-    {"C1 \xC2\x9B" "31m", "C1 \\xC2\\x9B31m"},
-    {"right-to-left \xE2\x80\xAE" "txt", "right-to-left \\xE2\\x80\\xAEtxt"},
-    {"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
-    // Escapes count in the hundred bytes and are never cut.
-    {std::string(30, '\x01'), Repeat("\\x01", 25) + "..."},
-    {std::string(98, 'a') + "\x01", std::string(98, 'a') + "..."},
+      {"tab\there", "tab\\x09here"},
+      {"a\x1B[2Jb\x07", "a\\x1B[2Jb\\x07"},
+      {std::string("nul\0", 4), "nul\\x00"},
+      {"\xFF\xFE"
+       "bytes \x80",
+       "\\xFF\\xFEbytes \\x80"},
+      {"C1 \xC2\x9B"
+       "31m",
+       "C1 \\xC2\\x9B31m"},
+      {"right-to-left \xE2\x80\xAE"
+       "txt",
+       "right-to-left \\xE2\\x80\\xAEtxt"},
+      {"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+      // Escapes count in the hundred bytes and are never cut.
+      {std::string(30, '\x01'), Repeat("\\x01", 25) + "..."},
+      {std::string(98, 'a') + "\x01", std::string(98, 'a') + "..."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quoted);

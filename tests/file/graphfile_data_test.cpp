@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "base/Errors.h"
 #include "FileFixtures.h"
+#include "GraphFixtures.h"
+#include "base/Errors.h"
+#include "base/TextFile.h"
 #include "formats/GraphFile.h"
 #include "formats/GraphFileKeys.h"
-#include "GraphFixtures.h"
 #include "model/Labels.h"
-#include "base/TextFile.h"
 
 namespace {
 
@@ -90,10 +90,10 @@ Graph Plain()
 
 // Texts that must come back exactly from any key, value or name.
 const std::vector<std::string> kHardTexts = {
-    "",          "plain",     "a,b",           "x=y",          "100%",          "%41",
-    "line\nnext", "cr\rlf",   "tab\there",     " padded ",     "Ärger & <Co>",  "\xF0\x9F\x98\x80",
-    "\xFF\xFE",  "\xC3",      "bad \xC0\xAF",  "\xED\xA0\x80", "\x7F\x01",      "D:V0,fill=1",
-    "pinned",    "E:E0,0,1",  "V:V0,1,2",      "edgesize=1",   ",=,=%",
+    "",           "plain",    "a,b",          "x=y",          "100%",         "%41",
+    "line\nnext", "cr\rlf",   "tab\there",    " padded ",     "Ärger & <Co>", "\xF0\x9F\x98\x80",
+    "\xFF\xFE",   "\xC3",     "bad \xC0\xAF", "\xED\xA0\x80", "\x7F\x01",     "D:V0,fill=1",
+    "pinned",     "E:E0,0,1", "V:V0,1,2",     "edgesize=1",   ",=,=%",
 };
 
 struct Case {
@@ -131,7 +131,8 @@ const Case kCases[] = {
        for (size_t i = 0; i < kHardTexts.size(); ++i) {
          const std::string& t = kHardTexts[i];
          g.vertices.Get(static_cast<int32_t>(i % 4))->EditData().attributes.Set(t, AttributeType::String, t + "|" + t);
-         g.edges.EditData(static_cast<int32_t>(i % 4)).attributes.Set("k" + std::to_string(i), AttributeType::String, t);
+         g.edges.EditData(static_cast<int32_t>(i % 4))
+             .attributes.Set("k" + std::to_string(i), AttributeType::String, t);
          g.attributes.Set("g" + t, AttributeType::String, t);
          g.namedStyles.push_back(NamedStyle{t + std::to_string(i), {}, {}});
        }
@@ -142,7 +143,8 @@ const Case kCases[] = {
        g.attributes.Set("directed", AttributeType::Boolean, "false");
        g.namedStyles.push_back(NamedStyle{"red", VertexStyle{0x0000FF, {}, {}, {}}, EdgeStyle{0x0000FF, {}, {}}});
        g.namedStyles.push_back(NamedStyle{"empty", {}, {}});
-       g.namedStyles.push_back(NamedStyle{"full", VertexStyle{1, 2, 3, VertexShape::Diamond}, EdgeStyle{4, 5, EdgeDash::Dotted}});
+       g.namedStyles.push_back(
+           NamedStyle{"full", VertexStyle{1, 2, 3, VertexShape::Diamond}, EdgeStyle{4, 5, EdgeDash::Dotted}});
      }},
     {"everything on the last elements only",
      [](Graph& g) {
@@ -266,8 +268,8 @@ TEST(GraphFileData, RandomGraphsWithRandomDataRoundTrip)
     for (int a = pick(3); a > 0; --a)
       g.attributes.Set(text(), static_cast<AttributeType>(pick(6)), text());
     for (int s = pick(3); s > 0; --s)
-      g.namedStyles.push_back(NamedStyle{text() + std::to_string(s), VertexStyle{maybe(9), {}, maybe(9), {}},
-                                         EdgeStyle{{}, maybe(9), {}}});
+      g.namedStyles.push_back(
+          NamedStyle{text() + std::to_string(s), VertexStyle{maybe(9), {}, maybe(9), {}}, EdgeStyle{{}, maybe(9), {}}});
     SCOPED_TRACE(round);
     const std::string out = GraphFileText(g);
     const Graph back = Read(out);
@@ -282,8 +284,8 @@ TEST(GraphFileData, RandomGraphsWithRandomDataRoundTrip)
 TEST(GraphFileData, LabelsThatAreNotUtf8KeepTheirBytesAndLeaveTheOthersAlone)
 {
   const std::string cafe = "caf\xC3\xA9", euro = "\xE2\x82\xAC";
-  const std::vector<std::string> bad = {"caf\xE9",       "\xFF\xFE",  "\xC3",        "bad \xC0\xAF", "\xED\xA0\x80",
-                                        "a,\xE9,1,2",    "%E9\x80",  "\x80" + cafe, "V:\xE9,1,2"};
+  const std::vector<std::string> bad = {"caf\xE9",    "\xFF\xFE", "\xC3",        "bad \xC0\xAF", "\xED\xA0\x80",
+                                        "a,\xE9,1,2", "%E9\x80",  "\x80" + cafe, "V:\xE9,1,2"};
   for (const std::string& label : bad) {
     SCOPED_TRACE(label);
     Graph g = Plain();
@@ -353,7 +355,8 @@ TEST(GraphFileData, DataLinesFollowTheFileIntoAGraphThatHasElements)
 TEST(GraphFileData, MalformedDataLinesAreRefusedAndChangeNothing)
 {
   // Two vertices and one edge in the file.
-  const std::vector<std::string> good = {"V:a,5,5", "V:b,6,6", "E:e,0,1", "D:V1,fill=5", "A:E0,int,w=1", "S:s,dash=dotted"};
+  const std::vector<std::string> good = {"V:a,5,5",     "V:b,6,6",      "E:e,0,1",
+                                         "D:V1,fill=5", "A:E0,int,w=1", "S:s,dash=dotted"};
   struct Bad {
     std::string line, message;
   };

@@ -5,37 +5,35 @@
 #include <optional>
 #include <random>
 
-#include "base/Convert.h"
-#include "base/Errors.h"
 #include "FailingAllocation.h"
 #include "FileFixtures.h"
-#include "formats/GraphFile.h"
 #include "GraphFixtures.h"
-#include "formats/GraphML.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
 #include "base/TextFile.h"
+#include "formats/GraphFile.h"
+#include "formats/GraphML.h"
 
 namespace {
 
 using Edge = std::tuple<int32_t, int32_t, std::string>;
 using NewVertex = std::tuple<double, double, std::string>;
 
-const char* const kDefaultSettings =
-  "vertexpencolor=7798844\r\n"
-  "vertexbrushcolor=16777088\r\n"
-  "vertexbrushsize=50\r\n"
-  "initvertexpencolor=255\r\n"
-  "initvertexbrushcolor=65535\r\n"
-  "finalvertexpencolor=65535\r\n"
-  "finalvertexbrushcolor=8388736\r\n"
-  "selectvertexpencolor=65280\r\n"
-  "selectvertexbrushcolor=8421504\r\n"
-  "edgecolor=16711680\r\n"
-  "edgesize=10\r\n";
+const char* const kDefaultSettings = "vertexpencolor=7798844\r\n"
+                                     "vertexbrushcolor=16777088\r\n"
+                                     "vertexbrushsize=50\r\n"
+                                     "initvertexpencolor=255\r\n"
+                                     "initvertexbrushcolor=65535\r\n"
+                                     "finalvertexpencolor=65535\r\n"
+                                     "finalvertexbrushcolor=8388736\r\n"
+                                     "selectvertexpencolor=65280\r\n"
+                                     "selectvertexbrushcolor=8421504\r\n"
+                                     "edgecolor=16711680\r\n"
+                                     "edgesize=10\r\n";
 
-const std::string kWorkedExample = std::string(kDefaultSettings) +
-                                   "V:V0,120,80\r\n"
-                                   "V:V1,300,200\r\n"
-                                   "E:E0,0,1\r\n";
+const std::string kWorkedExample = std::string(kDefaultSettings) + "V:V0,120,80\r\n"
+                                                                   "V:V1,300,200\r\n"
+                                                                   "E:E0,0,1\r\n";
 
 Graph WorkedExample()
 {
@@ -93,8 +91,11 @@ TEST(GraphFile, NameWithoutExtensionGetsCsv)
     const char* written;
   };
   const Case cases[] = {
-    {"graph", "graph.csv"}, {"graph.txt", "graph.txt"}, {"graph.", "graph."},
-    {"my.folder/graph", "my.folder/graph.csv"}, {"my.folder/.graph", "my.folder/.graph"},
+      {"graph", "graph.csv"},
+      {"graph.txt", "graph.txt"},
+      {"graph.", "graph."},
+      {"my.folder/graph", "my.folder/graph.csv"},
+      {"my.folder/.graph", "my.folder/.graph"},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -107,8 +108,7 @@ TEST(GraphFile, NameWithoutExtensionGetsCsv)
 TEST(GraphFile, WorkedExampleLoadsIntoAnEmptyGraph)
 {
   TempDir dir;
-  WriteBytes(dir / "g.csv",
-             "edgesize=4\r\nvertexpencolor=1\r\nV:V0,120,80\r\nV:V1,300,200\r\nE:E0,0,1\r\n");
+  WriteBytes(dir / "g.csv", "edgesize=4\r\nvertexpencolor=1\r\nV:V0,120,80\r\nV:V1,300,200\r\nE:E0,0,1\r\n");
   Graph g;
   ReadGraphFile(g, dir / "g.csv");
   EXPECT_EQ(VerticesOf(g), (std::vector<NewVertex>{{120, 80, "V0"}, {300, 200, "V1"}}));
@@ -130,36 +130,65 @@ struct LoadCase {
 TEST(GraphFile, LoadCases)
 {
   const LoadCase cases[] = {
-    {"edges before vertices", {"E:E0,1,2", "V:V0,120,80", "V:V1,300,200"},
-     {{1, 1, "V0"}, {120, 80, "V1"}, {300, 200, "V2"}}, {{1, 2, "E0"}}, {}},
-    {"vertex labels are kept, fractions read", {"V:Q7,10.5,20", "V:B,-3.25,1E-6"},
-     {{1, 1, "V0"}, {10.5, 20, "Q7"}, {-3.25, 1e-6, "B"}}, {}, {}},
-    {"an empty vertex label takes the index", {"V:,1,2", "V:x,3,4", "V:,5,6"},
-     {{1, 1, "V0"}, {1, 2, "V1"}, {3, 4, "x"}, {5, 6, "V3"}}, {}, {}},
-    // "V" + the line's place among the vertex lines is a default label: it
-    // follows the vertex's place; any other "V" + number is a label as written.
-    {"default labels follow the place, others are kept", {"V:V0,1,2", "V:V0,3,4", "V:V2,5,6", "V:V03,7,8", "V:V9,9,9"},
-     {{1, 1, "V0"}, {1, 2, "V1"}, {3, 4, "V0"}, {5, 6, "V3"}, {7, 8, "V03"}, {9, 9, "V9"}}, {}, {}},
-    {"vertex labels keep colons, blanks and any characters",
-     {"V:Mr. Hi,1,2", "V:\xC3\xA4:b  c ,3,4", "V:V:7,5,6"},
-     {{1, 1, "V0"}, {1, 2, "Mr. Hi"}, {3, 4, "\xC3\xA4:b  c "}, {5, 6, "V:7"}}, {}, {}},
-    {"labels with commas read back as written",
-     {"V:Smith, John,1,2", "V:,,3,4", "V:a,b,c,5.5,-6", "E:x, y,1,2", "E:,,0,1"},
-     {{1, 1, "V0"}, {1, 2, "Smith, John"}, {3, 4, ","}, {5.5, -6, "a,b,c"}}, {{1, 2, "x, y"}, {0, 1, ","}}, {}},
-    {"empty edge label takes the count",
-     {"V:a,0,0", "E:x,0,1", "E:,1,0"}, {{1, 1, "V0"}, {0, 0, "a"}}, {{0, 1, "x"}, {1, 0, "E1"}}, {}},
-    {"indices as written; loops and parallel edges kept",
-     {"V:a,0,0", "E:X,1,0", "E:L,1,1", "E:P,1,0"}, {{1, 1, "V0"}, {0, 0, "a"}},
-     {{1, 0, "X"}, {1, 1, "L"}, {1, 0, "P"}}, {}},
-    {"edge labels keep colons and any characters",
-     {"E:\xC3\xA4:b c,0,0", "E:E:1,0,0"}, {{1, 1, "V0"}}, {{0, 0, "\xC3\xA4:b c"}, {0, 0, "E:1"}}, {}},
-    {"keys match exactly; other lines are skipped",
-     {"EdgeSize=5", "edgesize =5", " edgesize=5", "v:V0,1,2", "", "hello", "V", "E", "V;1,2,3", ":", "=5",
-      "vertex:1,2,3", "e:E0,0,0"},
-     {{1, 1, "V0"}}, {}, {}},
-    {"the last of several lines wins", {"edgesize=3", "edgesize=7"}, {{1, 1, "V0"}}, {}, 7},
-    {"values stored as read, signs and blanks allowed",
-     {"edgesize=+0012", "vertexbrushsize=-5", "edgecolor=2147483647", "edgesize= -4 "}, {{1, 1, "V0"}}, {}, -4},
+      {"edges before vertices",
+       {"E:E0,1,2", "V:V0,120,80", "V:V1,300,200"},
+       {{1, 1, "V0"}, {120, 80, "V1"}, {300, 200, "V2"}},
+       {{1, 2, "E0"}},
+       {}},
+      {"vertex labels are kept, fractions read",
+       {"V:Q7,10.5,20", "V:B,-3.25,1E-6"},
+       {{1, 1, "V0"}, {10.5, 20, "Q7"}, {-3.25, 1e-6, "B"}},
+       {},
+       {}},
+      {"an empty vertex label takes the index",
+       {"V:,1,2", "V:x,3,4", "V:,5,6"},
+       {{1, 1, "V0"}, {1, 2, "V1"}, {3, 4, "x"}, {5, 6, "V3"}},
+       {},
+       {}},
+      // "V" + the line's place among the vertex lines is a default label: it
+      // follows the vertex's place; any other "V" + number is a label as written.
+      {"default labels follow the place, others are kept",
+       {"V:V0,1,2", "V:V0,3,4", "V:V2,5,6", "V:V03,7,8", "V:V9,9,9"},
+       {{1, 1, "V0"}, {1, 2, "V1"}, {3, 4, "V0"}, {5, 6, "V3"}, {7, 8, "V03"}, {9, 9, "V9"}},
+       {},
+       {}},
+      {"vertex labels keep colons, blanks and any characters",
+       {"V:Mr. Hi,1,2", "V:\xC3\xA4:b  c ,3,4", "V:V:7,5,6"},
+       {{1, 1, "V0"}, {1, 2, "Mr. Hi"}, {3, 4, "\xC3\xA4:b  c "}, {5, 6, "V:7"}},
+       {},
+       {}},
+      {"labels with commas read back as written",
+       {"V:Smith, John,1,2", "V:,,3,4", "V:a,b,c,5.5,-6", "E:x, y,1,2", "E:,,0,1"},
+       {{1, 1, "V0"}, {1, 2, "Smith, John"}, {3, 4, ","}, {5.5, -6, "a,b,c"}},
+       {{1, 2, "x, y"}, {0, 1, ","}},
+       {}},
+      {"empty edge label takes the count",
+       {"V:a,0,0", "E:x,0,1", "E:,1,0"},
+       {{1, 1, "V0"}, {0, 0, "a"}},
+       {{0, 1, "x"}, {1, 0, "E1"}},
+       {}},
+      {"indices as written; loops and parallel edges kept",
+       {"V:a,0,0", "E:X,1,0", "E:L,1,1", "E:P,1,0"},
+       {{1, 1, "V0"}, {0, 0, "a"}},
+       {{1, 0, "X"}, {1, 1, "L"}, {1, 0, "P"}},
+       {}},
+      {"edge labels keep colons and any characters",
+       {"E:\xC3\xA4:b c,0,0", "E:E:1,0,0"},
+       {{1, 1, "V0"}},
+       {{0, 0, "\xC3\xA4:b c"}, {0, 0, "E:1"}},
+       {}},
+      {"keys match exactly; other lines are skipped",
+       {"EdgeSize=5", "edgesize =5", " edgesize=5", "v:V0,1,2", "", "hello", "V", "E", "V;1,2,3", ":", "=5",
+        "vertex:1,2,3", "e:E0,0,0"},
+       {{1, 1, "V0"}},
+       {},
+       {}},
+      {"the last of several lines wins", {"edgesize=3", "edgesize=7"}, {{1, 1, "V0"}}, {}, 7},
+      {"values stored as read, signs and blanks allowed",
+       {"edgesize=+0012", "vertexbrushsize=-5", "edgecolor=2147483647", "edgesize= -4 "},
+       {{1, 1, "V0"}},
+       {},
+       -4},
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -227,31 +256,30 @@ TEST(GraphFile, BadFilesChangeNothing)
     return lines;
   };
   const FailCase cases[] = {
-    {with({"edgesize="}), "Line 5: '' is not a valid integer value"},
-    {with({"edgecolor=blue"}), "Line 5: 'blue' is not a valid integer value"},
-    {with({"edgesize==5"}), "Line 5: '=5' is not a valid integer value"},
-    {with({"edgecolor=4294967295"}), "Line 5: '4294967295' is not a valid integer value"},
-    {with({"V:V9,10.5"}), "Line 5: '' is not a valid floating point value"},
-    {with({"V:V9"}), "Line 5: '' is not a valid floating point value"},
-    // More fields than three read as a label with commas; when the last two
-    // fields do not convert either, the message is the first reading's.
-    {with({"V:V9,1,2,x"}), "Line 5: '2,x' is not a valid floating point value"},
-    {with({"V:V9,1,2.5,3,"}), "Line 5: '2.5,3,' is not a valid floating point value"},
-    {with({"V:V9,y,2,5,"}), "Line 5: 'y' is not a valid floating point value"},
-    {with({"V:V9,nan,1"}), "Line 5: 'nan' is not a valid floating point value"},
-    {with({"V:V9,1,1E999"}), "Line 5: '1E999' is not a valid floating point value"},
-    {with({"E:E0,0"}), "Line 5: '' is not a valid integer value"},
-    {with({"E:E0,1,2,x"}), "Line 5: '2,x' is not a valid integer value"},
-    {with({"E:E0,x,1"}), "Line 5: 'x' is not a valid integer value"},
-    // Three vertices in the graph and one in the file: 0 to 3 name a vertex.
-    {with({"E:E9,0,4"}), "Line 5: \"E:E9,0,4\" names no vertex"},
-    {with({"", "E:E9,-1,2"}), "Line 6: \"E:E9,-1,2\" names no vertex"},
-    {with({"E:E9,2147483647,0"}), "Line 5: \"E:E9,2147483647,0\" names no vertex"},
-    // The passes run in the file's reading order: settings, vertices, edges.
-    {with({"E:E9,0,9", "V:V9,x,1", "edgesize=q"}), "Line 7: 'q' is not a valid integer value"},
-    {with({"E:E9,0,9", "V:V9,x,1"}), "Line 6: 'x' is not a valid floating point value"},
-    {with({"E:" + std::string(300, 'a') + ",0,9"}),
-     "Line 5: \"E:" + std::string(98, 'a') + "...\" names no vertex"},
+      {with({"edgesize="}), "Line 5: '' is not a valid integer value"},
+      {with({"edgecolor=blue"}), "Line 5: 'blue' is not a valid integer value"},
+      {with({"edgesize==5"}), "Line 5: '=5' is not a valid integer value"},
+      {with({"edgecolor=4294967295"}), "Line 5: '4294967295' is not a valid integer value"},
+      {with({"V:V9,10.5"}), "Line 5: '' is not a valid floating point value"},
+      {with({"V:V9"}), "Line 5: '' is not a valid floating point value"},
+      // More fields than three read as a label with commas; when the last two
+      // fields do not convert either, the message is the first reading's.
+      {with({"V:V9,1,2,x"}), "Line 5: '2,x' is not a valid floating point value"},
+      {with({"V:V9,1,2.5,3,"}), "Line 5: '2.5,3,' is not a valid floating point value"},
+      {with({"V:V9,y,2,5,"}), "Line 5: 'y' is not a valid floating point value"},
+      {with({"V:V9,nan,1"}), "Line 5: 'nan' is not a valid floating point value"},
+      {with({"V:V9,1,1E999"}), "Line 5: '1E999' is not a valid floating point value"},
+      {with({"E:E0,0"}), "Line 5: '' is not a valid integer value"},
+      {with({"E:E0,1,2,x"}), "Line 5: '2,x' is not a valid integer value"},
+      {with({"E:E0,x,1"}), "Line 5: 'x' is not a valid integer value"},
+      // Three vertices in the graph and one in the file: 0 to 3 name a vertex.
+      {with({"E:E9,0,4"}), "Line 5: \"E:E9,0,4\" names no vertex"},
+      {with({"", "E:E9,-1,2"}), "Line 6: \"E:E9,-1,2\" names no vertex"},
+      {with({"E:E9,2147483647,0"}), "Line 5: \"E:E9,2147483647,0\" names no vertex"},
+      // The passes run in the file's reading order: settings, vertices, edges.
+      {with({"E:E9,0,9", "V:V9,x,1", "edgesize=q"}), "Line 7: 'q' is not a valid integer value"},
+      {with({"E:E9,0,9", "V:V9,x,1"}), "Line 6: 'x' is not a valid floating point value"},
+      {with({"E:" + std::string(300, 'a') + ",0,9"}), "Line 5: \"E:" + std::string(98, 'a') + "...\" names no vertex"},
   };
   for (const FailCase& c : cases) {
     SCOPED_TRACE(c.lines.back());
@@ -281,12 +309,11 @@ TEST(GraphFile, HugeNumbersAreQuotedCutWithTheirLine)
   const std::string digits(1 << 20, '9');
   const std::string cut = "'" + digits.substr(0, 100) + "...' is not a valid ";
   const FailCase cases[] = {
-    {{"V:a,1,2", "V:b," + digits + ",1"}, at + "2: " + cut + "floating point value"},
-    {{"V:a,1,2", "V:b,1," + digits}, at + "2: " + cut + "floating point value"},
-    {{"V:a,1,2", "", "edgesize=" + digits}, at + "3: " + cut + "integer value"},
-    {{"V:a,1,2", "E:e,0," + digits}, at + "2: " + cut + "integer value"},
-    {{"V:a,1,2", "E:" + digits + ",0,7"},
-     at + "2: \"E:" + digits.substr(0, 98) + "...\" names no vertex"},
+      {{"V:a,1,2", "V:b," + digits + ",1"}, at + "2: " + cut + "floating point value"},
+      {{"V:a,1,2", "V:b,1," + digits}, at + "2: " + cut + "floating point value"},
+      {{"V:a,1,2", "", "edgesize=" + digits}, at + "3: " + cut + "integer value"},
+      {{"V:a,1,2", "E:e,0," + digits}, at + "2: " + cut + "integer value"},
+      {{"V:a,1,2", "E:" + digits + ",0,7"}, at + "2: \"E:" + digits.substr(0, 98) + "...\" names no vertex"},
   };
   for (const FailCase& c : cases) {
     SCOPED_TRACE(c.message.substr(at.size(), 20));
@@ -327,11 +354,8 @@ TEST(GraphFile, TextWithoutAGraphLineIsRefused)
     std::string bytes;
   };
   const Case refused[] = {
-    {"noise.csv", noise},
-    {"graph.graphml", GraphMLText(WorkedExample())},
-    {"utf16le.csv", le},
-    {"utf16be.csv", be},
-    {"words.txt", "hello\nEdgeSize=5\nv:V0,1,2\n"},
+      {"noise.csv", noise}, {"graph.graphml", GraphMLText(WorkedExample())}, {"utf16le.csv", le},
+      {"utf16be.csv", be},  {"words.txt", "hello\nEdgeSize=5\nv:V0,1,2\n"},
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(c.name);
@@ -352,10 +376,10 @@ TEST(GraphFile, TextWithoutAGraphLineIsRefused)
     int32_t edgeWidth;
   };
   const LoadedCase loaded[] = {
-    {"empty.csv", "", 3},
-    {"blank.csv", "\r\n \n\t\r\n", 3},
-    {"settings.csv", "edgesize=8\r\n", 8},
-    {"one vertex among other text.csv", "hello\nV:a,1,2\n", 3},
+      {"empty.csv", "", 3},
+      {"blank.csv", "\r\n \n\t\r\n", 3},
+      {"settings.csv", "edgesize=8\r\n", 8},
+      {"one vertex among other text.csv", "hello\nV:a,1,2\n", 3},
   };
   for (const LoadedCase& c : loaded) {
     SCOPED_TRACE(c.name);
@@ -550,18 +574,29 @@ Graph RandomGnm(std::mt19937& rng)
     double xy[2];
     for (double& c : xy) {
       switch (kind(rng)) {
-      case 0: c = std::trunc(pixel(rng)); break;
-      case 1: c = std::round(pixel(rng) * 4) / 4; break;
-      case 2: c = pixel(rng); break;
-      case 3: c = std::pow(10.0, exponent(rng)) * (pixel(rng) < 0 ? -1 : 1); break;
-      default: c = 100.0 / (1 + kind(rng)); break;
+      case 0:
+        c = std::trunc(pixel(rng));
+        break;
+      case 1:
+        c = std::round(pixel(rng) * 4) / 4;
+        break;
+      case 2:
+        c = pixel(rng);
+        break;
+      case 3:
+        c = std::pow(10.0, exponent(rng)) * (pixel(rng) < 0 ? -1 : 1);
+        break;
+      default:
+        c = 100.0 / (1 + kind(rng));
+        break;
       }
       c = StrToFloat(FloatToStr(c));
     }
     g.AddVertex(xy[0], xy[1]);
   }
-  const std::vector<std::string> pieces = {"a", "Z", "0", " ", ":", "=", "V:", "E:", "\xC3\xA9", ",", "1,2",
-                                           "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\t", "\"", ";"};
+  const std::vector<std::string> pieces = {
+      "a",  "Z",  "0", " ", ":", "=", "V:", "E:", "\xC3\xA9", ",", "1,2", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+      "\t", "\"", ";"};
   std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1);
   std::uniform_int_distribution<int> length(0, 6);
   // Half the vertices get a label of their own.

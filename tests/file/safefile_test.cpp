@@ -15,12 +15,12 @@
 #include <functional>
 #include <vector>
 
-#include "formats/GraphFile.h"
+#include "FileFixtures.h"
 #include "base/Errors.h"
 #include "base/Fd.h"
-#include "FileFixtures.h"
-#include "render/JpegWriter.h"
 #include "base/SafeFile.h"
+#include "formats/GraphFile.h"
+#include "render/JpegWriter.h"
 
 namespace {
 
@@ -35,7 +35,9 @@ int NoUnnamedFiles(int, mode_t)
 // Saves as on a file system without unnamed files while it lives.
 class WithoutUnnamedFiles {
 public:
-  explicit WithoutUnnamedFiles(bool active = true) : old_(active ? SetUnnamedFileOpener(NoUnnamedFiles) : nullptr), active_(active) {}
+  explicit WithoutUnnamedFiles(bool active = true)
+      : old_(active ? SetUnnamedFileOpener(NoUnnamedFiles) : nullptr), active_(active)
+  {}
   ~WithoutUnnamedFiles()
   {
     if (active_)
@@ -100,9 +102,9 @@ TEST(SafeFile, EveryNameTheFileSystemTakesSavesAndExports)
 TEST(SafeFile, SavingThroughADanglingLinkCreatesTheFileItNames)
 {
   struct Case {
-    const char* link;                   // in the scratch folder
-    std::vector<std::string> chain;     // what the link and any further links name
-    const char* created;                // the file the save must make
+    const char* link;                // in the scratch folder
+    std::vector<std::string> chain;  // what the link and any further links name
+    const char* created;             // the file the save must make
   };
   const Case cases[] = {
       {"link.csv", {"new.csv"}, "new.csv"},
@@ -198,8 +200,9 @@ TEST(SafeFile, AKilledSaveLeavesNothingAfterTheNextSave)
 {
   for (const bool unnamed : {true, false})
     for (const int steps : {1, 2, 5, 20}) {
-      SCOPED_TRACE((unnamed ? "unnamed temporary file, killed after step " : "named temporary file, killed after step ") +
-                   std::to_string(steps));
+      SCOPED_TRACE(
+          (unnamed ? "unnamed temporary file, killed after step " : "named temporary file, killed after step ") +
+          std::to_string(steps));
       TempDir dir;
       const std::string name = dir / "g.csv";
       WriteText(name, "old");

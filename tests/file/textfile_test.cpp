@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "base/Errors.h"
 #include "FileFixtures.h"
+#include "base/Errors.h"
 #include "base/TextFile.h"
 
 namespace {
@@ -37,9 +37,13 @@ TEST(TextFile, ByteOrderMarksSelectTheEncoding)
   const L expected{"A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "b"};
   EXPECT_EQ(Lines(utf8), expected);
   EXPECT_EQ(Lines("\xEF\xBB\xBF" + utf8), expected);
-  const std::string le("\xFF\xFE" "A\0\xE9\0\xAC\x20\x3D\xD8\x00\xDE\r\0\n\0b\0", 18);
+  const std::string le("\xFF\xFE"
+                       "A\0\xE9\0\xAC\x20\x3D\xD8\x00\xDE\r\0\n\0b\0",
+                       18);
   EXPECT_EQ(Lines(le), expected);
-  const std::string be("\xFE\xFF" "\0A\0\xE9\x20\xAC\xD8\x3D\xDE\x00\0\r\0\n\0b", 18);
+  const std::string be("\xFE\xFF"
+                       "\0A\0\xE9\x20\xAC\xD8\x3D\xDE\x00\0\r\0\n\0b",
+                       18);
   EXPECT_EQ(Lines(be), expected);
   // Only the mark is dropped; a mark of UTF-8 alone is an empty text.
   EXPECT_EQ(Lines("\xEF\xBB\xBF"), L{});
@@ -49,8 +53,14 @@ TEST(TextFile, DamagedUtf16AndMarkedUtf8ReadAsReplacementCharacters)
 {
   const std::string fffd = "\xEF\xBF\xBD";
   // A lone high surrogate, a lone low surrogate, an odd last byte.
-  EXPECT_EQ(Lines(std::string("\xFF\xFE" "\x3D\xD8x\0\x00\xDEy\0z", 11)), L{fffd + "x" + fffd + "y" + fffd});
-  EXPECT_EQ(Lines("\xEF\xBB\xBF" "a\xE9" "b"), L{"a" + fffd + "b"});
+  EXPECT_EQ(Lines(std::string("\xFF\xFE"
+                              "\x3D\xD8x\0\x00\xDEy\0z",
+                              11)),
+            L{fffd + "x" + fffd + "y" + fffd});
+  EXPECT_EQ(Lines("\xEF\xBB\xBF"
+                  "a\xE9"
+                  "b"),
+            L{"a" + fffd + "b"});
 }
 
 TEST(TextFile, InvalidUtf8ReadsTheWholeFileAsWindows1252)
@@ -99,15 +109,14 @@ TEST(TextFile, OnlyRegularFilesAreRead)
   };
   // A FIFO without a writer would block the open, a device may never end.
   const Case cases[] = {
-    {fifo, "Not a regular file"},
-    {"/dev/zero", "Not a regular file"},
-    {dir / "zero.csv", "Not a regular file"},
-    {"/dev/null", "Not a regular file"},
-    {dir.path.string(), "Is a directory"},
+      {fifo, "Not a regular file"},
+      {"/dev/zero", "Not a regular file"},
+      {dir / "zero.csv", "Not a regular file"},
+      {"/dev/null", "Not a regular file"},
+      {dir.path.string(), "Is a directory"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(MessageInChild([&] { ReadLines(c.name); }),
-              "Cannot open file \"" + c.name + "\". " + c.reason);
+    EXPECT_EQ(MessageInChild([&] { ReadLines(c.name); }), "Cannot open file \"" + c.name + "\". " + c.reason);
   // A link to a regular file reads the file.
   WriteBytes(dir / "a.csv", "one\n");
   ::symlink((dir / "a.csv").c_str(), (dir / "link.csv").c_str());

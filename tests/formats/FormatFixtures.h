@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "formats/Formats.h"
 #include "GraphFixtures.h"
-#include "model/GraphLib.h"
-#include "formats/Imported.h"
 #include "Oracles.h"
+#include "formats/Formats.h"
+#include "formats/Imported.h"
+#include "model/GraphLib.h"
 
 inline void WriteFile(const std::string& path, const std::string& text)
 {
@@ -36,10 +36,7 @@ struct PlainGraph {
   std::set<std::pair<int, int>> edges;
 };
 
-inline std::pair<int, int> Unordered(int u, int v)
-{
-  return u < v ? std::pair{u, v} : std::pair{v, u};
-}
+inline std::pair<int, int> Unordered(int u, int v) { return u < v ? std::pair{u, v} : std::pair{v, u}; }
 
 inline PlainGraph Plain(const Imported& r)
 {

@@ -6,28 +6,22 @@
 #include <algorithm>
 #include <regex>
 
+#include "FormatFixtures.h"
 #include "formats/AttributeText.h"
 #include "formats/GraphML.h"
-#include "FormatFixtures.h"
 
 void PrintTo(const Attribute& a, std::ostream* os)
 {
   *os << a.key << ":" << TypeName(a.type) << "=\"" << a.value << "\"";
 }
 
-void PrintTo(const Attributes& a, std::ostream* os)
-{
-  *os << ::testing::PrintToString(a.items);
-}
+void PrintTo(const Attributes& a, std::ostream* os) { *os << ::testing::PrintToString(a.items); }
 
 namespace {
 
 using T = AttributeType;
 
-Attributes A(std::vector<Attribute> items)
-{
-  return Attributes{std::move(items)};
-}
+Attributes A(std::vector<Attribute> items) { return Attributes{std::move(items)}; }
 
 // The attributes in key order: DOT's reader meets them in graphviz's order.
 std::vector<Attribute> Sorted(const Attributes& a)
@@ -78,7 +72,8 @@ struct AttributeCase {
 constexpr int32_t kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
 
 const AttributeCase kAttributeCases[] = {
-    {"graphml_types_defaults_and_graph_data", "a.graphml",
+    {"graphml_types_defaults_and_graph_data",
+     "a.graphml",
      R"(<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
   <key id="c" for="node" attr.name="club" attr.type="string"><default>none</default></key>
   <key id="w" for="edge" attr.name="weight" attr.type="double"/>
@@ -99,7 +94,8 @@ const AttributeCase kAttributeCases[] = {
      {VertexData{{}, A({{"club", T::String, "Mr. Hi"}, {"count", T::Long, "3"}}), true},
       VertexData{{}, A({{"club", T::String, "none"}, {"zz", T::String, "undeclared"}}), false}},
      {{0, 1, "a, \"b\" & \xC3\xBC", EdgeData{{}, A({{"weight", T::Double, "4.5"}, {"ok", T::Boolean, "True"}})}}}},
-    {"graphml_data_of_an_edge_stays_off_its_group_node", "a.graphml",
+    {"graphml_data_of_an_edge_stays_off_its_group_node",
+     "a.graphml",
      R"(<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
   <key id="l" for="all" attr.name="label"/><key id="r" for="all" attr.name="role"/>
   <graph edgedefault="undirected">
@@ -114,7 +110,8 @@ const AttributeCase kAttributeCases[] = {
      {},
      {VertexData{{}, A({{"role", T::String, "outer"}}), false}, {}, {}},
      {{1, 2, "inner edge", EdgeData{{}, A({{"role", T::String, "link"}})}}}},
-    {"gml_strings_numbers_graphics_and_graph_keys", "a.gml",
+    {"gml_strings_numbers_graphics_and_graph_keys",
+     "a.gml",
      R"(graph [
   name "Karate"
   directed 0
@@ -129,7 +126,8 @@ const AttributeCase kAttributeCases[] = {
                  A({{"club", T::String, "Mr. Hi"}, {"age", T::Int, "42"}, {"score", T::Double, "0.5"}}), true},
       VertexData{{}, A({{"name", T::String, "b"}}), false}},
      {{0, 1, "heavy", EdgeData{EdgeStyle{kGreen, 3, EdgeDash::Dashed}, A({{"weight", T::Int, "4"}})}}}},
-    {"dot_attributes_styles_and_graph_attributes", "a.dot",
+    {"dot_attributes_styles_and_graph_attributes",
+     "a.dot",
      R"(graph G {
   graph [name="K", bb="0,0,10,10"];
   a [club="Mr. Hi", style=filled, fillcolor="#ff0000", color="#0000ff", shape=diamond,
@@ -140,21 +138,28 @@ const AttributeCase kAttributeCases[] = {
 )",
      A({{"name", T::String, "K"}}),
      {VertexData{VertexStyle{kRed, kBlue, 12, VertexShape::Diamond}, A({{"club", T::String, "Mr. Hi"}}), true},
-      VertexData{{}, A({{"color", T::String, "red"}, {"shape", T::String, "egg"}, {"width", T::String, "0.75"}}),
-                 false}},
+      VertexData{
+          {}, A({{"color", T::String, "red"}, {"shape", T::String, "egg"}, {"width", T::String, "0.75"}}), false}},
      {{0, 1, "w 4", EdgeData{EdgeStyle{kGreen, 2, EdgeDash::Dotted}, A({{"weight", T::String, "4"}})}}}},
-    {"edge_list_weight_column", "a.txt", "0 1 4.5\n1 2 2\n2 0\n", {}, {{}, {}, {}},
+    {"edge_list_weight_column",
+     "a.txt",
+     "0 1 4.5\n1 2 2\n2 0\n",
+     {},
+     {{}, {}, {}},
      {{0, 1, std::nullopt, EdgeData{{}, A({{"weight", T::Double, "4.5"}})}},
       {1, 2, std::nullopt, EdgeData{{}, A({{"weight", T::Double, "2"}})}},
       {0, 2, std::nullopt, {}}}},
-    {"edge_list_networkx_data", "a.edgelist",
+    {"edge_list_networkx_data",
+     "a.edgelist",
      "a b {'weight': 4, 'club': 'x, \\'y\\'', 'ok': True, 'color': '#ff0000', 'label': '4 contexts'}  # a comment\n"
      "b c {}\n",
      {},
      {{}, {}, {}},
      {{0, 1, "4 contexts",
        EdgeData{{},
-                A({{"weight", T::Int, "4"}, {"club", T::String, "x, 'y'"}, {"ok", T::Boolean, "true"},
+                A({{"weight", T::Int, "4"},
+                   {"club", T::String, "x, 'y'"},
+                   {"ok", T::Boolean, "true"},
                    {"color", T::String, "#ff0000"}})}},
       {1, 2, std::nullopt, {}}}},
 };
@@ -179,9 +184,8 @@ TEST_P(AttributeRead, KeepsEveryValueWithItsTypeAndReadsTheStylesItCan)
   ASSERT_EQ(r.edges.size(), c.edges.size());
   for (const EdgeWant& e : c.edges) {
     SCOPED_TRACE("edge " + std::to_string(e.u) + "-" + std::to_string(e.v));
-    const auto at = std::find_if(r.edges.begin(), r.edges.end(), [&](const auto& p) {
-      return Unordered(p.first, p.second) == Unordered(e.u, e.v);
-    });
+    const auto at = std::find_if(r.edges.begin(), r.edges.end(),
+                                 [&](const auto& p) { return Unordered(p.first, p.second) == Unordered(e.u, e.v); });
     ASSERT_NE(at, r.edges.end());
     const size_t k = static_cast<size_t>(at - r.edges.begin());
     const ImportedEdge none;
@@ -210,12 +214,18 @@ Graph Rich(const std::vector<AttributeType>& types, bool styles)
   g.edges.labels[0] = "w, \"4\" & \xC3\xBC";
   const auto value = [](AttributeType t) -> std::string {
     switch (t) {
-    case T::String: return "x, \"y\" & <z> \xC3\xBC";
-    case T::Boolean: return "true";
-    case T::Int: return "42";
-    case T::Long: return "9000000000";
-    case T::Float: return "0.5";
-    case T::Double: return "-1.25e-3";
+    case T::String:
+      return "x, \"y\" & <z> \xC3\xBC";
+    case T::Boolean:
+      return "true";
+    case T::Int:
+      return "42";
+    case T::Long:
+      return "9000000000";
+    case T::Float:
+      return "0.5";
+    case T::Double:
+      return "-1.25e-3";
     }
     return "";
   };
@@ -304,12 +314,16 @@ const LossCase kLossCases[] = {
      "the attributes named \"x\""},
     {"gml_boolean", GmlFormat, [](Graph& g) { g.edges.EditData(0).attributes.Set("ok", T::Boolean, "true"); },
      "the types of boolean attributes"},
-    {"gml_double_that_reads_as_int", GmlFormat,
-     [](Graph& g) { g.attributes.Set("w", T::Double, "4"); }, "the types of double attributes"},
+    {"gml_double_that_reads_as_int", GmlFormat, [](Graph& g) { g.attributes.Set("w", T::Double, "4"); },
+     "the types of double attributes"},
     {"gml_key_with_a_blank", GmlFormat,
      [](Graph& g) { g.vertices.vertices[0]->EditData().attributes.Set("two words", T::String, "x"); },
      "the attributes whose names GML cannot hold"},
-    {"gml_named_style", GmlFormat, [](Graph& g) { g.namedStyles.push_back({"hub", {}, {}}); }, "the named styles"},
+    {"gml_named_style", GmlFormat,
+     [](Graph& g) {
+       g.namedStyles.push_back({"hub", {}, {}});
+     },
+     "the named styles"},
     {"dot_int", DotFormat, [](Graph& g) { g.edges.EditData(0).attributes.Set("weight", T::Int, "4"); },
      "the types of int attributes"},
     {"dot_trailing_backslash", DotFormat, [](Graph& g) { g.edges.labels[0] = "back\\"; },
@@ -393,19 +407,24 @@ TEST(AttributeWrite, GraphMLWritesTheDefaultsOfItsKeysBack)
     void (*change)(Graph&);
     std::vector<WrittenKey> keys;
   } cases[] = {
-      {"as read", [](Graph&) {},
+      {"as read",
+       [](Graph&) {},
        {K{"node", "club", "none", 1}, K{"node", "role", "x & y", 1}, K{"node", "note", {}, 1},
         K{"edge", "weight", "1.5", 1}, K{"edge", "role", "x & y", 0}}},
-      {"a value changed", [](Graph& g) { g.vertices.Get(1)->EditData().attributes.Set("club", T::String, "Officer"); },
+      {"a value changed",
+       [](Graph& g) { g.vertices.Get(1)->EditData().attributes.Set("club", T::String, "Officer"); },
        {K{"node", "club", "none", 2}, K{"node", "role", "x & y", 1}, K{"node", "note", {}, 1},
         K{"edge", "weight", "1.5", 1}, K{"edge", "role", "x & y", 0}}},
-      {"a vertex without the key", [](Graph& g) { g.vertices.Get(1)->EditData().attributes.Remove("club"); },
+      {"a vertex without the key",
+       [](Graph& g) { g.vertices.Get(1)->EditData().attributes.Remove("club"); },
        {K{"node", "club", {}, 2}, K{"node", "role", "x & y", 1}, K{"node", "note", {}, 1},
         K{"edge", "weight", "1.5", 1}, K{"edge", "role", "x & y", 0}}},
-      {"a new vertex", [](Graph& g) { g.AddVertex(5, 5); },
+      {"a new vertex",
+       [](Graph& g) { g.AddVertex(5, 5); },
        {K{"node", "club", {}, 3}, K{"node", "role", {}, 3}, K{"node", "note", {}, 1}, K{"edge", "weight", "1.5", 1},
         K{"edge", "role", "x & y", 0}}},
-      {"another type", [](Graph& g) { g.edges.EditData(1).attributes.Set("weight", T::String, "1.5"); },
+      {"another type",
+       [](Graph& g) { g.edges.EditData(1).attributes.Set("weight", T::String, "1.5"); },
        {K{"node", "club", "none", 1}, K{"node", "role", "x & y", 1}, K{"node", "note", {}, 1},
         K{"edge", "weight", {}, 1}, K{"edge", "role", "x & y", 0}, K{"edge", "weight", {}, 1}}},
   };
@@ -483,7 +502,8 @@ TEST(EdgeListWrite, WeightsAreAColumnWhenEveryEdgeHasOneElseNetworkxData)
     AddImported(back, EdgeListFormat().read(path), Placement::AsInFile);
     ASSERT_EQ(back.edges.size(), 3);
     for (int32_t k = 0; k < 3; ++k) {
-      const std::optional<double> want = c.weights[size_t(k)] ? std::optional(std::stod(c.weights[size_t(k)])) : std::nullopt;
+      const std::optional<double> want =
+          c.weights[size_t(k)] ? std::optional(std::stod(c.weights[size_t(k)])) : std::nullopt;
       EXPECT_EQ(back.edges.Data(k) ? back.edges.Data(k)->attributes.Number("weight") : std::nullopt, want) << k;
     }
   }

@@ -10,18 +10,15 @@
 #include <functional>
 
 #include "ChildProcess.h"
+#include "FormatFixtures.h"
 #include "base/Errors.h"
 #include "base/Fd.h"
-#include "FormatFixtures.h"
-#include "formats/Open.h"
 #include "base/SysInfo.h"
+#include "formats/Open.h"
 
 namespace {
 
-std::string NotRegular(const std::string& path)
-{
-  return "Cannot open file \"" + path + "\". Not a regular file";
-}
+std::string NotRegular(const std::string& path) { return "Cannot open file \"" + path + "\". Not a regular file"; }
 
 // Every way a name reaches a reader: each reader by its own extension, and the
 // opening that tells the format by extension or by content. Each runs in a
@@ -69,10 +66,7 @@ TEST(HostileFiles, AFifoOrADeviceIsRefusedBeforeAByteIsRead)
 
 namespace {
 
-std::string Big(char c, size_t n = 5u << 20)
-{
-  return std::string(n, c);
-}
+std::string Big(char c, size_t n = 5u << 20) { return std::string(n, c); }
 
 struct MessageCase {
   const char* name;
@@ -84,7 +78,8 @@ struct MessageCase {
 // Megabyte tokens, and bytes that are no printable text, in what each reader quotes.
 const MessageCase kMessageCases[] = {
     {"gml_huge_number", "a.gml", "graph [\n node [ id 0 x " + Big('7', 10u << 20) + " ]\n]\n", 2},
-    {"gml_huge_id_twice", "a.gml", "graph [\n node [ id \"" + Big('n') + "\" ]\n node [ id \"" + Big('n') + "\" ]\n]\n", 3},
+    {"gml_huge_id_twice", "a.gml", "graph [\n node [ id \"" + Big('n') + "\" ]\n node [ id \"" + Big('n') + "\" ]\n]\n",
+     3},
     {"gml_huge_edge_end", "a.gml", "graph [\n node [ id 0 ]\n edge [ source 0 target \"" + Big('e') + "\" ]\n]\n", 3},
     {"gml_control_bytes", "a.gml", "graph [\n node [ id 0 x 1\x1B[2J\x07\xFF ]\n]\n", 2},
     {"graphml_huge_id_twice", "a.graphml",
@@ -96,7 +91,8 @@ const MessageCase kMessageCases[] = {
          "z</data></node>\n</graph></graphml>\n",
      2},
     {"graphml_control_characters", "a.graphml",
-     "<graphml><key id=\"x\" for=\"node\" attr.name=\"x\"/><graph>\n<node id=\"a\"><data key=\"x\">&#x1B;[2J\xC2\x9B</data>"
+     "<graphml><key id=\"x\" for=\"node\" attr.name=\"x\"/><graph>\n<node id=\"a\"><data "
+     "key=\"x\">&#x1B;[2J\xC2\x9B</data>"
      "</node>\n</graph></graphml>\n",
      2},
     {"dot_huge_token", "a.dot", "graph {\n a -- b\n c -- " + Big('x') + " -- ;\n}\n", 3},
@@ -171,8 +167,8 @@ const AttributeCase kAttributeCases[] = {
     {"hundred_thousand", kGraph + "<node id=\"a\"" + Attributes(100000) + "/>" + kEnd, 2},
     {"one_past_the_bound", kGraph + "<node id=\"a\"" + Attributes(256) + "/>" + kEnd, 2},
     {"namespace_declarations", "<graphml" + Attributes(300, "xmlns:p") + ">\n<graph/></graphml>\n", 1},
-    {"utf16", Utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n" + kGraph + "<node id=\"a\"" + Attributes(300) +
-                    "/>" + kEnd),
+    {"utf16",
+     Utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n" + kGraph + "<node id=\"a\"" + Attributes(300) + "/>" + kEnd),
      3},
     {"at_the_bound", kGraph + "<node id=\"a\"" + Attributes(255) + "/>" + kEnd, 0},
     // "=" that is no attribute's: in values, comments, CDATA, instructions, the DOCTYPE.
@@ -232,9 +228,11 @@ TEST(HostileFiles, LibxmlReportsGoIntoTheMessageAndNoneToTheStandardError)
     const char* says;
   };
   const Case cases[] = {
-      {"bad_euc_jp", "<?xml version=\"1.0\" encoding=\"EUC-JP\"?>\n<graphml><graph><node id=\"\xFF\xFF\xFF\"/></graph></graphml>\n",
+      {"bad_euc_jp",
+       "<?xml version=\"1.0\" encoding=\"EUC-JP\"?>\n<graphml><graph><node id=\"\xFF\xFF\xFF\"/></graph></graphml>\n",
        "input conversion failed"},
-      {"bad_iso2022", "<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?>\n<graphml><graph><node id=\"\x1B$B\"/></graph></graphml>\n",
+      {"bad_iso2022",
+       "<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?>\n<graphml><graph><node id=\"\x1B$B\"/></graph></graphml>\n",
        "input conversion failed"},
       {"not_utf8", "<graphml>\xC3\x28</graphml>", "Input is not proper UTF-8"},
   };
@@ -308,40 +306,48 @@ struct DotCase {
 };
 
 const std::string kOut = "Out of memory";
-const std::string kProducts =
-    "edge statements between subgraphs would make more than 1,000,000 edges (each counted in every subgraph that holds it)";
+const std::string kProducts = "edge statements between subgraphs would make more than 1,000,000 edges (each counted in "
+                              "every subgraph that holds it)";
 
 // What edge statements between subgraphs multiply, and what late attributes add.
 const DotCase kDotCases[] = {
     {"product_4_million", "graph {\n{" + Names("a", 2000) + "} -- {" + Names("b", 2000) + "}\n}\n", kProducts},
     {"product_100_million", "graph {\n{" + Names("a", 10000) + "} -- {" + Names("b", 10000) + "}\n}\n", kProducts},
-    {"chain_of_products", "graph {\n{" + Names("a", 1200) + "} -- {" + Names("b", 1200) + "} -- {" +
-                              Names("c", 1200) + "} -- {" + Names("d", 1200) + "}\n}\n",
+    {"chain_of_products",
+     "graph {\n{" + Names("a", 1200) + "} -- {" + Names("b", 1200) + "} -- {" + Names("c", 1200) + "} -- {" +
+         Names("d", 1200) + "}\n}\n",
      kProducts},
-    {"named_subgraph_reopened", "graph {\nsubgraph s {" + Names("a", 1500) +
-                                    "}\nsubgraph s {} -- subgraph s {} -- subgraph s {}\n}\n",
+    {"named_subgraph_reopened",
+     "graph {\nsubgraph s {" + Names("a", 1500) + "}\nsubgraph s {} -- subgraph s {} -- subgraph s {}\n}\n", kProducts},
+    {"deep_subgraphs",
+     "graph {\n" + std::string(200, '{') + "{" + Names("a", 250) + "} -- {" + Names("b", 250) + "}" +
+         std::string(200, '}') + "\n}\n",
      kProducts},
-    {"deep_subgraphs", "graph {\n" + std::string(200, '{') + "{" + Names("a", 250) + "} -- {" + Names("b", 250) + "}" +
-                           std::string(200, '}') + "\n}\n",
-     kProducts},
-    {"deep_within_bounds", "graph {\n" + std::string(10, '{') + "{" + Names("a", 100) + "} -- {" + Names("b", 100) + "}" +
-                               std::string(10, '}') + "\n}\n",
+    {"deep_within_bounds",
+     "graph {\n" + std::string(10, '{') + "{" + Names("a", 100) + "} -- {" + Names("b", 100) + "}" +
+         std::string(10, '}') + "\n}\n",
      ""},
-    {"late_attributes", "graph {\n" + Names("n", 10000) + "\n" + [] {
-       std::string s;
-       for (int i = 0; i < 1500; ++i)
-         s += "n0 [k" + std::to_string(i) + "=v]\n";
-       return s;
-     }() + "}\n",
+    {"late_attributes",
+     "graph {\n" + Names("n", 10000) + "\n" +
+         [] {
+           std::string s;
+           for (int i = 0; i < 1500; ++i)
+             s += "n0 [k" + std::to_string(i) + "=v]\n";
+           return s;
+         }() +
+         "}\n",
      "too many attribute names come after the elements that would take them"},
     {"product_within_bounds", "graph {\n{" + Names("a", 1000) + "} -- {" + Names("b", 1000) + "}\n}\n", ""},
     // Explicit edges are bounded by memory alone.
-    {"explicit_edges_beyond_memory", "graph {\n" + [] {
-       std::string s;
-       for (int i = 0; i < 100000; ++i)
-         s += "a -- b\n";
-       return s;
-     }() + "}\n",
+    {"explicit_edges_beyond_memory",
+     "graph {\n" +
+         [] {
+           std::string s;
+           for (int i = 0; i < 100000; ++i)
+             s += "a -- b\n";
+           return s;
+         }() +
+         "}\n",
      kOut, uint64_t{16} << 20},
 };
 
@@ -386,8 +392,8 @@ TEST(HostileFiles, DotUnderAnAddressSpaceLimitIsRefusedNotCrashed)
 struct DotTextCase {
   const char* name;
   std::string text;
-  std::string says;               // part of the message; "": read
-  long line;                      // the line it names
+  std::string says;                 // part of the message; "": read
+  long line;                        // the line it names
   std::vector<std::string> labels;  // when read
 };
 
@@ -399,7 +405,9 @@ const DotTextCase kDotTextCases[] = {
     {"line_directive", "graph {\n# 1 \"/etc/passwd\"\n a -- ;\n}\n", "syntax error", 3, {}},
     {"comments_after", "graph { a -- b }\n/* c */\n// d\n# 7 \"x\"\n", "", 0, {"a", "b"}},
     {"markup_in_strings",
-     "graph {\n a [label=\"# } {\"];\n b [label=<<b>}#{</b>>];\n c [label=\"x\n# y\"];\n a -- b -- c\n}\n", "", 0,
+     "graph {\n a [label=\"# } {\"];\n b [label=<<b>}#{</b>>];\n c [label=\"x\n# y\"];\n a -- b -- c\n}\n",
+     "",
+     0,
      {"# } {", "<b>}#{</b>", "x\n# y"}},
 };
 

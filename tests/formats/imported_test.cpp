@@ -6,13 +6,13 @@
 #include <cmath>
 #include <random>
 
-#include "base/Errors.h"
 #include "FormatFixtures.h"
-#include "formats/GraphFile.h"
-#include "render/Picture.h"
-#include "formats/Layout.h"
 #include "Spread.h"
+#include "base/Errors.h"
 #include "base/SysInfo.h"
+#include "formats/GraphFile.h"
+#include "formats/Layout.h"
+#include "render/Picture.h"
 
 namespace {
 
@@ -121,8 +121,8 @@ TEST(AddImported, AppendsAfterTheGraphWithLabelsFromTheFileAndEdgesLabelledAsNew
   EXPECT_EQ(g.vertices.vertices[4]->label, "p2");
   EXPECT_EQ(g.vertices.vertices[4]->x, 20);
   EXPECT_EQ(g.vertices.vertices[4]->y, 10);
-  EXPECT_EQ(EdgesOf(g), (std::vector<std::tuple<int32_t, int32_t, std::string>>{
-                             {0, 1, "E0"}, {2, 3, "E1"}, {3, 4, "E2"}}));
+  EXPECT_EQ(EdgesOf(g),
+            (std::vector<std::tuple<int32_t, int32_t, std::string>>{{0, 1, "E0"}, {2, 3, "E1"}, {3, 4, "E2"}}));
   EXPECT_EQ(g.selection, (IndexList{2, 3, 4}));
 }
 

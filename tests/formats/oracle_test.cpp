@@ -11,20 +11,17 @@
 #include <sstream>
 
 #include "FormatFixtures.h"
-#include "formats/GraphFile.h"
-#include "formats/Formats.h"
-#include "formats/GraphML.h"
 #include "Networkx.h"
+#include "formats/Formats.h"
+#include "formats/GraphFile.h"
+#include "formats/GraphML.h"
 #include "formats/Open.h"
 
 namespace {
 
 const std::string kPython = "/usr/bin/python3";
 
-std::string Script()
-{
-  return NODWRIGHT_SOURCE_DIR "/tests/formats/oracle.py";
-}
+std::string Script() { return NODWRIGHT_SOURCE_DIR "/tests/formats/oracle.py"; }
 
 bool Has(const std::string& check)
 {
@@ -33,10 +30,7 @@ bool Has(const std::string& check)
   return status == 0;
 }
 
-bool HasPython(const std::string& lib)
-{
-  return Has(kPython + " -c " + ShellQuote("import " + lib));
-}
+bool HasPython(const std::string& lib) { return Has(kPython + " -c " + ShellQuote("import " + lib)); }
 
 // The script's lines: "N count", "V x y" (float.hex or -), "E u v".
 PlainGraph ParseOracle(const std::string& text)
@@ -112,10 +106,7 @@ void ExpectOpensAsWritten(const ToolCase& c)
   }
 }
 
-TEST_P(OutsideTool, WritesFilesThatOpenWithTheSameVerticesEdgesAndPositions)
-{
-  ExpectOpensAsWritten(GetParam());
-}
+TEST_P(OutsideTool, WritesFilesThatOpenWithTheSameVerticesEdgesAndPositions) { ExpectOpensAsWritten(GetParam()); }
 
 // A graph with positions of every kind of number, some vertices without edges.
 Graph Sample(unsigned seed)
@@ -173,9 +164,8 @@ TEST_P(OutsideTool, ReadsTheExportsWithTheSamePairsAndPositions)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, OutsideTool, ::testing::ValuesIn(kToolCases), [](const auto& test) {
-  return std::string(test.param.lib) + "_" + test.param.format;
-});
+INSTANTIATE_TEST_SUITE_P(Formats, OutsideTool, ::testing::ValuesIn(kToolCases),
+                         [](const auto& test) { return std::string(test.param.lib) + "_" + test.param.format; });
 
 std::vector<std::string> Labels(const Graph& g)
 {
@@ -194,7 +184,9 @@ TEST(GraphFileOfAnotherToolsGraph, KeepsTheVertexNames)
   TempDir dir;
   const std::string graphml = dir.Path("lesmis.graphml"), csv = dir.Path("lesmis.csv");
   const std::vector<std::string> names = RunNetworkx("g = nx.les_miserables_graph()\n"
-                                                     "nx.write_graphml(g, '" + graphml + "')\n"
+                                                     "nx.write_graphml(g, '" +
+                                                     graphml +
+                                                     "')\n"
                                                      "for v in g:\n"
                                                      "    print(v)\n");
   ASSERT_EQ(names.size(), 77u);
@@ -217,14 +209,10 @@ const ToolCase kWrittenCases[] = {
 
 class WrittenByTool : public OutsideTool {};
 
-TEST_P(WrittenByTool, OpensWithTheSameVerticesEdgesAndPositions)
-{
-  ExpectOpensAsWritten(GetParam());
-}
+TEST_P(WrittenByTool, OpensWithTheSameVerticesEdgesAndPositions) { ExpectOpensAsWritten(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Formats, WrittenByTool, ::testing::ValuesIn(kWrittenCases), [](const auto& test) {
-  return std::string(test.param.lib) + "_" + test.param.format;
-});
+INSTANTIATE_TEST_SUITE_P(Formats, WrittenByTool, ::testing::ValuesIn(kWrittenCases),
+                         [](const auto& test) { return std::string(test.param.lib) + "_" + test.param.format; });
 
 TEST(DotExport, ReadByGraphvizHasTheSamePositionsAndEdges)
 {
@@ -292,8 +280,8 @@ TEST(DotExport, GraphvizDrawsEachElementsOwnStyle)
   };
   struct EdgeCase {
     EdgeStyle style;
-    const char* drawn;     // graphviz's plain: style, colour
-    const char* stroke;    // the SVG's stroke width; null: none
+    const char* drawn;   // graphviz's plain: style, colour
+    const char* stroke;  // the SVG's stroke width; null: none
   };
   const EdgeCase edges[] = {
       {{0xFF0000, 6, EdgeDash::Dashed}, "dashed #0000ff", "stroke-width=\"4.5\""},
@@ -345,8 +333,7 @@ TEST(DotExport, GraphvizDrawsOnlyTheEdgeLabelsThatDifferFromTheDefault)
     g.AddEdge(*g.vertices.Get(i), *g.vertices.Get(i + 1));
   // Each edge's label and whether graphviz is to draw it: "E" + its own index
   // is the default every edge has; the same text at another index is not.
-  const std::vector<std::pair<std::string, bool>> cases = {
-      {"E0", false}, {"E5", true}, {"road", true}, {"E3", false}};
+  const std::vector<std::pair<std::string, bool>> cases = {{"E0", false}, {"E5", true}, {"road", true}, {"E3", false}};
   for (size_t k = 0; k < cases.size(); ++k)
     g.edges.labels[k] = cases[k].first;
   g.vertices.vertices[0]->label = "V0";  // a vertex's default name is still its label
@@ -390,18 +377,17 @@ TEST(TikzExport, TypesetsWithTheVerticesWhereThePictureHasThem)
   g.AddEdge(*g.vertices.Get(1), *g.vertices.Get(2));
   g.AddEdge(*g.vertices.Get(2), *g.vertices.Get(3));
   g.appearance.vertexSize = 16;
-  g.appearance.vertexFillColor = 0x0000C0FF;  // orange
-  g.appearance.vertexOutlineColor = 0x00800000;    // dark blue
-  g.appearance.edgeColor = 0x00008000;         // green
+  g.appearance.vertexFillColor = 0x0000C0FF;     // orange
+  g.appearance.vertexOutlineColor = 0x00800000;  // dark blue
+  g.appearance.edgeColor = 0x00008000;           // green
   g.appearance.edgeWidth = 4;
   g.appearance.showVertexLabels = true;
   g.vertices.vertices[0]->label = "a_1 & $5 #%{}";
   g.vertices.vertices[4]->label = "a long label at the right edge";
   ExportGraph(g, dir.Path("g.tex"), TikzFormat(), {true});
   int status = -1;
-  const std::string log = RunCommand("cd " + ShellQuote(dir.Dir()) +
-                                         " && pdflatex -interaction=nonstopmode -halt-on-error g.tex 2>&1",
-                                     &status);
+  const std::string log = RunCommand(
+      "cd " + ShellQuote(dir.Dir()) + " && pdflatex -interaction=nonstopmode -halt-on-error g.tex 2>&1", &status);
   ASSERT_EQ(status, 0) << log;
   // The drawing is made smaller to fit a page: its scale is the vertices'
   // size over their diameter in pixels. At that many pixels to the inch a
@@ -439,8 +425,8 @@ TEST(TikzExport, TypesetsWithTheVerticesWhereThePictureHasThem)
     return true;
   };
   for (const VertexPtr& v : g.vertices.vertices) {
-    EXPECT_TRUE(near(colour(v->x, v->y), 0xFFC000)) << std::hex << colour(v->x, v->y);            // the brush
-    EXPECT_TRUE(near(colour(v->x + r, v->y), 0x000080)) << std::hex << colour(v->x + r, v->y);    // the pen
+    EXPECT_TRUE(near(colour(v->x, v->y), 0xFFC000)) << std::hex << colour(v->x, v->y);          // the brush
+    EXPECT_TRUE(near(colour(v->x + r, v->y), 0x000080)) << std::hex << colour(v->x + r, v->y);  // the pen
   }
   // Half way along an edge: its colour; away from everything: the white page.
   const auto& a = *g.vertices.vertices[2];
@@ -462,7 +448,7 @@ TEST(TikzExport, TypesetsEachElementsOwnStyle)
   g.appearance.edgeColor = 0x00000000;
   g.appearance.edgeWidth = 2;
   g.appearance.showVertexLabels = true;
-  g.vertices.vertices[0]->EditData().style.fillColor = 0x000000E0;  // red
+  g.vertices.vertices[0]->EditData().style.fillColor = 0x000000E0;                                // red
   g.vertices.vertices[1]->EditData().style = {0x00E00000, 0x00008000, 24, VertexShape::Diamond};  // blue, green pen
   g.vertices.vertices[2]->EditData().style.shape = VertexShape::Square;
   g.edges.EditData(1).style = {0x0000A000, 6, EdgeDash::Dashed};  // green
@@ -470,9 +456,8 @@ TEST(TikzExport, TypesetsEachElementsOwnStyle)
   g.vertices.vertices[3]->label = "$v_1$";
   ExportGraph(g, dir.Path("g.tex"), TikzFormat(), {true});
   int status = -1;
-  const std::string log = RunCommand("cd " + ShellQuote(dir.Dir()) +
-                                         " && pdflatex -interaction=nonstopmode -halt-on-error g.tex 2>&1",
-                                     &status);
+  const std::string log = RunCommand(
+      "cd " + ShellQuote(dir.Dir()) + " && pdflatex -interaction=nonstopmode -halt-on-error g.tex 2>&1", &status);
   ASSERT_EQ(status, 0) << log;
   // The scale as the appearance's vertex gives it (see the test above).
   const std::string tex = ReadFile(dir.Path("g.tex"));
@@ -496,15 +481,15 @@ TEST(TikzExport, TypesetsEachElementsOwnStyle)
         return false;
     return true;
   };
-  EXPECT_TRUE(near(colour(100, 100), 0xE00000)) << std::hex << colour(100, 100);   // its own fill, red
-  EXPECT_TRUE(near(colour(400, 100), 0x0000E0)) << std::hex << colour(400, 100);   // blue
+  EXPECT_TRUE(near(colour(100, 100), 0xE00000)) << std::hex << colour(100, 100);  // its own fill, red
+  EXPECT_TRUE(near(colour(400, 100), 0x0000E0)) << std::hex << colour(400, 100);  // blue
   // Its pen (as wide as the vertex's size) reaches beyond what the appearance's size would.
   EXPECT_TRUE(near(colour(400 + 30, 100), 0x008000)) << std::hex << colour(430, 100);
   EXPECT_TRUE(near(colour(400 + 22, 100 + 22), 0xFFFFFF)) << std::hex << colour(422, 122);  // beside a diamond's side
   // A square's corner is drawn where a circle's pen would have ended.
   EXPECT_FALSE(near(colour(250 + 20, 300 - 20), 0xFFFFFF)) << std::hex << colour(270, 280);
   EXPECT_TRUE(near(colour(100 + 20, 100 - 20), 0xFFFFFF)) << std::hex << colour(120, 80);
-  EXPECT_TRUE(near(colour(550, 300), 0xFFC000)) << std::hex << colour(550, 300);   // the appearance's fill
+  EXPECT_TRUE(near(colour(550, 300), 0xFFC000)) << std::hex << colour(550, 300);  // the appearance's fill
   EXPECT_TRUE(near(colour(250 + 150 - 3, 300), 0x00A000) || near(colour(250 + 150 + 3, 300), 0x00A000));  // the dashes
   EXPECT_NE(tex.find("\\tikzset{red one/.style={"), std::string::npos);
   EXPECT_NE(tex.find("{$v_1$}"), std::string::npos);

@@ -4,10 +4,10 @@
 
 #include <tuple>
 
-#include "base/Errors.h"
 #include "FormatFixtures.h"
-#include "formats/GraphFile.h"
+#include "base/Errors.h"
 #include "formats/Formats.h"
+#include "formats/GraphFile.h"
 #include "formats/GraphML.h"
 #include "formats/Open.h"
 
@@ -27,7 +27,8 @@ struct ReadCaseData {
 using P = std::pair<double, double>;
 
 const ReadCaseData kReadCases[] = {
-    {"networkx_graphml", "a.graphml",
+    {"networkx_graphml",
+     "a.graphml",
      R"(<?xml version='1.0' encoding='utf-8'?>
 <graphml xmlns="http://graphml.graphdrawing.org/xmlns">
   <key id="d1" for="node" attr.name="y" attr.type="double"/>
@@ -48,7 +49,8 @@ const ReadCaseData kReadCases[] = {
      {{0, 1}, {2, 3}},
      1,
      1},
-    {"igraph_names_and_directed", "a.graphml",
+    {"igraph_names_and_directed",
+     "a.graphml",
      R"(<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
   <key id="v_name" for="node" attr.name="name" attr.type="string"/>
   <key id="v_label" for="node" attr.name="label" attr.type="string"/>
@@ -64,7 +66,8 @@ const ReadCaseData kReadCases[] = {
      0,
      0,
      true},
-    {"gephi_viz", "a.graphml",
+    {"gephi_viz",
+     "a.graphml",
      R"(<graphml xmlns="http://graphml.graphdrawing.org/xmlns" xmlns:viz="http://www.gexf.net/1.2draft/viz">
   <graph edgedefault="undirected">
     <node id="0"><viz:position x="10" y="20" z="0"/></node>
@@ -78,7 +81,8 @@ const ReadCaseData kReadCases[] = {
      0,
      0,
      true},
-    {"yed_geometry", "a.graphml",
+    {"yed_geometry",
+     "a.graphml",
      R"(<graphml xmlns="http://graphml.graphdrawing.org/xmlns" xmlns:y="http://www.yworks.com/xml/graphml">
   <key id="d6" for="node" yfiles.type="nodegraphics"/>
   <graph edgedefault="directed">
@@ -95,7 +99,8 @@ const ReadCaseData kReadCases[] = {
      0,
      0,
      true},
-    {"graphml_nested_group_nodes", "a.graphml",
+    {"graphml_nested_group_nodes",
+     "a.graphml",
      R"(<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
   <key id="x" for="node" attr.name="x"/><key id="y" for="node" attr.name="y"/>
   <key id="l" for="all" attr.name="label"/>
@@ -115,7 +120,8 @@ const ReadCaseData kReadCases[] = {
      {"Group", "inner1", "inner2"},
      {P{5, 6}, P{1, 2}, std::nullopt},
      {{1, 2}, {0, 2}}},
-    {"gml_graphics", "a.gml",
+    {"gml_graphics",
+     "a.gml",
      R"(Creator "networkx"
 graph [
   node [ id 0 label "zero" graphics [ x 1.5 y -2 w 10 ] ]
@@ -131,7 +137,8 @@ graph [
      {{0, 1}},
      1,
      1},
-    {"gml_igraph_plain_xy_directed", "a.gml",
+    {"gml_igraph_plain_xy_directed",
+     "a.gml",
      "# comment\ngraph\n[\n  directed 1\n  node [ id 7 name \"n\" x 1 y 2 ]\n  node [ id 9 x 3.5 y 4 ]\n"
      "  edge [ source 9 target 7 weight 2.5 ]\n]\n",
      {"n", "9"},
@@ -140,45 +147,56 @@ graph [
      0,
      0,
      true},
-    {"dot_pos_in_points", "a.dot",
+    {"dot_pos_in_points",
+     "a.dot",
      "graph G {\n  a [pos=\"72,-36\"];\n  b [label=\"Bee\", pos=\"0,0!\"];\n  a -- b;\n  b -- a;\n  c -- c;\n}\n",
      {"a", "Bee", "c"},
      {P{96, 48}, P{0, 0}, std::nullopt},
      {{0, 1}},
      1,
      1},
-    {"dot_igraph_names", "a.dot",
-     "/* Created by igraph 0.10.2 */\ngraph {\n  0 [\n    name=alpha\n  ];\n  1 [\n    name=\"be ta\"\n    label=Bee\n  ];\n"
+    {"dot_igraph_names",
+     "a.dot",
+     "/* Created by igraph 0.10.2 */\ngraph {\n  0 [\n    name=alpha\n  ];\n  1 [\n    name=\"be ta\"\n    label=Bee\n "
+     " ];\n"
      "  2 [\n    name=gamma\n    label=\"\"\n  ];\n  3;\n\n  1 -- 0;\n  2 -- 1;\n  3 -- 2;\n}\n",
      {"alpha", "Bee", "gamma", "3"},
      {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
      {{0, 1}, {1, 2}, {2, 3}}},
-    {"dot_directed_subgraph", "a.gv", "digraph { subgraph s { x -> y } y -> z }\n",
+    {"dot_directed_subgraph",
+     "a.gv",
+     "digraph { subgraph s { x -> y } y -> z }\n",
      {"x", "y", "z"},
      {std::nullopt, std::nullopt, std::nullopt},
      {{0, 1}, {1, 2}},
      0,
      0,
      true},
-    {"edgelist_networkx_numbers", "a.txt",
+    {"edgelist_networkx_numbers",
+     "a.txt",
      "# made by networkx\n10 2 {}\n2 3 {'weight': 1}\n3 10 {}\n\n3 2 {}\n4 4\n",
      {"2", "3", "4", "10"},
      {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
      {{0, 1}, {1, 3}, {0, 3}},
      1,
      1},
-    {"edgelist_names_and_lonely_vertex", "a.edges", "alice bob 0.5\nbob carol # friends\ndave\n",
+    {"edgelist_names_and_lonely_vertex",
+     "a.edges",
+     "alice bob 0.5\nbob carol # friends\ndave\n",
      {"alice", "bob", "carol", "dave"},
      {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
      {{0, 1}, {1, 2}}},
-    {"pajek_labels_positions_and_numbers", "a.net",
-     "% by hand\n*Vertices 3\n1 \"Mr. Hi\" 0.1 0.2\n2 \"b c\" 0.3 0.4\n3 \"\" 0.5 0.6\n*Edges\n1 2\n2 3 2.5\n3 3\n2 1\n",
+    {"pajek_labels_positions_and_numbers",
+     "a.net",
+     "% by hand\n*Vertices 3\n1 \"Mr. Hi\" 0.1 0.2\n2 \"b c\" 0.3 0.4\n3 \"\" 0.5 0.6\n*Edges\n1 2\n2 3 2.5\n3 3\n2 "
+     "1\n",
      {"Mr. Hi", "b c", "3"},
      {P{0.1, 0.2}, P{0.3, 0.4}, P{0.5, 0.6}},
      {{0, 1}, {1, 2}},
      1,
      1},
-    {"pajek_networkx_at_one_point_and_arcs", "a.pajek",
+    {"pajek_networkx_at_one_point_and_arcs",
+     "a.pajek",
      "*network NetworkX\n*vertices 2\n1 a 0.0 0.0 ellipse\n2 b 0.0 0.0 ellipse\n*arcs\n1 2 1.0\n",
      {"a", "b"},
      {std::nullopt, std::nullopt},
@@ -186,13 +204,21 @@ graph [
      0,
      0,
      true},
-    {"pajek_vertices_without_lines", "a.net", "*Vertices 3\n*Edges\n1 3\n", {"1", "2", "3"},
-     {std::nullopt, std::nullopt, std::nullopt}, {{0, 2}}},
-    {"adjacency_list_of_networkx", "a.adjlist", "#-c\n# GMT\n# g\n0 1 4 5\n1 2\n2\n5 # late\n\n4\n3\n",
+    {"pajek_vertices_without_lines",
+     "a.net",
+     "*Vertices 3\n*Edges\n1 3\n",
+     {"1", "2", "3"},
+     {std::nullopt, std::nullopt, std::nullopt},
+     {{0, 2}}},
+    {"adjacency_list_of_networkx",
+     "a.adjlist",
+     "#-c\n# GMT\n# g\n0 1 4 5\n1 2\n2\n5 # late\n\n4\n3\n",
      {"0", "1", "2", "5", "4", "3"},
      {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
      {{0, 1}, {0, 4}, {0, 3}, {1, 2}}},
-    {"adjacency_list_names_loops_and_repeats", "a.adjlist", "a b c a\nb a\nd\n",
+    {"adjacency_list_names_loops_and_repeats",
+     "a.adjlist",
+     "a b c a\nb a\nd\n",
      {"a", "b", "d", "c"},
      {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
      {{0, 1}, {0, 3}},
@@ -355,14 +381,16 @@ const BadCase kBadCases[] = {
      "<graphml><key id=\"x\" for=\"node\" attr.name=\"x\"/><graph>\n\n<node id=\"a\"><data key=\"x\">1,5</data></node>"
      "</graph></graphml>",
      "\"1,5\" is not a number", 3},
-    {"graphml_edge_to_nowhere", "b.graphml", "<graphml><graph>\n<node id=\"a\"/>\n<edge source=\"a\" target=\"z\"/>\n</graph></graphml>",
-     "names no node \"z\"", 3},
+    {"graphml_edge_to_nowhere", "b.graphml",
+     "<graphml><graph>\n<node id=\"a\"/>\n<edge source=\"a\" target=\"z\"/>\n</graph></graphml>", "names no node \"z\"",
+     3},
     {"graphml_twice", "b.graphml", "<graphml><graph>\n<node id=\"a\"/>\n<node id=\"a\"/></graph></graphml>",
      "appears twice", 3},
     {"gml_unclosed", "b.gml", "graph [\n node [ id 0 ]\n\n", "\"]\" is missing", 4},
     {"gml_bad_value", "b.gml", "graph [\n node [ id 0 graphics [ x 1 y abc ] ]\n]\n", "\"abc\" is not a value", 2},
     {"gml_edge_to_nowhere", "b.gml", "graph [\n node [ id 0 ]\n edge [ source 0 target 5 ]\n]\n", "names no node 5", 3},
-    {"gml_deep", "b.gml", "graph [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a "
+    {"gml_deep", "b.gml",
+     "graph [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a "
      "[ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a "
      "[ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a [ a ]",
      "nested too deeply", 1},
@@ -467,13 +495,19 @@ struct CsvCase {
 const CsvCase kCsvCases[] = {
     {"pairs", "a,b\nb,c\n", {"a", "b", "c"}, {{0, 1}, {1, 2}}},
     {"pandas_header", "source,target\nMr. Hi,Officer\nOfficer , Mr. Hi\n", {"Mr. Hi", "Officer"}, {{0, 1}}},
-    {"gephi_semicolons_and_decimal_commas", "Source;Target;Weight\r\n3;1;0,5\r\n1;2;1,5\r\n", {"1", "2", "3"},
+    {"gephi_semicolons_and_decimal_commas",
+     "Source;Target;Weight\r\n3;1;0,5\r\n1;2;1,5\r\n",
+     {"1", "2", "3"},
      {{0, 2}, {0, 1}}},
     {"tabs_and_a_weight", "x\ty\t2.5\ny\tz\n", {"x", "y", "z"}, {{0, 1}, {1, 2}}},
     {"pandas_index_column", ",source,target\n0,a,b\n1,b,c\n", {"a", "b", "c"}, {{0, 1}, {1, 2}}},
-    {"gephi_edge_table", "Source,Target,Type,Id,Label,Weight\n1,2,Undirected,0,,1.0\n2,3,Undirected,1,x,1.0\n",
-     {"1", "2", "3"}, {{0, 1}, {1, 2}}},
-    {"quoted_names", "\"Smith, John\",\"Doe \"\"J\"\"\"\n\"Doe \"\"J\"\"\",c,\n", {"Smith, John", "Doe \"J\"", "c"},
+    {"gephi_edge_table",
+     "Source,Target,Type,Id,Label,Weight\n1,2,Undirected,0,,1.0\n2,3,Undirected,1,x,1.0\n",
+     {"1", "2", "3"},
+     {{0, 1}, {1, 2}}},
+    {"quoted_names",
+     "\"Smith, John\",\"Doe \"\"J\"\"\"\n\"Doe \"\"J\"\"\",c,\n",
+     {"Smith, John", "Doe \"J\"", "c"},
      {{0, 1}, {1, 2}}},
     {"a_vertex_alone", "a,b\nc,\n", {"a", "b", "c"}, {{0, 1}}},
     // Any line of the graph file makes it one.

@@ -2,8 +2,8 @@
 // with nothing taken from outside.
 #include <gtest/gtest.h>
 
-#include "base/Errors.h"
 #include "FormatFixtures.h"
+#include "base/Errors.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ std::string ExternalEntity(const std::string& dir)
 std::string ParameterEntity(const std::string& dir)
 {
   return "<?xml version=\"1.0\"?>\n<!DOCTYPE graphml [ <!ENTITY % p SYSTEM \"file://" + dir +
-         "/secret.dtd\"> %p; ]>\n<graphml><graph><node id=\"a\"><data key=\"l\">&leak;</data></node></graph></graphml>\n";
+         "/secret.dtd\"> %p; ]>\n<graphml><graph><node id=\"a\"><data "
+         "key=\"l\">&leak;</data></node></graph></graphml>\n";
 }
 
 std::string ExternalSubset(const std::string& dir)
@@ -74,10 +75,8 @@ std::string QuadraticBlowup(const std::string&)
 }
 
 const Case kCases[] = {
-    {"external_entity", ExternalEntity},
-    {"external_parameter_entity", ParameterEntity},
-    {"billion_laughs", BillionLaughs},
-    {"quadratic_blowup", QuadraticBlowup},
+    {"external_entity", ExternalEntity}, {"external_parameter_entity", ParameterEntity},
+    {"billion_laughs", BillionLaughs},   {"quadratic_blowup", QuadraticBlowup},
     {"external_subset", ExternalSubset},
 };
 

@@ -33,10 +33,7 @@ std::vector<std::string> PlacesAfter(const std::string& tex, const std::string& 
 }
 
 // Where a vertex's node stands: the place after its name.
-std::vector<std::string> VertexPlaces(const std::string& tex)
-{
-  return PlacesAfter(tex, ") at ");
-}
+std::vector<std::string> VertexPlaces(const std::string& tex) { return PlacesAfter(tex, ") at "); }
 
 // "(1.5cm,-2)" as numbers, whatever the unit.
 std::pair<double, double> Numbers(const std::string& place)
@@ -154,10 +151,10 @@ TEST(TikzCoordinates, GridUnitsTypesetTheSamePageAsCentimetres)
   const auto page = [&](const std::string& name, std::optional<double> grid) {
     ExportGraph(g, dir.Path(name + ".tex"), TikzFormat(), {true, std::nullopt, grid});
     int status = -1;
-    const std::string log = RunCommand("cd " + ShellQuote(dir.Dir()) + " && pdflatex -interaction=nonstopmode " +
-                                           "-halt-on-error " + name + ".tex 2>&1 && pdftoppm -r 96 -singlefile " +
-                                           name + ".pdf " + name,
-                                       &status);
+    const std::string log =
+        RunCommand("cd " + ShellQuote(dir.Dir()) + " && pdflatex -interaction=nonstopmode " + "-halt-on-error " + name +
+                       ".tex 2>&1 && pdftoppm -r 96 -singlefile " + name + ".pdf " + name,
+                   &status);
     EXPECT_EQ(status, 0) << log;
     return ReadPpm(dir.Path(name + ".ppm"));
   };

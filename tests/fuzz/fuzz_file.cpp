@@ -16,9 +16,9 @@
 
 #include "base/Convert.h"
 #include "base/Errors.h"
+#include "base/TextFile.h"
 #include "formats/GraphFile.h"
 #include "model/GraphLib.h"
-#include "base/TextFile.h"
 
 namespace {
 
@@ -30,10 +30,7 @@ void Check(bool ok, const char* what)
   }
 }
 
-bool Blank(char c)
-{
-  return c == ' ' || c == '\t';
-}
+bool Blank(char c) { return c == ' ' || c == '\t'; }
 
 // The integer rule spelled out plainly: blanks, a sign, digits, blanks.
 bool ReferenceInt(std::string_view s, int32_t& value)
@@ -81,8 +78,11 @@ std::string Quoted(std::string_view s)
   while (i < s.size()) {
     const auto at = [&](size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
     const unsigned lead = at(i);
-    const size_t n = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                   : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+    const size_t n = lead < 0x80                   ? 1
+                     : lead >= 0xC2 && lead < 0xE0 ? 2
+                     : lead >= 0xE0 && lead < 0xF0 ? 3
+                     : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                   : 0;
     uint32_t cp = n == 1 ? lead : n == 2 ? lead & 0x1F : n == 3 ? lead & 0x0F : lead & 0x07;
     bool valid = n > 0;
     for (size_t k = 1; valid && k < n; ++k) {
@@ -134,8 +134,7 @@ void CheckConversions(std::string_view s)
         StrToFloat(s, sep);
         Check(false, "StrToFloat accepted what TryStrToFloat refused");
       } catch (const NumberFormatError& e) {
-        Check(SameMessage(e.what(), "'" + Quoted(s) + "' is not a valid floating point value"),
-              "float message");
+        Check(SameMessage(e.what(), "'" + Quoted(s) + "' is not a valid floating point value"), "float message");
       }
       continue;
     }
@@ -181,8 +180,8 @@ auto State(const Graph& g)
   for (const VertexPtr& v : g.vertices.vertices)
     vertices.emplace_back(v.get(), v->x, v->y, v->label);
   // The file's text holds the elements' data too.
-  return std::make_tuple(AppearanceLines(g.appearance), g.appearance.fontSize, vertices, g.edges.sources, g.edges.targets,
-                         g.edges.labels, g.selection, GraphFileText(g));
+  return std::make_tuple(AppearanceLines(g.appearance), g.appearance.fontSize, vertices, g.edges.sources,
+                         g.edges.targets, g.edges.labels, g.selection, GraphFileText(g));
 }
 
 void CheckLoad(std::string_view bytes)

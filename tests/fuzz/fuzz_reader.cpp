@@ -19,8 +19,8 @@
 #include "base/Errors.h"
 #include "formats/Formats.h"
 #include "formats/GraphFile.h"
-#include "model/GraphLib.h"
 #include "formats/Imported.h"
+#include "model/GraphLib.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <numbers>
 
-#include "generators/Generators.h"
 #include "GeneratorFixtures.h"
+#include "generators/Generators.h"
 
 namespace {
 
@@ -140,7 +140,8 @@ TEST(Circular, AppendsAfterAnExistingGraph)
             (std::vector<std::string>{"V10", "V11", "V12", "V13"}));
   const auto edges = EdgesOf(a.g);
   EXPECT_EQ(std::vector<Edge>(edges.begin() + 4, edges.end()),
-            (std::vector<Edge>{{10, 11, "E4"}, {10, 12, "E5"}, {10, 13, "E6"}, {11, 12, "E7"}, {11, 13, "E8"}, {12, 13, "E9"}}));
+            (std::vector<Edge>{
+                {10, 11, "E4"}, {10, 12, "E5"}, {10, 13, "E6"}, {11, 12, "E7"}, {11, 13, "E8"}, {12, 13, "E9"}}));
   // The old part is untouched.
   EXPECT_EQ(std::vector<Edge>(edges.begin(), edges.begin() + 4), before.edges);
   const auto p = Positions(a.g);

@@ -2,9 +2,9 @@
 #include <climits>
 #include <functional>
 
-#include "generators/Generators.h"
-#include "base/Errors.h"
 #include "GeneratorFixtures.h"
+#include "base/Errors.h"
+#include "generators/Generators.h"
 
 namespace {
 
@@ -63,19 +63,31 @@ TEST(Refused, NegativeCounts)
       {"Cycle -1", [](Graph& g, const Site& site) { generators::Cycle(g, site, -1, 100); }, kRange},
       {"Star -2", [](Graph& g, const Site& site) { generators::Star(g, site, -2, 100); }, kRange},
       {"Star -1", [](Graph& g, const Site& site) { generators::Star(g, site, -1, 100); }, kRange},
-      {"Biclique sum negative", [](Graph& g, const Site& site) { generators::CompleteBipartite(g, site, -4, 2, 100, 100); }, kRange},
-      {"Biclique one negative", [](Graph& g, const Site& site) { generators::CompleteBipartite(g, site, 3, -1, 100, 100); }, kRange},
-      {"Biclique zero sum", [](Graph& g, const Site& site) { generators::CompleteBipartite(g, site, -2, 2, 100, 100); }, kRange},
-      {"grid rows negative", [](Graph& g, const Site& site) { generators::Grid(g, site, -1, 3, 100, 100, true, true, true, true); }, kRange},
-      {"grid columns negative", [](Graph& g, const Site& site) { generators::Grid(g, site, 3, -1, 100, 100, true, true, true, true); }, kRange},
-      {"grid both negative", [](Graph& g, const Site& site) { generators::Grid(g, site, -2, -2, 100, 100, true, true, true, true); }, kRange},
-      {"Spider no spikes", [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, 0, 3, 100, true, true, true, true); }, kZero},
-      {"Spider no spikes, rings negative", [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, 0, -3, 100, true, true, true, true); }, kZero},
+      {"Biclique sum negative",
+       [](Graph& g, const Site& site) { generators::CompleteBipartite(g, site, -4, 2, 100, 100); }, kRange},
+      {"Biclique one negative",
+       [](Graph& g, const Site& site) { generators::CompleteBipartite(g, site, 3, -1, 100, 100); }, kRange},
+      {"Biclique zero sum", [](Graph& g, const Site& site) { generators::CompleteBipartite(g, site, -2, 2, 100, 100); },
+       kRange},
+      {"grid rows negative",
+       [](Graph& g, const Site& site) { generators::Grid(g, site, -1, 3, 100, 100, true, true, true, true); }, kRange},
+      {"grid columns negative",
+       [](Graph& g, const Site& site) { generators::Grid(g, site, 3, -1, 100, 100, true, true, true, true); }, kRange},
+      {"grid both negative",
+       [](Graph& g, const Site& site) { generators::Grid(g, site, -2, -2, 100, 100, true, true, true, true); }, kRange},
+      {"Spider no spikes",
+       [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, 0, 3, 100, true, true, true, true); }, kZero},
+      {"Spider no spikes, rings negative",
+       [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, 0, -3, 100, true, true, true, true); }, kZero},
       // The centre vertex is not added first.
-      {"Spider m·n + 1 negative", [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, -3, 2, 100, true, true, true, true); }, kRange},
-      {"Spider rings negative", [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, 3, -2, 100, true, true, true, true); }, kRange},
-      {"Spider spikes negative, no rings", [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, -1, 0, 100, true, true, true, true); }, kRange},
-      {"Spider both negative", [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, -2, -2, 100, true, true, true, true); }, kRange},
+      {"Spider m·n + 1 negative",
+       [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, -3, 2, 100, true, true, true, true); }, kRange},
+      {"Spider rings negative",
+       [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, 3, -2, 100, true, true, true, true); }, kRange},
+      {"Spider spikes negative, no rings",
+       [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, -1, 0, 100, true, true, true, true); }, kRange},
+      {"Spider both negative",
+       [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, -2, -2, 100, true, true, true, true); }, kRange},
       {"RandomGraph -1", [](Graph& g, const Site& site) { generators::RandomGnm(g, site, -1, 5, 100, 100); }, kRange},
   };
   for (const auto& r : cases)
@@ -89,12 +101,20 @@ TEST(Refused, BeyondTheIndices)
       {"Stable", [](Graph& g, const Site& site) { generators::Edgeless(g, site, INT_MAX, 1); }, kMemory},
       {"Star", [](Graph& g, const Site& site) { generators::Star(g, site, INT_MAX, 1); }, kMemory},
       {"Clique edges", [](Graph& g, const Site& site) { generators::Complete(g, site, 70000, 1); }, kMemory},
-      {"Biclique", [](Graph& g, const Site& site) { generators::CompleteBipartite(g, site, INT_MAX, 1, 1, 1); }, kMemory},
-      {"Biclique edges", [](Graph& g, const Site& site) { generators::CompleteBipartite(g, site, 50000, 50000, 1, 1); }, kMemory},
-      {"grid wrapping to 0", [](Graph& g, const Site& site) { generators::Grid(g, site, 65536, 65536, 1, 1, false, false, false, false); }, kMemory},
-      {"Spider wrapping to 1", [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, 65536, 65536, 1, false, false, false, false); }, kMemory},
-      {"RandomGraph vertices", [](Graph& g, const Site& site) { generators::RandomGnm(g, site, INT_MAX, 0, 1, 1); }, kMemory},
-      {"RandomGraph complete", [](Graph& g, const Site& site) { generators::RandomGnm(g, site, 70000, INT_MAX, 1, 1); }, kMemory},
+      {"Biclique", [](Graph& g, const Site& site) { generators::CompleteBipartite(g, site, INT_MAX, 1, 1, 1); },
+       kMemory},
+      {"Biclique edges", [](Graph& g, const Site& site) { generators::CompleteBipartite(g, site, 50000, 50000, 1, 1); },
+       kMemory},
+      {"grid wrapping to 0",
+       [](Graph& g, const Site& site) { generators::Grid(g, site, 65536, 65536, 1, 1, false, false, false, false); },
+       kMemory},
+      {"Spider wrapping to 1",
+       [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, 65536, 65536, 1, false, false, false, false); },
+       kMemory},
+      {"RandomGraph vertices", [](Graph& g, const Site& site) { generators::RandomGnm(g, site, INT_MAX, 0, 1, 1); },
+       kMemory},
+      {"RandomGraph complete", [](Graph& g, const Site& site) { generators::RandomGnm(g, site, 70000, INT_MAX, 1, 1); },
+       kMemory},
   };
   for (const auto& r : cases)
     ExpectRefused(r);
@@ -106,10 +126,16 @@ TEST(Refused, BeyondTheAvailableMemory)
   const Refusal cases[] = {
       {"Clique", [](Graph& g, const Site& site) { generators::Complete(g, site, 2000, 100); }, kMemory},
       {"Stable", [](Graph& g, const Site& site) { generators::Edgeless(g, site, 1000000, 100); }, kMemory},
-      {"grid", [](Graph& g, const Site& site) { generators::Grid(g, site, 500, 500, 100, 100, true, true, false, false); }, kMemory},
-      {"Spider", [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, 1000, 1000, 100, true, true, true, true); }, kMemory},
-      {"RandomGraph sparse", [](Graph& g, const Site& site) { generators::RandomGnm(g, site, 100000, 1000000, 100, 100); }, kMemory},
-      {"RandomGraph dense", [](Graph& g, const Site& site) { generators::RandomGnm(g, site, 2000, 1900000, 100, 100); }, kMemory},
+      {"grid",
+       [](Graph& g, const Site& site) { generators::Grid(g, site, 500, 500, 100, 100, true, true, false, false); },
+       kMemory},
+      {"Spider",
+       [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, 1000, 1000, 100, true, true, true, true); },
+       kMemory},
+      {"RandomGraph sparse",
+       [](Graph& g, const Site& site) { generators::RandomGnm(g, site, 100000, 1000000, 100, 100); }, kMemory},
+      {"RandomGraph dense", [](Graph& g, const Site& site) { generators::RandomGnm(g, site, 2000, 1900000, 100, 100); },
+       kMemory},
   };
   for (const auto& r : cases)
     ExpectRefused(r);

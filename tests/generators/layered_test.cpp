@@ -2,8 +2,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "generators/Generators.h"
 #include "GeneratorFixtures.h"
+#include "generators/Generators.h"
 
 using P = std::vector<std::pair<int32_t, int32_t>>;
 
@@ -12,7 +12,8 @@ TEST(CompleteBipartite, TwoAndThree)
   Area a(1000, 700);
   generators::CompleteBipartite(a.g, a.site(), 2, 3, 500, 800);
   EXPECT_EQ(Positions(a.g), (std::vector<Pos>{{100, 100}, {100, 600}, {900, 100}, {900, 350}, {900, 600}}));
-  EXPECT_EQ(EdgesOf(a.g), (std::vector<Edge>{{0, 2, "E0"}, {0, 3, "E1"}, {0, 4, "E2"}, {1, 2, "E3"}, {1, 3, "E4"}, {1, 4, "E5"}}));
+  EXPECT_EQ(EdgesOf(a.g),
+            (std::vector<Edge>{{0, 2, "E0"}, {0, 3, "E1"}, {0, 4, "E2"}, {1, 2, "E3"}, {1, 3, "E4"}, {1, 4, "E5"}}));
   EXPECT_EQ(a.g.selection, (IndexList{0, 1, 2, 3, 4}));
 }
 
@@ -23,7 +24,10 @@ TEST(CompleteBipartite, SingleAndEmptyColumns)
     std::vector<Pos> positions;
     P edges;
   } cases[] = {
-      {1, 4, {{100, 100}, {900, 100}, {900, 100 + 500.0 / 3}, {900, 100 + 2 * (500.0 / 3)}, {900, 600}}, {{0, 1}, {0, 2}, {0, 3}, {0, 4}}},
+      {1,
+       4,
+       {{100, 100}, {900, 100}, {900, 100 + 500.0 / 3}, {900, 100 + 2 * (500.0 / 3)}, {900, 600}},
+       {{0, 1}, {0, 2}, {0, 3}, {0, 4}}},
       {1, 1, {{100, 100}, {900, 100}}, {{0, 1}}},
       {0, 3, {{900, 100}, {900, 350}, {900, 600}}, {}},
       {0, 0, {}, {}},
@@ -93,7 +97,8 @@ TEST(Grid, OneRowOneColumnAndEmpty)
   {
     Area a(1000, 700);
     generators::Grid(a.g, a.site(), 1, 4, 800, 600, true, true, true, true);
-    EXPECT_EQ(Positions(a.g), (std::vector<Pos>{{100, 50}, {100 + 800.0 / 3, 50}, {100 + 2 * (800.0 / 3), 50}, {900, 50}}));
+    EXPECT_EQ(Positions(a.g),
+              (std::vector<Pos>{{100, 50}, {100 + 800.0 / 3, 50}, {100 + 2 * (800.0 / 3), 50}, {900, 50}}));
     EXPECT_EQ(Pairs(a.g), (P{{0, 1}, {1, 2}, {2, 3}}));
   }
   {
@@ -149,10 +154,24 @@ TEST(SpiderWeb, ThreeSpikesTwoRingsAllKinds)
   EXPECT_EQ(Positions(a.g), want);
   EXPECT_EQ(want[1], (Pos{450, 300}));
   EXPECT_EQ(want[2], (Pos{500, 300}));
-  EXPECT_EQ(Pairs(a.g), (P{{0, 1}, {1, 2}, {0, 3}, {3, 4}, {0, 5}, {5, 6},
-                           {1, 3}, {2, 4}, {3, 5}, {4, 6}, {1, 5}, {2, 6},
-                           {1, 4}, {3, 6}, {2, 5},
-                           {2, 3}, {4, 5}, {1, 6}}));
+  EXPECT_EQ(Pairs(a.g), (P{{0, 1},
+                           {1, 2},
+                           {0, 3},
+                           {3, 4},
+                           {0, 5},
+                           {5, 6},
+                           {1, 3},
+                           {2, 4},
+                           {3, 5},
+                           {4, 6},
+                           {1, 5},
+                           {2, 6},
+                           {1, 4},
+                           {3, 6},
+                           {2, 5},
+                           {2, 3},
+                           {4, 5},
+                           {1, 6}}));
   EXPECT_EQ(a.g.edges.labels.back(), "E17");
   EXPECT_EQ(a.g.selection, (IndexList{0, 1, 2, 3, 4, 5, 6}));
 }

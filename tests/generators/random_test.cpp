@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "generators/Generators.h"
 #include "GeneratorFixtures.h"
+#include "generators/Generators.h"
 
 using P = std::vector<std::pair<int32_t, int32_t>>;
 
@@ -48,8 +48,9 @@ TEST(RandomGnm, SparseRequestDrawsDistinctPairs)
   EXPECT_TRUE(a.Spent());
   EXPECT_EQ(a.draws.bounds, std::vector<int32_t>(14, 5));
   const auto p = Positions(a.g);
-  EXPECT_EQ(std::vector<Pos>(p.begin() + 2, p.end()),
-            (std::vector<Pos>{{100, 50}, {300, 350}, {500, 200}, {700, 500}, {100 + kBelowOne * 800, 50 + kBelowOne * 600}}));
+  EXPECT_EQ(
+      std::vector<Pos>(p.begin() + 2, p.end()),
+      (std::vector<Pos>{{100, 50}, {300, 350}, {500, 200}, {700, 500}, {100 + kBelowOne * 800, 50 + kBelowOne * 600}}));
   EXPECT_EQ(EdgesOf(a.g),
             (std::vector<Edge>{{0, 1, "keep"}, {2, 3, "E1"}, {4, 5, "E2"}, {2, 6, "E3"}, {4, 6, "E4"}, {2, 5, "E5"}}));
   EXPECT_EQ(a.g.selection, (IndexList{2, 3, 4, 5, 6}));
@@ -110,7 +111,8 @@ TEST(RandomGnm, DenseRequestDrawsTheMissingPairsAndComplements)
   RandomArea a(kFive, {0, 1, 2, 0, 1, 3, /*again*/ 3, 1, 4, 2});
   a.Run(5, 6);
   EXPECT_TRUE(a.Spent());
-  EXPECT_EQ(EdgesOf(a.g), (std::vector<Edge>{{0, 3, "E0"}, {0, 4, "E1"}, {1, 2, "E2"}, {1, 4, "E3"}, {2, 3, "E4"}, {3, 4, "E5"}}));
+  EXPECT_EQ(EdgesOf(a.g),
+            (std::vector<Edge>{{0, 3, "E0"}, {0, 4, "E1"}, {1, 2, "E2"}, {1, 4, "E3"}, {2, 3, "E4"}, {3, 4, "E5"}}));
   EXPECT_EQ(a.g.selection, (IndexList{0, 1, 2, 3, 4}));
 }
 

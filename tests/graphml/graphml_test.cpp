@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "base/Errors.h"
 #include "GraphFixtures.h"
-#include "model/GraphLib.h"
+#include "base/Errors.h"
 #include "formats/Formats.h"
 #include "formats/GraphML.h"
+#include "model/GraphLib.h"
 
 namespace fs = std::filesystem;
 
@@ -123,10 +123,7 @@ NxGraph ReadWithNetworkx(const fs::path& file)
   return g;
 }
 
-bool SameNumber(double a, double b)
-{
-  return (std::isnan(a) && std::isnan(b)) || a == b;
-}
+bool SameNumber(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
 
 }  // namespace
 
@@ -144,12 +141,12 @@ TEST(GraphML, EscapesMarkupAndReplacesWhatXmlCannotHold)
       {"tab\tline\nret\r", "tab&#9;line&#10;ret&#13;"},
       {std::string("nul\0x", 5), "nul" + FFFD + "x"},
       {"\x01\x1F\x7F", FFFD + FFFD + "\x7F"},
-      {"\xFF", FFFD},                                  // not UTF-8 at all
-      {"\xC0\xAF", FFFD + FFFD},                       // overlong
-      {"\xED\xA0\x80", FFFD + FFFD + FFFD},            // a surrogate
+      {"\xFF", FFFD},                                    // not UTF-8 at all
+      {"\xC0\xAF", FFFD + FFFD},                         // overlong
+      {"\xED\xA0\x80", FFFD + FFFD + FFFD},              // a surrogate
       {"\xEF\xBF\xBE|\xEF\xBF\xBF", FFFD + "|" + FFFD},  // U+FFFE, U+FFFF
-      {"\xF4\x90\x80\x80", FFFD + FFFD + FFFD + FFFD},  // beyond U+10FFFF
-      {"end\xE2\x82", "end" + FFFD + FFFD},             // cut short
+      {"\xF4\x90\x80\x80", FFFD + FFFD + FFFD + FFFD},   // beyond U+10FFFF
+      {"end\xE2\x82", "end" + FFFD + FFFD},              // cut short
       {"", ""},
   };
   for (const Case& c : cases)
@@ -169,7 +166,7 @@ TEST(GraphML, NetworkxReadsBackNodesEdgesLabelsAndPositions)
   g.edges.Add("", 0, 1);
   g.edges.Add("back <&>", 2, 1);  // stored larger index first
   g.edges.Add("", 2, 3);
-  g.edges.Add("twin", 2, 3);      // parallel
+  g.edges.Add("twin", 2, 3);  // parallel
   g.edges.Add("loop", 4, 4);
   g.edges.Add("", 5, 0);
 
@@ -182,8 +179,8 @@ TEST(GraphML, NetworkxReadsBackNodesEdgesLabelsAndPositions)
   EXPECT_TRUE(nx.multigraph);
   EXPECT_EQ(nx.nodes, 6);
   EXPECT_EQ(nx.edges, 6);
-  const std::vector<std::string> labels = {"A & B <c> \"q\"", "Ärger \xF0\x9F\x98\x80",
-                                           "two\nlines\tand\rreturn", "bell" + FFFD, "", "V5"};
+  const std::vector<std::string> labels = {
+      "A & B <c> \"q\"", "Ärger \xF0\x9F\x98\x80", "two\nlines\tand\rreturn", "bell" + FFFD, "", "V5"};
   ASSERT_EQ(nx.nodeList.size(), 6u);
   for (size_t i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
@@ -262,7 +259,9 @@ TEST(GraphML, ReplacesAnExistingFileWhole)
 {
   const fs::path dir = TempDir("replace");
   const fs::path file = dir / "g.graphml";
-  { std::ofstream(file) << std::string(100000, 'x'); }
+  {
+    std::ofstream(file) << std::string(100000, 'x');
+  }
   Graph g = Points({{1, 2}});
   ExportGraph(g, file.string(), GraphMLFormat());
   EXPECT_EQ(ReadAll(file), GraphMLText(g));

@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "model/GraphLib.h"
-#include "editor/History.h"
 #include "Shots.h"
+#include "editor/History.h"
+#include "model/GraphLib.h"
 
 namespace {
 
@@ -67,9 +67,15 @@ TEST(HistoryBig, HundredTransformStepsOfFourMillionEdgesFitAndComeBackExactly)
     Select(g, rng, i % 3 != 2);
     // The complement rebuilds the whole edge list, and takes its time: two steps in 25.
     switch (i % 25) {
-    case 12: g.Complement(); break;
-    case 24: g.MakeClique(); g.Complement(); break;
-    default: i % 2 == 0 ? g.MakeClique() : g.MakeStable();
+    case 12:
+      g.Complement();
+      break;
+    case 24:
+      g.MakeClique();
+      g.Complement();
+      break;
+    default:
+      i % 2 == 0 ? g.MakeClique() : g.MakeStable();
     }
     ASSERT_TRUE(h.Commit(g)) << i;
     EXPECT_LE(h.Bytes(), h.MaxBytes()) << i;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "GraphFixtures.h"
-#include "model/GraphLib.h"
-#include "editor/History.h"
 #include "Shots.h"
+#include "editor/History.h"
+#include "model/GraphLib.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ const std::vector<Case>& Cases()
        }},
       {"edge colour", [](Graph& g) { g.edges.EditData(0).style.color = 0x112233; }},
       {"last edge given data", [](Graph& g) { g.edges.EditData(g.edges.size() - 1).style.width = 5; }},
-      {"edge weight changed", [](Graph& g) { g.edges.EditData(1).attributes.Set("weight", AttributeType::Double, "3"); }},
+      {"edge weight changed",
+       [](Graph& g) { g.edges.EditData(1).attributes.Set("weight", AttributeType::Double, "3"); }},
       {"edge data cleared", [](Graph& g) { g.edges.ClearData(4); }},
       {"all edge data cleared",
        [](Graph& g) {
@@ -61,14 +62,16 @@ const std::vector<Case>& Cases()
        }},
       {"graph attribute", [](Graph& g) { g.attributes.Set("directed", AttributeType::Boolean, "false"); }},
       {"graph attribute removed", [](Graph& g) { g.attributes.Remove("name"); }},
-      {"named style added", [](Graph& g) { g.namedStyles.push_back(NamedStyle{"thin", {}, EdgeStyle{{}, 1, {}}}); }},
+      {"named style added",
+       [](Graph& g) {
+         g.namedStyles.push_back(NamedStyle{"thin", {}, EdgeStyle{{}, 1, {}}});
+       }},
       {"named style changed", [](Graph& g) { g.namedStyles[0].edge.dash = EdgeDash::Dashed; }},
       {"named styles gone", [](Graph& g) { g.namedStyles.clear(); }},
       {"edge with data deleted", [](Graph& g) { g.DeleteEdge(1); }},
       {"edge before data deleted", [](Graph& g) { g.DeleteEdge(0); }},
       {"vertex with data deleted", [](Graph& g) { g.DeleteVertex(3); }},
-      {"selection deleted",
-       [](Graph& g) { g.DeleteSelected(); }},
+      {"selection deleted", [](Graph& g) { g.DeleteSelected(); }},
       {"complement keeps and drops",
        [](Graph& g) {
          g.SelectAll();

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "GraphFixtures.h"
-#include "model/GraphLib.h"
-#include "editor/History.h"
-#include "paint/Scene.h"
 #include "Shots.h"
+#include "editor/History.h"
+#include "model/GraphLib.h"
+#include "paint/Scene.h"
 
 namespace {
 
@@ -66,7 +66,10 @@ TEST(history, EachKindOfChangeIsUndoneAndRedoneExactly)
       {"delete edge (last moves in)", [](Graph& g) { g.DeleteEdge(0); }},
       {"move selection", [](Graph& g) { MoveSelected(g, 0.125, -40); }},
       {"select all", [](Graph& g) { SelectEvery(g); }},
-      {"reorder selection", [](Graph& g) { g.selection = {1, 3}; }},
+      {"reorder selection",
+       [](Graph& g) {
+         g.selection = {1, 3};
+       }},
       {"relabel vertex", [](Graph& g) { g.vertices.Get(0)->label = "renamed"; }},
       {"relabel edge", [](Graph& g) { g.edges.labels[3] = "other"; }},
       {"turn edge round", [](Graph& g) { std::swap(g.edges.sources[1], g.edges.targets[1]); }},
@@ -105,7 +108,10 @@ TEST(history, ActionsThatChangeNothingLeaveNoStep)
   EXPECT_FALSE(Step(h, g, [] {}));
   EXPECT_FALSE(Step(h, g, [&] { g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1)); }));  // exists
   EXPECT_FALSE(Step(h, g, [&] { g.DeleteEdge(99); }));
-  EXPECT_FALSE(Step(h, g, [&] { MoveSelected(g, 5, 5); MoveSelected(g, -5, -5); }));
+  EXPECT_FALSE(Step(h, g, [&] {
+    MoveSelected(g, 5, 5);
+    MoveSelected(g, -5, -5);
+  }));
   // The scene's marks and the appearance are not part of the history.
   Scene scene(g);
   EXPECT_FALSE(Step(h, g, [&] {

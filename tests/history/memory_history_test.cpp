@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "base/Errors.h"
 #include "FailingAllocation.h"
-#include "model/GraphLib.h"
-#include "editor/History.h"
 #include "Shots.h"
+#include "base/Errors.h"
+#include "editor/History.h"
+#include "model/GraphLib.h"
 
 namespace {
 
@@ -114,55 +114,52 @@ TEST(HistoryMemory, UndoAndRedoThatRunOutOfMemoryChangeNothing)
     bool redo;
   };
   const Case cases[] = {
-      {"undo the newest step", 0, false},
-      {"undo a step with a change outside steps before it", 1, false},
-      {"undo across that change", 2, false},
-      {"undo the oldest step", 3, false},
-      {"redo the oldest step", 4, true},
-      {"redo across the change outside steps", 2, true},
+      {"undo the newest step", 0, false},    {"undo a step with a change outside steps before it", 1, false},
+      {"undo across that change", 2, false}, {"undo the oldest step", 3, false},
+      {"redo the oldest step", 4, true},     {"redo across the change outside steps", 2, true},
       {"redo the newest step", 1, true},
   };
   for (const Case& c : cases)
     for (const bool exhausted : {true, false})
-    for (long k = 0;; ++k) {
-      SCOPED_TRACE(c.name);
-      SCOPED_TRACE(exhausted ? "memory exhausted" : "one allocation fails");
-      SCOPED_TRACE(k);
-      Scene s;
-      Build(s);
-      for (size_t i = 0; i < c.undone; ++i)
-        s.Undo();
-      const Shot before = Take(s.g);
-      const size_t pos = s.pos;
-      bool threw = false, failed = false;
-      try {
-        failed = FailingFrom(k, exhausted, [&] { c.redo ? s.h.Redo(s.g) : s.h.Undo(s.g); });
-      } catch (const EOutOfMemory& e) {
-        threw = true;
-        EXPECT_STREQ(e.what(), "Out of memory");
+      for (long k = 0;; ++k) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(exhausted ? "memory exhausted" : "one allocation fails");
+        SCOPED_TRACE(k);
+        Scene s;
+        Build(s);
+        for (size_t i = 0; i < c.undone; ++i)
+          s.Undo();
+        const Shot before = Take(s.g);
+        const size_t pos = s.pos;
+        bool threw = false, failed = false;
+        try {
+          failed = FailingFrom(k, exhausted, [&] { c.redo ? s.h.Redo(s.g) : s.h.Undo(s.g); });
+        } catch (const EOutOfMemory& e) {
+          threw = true;
+          EXPECT_STREQ(e.what(), "Out of memory");
+        }
+        if (threw) {
+          EXPECT_EQ(Take(s.g), before);
+          EXPECT_EQ(s.h.UndoSteps(), pos);
+        } else {
+          // Memory ran out on the way, and was found again (or never ran out).
+          ASSERT_TRUE(!failed || !exhausted);
+          s.pos = c.redo ? pos + 1 : pos - 1;
+          EXPECT_EQ(Take(s.g), c.redo ? s.steps[pos].second : s.steps[pos - 1].first);
+        }
+        ExpectWhole(s);
+        if (!failed && !threw)
+          break;  // the operation went through before the failing allocation
       }
-      if (threw) {
-        EXPECT_EQ(Take(s.g), before);
-        EXPECT_EQ(s.h.UndoSteps(), pos);
-      } else {
-        // Memory ran out on the way, and was found again (or never ran out).
-        ASSERT_TRUE(!failed || !exhausted);
-        s.pos = c.redo ? pos + 1 : pos - 1;
-        EXPECT_EQ(Take(s.g), c.redo ? s.steps[pos].second : s.steps[pos - 1].first);
-      }
-      ExpectWhole(s);
-      if (!failed && !threw)
-        break;  // the operation went through before the failing allocation
-    }
 }
 
 TEST(HistoryMemory, StepsThatRunOutOfMemoryCostOldStepsNotTheGraph)
 {
   struct Case {
     const char* name;
-    size_t undone;      // steps undone first
-    bool outside;       // a change outside steps just before
-    bool failInBegin;   // memory runs out at Begin rather than at Commit
+    size_t undone;     // steps undone first
+    bool outside;      // a change outside steps just before
+    bool failInBegin;  // memory runs out at Begin rather than at Commit
   };
   const Case cases[] = {
       {"a new step", 0, false, false},
@@ -174,46 +171,46 @@ TEST(HistoryMemory, StepsThatRunOutOfMemoryCostOldStepsNotTheGraph)
   };
   for (const Case& c : cases)
     for (const bool exhausted : {true, false})
-    for (long k = 0;; ++k) {
-      SCOPED_TRACE(c.name);
-      SCOPED_TRACE(exhausted ? "memory exhausted" : "one allocation fails");
-      SCOPED_TRACE(k);
-      Scene s;
-      Build(s);
-      for (size_t i = 0; i < c.undone; ++i)
-        s.Undo();
-      if (c.outside)
-        s.g.vertices.Get(0)->move(-1.5, 2);
-      const Shot before = Take(s.g);
-      bool failed = false, recorded = false;
-      auto action = [&] {
-        s.g.selection = {1, 3, 5};
-        s.g.MakeClique();
-        s.g.AddVertex(7, 7);
-      };
-      if (c.failInBegin) {
-        failed = FailingFrom(k, exhausted, [&] { s.h.Begin(s.g); });
-        action();
-        recorded = s.h.Commit(s.g);
-      } else {
-        s.h.Begin(s.g);
-        action();
-        failed = FailingFrom(k, exhausted, [&] { recorded = s.h.Commit(s.g); });
+      for (long k = 0;; ++k) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(exhausted ? "memory exhausted" : "one allocation fails");
+        SCOPED_TRACE(k);
+        Scene s;
+        Build(s);
+        for (size_t i = 0; i < c.undone; ++i)
+          s.Undo();
+        if (c.outside)
+          s.g.vertices.Get(0)->move(-1.5, 2);
+        const Shot before = Take(s.g);
+        bool failed = false, recorded = false;
+        auto action = [&] {
+          s.g.selection = {1, 3, 5};
+          s.g.MakeClique();
+          s.g.AddVertex(7, 7);
+        };
+        if (c.failInBegin) {
+          failed = FailingFrom(k, exhausted, [&] { s.h.Begin(s.g); });
+          action();
+          recorded = s.h.Commit(s.g);
+        } else {
+          s.h.Begin(s.g);
+          action();
+          failed = FailingFrom(k, exhausted, [&] { recorded = s.h.Commit(s.g); });
+        }
+        EXPECT_FALSE(s.h.IsOpen());
+        const Shot after = Take(s.g);
+        if (recorded) {
+          s.steps.resize(s.pos);
+          s.steps.emplace_back(before, after);
+          s.pos = s.steps.size();
+        } else {
+          EXPECT_TRUE(failed);
+          EXPECT_EQ(s.h.Steps(), 0u);  // the history was given up for the memory
+          s.steps.clear();
+          s.pos = 0;
+        }
+        ExpectWhole(s);
+        if (!failed)
+          break;
       }
-      EXPECT_FALSE(s.h.IsOpen());
-      const Shot after = Take(s.g);
-      if (recorded) {
-        s.steps.resize(s.pos);
-        s.steps.emplace_back(before, after);
-        s.pos = s.steps.size();
-      } else {
-        EXPECT_TRUE(failed);
-        EXPECT_EQ(s.h.Steps(), 0u);  // the history was given up for the memory
-        s.steps.clear();
-        s.pos = 0;
-      }
-      ExpectWhole(s);
-      if (!failed)
-        break;
-    }
 }

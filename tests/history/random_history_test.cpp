@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "Shots.h"
+#include "editor/History.h"
 #include "generators/Generators.h"
 #include "model/GraphLib.h"
-#include "editor/History.h"
-#include "Shots.h"
 
 namespace {
 
@@ -52,13 +52,33 @@ void ActOnData(Graph& g, std::mt19937& rng)
   auto pick = [&](int32_t n) { return std::uniform_int_distribution<int32_t>(0, n - 1)(rng); };
   const int32_t n = g.vertices.size(), m = g.edges.size();
   switch (pick(8)) {
-  case 0: if (n > 0) g.vertices.Get(pick(n))->EditData().style.fillColor = pick(1 << 24); break;
-  case 1: if (n > 0) g.vertices.Get(pick(n))->ClearData(); break;
-  case 2: if (n > 0) g.vertices.Get(pick(n))->EditData().pinned ^= true; break;
-  case 3: if (m > 0) g.edges.EditData(pick(m)).style.dash = static_cast<EdgeDash>(pick(3)); break;
-  case 4: if (m > 0) g.edges.EditData(pick(m)).attributes.Set("weight", AttributeType::Int, std::to_string(pick(9))); break;
-  case 5: if (m > 0) g.edges.ClearData(pick(m)); break;
-  case 6: g.attributes.Set("k" + std::to_string(pick(3)), AttributeType::String, std::to_string(pick(9))); break;
+  case 0:
+    if (n > 0)
+      g.vertices.Get(pick(n))->EditData().style.fillColor = pick(1 << 24);
+    break;
+  case 1:
+    if (n > 0)
+      g.vertices.Get(pick(n))->ClearData();
+    break;
+  case 2:
+    if (n > 0)
+      g.vertices.Get(pick(n))->EditData().pinned ^= true;
+    break;
+  case 3:
+    if (m > 0)
+      g.edges.EditData(pick(m)).style.dash = static_cast<EdgeDash>(pick(3));
+    break;
+  case 4:
+    if (m > 0)
+      g.edges.EditData(pick(m)).attributes.Set("weight", AttributeType::Int, std::to_string(pick(9)));
+    break;
+  case 5:
+    if (m > 0)
+      g.edges.ClearData(pick(m));
+    break;
+  case 6:
+    g.attributes.Set("k" + std::to_string(pick(3)), AttributeType::String, std::to_string(pick(9)));
+    break;
   case 7:
     if (g.namedStyles.empty() || pick(2) == 0)
       g.namedStyles.push_back(NamedStyle{"n" + std::to_string(pick(5)), VertexStyle{{}, pick(9), {}, {}}, {}});
@@ -88,22 +108,60 @@ void Act(Graph& g, std::mt19937& rng, bool withData)
     return ActOnData(g, rng);
   const int32_t n = g.vertices.size();
   switch (pick(16)) {
-  case 0: g.MakeClique(); break;
-  case 1: g.MakeStable(); break;
-  case 2: g.Complement(); break;
-  case 3: RandomSelection(g, rng); break;
-  case 4: g.DeleteSelected(); break;
-  case 5: if (n > 0) g.DeleteVertex(pick(n)); break;
-  case 6: if (g.edges.size() > 0) g.DeleteEdge(pick(g.edges.size())); break;
-  case 7: if (n > 1) g.AddEdge(*g.vertices.Get(pick(n)), *g.vertices.Get(pick(n))); break;
-  case 8: g.MoveSelection(pick(41) - 20 + 0.5, pick(41) - 20 - 0.125); break;
-  case 9: if (n > 0) g.vertices.Get(pick(n))->label = "v" + std::to_string(pick(1000)); break;
-  case 10: if (g.edges.size() > 0) g.edges.labels[static_cast<size_t>(pick(g.edges.size()))] = "e"; break;
-  case 11: g.CopySelection(); g.Paste(); break;
-  case 12: generators::Cycle(g, {}, 3 + pick(5), 40); break;
-  case 13: generators::Grid(g, {}, 2 + pick(3), 2 + pick(3), 60, 60, true, true, pick(2) == 0, false); break;
-  case 14: g.SelectAll(); break;
-  case 15: g.InvertSelection(); break;
+  case 0:
+    g.MakeClique();
+    break;
+  case 1:
+    g.MakeStable();
+    break;
+  case 2:
+    g.Complement();
+    break;
+  case 3:
+    RandomSelection(g, rng);
+    break;
+  case 4:
+    g.DeleteSelected();
+    break;
+  case 5:
+    if (n > 0)
+      g.DeleteVertex(pick(n));
+    break;
+  case 6:
+    if (g.edges.size() > 0)
+      g.DeleteEdge(pick(g.edges.size()));
+    break;
+  case 7:
+    if (n > 1)
+      g.AddEdge(*g.vertices.Get(pick(n)), *g.vertices.Get(pick(n)));
+    break;
+  case 8:
+    g.MoveSelection(pick(41) - 20 + 0.5, pick(41) - 20 - 0.125);
+    break;
+  case 9:
+    if (n > 0)
+      g.vertices.Get(pick(n))->label = "v" + std::to_string(pick(1000));
+    break;
+  case 10:
+    if (g.edges.size() > 0)
+      g.edges.labels[static_cast<size_t>(pick(g.edges.size()))] = "e";
+    break;
+  case 11:
+    g.CopySelection();
+    g.Paste();
+    break;
+  case 12:
+    generators::Cycle(g, {}, 3 + pick(5), 40);
+    break;
+  case 13:
+    generators::Grid(g, {}, 2 + pick(3), 2 + pick(3), 60, 60, true, true, pick(2) == 0, false);
+    break;
+  case 14:
+    g.SelectAll();
+    break;
+  case 15:
+    g.InvertSelection();
+    break;
   }
 }
 

@@ -9,24 +9,30 @@
 #include <tuple>
 
 #include "GeneratorFixtures.h"
-#include "layouts/Arrange.h"
-#include "generators/Families.h"
 #include "Spread.h"
+#include "generators/Families.h"
+#include "layouts/Arrange.h"
 
 namespace {
 
 const Arrangement kAll[] = {Arrangement::ForceDirected, Arrangement::KamadaKawai, Arrangement::Circle,
-                             Arrangement::Grid,          Arrangement::Tree,        Arrangement::Bipartite};
+                            Arrangement::Grid,          Arrangement::Tree,        Arrangement::Bipartite};
 
 const char* Name(Arrangement a)
 {
   switch (a) {
-    case Arrangement::ForceDirected: return "fr";
-    case Arrangement::KamadaKawai: return "kk";
-    case Arrangement::Circle: return "circle";
-    case Arrangement::Grid: return "grid";
-    case Arrangement::Tree: return "tree";
-    case Arrangement::Bipartite: return "bipartite";
+  case Arrangement::ForceDirected:
+    return "fr";
+  case Arrangement::KamadaKawai:
+    return "kk";
+  case Arrangement::Circle:
+    return "circle";
+  case Arrangement::Grid:
+    return "grid";
+  case Arrangement::Tree:
+    return "tree";
+  case Arrangement::Bipartite:
+    return "bipartite";
   }
   return "";
 }
@@ -54,8 +60,8 @@ const Rect kArea{100, 50, 700, 450};
 bool Inside(const Graph& g, const Vertex& v)
 {
   const double r = g.appearance.vertexSize / 2.0;
-  return std::isfinite(v.x) && std::isfinite(v.y) && v.x >= kArea.left + r - 1e-9 &&
-         v.x <= kArea.right - r + 1e-9 && v.y >= kArea.top + r - 1e-9 && v.y <= kArea.bottom - r + 1e-9;
+  return std::isfinite(v.x) && std::isfinite(v.y) && v.x >= kArea.left + r - 1e-9 && v.x <= kArea.right - r + 1e-9 &&
+         v.y >= kArea.top + r - 1e-9 && v.y <= kArea.bottom - r + 1e-9;
 }
 
 class CancelAfter : public Progress {
@@ -80,9 +86,10 @@ private:
 TEST(Arrange, CirclePointsStartWhereAskedAndGoRoundEvenly)
 {
   // (what, count, first angle)
-  const std::tuple<const char*, size_t, double> cases[] = {
-      {"none", 0, 0.0}, {"one", 1, 0.0}, {"Arrange's, to the right", 7, 0.0},
-      {"a file's, from the top", 12, -std::numbers::pi / 2}};
+  const std::tuple<const char*, size_t, double> cases[] = {{"none", 0, 0.0},
+                                                           {"one", 1, 0.0},
+                                                           {"Arrange's, to the right", 7, 0.0},
+                                                           {"a file's, from the top", 12, -std::numbers::pi / 2}};
   for (const auto& [what, k, first] : cases) {
     SCOPED_TRACE(what);
     const std::vector<Point> p = CirclePoints(k, first);
@@ -173,7 +180,7 @@ struct Components {
   std::vector<int32_t> parts;  // vertices of each random part
   double degree;               // mean degree inside a part
   int32_t isolated;
-  double least;                // the spread the layout must reach
+  double least;  // the spread the layout must reach
 };
 
 Graph InComponents(const Components& c)

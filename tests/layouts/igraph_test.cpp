@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "layouts/ForceLayout.h"
 #include "bridge/Igraph.h"
+#include "layouts/ForceLayout.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <set>
 #include <string>
 
-#include "layouts/Arrange.h"
 #include "GeneratorFixtures.h"
 #include "formats/GraphFile.h"
 #include "formats/GraphML.h"
 #include "formats/Open.h"
+#include "layouts/Arrange.h"
 #include "model/Random.h"
 
 namespace {
@@ -46,10 +46,7 @@ void Pin(Graph& g, const std::set<int32_t>& pins)
 }
 
 // Bit for bit, so that -0 and 0 or a rounding in the last place differ.
-bool Same(double a, double b)
-{
-  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
-}
+bool Same(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 
 // Applies one layout: an arrangement, or Spread (no arrangement).
 void LayOut(Graph& g, std::optional<Arrangement> kind)
@@ -62,10 +59,7 @@ void LayOut(Graph& g, std::optional<Arrangement> kind)
   }
 }
 
-std::string Name(std::optional<Arrangement> kind)
-{
-  return kind ? std::to_string(static_cast<int>(*kind)) : "spread";
-}
+std::string Name(std::optional<Arrangement> kind) { return kind ? std::to_string(static_cast<int>(*kind)) : "spread"; }
 
 }  // namespace
 
@@ -114,8 +108,8 @@ TEST(Pins, EveryLayoutLeavesPinnedVerticesBitExactAndMovesTheOthers)
 
 TEST(Pins, AllPinnedNothingMoves)
 {
-  for (const auto kind : {std::optional(Arrangement::ForceDirected), std::optional(Arrangement::Circle),
-                          std::optional<Arrangement>()}) {
+  for (const auto kind :
+       {std::optional(Arrangement::ForceDirected), std::optional(Arrangement::Circle), std::optional<Arrangement>()}) {
     SCOPED_TRACE(Name(kind));
     Graph g = Scattered();
     g.selection = {1, 2, 3};

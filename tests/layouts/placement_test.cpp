@@ -51,12 +51,18 @@ const PlaceCase kPlaceCases[] = {
     {"centre of a half", PlaceCommand::AlignCentre, {{0, 0}, {3, 1}}, {{1.5, 0}, {1.5, 1}}},
     // x order 10, 20, 30, 40 already even; uneven ones are spread out.
     {"distribute even", PlaceCommand::DistributeHorizontally, kFour, kFour},
-    {"distribute x", PlaceCommand::DistributeHorizontally, {{90, 1}, {0, 2}, {10, 3}, {80, 4}},
+    {"distribute x",
+     PlaceCommand::DistributeHorizontally,
+     {{90, 1}, {0, 2}, {10, 3}, {80, 4}},
      {{90, 1}, {0, 2}, {30, 3}, {60, 4}}},
-    {"distribute y", PlaceCommand::DistributeVertically, {{1, 0}, {2, 5}, {3, 7}, {4, 90}},
+    {"distribute y",
+     PlaceCommand::DistributeVertically,
+     {{1, 0}, {2, 5}, {3, 7}, {4, 90}},
      {{1, 0}, {2, 30}, {3, 60}, {4, 90}}},
     // Equal x: the selection order decides which is first.
-    {"distribute ties", PlaceCommand::DistributeHorizontally, {{0, 0}, {0, 1}, {0, 2}, {9, 3}},
+    {"distribute ties",
+     PlaceCommand::DistributeHorizontally,
+     {{0, 0}, {0, 1}, {0, 2}, {9, 3}},
      {{0, 0}, {3, 1}, {6, 2}, {9, 3}}},
     {"distribute two", PlaceCommand::DistributeHorizontally, {{5, 0}, {1, 1}}, {{5, 0}, {1, 1}}},
     // Centre (25, 15): (40, 5) is (15, -10) from it.
@@ -98,9 +104,10 @@ TEST(Placement, StacksFollowTheFirstInSelectionOrder)
 
 TEST(Placement, TypedAnglesOfQuarterTurnsAreExactOthersTurnAboutTheCentre)
 {
-  for (const auto& [degrees, how] : {std::pair(90.0, PlaceCommand::RotateLeft), std::pair(-90.0, PlaceCommand::RotateRight),
-                                     std::pair(450.0, PlaceCommand::RotateLeft), std::pair(270.0, PlaceCommand::RotateRight),
-                                     std::pair(-270.0, PlaceCommand::RotateLeft)}) {
+  for (const auto& [degrees, how] :
+       {std::pair(90.0, PlaceCommand::RotateLeft), std::pair(-90.0, PlaceCommand::RotateRight),
+        std::pair(450.0, PlaceCommand::RotateLeft), std::pair(270.0, PlaceCommand::RotateRight),
+        std::pair(-270.0, PlaceCommand::RotateLeft)}) {
     SCOPED_TRACE(degrees);
     EXPECT_TRUE(Same(Rotated(kFour, degrees), Placed(kFour, how)));
   }
@@ -124,17 +131,20 @@ using Matrix = std::array<int, 4>;  // row by row, y downwards
 Matrix MatrixOf(PlaceCommand how)
 {
   switch (how) {
-  case PlaceCommand::RotateLeft: return {0, 1, -1, 0};
-  case PlaceCommand::RotateRight: return {0, -1, 1, 0};
-  case PlaceCommand::ReflectHorizontally: return {-1, 0, 0, 1};
-  default: return {1, 0, 0, -1};
+  case PlaceCommand::RotateLeft:
+    return {0, 1, -1, 0};
+  case PlaceCommand::RotateRight:
+    return {0, -1, 1, 0};
+  case PlaceCommand::ReflectHorizontally:
+    return {-1, 0, 0, 1};
+  default:
+    return {1, 0, 0, -1};
   }
 }
 
 Matrix Times(const Matrix& a, const Matrix& b)
 {
-  return {a[0] * b[0] + a[1] * b[2], a[0] * b[1] + a[1] * b[3], a[2] * b[0] + a[3] * b[2],
-          a[2] * b[1] + a[3] * b[3]};
+  return {a[0] * b[0] + a[1] * b[2], a[0] * b[1] + a[1] * b[3], a[2] * b[0] + a[3] * b[2], a[2] * b[1] + a[3] * b[3]};
 }
 
 TEST(Placement, QuarterTurnsAndMirrorsNeverDrift)
@@ -144,9 +154,9 @@ TEST(Placement, QuarterTurnsAndMirrorsNeverDrift)
   const Rect b = BoundsOf(start);
   const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
 
-  for (const auto& [how, period] : {std::pair(PlaceCommand::RotateLeft, 4), std::pair(PlaceCommand::RotateRight, 4),
-                                    std::pair(PlaceCommand::ReflectHorizontally, 2),
-                                    std::pair(PlaceCommand::ReflectVertically, 2)}) {
+  for (const auto& [how, period] :
+       {std::pair(PlaceCommand::RotateLeft, 4), std::pair(PlaceCommand::RotateRight, 4),
+        std::pair(PlaceCommand::ReflectHorizontally, 2), std::pair(PlaceCommand::ReflectVertically, 2)}) {
     Spots p = start;
     for (int i = 0; i < 1000; ++i) {
       p = Placed(p, how);
@@ -157,7 +167,7 @@ TEST(Placement, QuarterTurnsAndMirrorsNeverDrift)
   }
 
   const PlaceCommand steps[] = {PlaceCommand::RotateLeft, PlaceCommand::RotateRight, PlaceCommand::ReflectHorizontally,
-                             PlaceCommand::ReflectVertically};
+                                PlaceCommand::ReflectVertically};
   std::mt19937 random(31);
   Spots p = start;
   Matrix m = {1, 0, 0, 1};

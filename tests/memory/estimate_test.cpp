@@ -8,11 +8,11 @@
 #include <cstring>
 #include <functional>
 
-#include "generators/Generators.h"
+#include "FailingAllocation.h"
 #include "GeneratorFixtures.h"
 #include "base/Errors.h"
-#include "FailingAllocation.h"
 #include "editor/History.h"
+#include "generators/Generators.h"
 
 namespace {
 
@@ -24,10 +24,12 @@ struct Family {
 const Family kFamilies[] = {
     {"Stable", [](Graph& g, const Site& site) { generators::Edgeless(g, site, 6000, 100); }},
     {"Cycle", [](Graph& g, const Site& site) { generators::Cycle(g, site, 6000, 100); }},
-    {"Biclique, mostly edges", [](Graph& g, const Site& site) { generators::CompleteBipartite(g, site, 2, 8000, 100, 100); }},
+    {"Biclique, mostly edges",
+     [](Graph& g, const Site& site) { generators::CompleteBipartite(g, site, 2, 8000, 100, 100); }},
     {"grid", [](Graph& g, const Site& site) { generators::Grid(g, site, 60, 60, 200, 200, true, true, true, true); }},
     {"Spider", [](Graph& g, const Site& site) { generators::SpiderWeb(g, site, 50, 50, 100, true, true, true, true); }},
-    {"Cycle, labelled", [](Graph& g, const Site& site) {
+    {"Cycle, labelled",
+     [](Graph& g, const Site& site) {
        g.appearance.showVertexLabels = true;
        g.appearance.showEdgeLabels = true;
        generators::Cycle(g, site, 3000, 100);

@@ -1,7 +1,7 @@
 // Memory running out in a painting thread: the failure reaches the caller,
 // which paints in full, and the picture is the one the full repaint gives.
-#include "GeneratorFixtures.h"
 #include "FailingAllocation.h"
+#include "GeneratorFixtures.h"
 #include "Pixels.h"
 
 namespace {

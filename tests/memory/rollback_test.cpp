@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "generators/Generators.h"
+#include "FailingAllocation.h"
 #include "GeneratorFixtures.h"
 #include "base/Errors.h"
-#include "FailingAllocation.h"
+#include "generators/Generators.h"
 
 namespace {
 
@@ -26,7 +26,6 @@ struct Drawn : Area {
     scene.Draw();
   }
 };
-
 
 struct Action {
   const char* name;
@@ -110,7 +109,8 @@ TEST(RunningOutMidway, PasteAndTransformsChangeNothing)
 {
   const Action cases[] = {
       {"paste", [](Graph& g, const Site&) { g.Paste(); }},
-      {"copy and paste", [](Graph& g, const Site&) {
+      {"copy and paste",
+       [](Graph& g, const Site&) {
          g.CopySelection();
          g.Paste();
        }},
@@ -120,7 +120,8 @@ TEST(RunningOutMidway, PasteAndTransformsChangeNothing)
       {"delete selected", [](Graph& g, const Site&) { g.DeleteSelected(); }},
       {"invert selection", [](Graph& g, const Site&) { g.InvertSelection(); }},
       {"select rectangle", [](Graph& g, const Site&) { g.SelectInRectangle(0, 0, 150, 50); }},
-      {"add edge to full lists", [](Graph& g, const Site&) {
+      {"add edge to full lists",
+       [](Graph& g, const Site&) {
          // State without spare room, so that each of the three must grow.
          g.edges.sources.shrink_to_fit();
          g.edges.targets.shrink_to_fit();

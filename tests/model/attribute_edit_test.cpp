@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "model/AttributeEdit.h"
-#include "base/Errors.h"
 #include "GraphFixtures.h"
+#include "base/Errors.h"
+#include "model/AttributeEdit.h"
 
 namespace {
 
@@ -64,12 +64,18 @@ TEST(AttributeEdit, KeysThatNameTheElementsOwnAreRefused)
     bool refused;
   };
   const Case cases[] = {
-      {{ElementKind::Vertex, 0}, "", true},       {{ElementKind::Vertex, 0}, "label", true},
-      {{ElementKind::Vertex, 0}, "x", true},      {{ElementKind::Vertex, 0}, "y", true},
-      {{ElementKind::Vertex, 0}, "pinned", true}, {{ElementKind::Vertex, 0}, "club", false},
-      {{ElementKind::Edge, 0}, "label", true},    {{ElementKind::Edge, 0}, "x", false},
-      {{ElementKind::Edge, 0}, "weight", false},  {{ElementKind::Edge, 0}, "", true},
-      {{}, "label", false},                       {{}, "", true},
+      {{ElementKind::Vertex, 0}, "", true},
+      {{ElementKind::Vertex, 0}, "label", true},
+      {{ElementKind::Vertex, 0}, "x", true},
+      {{ElementKind::Vertex, 0}, "y", true},
+      {{ElementKind::Vertex, 0}, "pinned", true},
+      {{ElementKind::Vertex, 0}, "club", false},
+      {{ElementKind::Edge, 0}, "label", true},
+      {{ElementKind::Edge, 0}, "x", false},
+      {{ElementKind::Edge, 0}, "weight", false},
+      {{ElementKind::Edge, 0}, "", true},
+      {{}, "label", false},
+      {{}, "", true},
   };
   for (const Case& c : cases) {
     Graph h = Path3();

@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include "model/Attributes.h"
 #include "GraphFixtures.h"
+#include "model/Attributes.h"
 #include "model/GraphLib.h"
 #include "model/Weight.h"
 
@@ -38,10 +38,22 @@ TEST(Attributes, SetReplacesInPlaceAndRemoveKeepsOrder)
 TEST(Attributes, NumberParsesFiniteValuesOnly)
 {
   const std::vector<std::pair<std::string, std::optional<double>>> cases = {
-      {"2.5", 2.5},   {" 3 ", 3.0},        {"-1e3", -1000.0}, {"+4", 4.0},      {"0", 0.0},
-      {".5", 0.5},    {"abc", std::nullopt}, {"", std::nullopt}, {" ", std::nullopt},
-      {"1.5x", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt}, {"1e999", std::nullopt},
-      {"0x10", std::nullopt}, {"++1", std::nullopt}, {"1 2", std::nullopt},
+      {"2.5", 2.5},
+      {" 3 ", 3.0},
+      {"-1e3", -1000.0},
+      {"+4", 4.0},
+      {"0", 0.0},
+      {".5", 0.5},
+      {"abc", std::nullopt},
+      {"", std::nullopt},
+      {" ", std::nullopt},
+      {"1.5x", std::nullopt},
+      {"nan", std::nullopt},
+      {"inf", std::nullopt},
+      {"1e999", std::nullopt},
+      {"0x10", std::nullopt},
+      {"++1", std::nullopt},
+      {"1 2", std::nullopt},
   };
   for (const auto& [text, want] : cases) {
     Attributes a;
@@ -233,20 +245,60 @@ TEST(ElementData, EveryOperationKeepsDataWithItsElement)
   auto select = [](Graph& g, std::vector<int32_t> s) { g.selection = IndexList(s.begin(), s.end()); };
   const std::vector<Case> cases = {
       {"delete first edge", [](Graph& g) { g.DeleteEdge(0); }},
-      {"delete middle edges", [](Graph& g) { g.DeleteEdge(4); g.DeleteEdge(1); g.DeleteEdge(7); }},
+      {"delete middle edges",
+       [](Graph& g) {
+         g.DeleteEdge(4);
+         g.DeleteEdge(1);
+         g.DeleteEdge(7);
+       }},
       {"delete last edge", [](Graph& g) { g.DeleteEdge(g.edges.size() - 1); }},
       {"remove edge by ends", [](Graph& g) { g.RemoveEdge(*g.vertices.Get(4), *g.vertices.Get(5)); }},
       {"delete vertex 0", [](Graph& g) { g.DeleteVertex(0); }},
       {"delete vertex 4", [](Graph& g) { g.DeleteVertex(4); }},
-      {"delete vertices 6 2", [](Graph& g) { g.DeleteVertex(6); g.DeleteVertex(2); }},
-      {"delete selected", [&](Graph& g) { select(g, {4, 1}); g.DeleteSelected(); }},
-      {"delete selected all", [&](Graph& g) { g.SelectAll(); g.DeleteSelected(); }},
-      {"clique", [&](Graph& g) { select(g, {0, 3, 5, 6}); g.MakeClique(); }},
-      {"stable", [&](Graph& g) { select(g, {4, 6, 5, 3}); g.MakeStable(); }},
-      {"complement", [&](Graph& g) { select(g, {6, 2, 4, 0, 1}); g.Complement(); }},
-      {"complement all", [&](Graph& g) { g.SelectAll(); g.Complement(); }},
-      {"copy paste", [&](Graph& g) { select(g, {1, 2, 5, 0}); g.CopySelection(); g.Paste(); g.Paste(); }},
-      {"copy delete paste", [&](Graph& g) {
+      {"delete vertices 6 2",
+       [](Graph& g) {
+         g.DeleteVertex(6);
+         g.DeleteVertex(2);
+       }},
+      {"delete selected",
+       [&](Graph& g) {
+         select(g, {4, 1});
+         g.DeleteSelected();
+       }},
+      {"delete selected all",
+       [&](Graph& g) {
+         g.SelectAll();
+         g.DeleteSelected();
+       }},
+      {"clique",
+       [&](Graph& g) {
+         select(g, {0, 3, 5, 6});
+         g.MakeClique();
+       }},
+      {"stable",
+       [&](Graph& g) {
+         select(g, {4, 6, 5, 3});
+         g.MakeStable();
+       }},
+      {"complement",
+       [&](Graph& g) {
+         select(g, {6, 2, 4, 0, 1});
+         g.Complement();
+       }},
+      {"complement all",
+       [&](Graph& g) {
+         g.SelectAll();
+         g.Complement();
+       }},
+      {"copy paste",
+       [&](Graph& g) {
+         select(g, {1, 2, 5, 0});
+         g.CopySelection();
+         g.Paste();
+         g.Paste();
+       }},
+      {"copy delete paste",
+       [&](Graph& g) {
          select(g, {2, 1, 4});
          g.CopySelection();
          g.DeleteSelected();

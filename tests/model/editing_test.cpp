@@ -1,8 +1,8 @@
 // Adding and removing edges and vertices, with the renumbering rules.
 #include <gtest/gtest.h>
 
-#include "model/GraphLib.h"
 #include "GraphFixtures.h"
+#include "model/GraphLib.h"
 #include "paint/Scene.h"
 
 using Edge = std::tuple<int32_t, int32_t, std::string>;

@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "model/ElementLook.h"
 #include "GraphFixtures.h"
+#include "model/ElementLook.h"
 #include "model/GraphLib.h"
 
 TEST(ElementLook, OwnValuesOverTheAppearanceOneByOne)
@@ -21,7 +21,9 @@ TEST(ElementLook, OwnValuesOverTheAppearanceOneByOne)
       {"fill", {0x123456, {}, {}, {}}, {0x123456, a.vertexOutlineColor, a.vertexSize, VertexShape::Circle}},
       {"outline", {{}, 0x654321, {}, {}}, {a.vertexFillColor, 0x654321, a.vertexSize, VertexShape::Circle}},
       {"size", {{}, {}, 7, {}}, {a.vertexFillColor, a.vertexOutlineColor, 7, VertexShape::Circle}},
-      {"shape", {{}, {}, {}, VertexShape::Diamond}, {a.vertexFillColor, a.vertexOutlineColor, a.vertexSize, VertexShape::Diamond}},
+      {"shape",
+       {{}, {}, {}, VertexShape::Diamond},
+       {a.vertexFillColor, a.vertexOutlineColor, a.vertexSize, VertexShape::Diamond}},
       {"all", {1, 2, 3, VertexShape::Square}, {1, 2, 3, VertexShape::Square}},
   };
   for (const Case& c : cases) {

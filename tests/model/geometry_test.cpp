@@ -6,10 +6,10 @@
 TEST(Geometry, SegmentDistanceClampsToTheEnds)
 {
   // Segment (0,0)-(10,0).
-  EXPECT_DOUBLE_EQ(SegmentDistance(0, 10, -3, 0, 0, 4), 5.0);   // before the first end
-  EXPECT_DOUBLE_EQ(SegmentDistance(0, 10, 13, 0, 0, 4), 5.0);   // beyond the second end
-  EXPECT_DOUBLE_EQ(SegmentDistance(0, 10, 5, 0, 0, 4), 4.0);    // projection inside
-  EXPECT_DOUBLE_EQ(SegmentDistance(2, 2, 5, 3, 3, 7), 5.0);     // zero-length segment
+  EXPECT_DOUBLE_EQ(SegmentDistance(0, 10, -3, 0, 0, 4), 5.0);  // before the first end
+  EXPECT_DOUBLE_EQ(SegmentDistance(0, 10, 13, 0, 0, 4), 5.0);  // beyond the second end
+  EXPECT_DOUBLE_EQ(SegmentDistance(0, 10, 5, 0, 0, 4), 4.0);   // projection inside
+  EXPECT_DOUBLE_EQ(SegmentDistance(2, 2, 5, 3, 3, 7), 5.0);    // zero-length segment
 }
 
 TEST(Geometry, DistanceConvertsBeforeArithmetic)
@@ -42,11 +42,9 @@ TEST(Geometry, VertexWithinReach)
     int32_t expect;
   };
   const Case cases[] = {
-      {19, 5, 0},     // reach raised to 20
-      {20, 5, -1},    // exactly at the reach: missed
-      {49.9, 50, 0},
-      {50, 50, -1},
-      {19.99, -7, 0},
+      {19, 5, 0},   // reach raised to 20
+      {20, 5, -1},  // exactly at the reach: missed
+      {49.9, 50, 0}, {50, 50, -1}, {19.99, -7, 0},
   };
   for (const Case& c : cases) {
     VertexList vs;
@@ -77,8 +75,8 @@ TEST(Geometry, NearestEdgeExactTieUsesMidpoints)
   // both distances equal the distance to (0,0).
   Graph g;
   g.AddVertex(0, 0);
-  g.AddVertex(100, 0);   // long edge, midpoint (50,0)
-  g.AddVertex(0, 40);    // short edge, midpoint (0,20)
+  g.AddVertex(100, 0);  // long edge, midpoint (50,0)
+  g.AddVertex(0, 40);   // short edge, midpoint (0,20)
   g.edges.Add("", 0, 1);
   g.edges.Add("", 0, 2);
   EXPECT_EQ(g.NearestEdge(-10, -10), 1);  // the nearer midpoint wins although later
@@ -100,12 +98,12 @@ TEST(Geometry, ClipSegmentToABox)
     double ex1, ey1, ex2, ey2;
   };
   const Case cases[] = {
-      {1, 1, 9, 9, true, 1, 1, 9, 9},        // inside: unchanged
-      {-10, 5, 20, 5, true, 0, 5, 10, 5},    // through: cut at both sides
-      {5, -5, 5, 5, true, 5, 0, 5, 5},       // enters from the top
-      {-5, -5, -1, 20, false, 0, 0, 0, 0},   // left of the box
-      {12, 0, 20, 10, false, 0, 0, 0, 0},    // right of the box
-      {3, 3, 3, 3, true, 3, 3, 3, 3},        // a point inside
+      {1, 1, 9, 9, true, 1, 1, 9, 9},       // inside: unchanged
+      {-10, 5, 20, 5, true, 0, 5, 10, 5},   // through: cut at both sides
+      {5, -5, 5, 5, true, 5, 0, 5, 5},      // enters from the top
+      {-5, -5, -1, 20, false, 0, 0, 0, 0},  // left of the box
+      {12, 0, 20, 10, false, 0, 0, 0, 0},   // right of the box
+      {3, 3, 3, 3, true, 3, 3, 3, 3},       // a point inside
   };
   for (const Case& c : cases) {
     double x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;

@@ -5,23 +5,48 @@
 
 #include <cstdint>
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "formats/GraphFile.h"
 #include "GraphFixtures.h"
+#include "base/TextFile.h"
+#include "formats/GraphFile.h"
 #include "model/Label.h"
 #include "model/Labels.h"
-#include "base/TextFile.h"
 
 namespace {
 
 // Texts on both sides of the number form's edges.
-const std::vector<std::string> kTexts = {
-    "",  "V",  "E",  "V0",  "E0",  "V00",  "V01", "V10",  "E123", "e5",  "v7",  "V-1",  "V+1", "V 1",
-    "1V", "7", "77", "0",  "VV1", "V1V", "V1,2", "\u00e91", "\x7f" "1", "V72057594037927935",
-    "V72057594037927936", "V99999999999999999999", "a label long enough to be kept on the heap", "E4294967296"};
+const std::vector<std::string> kTexts = {"",
+                                         "V",
+                                         "E",
+                                         "V0",
+                                         "E0",
+                                         "V00",
+                                         "V01",
+                                         "V10",
+                                         "E123",
+                                         "e5",
+                                         "v7",
+                                         "V-1",
+                                         "V+1",
+                                         "V 1",
+                                         "1V",
+                                         "7",
+                                         "77",
+                                         "0",
+                                         "VV1",
+                                         "V1V",
+                                         "V1,2",
+                                         "\u00e91",
+                                         "\x7f"
+                                         "1",
+                                         "V72057594037927935",
+                                         "V72057594037927936",
+                                         "V99999999999999999999",
+                                         "a label long enough to be kept on the heap",
+                                         "E4294967296"};
 
 }  // namespace
 
@@ -74,9 +99,18 @@ TEST(Label, NumberedIsThePrefixAndTheNumberWithoutAString)
     char prefix;
     uint64_t number;
   };
-  const std::vector<Case> cases = {{'V', 0},   {'E', 0},          {'E', 9},          {'V', 10},
-                                   {'v', 123}, {'E', 4294967295}, {'E', 4294967296}, {'V', (uint64_t{1} << 56) - 1},
-                                   {'V', uint64_t{1} << 56}, {'E', UINT64_MAX}, {'7', 1}, {' ', 2}};
+  const std::vector<Case> cases = {{'V', 0},
+                                   {'E', 0},
+                                   {'E', 9},
+                                   {'V', 10},
+                                   {'v', 123},
+                                   {'E', 4294967295},
+                                   {'E', 4294967296},
+                                   {'V', (uint64_t{1} << 56) - 1},
+                                   {'V', uint64_t{1} << 56},
+                                   {'E', UINT64_MAX},
+                                   {'7', 1},
+                                   {' ', 2}};
   for (const Case& c : cases) {
     const std::string text = c.prefix + std::to_string(c.number);
     const Label l = Label::Numbered(c.prefix, c.number);

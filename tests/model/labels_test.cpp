@@ -5,11 +5,11 @@
 
 #include <limits>
 
-#include "base/Errors.h"
-#include "formats/GraphFile.h"
 #include "GraphFixtures.h"
-#include "model/Labels.h"
+#include "base/Errors.h"
 #include "base/TextFile.h"
+#include "formats/GraphFile.h"
+#include "model/Labels.h"
 
 using ::testing::ElementsAre;
 
@@ -37,9 +37,15 @@ std::vector<std::string> VertexLabels(const Graph& g)
 
 TEST(Labels, WhatTheGraphFileKeepsIsAcceptedAndWhatItLosesIsRefused)
 {
-  const std::vector<std::string> labels = {
-      "a,b", ",", "1,2", "x,1,2", "9,9,9,9", "=", "k=v", "\"quoted\"", "$v_1$", "\u00e9t\u00e9 \u9876\u70b9",
-      " spaced ", "V:", "E:1,2,3", "tab\there", "a\nb", "a\rb", "line\r\n", ""};
+  const std::vector<std::string> labels = {"a,b",      ",",
+                                           "1,2",      "x,1,2",
+                                           "9,9,9,9",  "=",
+                                           "k=v",      "\"quoted\"",
+                                           "$v_1$",    "\u00e9t\u00e9 \u9876\u70b9",
+                                           " spaced ", "V:",
+                                           "E:1,2,3",  "tab\there",
+                                           "a\nb",     "a\rb",
+                                           "line\r\n", ""};
   for (const std::string& label : labels) {
     Graph g = Points({{10, 20}, {30, 40}});
     g.AddEdge(*g.vertices.Get(0), *g.vertices.Get(1));
@@ -122,8 +128,7 @@ TEST(Labels, LabelSelectionNumbersInSelectionOrderAsOneChangeOrNone)
   // A refused pattern, or numbers past the range, leave every label as it was.
   const auto before = VertexLabels(g);
   for (const auto& [pattern, start] :
-       {std::pair<const char*, int64_t>{"", 1}, {"a\n{i}", 1},
-        {"{i}", std::numeric_limits<int64_t>::max()}}) {
+       {std::pair<const char*, int64_t>{"", 1}, {"a\n{i}", 1}, {"{i}", std::numeric_limits<int64_t>::max()}}) {
     EXPECT_THROW(LabelSelection(g, pattern, start), Exception) << pattern << " " << start;
     EXPECT_EQ(VertexLabels(g), before);
   }

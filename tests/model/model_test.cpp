@@ -119,8 +119,8 @@ TEST(Model, AnEdgeNamesVerticesOnlyWhenBothEndsLieInTheList)
     int32_t s, t;
     bool named;
   };
-  const Case cases[] = {{0, 2, true},   {2, 0, true},          {1, 1, true},  {-1, 0, false},
-                        {0, -1, false}, {3, 0, false},         {0, 3, false}, {-5, 7, false},
+  const Case cases[] = {{0, 2, true},   {2, 0, true},          {1, 1, true},         {-1, 0, false},
+                        {0, -1, false}, {3, 0, false},         {0, 3, false},        {-5, 7, false},
                         {2, 3, false},  {INT32_MIN, 0, false}, {0, INT32_MAX, false}};
   const int32_t n = 3;
   EdgeList edges;

@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "render/CoverageMask.h"
 #include "paint/MaskCache.h"
+#include "render/CoverageMask.h"
 #include "render/Layer.h"
 
 namespace {
@@ -136,9 +136,10 @@ TEST(CoverageMask, LinesBlendAsTheCanvasPaintsThem)
   };
   // Steep, shallow, level and upright lines, lines cut by the guard columns, one
   // with its ends far away, and the one-pixel and wide pens.
-  const Case cases[] = {{10, 5, 290, 110, 10}, {-40, 100, 340, 90, 7}, {20, 60, 280, 60, 4},  {150, -500, 151, 700, 1},
-                        {-200, 30, 50, 50, 12}, {250, 10, 900, 100, 3}, {5, 5, 6, 6, 0},      {-90000, -80000, 90000, 90100, 5},
-                        {40, 100, 260, 20, 60}, {100, 50, 100, 50, 9}};
+  const Case cases[] = {
+      {10, 5, 290, 110, 10},  {-40, 100, 340, 90, 7}, {20, 60, 280, 60, 4}, {150, -500, 151, 700, 1},
+      {-200, 30, 50, 50, 12}, {250, 10, 900, 100, 3}, {5, 5, 6, 6, 0},      {-90000, -80000, 90000, 90100, 5},
+      {40, 100, 260, 20, 60}, {100, 50, 100, 50, 9}};
   // Each whole, dashed and dotted.
   for (const LineDash dash : {LineDash::Solid, LineDash::Dashed, LineDash::Dotted})
     for (const Case& k : cases) {
@@ -198,7 +199,8 @@ TEST(CoverageMask, LongLinesBlendWithinManyBoxesAsTheCanvasPaintsThem)
     const int32_t stride = cairo_image_surface_get_stride(p.canvas->target.get()) / 4;
     const auto* painted = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(p.canvas->target.get()));
     const auto* blended = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(p.masks->target.get()));
-    const auto* before = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(untouched.canvas->target.get()));
+    const auto* before =
+        reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(untouched.canvas->target.get()));
     int wrong = 0, changed = 0;
     for (int32_t y = 0; y < H; ++y)
       for (int32_t x = -Guard; x < W + Guard; ++x) {

@@ -11,8 +11,8 @@
 
 #include <cairo.h>
 
-#include "paint/Painter.h"
 #include "Screen.h"
+#include "paint/Painter.h"
 
 namespace {
 
@@ -42,10 +42,13 @@ struct Pair {
       return;
     const FrameDiff d = Compare(full.img, cached.img);
     ASSERT_LE(d.max, tolerance) << "after event " << events << " (" << what << "): " << d.pixels
-                        << " pixels differ, the most at (" << d.x << ", " << d.y << ")";
+                                << " pixels differ, the most at (" << d.x << ", " << d.y << ")";
   }
 
-  void Draw() { Do("Draw", [](Screen& s) { s.scene.Draw(); }); }
+  void Draw()
+  {
+    Do("Draw", [](Screen& s) { s.scene.Draw(); });
+  }
   void Mode(int m)
   {
     Do("mode " + std::to_string(m), [m](Screen& s) { s.SwitchMode(static_cast<::Mode>(m)); });
@@ -57,7 +60,10 @@ struct Pair {
   }
   void Move(int32_t x, int32_t y, bool left = false, bool shift = false)
   {
-    Do("move " + std::to_string(x) + "," + std::to_string(y), [=](Screen& s) { s.Move((left ? Modifiers{Modifier::Left} : Modifiers{}) | (shift ? Modifiers{Modifier::Shift} : Modifiers{}), x, y); });
+    Do("move " + std::to_string(x) + "," + std::to_string(y), [=](Screen& s) {
+      s.Move((left ? Modifiers{Modifier::Left} : Modifiers{}) | (shift ? Modifiers{Modifier::Shift} : Modifiers{}), x,
+             y);
+    });
   }
   void Up()
   {
@@ -207,8 +213,14 @@ TEST_P(Exactness, SettingsSizesAndEditsRepaintInFull)
   p.Move(101, 402);
   p.Settings("negative size", [](Appearance& c) { c.edgeWidth = -3; });
   p.Move(10, 10);
-  p.Settings("back", [](Appearance& c) { c.edgeWidth = 3; c.vertexSize = 9; });
-  p.Settings("selector", [](Appearance& c) { c.selectorWidth = 5; c.selectorColor = 0x000000FF; });
+  p.Settings("back", [](Appearance& c) {
+    c.edgeWidth = 3;
+    c.vertexSize = 9;
+  });
+  p.Settings("selector", [](Appearance& c) {
+    c.selectorWidth = 5;
+    c.selectorColor = 0x000000FF;
+  });
   // A new control size: the picture follows it.
   p.Do("resize", [](Screen& s) {
     s.img.Width = W - 100;
@@ -499,8 +511,8 @@ TEST_P(GriddedExactness, GridUnderEditsDragsPansAndZooms)
 }
 
 const ViewCase Views[] = {
-    {"ZoomedIn", 2.5, 40, 30, 1},        {"ZoomedOut", 0.45, -300, -200, 1}, {"OddZoomAndPan", 1.37, -33.3, 12.7, 1},
-    {"DoubleDensity", 1, 0, 0, 2},       {"DensityAndZoom", 0.8, 10.5, -4.25, 1.5},
+    {"ZoomedIn", 2.5, 40, 30, 1},  {"ZoomedOut", 0.45, -300, -200, 1},        {"OddZoomAndPan", 1.37, -33.3, 12.7, 1},
+    {"DoubleDensity", 1, 0, 0, 2}, {"DensityAndZoom", 0.8, 10.5, -4.25, 1.5},
 };
 
 // An algorithm's marks over the picture: set, changed step by step, under
@@ -582,7 +594,8 @@ TEST(ShiftExactness, WholeGraphStepsWithShapesCutAtTheSides)
         const int32_t a = s->g.vertices.size();
         s->g.AddVertex(-300 + 13 * i, 40 + 37 * i);
         s->g.AddVertex(W + 200 - 11 * i, 40 + 37 * i + (i % 4) * 9 - 13);
-        s->g.AddEdge(*s->g.vertices.vertices[static_cast<size_t>(a)], *s->g.vertices.vertices[static_cast<size_t>(a) + 1]);
+        s->g.AddEdge(*s->g.vertices.vertices[static_cast<size_t>(a)],
+                     *s->g.vertices.vertices[static_cast<size_t>(a) + 1]);
       }
       s->g.appearance.vertexSize = look.vertexSize;
       s->g.appearance.edgeWidth = look.edgeWidth;
@@ -961,8 +974,8 @@ TEST(StyledShiftExactness, WholeGraphStepsWithStyledShapesCutAtTheSides)
       st.shape = static_cast<VertexShape>(rng() % 3);
     }
     for (int32_t k = 0; k < s->g.edges.size(); ++k)
-      s->g.edges.EditData(k).style = EdgeStyle{std::nullopt, std::uniform_int_distribution<int32_t>(0, 33)(rng),
-                                               static_cast<EdgeDash>(rng() % 3)};
+      s->g.edges.EditData(k).style =
+          EdgeStyle{std::nullopt, std::uniform_int_distribution<int32_t>(0, 33)(rng), static_cast<EdgeDash>(rng() % 3)};
     s->g.SelectAll();
   }
   p.Draw();
@@ -1071,8 +1084,8 @@ namespace {
 struct WholeCase {
   const char* name;
   int threads;
-  int32_t width;       // edge width
-  int64_t batchRows;   // rows of masks held at once
+  int32_t width;      // edge width
+  int64_t batchRows;  // rows of masks held at once
   bool labels;
 };
 

@@ -2,9 +2,9 @@
 // the cached painter alike, and a changed weight is painted at once.
 #include <gtest/gtest.h>
 
+#include "Screen.h"
 #include "model/AttributeEdit.h"
 #include "model/Labels.h"
-#include "Screen.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ constexpr int32_t W = 480, H = 360;
 // Four vertices in a path, edge 1 without a weight.
 void Build(Graph& g)
 {
-  for (const auto& [x, y] : {std::pair(60.0, 60.0), std::pair(300.0, 80.0), std::pair(260.0, 300.0),
-                             std::pair(420.0, 200.0)})
+  for (const auto& [x, y] :
+       {std::pair(60.0, 60.0), std::pair(300.0, 80.0), std::pair(260.0, 300.0), std::pair(420.0, 200.0)})
     g.AddVertex(x, y);
   for (int32_t k = 0; k < 3; ++k)
     g.AddEdge(*g.vertices.Get(k), *g.vertices.Get(k + 1));
@@ -77,9 +77,18 @@ TEST(ShowWeights, TheCachedPainterFollowsEveryChangeOfWeightOrSetting)
   const std::vector<std::pair<const char*, std::function<void(Graph&)>>> steps = {
       {"build", [](Graph& g) { Build(g); }},
       {"show weights", [](Graph& g) { g.appearance.showWeights = true; }},
-      {"change a weight", [](Graph& g) { SetAttribute(g, {ElementKind::Edge, 2}, "weight", "1234.5"); }},
-      {"weigh the last edge", [](Graph& g) { SetAttribute(g, {ElementKind::Edge, 1}, "weight", "8"); }},
-      {"remove a weight", [](Graph& g) { RemoveAttribute(g, {ElementKind::Edge, 0}, "weight"); }},
+      {"change a weight",
+       [](Graph& g) {
+         SetAttribute(g, {ElementKind::Edge, 2}, "weight", "1234.5");
+       }},
+      {"weigh the last edge",
+       [](Graph& g) {
+         SetAttribute(g, {ElementKind::Edge, 1}, "weight", "8");
+       }},
+      {"remove a weight",
+       [](Graph& g) {
+         RemoveAttribute(g, {ElementKind::Edge, 0}, "weight");
+       }},
       {"labels too", [](Graph& g) { g.appearance.showEdgeLabels = true; }},
       {"hide weights", [](Graph& g) { g.appearance.showWeights = false; }},
       {"weights again", [](Graph& g) { g.appearance.showWeights = true; }},

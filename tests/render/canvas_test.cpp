@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "render/Picture.h"
 #include "Pixels.h"
+#include "render/Picture.h"
 
 namespace {
 
@@ -112,8 +112,8 @@ TEST(canvas, WideLinesHaveRoundEnds)
   p.c.PenWidth(10);
   p.c.MoveTo(50, 50);
   p.c.LineTo(100, 50);
-  EXPECT_EQ(p.At(46, 50), Blue);    // the cap reaches 5 pixels beyond the end
-  EXPECT_EQ(p.At(45, 45), White);   // a square end would cover this corner
+  EXPECT_EQ(p.At(46, 50), Blue);   // the cap reaches 5 pixels beyond the end
+  EXPECT_EQ(p.At(45, 45), White);  // a square end would cover this corner
   EXPECT_EQ(p.At(104, 54), White);
 }
 
@@ -183,7 +183,7 @@ TEST(canvas, DashedAndDottedLinesFromTheirStart)
       {LineDash::Dashed, 1, 20, 20, 6, 4},
       {LineDash::Dashed, 4, 10, 20, 12, 8},  // three widths on, two off, from the line's start
       {LineDash::Dashed, 7, 6, 20, 21, 14},
-      {LineDash::Dotted, 1, 67, 20, 1, 2},  // single pixels
+      {LineDash::Dotted, 1, 67, 20, 1, 2},    // single pixels
       {LineDash::Dotted, 8, 13, -1, -1, -1},  // round dots two widths apart
   };
   for (const Case& k : cases) {

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "Pixels.h"
 #include "formats/GraphFile.h"
 #include "model/GraphLib.h"
-#include "render/Picture.h"
-#include "Pixels.h"
 #include "paint/Scene.h"
+#include "render/Picture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <functional>
 
-#include "render/Picture.h"
 #include "Pixels.h"
+#include "render/Picture.h"
 
 namespace {
 
@@ -83,10 +83,18 @@ TEST(FarShapes, ShowWhatThePictureSeesOfThem)
   const int64_t r = Billion;
   const Case cases[] = {
       // The brush disc alone covers the picture.
-      {"brush over all", [](Canvas& c) { c.PenWidth(Max); c.Ellipse(-Max, -Max, Max, Max); },
+      {"brush over all",
+       [](Canvas& c) {
+         c.PenWidth(Max);
+         c.Ellipse(-Max, -Max, Max, Max);
+       },
        CircleOracle(0, 0, Max, Max)},
       // A pen wider than the circle fills it to its outer edge.
-      {"pen over all", [](Canvas& c) { c.PenWidth(Max); c.Ellipse(-Billion, -Billion, Billion, Billion); },
+      {"pen over all",
+       [](Canvas& c) {
+         c.PenWidth(Max);
+         c.Ellipse(-Billion, -Billion, Billion, Billion);
+       },
        CircleOracle(0, 0, Billion, Max)},
       // The pen's band crosses the picture, centre far to the left.
       {"band across",
@@ -104,9 +112,17 @@ TEST(FarShapes, ShowWhatThePictureSeesOfThem)
        CircleOracle(static_cast<double>(120 - r), static_cast<double>(r), static_cast<double>(r), Billion)},
       // Wholly outside: nothing shows.
       {"circle beside",
-       [](Canvas& c) { c.PenWidth(Billion); c.Ellipse(Billion, Billion, Max, Max); },
+       [](Canvas& c) {
+         c.PenWidth(Billion);
+         c.Ellipse(Billion, Billion, Max, Max);
+       },
        CircleOracle((Billion + 0.0 + Max) / 2, (Billion + 0.0 + Max) / 2, (Max - Billion) / 2.0, Billion)},
-      {"line over all", [](Canvas& c) { c.PenWidth(Max); c.MoveTo(20, 30); c.LineTo(150, 90); },
+      {"line over all",
+       [](Canvas& c) {
+         c.PenWidth(Max);
+         c.MoveTo(20, 30);
+         c.LineTo(150, 90);
+       },
        LineOracle(20, 30, 150, 90, Max)},
       // A wide line far above whose lower edge crosses the picture.
       {"line edge across",
@@ -171,11 +187,11 @@ TEST(FarShapes, MatchTheDrawingOfALargerPicture)
     int32_t cx, cy;         // a circle's centre; a line ends there
   };
   const Case cases[] = {
-      {false, 10, 10, 100, 80},     {false, 50, 50, 100, 80},       {false, 100, 100, 30, 20},
-      {false, 200, 200, -150, 80},  {false, 160, 30, -60, 80},      {false, 2000, 30, -1900, 80},
+      {false, 10, 10, 100, 80},      {false, 50, 50, 100, 80},       {false, 100, 100, 30, 20},
+      {false, 200, 200, -150, 80},   {false, 160, 30, -60, 80},      {false, 2000, 30, -1900, 80},
       {false, 1500, 1000, -900, 80}, {false, 1100, 2000, -2000, 80}, {false, 3000, 3000, -4400, 80},
-      {true, 0, 10, 100, 120},      {true, 0, 60, 100, 90},         {true, 0, 200, 100, 20},
-      {true, 0, 1100, 100, -430},   {true, 0, 2000, 100, -880},     {true, 0, 3000, 100, -1380},
+      {true, 0, 10, 100, 120},       {true, 0, 60, 100, 90},         {true, 0, 200, 100, 20},
+      {true, 0, 1100, 100, -430},    {true, 0, 2000, 100, -880},     {true, 0, 3000, 100, -1380},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(::testing::Message() << (k.line ? "line " : "circle ") << k.radius << " " << k.width << " (" << k.cx

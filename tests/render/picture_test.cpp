@@ -5,10 +5,10 @@
 #include <cairo.h>
 
 #include "GraphFixtures.h"
-#include "model/GraphLib.h"
-#include "render/Picture.h"
 #include "Pixels.h"
+#include "model/GraphLib.h"
 #include "paint/Scene.h"
+#include "render/Picture.h"
 
 namespace {
 

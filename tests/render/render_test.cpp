@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "GraphFixtures.h"
-#include "model/GraphLib.h"
-#include "render/Picture.h"
 #include "Pixels.h"
+#include "model/GraphLib.h"
 #include "paint/Scene.h"
+#include "render/Picture.h"
 
 namespace {
 
@@ -140,8 +140,7 @@ TEST(Render, StartEndAndSelectedVerticesStackInThatOrder)
       {"start and end", true, true, false, &Appearance::endOutlineColor, &Appearance::endFillColor},
       {"selected", false, false, true, &Appearance::selectedOutlineColor, &Appearance::selectedFillColor},
       {"selected start", true, false, true, &Appearance::selectedOutlineColor, &Appearance::selectedFillColor},
-      {"selected start and end", true, true, true, &Appearance::selectedOutlineColor,
-       &Appearance::selectedFillColor},
+      {"selected start and end", true, true, true, &Appearance::selectedOutlineColor, &Appearance::selectedFillColor},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -248,8 +247,8 @@ TEST(Render, SelectorIsAnOutlineWhateverTheCornerOrder)
   b.scene.Draw();
   EXPECT_TRUE(SamePixels(a.img, b.img));
   // One pixel wide and black by default, not filled.
-  for (auto [x, y] : {std::pair{100, 40}, {100, 120}, {100, 200}, {200, 200}, {300, 200}, {300, 120}, {300, 40},
-                      {200, 40}})
+  for (auto [x, y] :
+       {std::pair{100, 40}, {100, 120}, {100, 200}, {200, 200}, {300, 200}, {300, 120}, {300, 40}, {200, 40}})
     EXPECT_EQ(a.At(x, y), Black) << x << "," << y;
   for (auto [x, y] : {std::pair{99, 120}, {101, 120}, {200, 39}, {200, 41}, {200, 120}, {301, 120}, {200, 201}})
     EXPECT_EQ(a.At(x, y), White) << x << "," << y;

@@ -27,10 +27,7 @@ int32_t Trunc(double v)
   return static_cast<int32_t>(t);
 }
 
-int32_t Locate(const Graph& g, const Vertex& v)
-{
-  return NearestVertex(g, Trunc(v.x), Trunc(v.y));
-}
+int32_t Locate(const Graph& g, const Vertex& v) { return NearestVertex(g, Trunc(v.x), Trunc(v.y)); }
 
 bool Contains(const IndexList& a, int32_t k)
 {
@@ -40,10 +37,7 @@ bool Contains(const IndexList& a, int32_t k)
   return false;
 }
 
-const Vertex& At(const Graph& g, int32_t k)
-{
-  return *g.vertices.vertices[static_cast<size_t>(k)];
-}
+const Vertex& At(const Graph& g, int32_t k) { return *g.vertices.vertices[static_cast<size_t>(k)]; }
 
 }  // namespace
 

@@ -6,32 +6,30 @@
 #include <limits>
 #include <random>
 
-#include "model/GraphLib.h"
-#include "model/PositionIndex.h"
 #include "Reference.h"
 #include "State.h"
+#include "model/GraphLib.h"
+#include "model/PositionIndex.h"
 
 namespace {
 
 using Rng = std::mt19937;
 
-int32_t Uniform(Rng& rng, int32_t lo, int32_t hi)
-{
-  return std::uniform_int_distribution<int32_t>(lo, hi)(rng);
-}
+int32_t Uniform(Rng& rng, int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); }
 
-bool Chance(Rng& rng, double p)
-{
-  return std::uniform_real_distribution<double>(0, 1)(rng) < p;
-}
+bool Chance(Rng& rng, double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
 
 // A coordinate near one of a few base values: equal to it, within a pixel of
 // it, or fractional and negative; now and then far out or not finite.
 double Coordinate(Rng& rng, const std::vector<double>& bases, bool wild)
 {
   if (wild && Chance(rng, 0.03)) {
-    const double odd[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                          -std::numeric_limits<double>::infinity(), 1e300, -3e9, 5e12};
+    const double odd[] = {std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity(),
+                          1e300,
+                          -3e9,
+                          5e12};
     return odd[Uniform(rng, 0, 5)];
   }
   const double base = bases[static_cast<size_t>(Uniform(rng, 0, static_cast<int32_t>(bases.size()) - 1))];
@@ -87,67 +85,67 @@ Step RandomStep(Rng& rng, const Graph& g)
 {
   const int32_t n = g.vertices.size();
   switch (Uniform(rng, 0, 17)) {
-    case 0:
-    case 1:
-      return {"MakeClique", [](Graph& h) { h.MakeClique(); }, ref::MakeClique};
-    case 2:
-    case 3:
-      return {"MakeStable", [](Graph& h) { h.MakeStable(); }, ref::MakeStable};
-    case 4:
-    case 5:
-      return {"Complement", [](Graph& h) { h.Complement(); }, ref::Complement};
-    case 6:
-    case 7:
-      return {"DeleteSelected", [](Graph& h) { h.DeleteSelected(); }, ref::DeleteSelected};
-    case 8:
-      return {"CopySelection", [](Graph& h) { h.CopySelection(); }, ref::CopySelection};
-    case 9:
-      return {"Paste", [](Graph& h) { h.Paste(); }, ref::Paste};
-    case 10:
-      return {"SelectAll", [](Graph& h) { h.SelectAll(); }, ref::SelectAll};
-    case 11:
-      return {"InvertSelection", [](Graph& h) { h.InvertSelection(); }, ref::InvertSelection};
-    case 12: {
-      const int32_t x1 = Uniform(rng, -70, 70), y1 = Uniform(rng, -70, 70);
-      const int32_t x2 = Uniform(rng, -70, 70), y2 = Uniform(rng, -70, 70);
-      return {"SelectInRectangle", [=](Graph& h) { h.SelectInRectangle(x1, y1, x2, y2); },
-              [=](Graph& h) { ref::SelectInRectangle(h, x1, y1, x2, y2); }};
+  case 0:
+  case 1:
+    return {"MakeClique", [](Graph& h) { h.MakeClique(); }, ref::MakeClique};
+  case 2:
+  case 3:
+    return {"MakeStable", [](Graph& h) { h.MakeStable(); }, ref::MakeStable};
+  case 4:
+  case 5:
+    return {"Complement", [](Graph& h) { h.Complement(); }, ref::Complement};
+  case 6:
+  case 7:
+    return {"DeleteSelected", [](Graph& h) { h.DeleteSelected(); }, ref::DeleteSelected};
+  case 8:
+    return {"CopySelection", [](Graph& h) { h.CopySelection(); }, ref::CopySelection};
+  case 9:
+    return {"Paste", [](Graph& h) { h.Paste(); }, ref::Paste};
+  case 10:
+    return {"SelectAll", [](Graph& h) { h.SelectAll(); }, ref::SelectAll};
+  case 11:
+    return {"InvertSelection", [](Graph& h) { h.InvertSelection(); }, ref::InvertSelection};
+  case 12: {
+    const int32_t x1 = Uniform(rng, -70, 70), y1 = Uniform(rng, -70, 70);
+    const int32_t x2 = Uniform(rng, -70, 70), y2 = Uniform(rng, -70, 70);
+    return {"SelectInRectangle", [=](Graph& h) { h.SelectInRectangle(x1, y1, x2, y2); },
+            [=](Graph& h) { ref::SelectInRectangle(h, x1, y1, x2, y2); }};
+  }
+  case 13: {
+    const double dx = Uniform(rng, -8, 8) * 0.25, dy = Uniform(rng, -8, 8) * 0.5;
+    return {"MoveSelection", [=](Graph& h) { h.MoveSelection(dx, dy); },
+            [=](Graph& h) { ref::MoveSelection(h, dx, dy); }};
+  }
+  case 14:
+    if (n > 0) {
+      const int32_t k = Uniform(rng, 0, n - 1);
+      return {"Select", [=](Graph& h) { h.Select(k); }, [=](Graph& h) { ref::Select(h, k); }};
     }
-    case 13: {
-      const double dx = Uniform(rng, -8, 8) * 0.25, dy = Uniform(rng, -8, 8) * 0.5;
-      return {"MoveSelection", [=](Graph& h) { h.MoveSelection(dx, dy); },
-              [=](Graph& h) { ref::MoveSelection(h, dx, dy); }};
+    [[fallthrough]];
+  case 15:
+    if (n > 0) {
+      const int32_t k = Uniform(rng, 0, n - 1);
+      return {"DeleteVertex", [=](Graph& h) { h.DeleteVertex(k); }, [=](Graph& h) { ref::DeleteVertex(h, k); }};
     }
-    case 14:
-      if (n > 0) {
-        const int32_t k = Uniform(rng, 0, n - 1);
-        return {"Select", [=](Graph& h) { h.Select(k); }, [=](Graph& h) { ref::Select(h, k); }};
-      }
-      [[fallthrough]];
-    case 15:
-      if (n > 0) {
-        const int32_t k = Uniform(rng, 0, n - 1);
-        return {"DeleteVertex", [=](Graph& h) { h.DeleteVertex(k); }, [=](Graph& h) { ref::DeleteVertex(h, k); }};
-      }
-      [[fallthrough]];
-    case 16:
-      if (n > 0) {
-        const int32_t a = Uniform(rng, 0, n - 1), b = Uniform(rng, 0, n - 1);
-        const bool add = Chance(rng, 0.6);
-        auto run = [=](Graph& h, bool fast) {
-          const Vertex u = *h.vertices.Get(a), v = *h.vertices.Get(b);
-          if (add)
-            fast ? h.AddEdge(u, v) : ref::AddEdge(h, u, v);
-          else
-            fast ? h.RemoveEdge(u, v) : ref::RemoveEdge(h, u, v);
-        };
-        return {add ? "AddEdge" : "RemoveEdge", [=](Graph& h) { run(h, true); }, [=](Graph& h) { run(h, false); }};
-      }
-      [[fallthrough]];
-    default: {
-      const double x = Uniform(rng, -40, 40) + 0.5 * Uniform(rng, 0, 1);
-      return {"AddVertex", [=](Graph& h) { h.AddVertex(x, x / 2); }, [=](Graph& h) { h.AddVertex(x, x / 2); }};
+    [[fallthrough]];
+  case 16:
+    if (n > 0) {
+      const int32_t a = Uniform(rng, 0, n - 1), b = Uniform(rng, 0, n - 1);
+      const bool add = Chance(rng, 0.6);
+      auto run = [=](Graph& h, bool fast) {
+        const Vertex u = *h.vertices.Get(a), v = *h.vertices.Get(b);
+        if (add)
+          fast ? h.AddEdge(u, v) : ref::AddEdge(h, u, v);
+        else
+          fast ? h.RemoveEdge(u, v) : ref::RemoveEdge(h, u, v);
+      };
+      return {add ? "AddEdge" : "RemoveEdge", [=](Graph& h) { run(h, true); }, [=](Graph& h) { run(h, false); }};
     }
+    [[fallthrough]];
+  default: {
+    const double x = Uniform(rng, -40, 40) + 0.5 * Uniform(rng, 0, 1);
+    return {"AddVertex", [=](Graph& h) { h.AddVertex(x, x / 2); }, [=](Graph& h) { h.AddVertex(x, x / 2); }};
+  }
   }
 }
 
@@ -169,15 +167,9 @@ void RunSequences(uint32_t seed, int32_t graphs, int32_t maxVertices, int32_t st
   }
 }
 
-TEST(SelectionDifferential, SmallGraphs)
-{
-  RunSequences(1000, 20000, 12, 12, false);
-}
+TEST(SelectionDifferential, SmallGraphs) { RunSequences(1000, 20000, 12, 12, false); }
 
-TEST(SelectionDifferential, SmallGraphsWithOddCoordinates)
-{
-  RunSequences(200000, 5000, 12, 10, true);
-}
+TEST(SelectionDifferential, SmallGraphsWithOddCoordinates) { RunSequences(200000, 5000, 12, 10, true); }
 
 // Enough vertices and lookups for the position grid to take over.
 TEST(SelectionDifferential, GraphsLargeEnoughForTheGrid)

@@ -70,8 +70,8 @@ TEST(Selection, InvertSelectionIsAscending)
 
 TEST(Selection, SelectInRectangleNormalisesCornersAndIncludesTheBounds)
 {
-  const std::vector<std::pair<double, double>> pts = {
-      {10, 50}, {9.5, 20}, {100, 5}, {55.5, 30.25}, {100.01, 20}, {50, 4.99}, {-20, 30}};
+  const std::vector<std::pair<double, double>> pts = {{10, 50},     {9.5, 20},  {100, 5}, {55.5, 30.25},
+                                                      {100.01, 20}, {50, 4.99}, {-20, 30}};
   for (auto [x1, y1, x2, y2] : {std::tuple{100, 50, 10, 5}, std::tuple{10, 5, 100, 50}, std::tuple{10, 50, 100, 5}}) {
     Graph g = Points(pts);
     g.SelectInRectangle(x1, y1, x2, y2);

@@ -108,7 +108,10 @@ TEST(Transforms, ComplementComplementsInsideAndRelabels)
       {"reversed edge", {0, 1}, {{1, 0, "X"}}, {}},
       {"reversed edge unselected", {0, 1}, {{3, 2, "X"}}, {{2, 3, "E0"}, {0, 1, "E1"}}},
       {"empty selection", {}, {{1, 2, "E2"}, {0, 3, "E1"}}, {{1, 2, "E0"}, {0, 3, "E1"}}},
-      {"loops and parallels collapse", {}, {{2, 1, "a"}, {3, 3, "l"}, {1, 2, "b"}, {0, 1, "c"}}, {{1, 2, "E0"}, {0, 1, "E1"}}},
+      {"loops and parallels collapse",
+       {},
+       {{2, 1, "a"}, {3, 3, "l"}, {1, 2, "b"}, {0, 1, "c"}},
+       {{1, 2, "E0"}, {0, 1, "E1"}}},
       {"kept first, then new", {3, 1}, {{1, 2, "k"}, {0, 3, "m"}}, {{1, 2, "E0"}, {0, 3, "E1"}, {1, 3, "E2"}}},
       {"selected loop is kept then refused", {0, 1}, {{0, 0, "l"}, {0, 1, "x"}}, {}},
   };

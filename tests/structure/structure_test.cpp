@@ -81,8 +81,8 @@ TEST(SelectStructure, ComponentsAndNeighboursAreNetworkxs)
     const std::string G = PyGraph(g), S = PyList(g.selection);
     const SelectionChange components = ComponentsOfSelection(g);
     ExpectExtends(g, components);
-    checks.push_back("sorted(" + PyList(components.selection) + ") == sorted(set().union(*(nx.node_connected_component(" +
-                     G + ", v) for v in " + S + ")))");
+    checks.push_back("sorted(" + PyList(components.selection) +
+                     ") == sorted(set().union(*(nx.node_connected_component(" + G + ", v) for v in " + S + ")))");
     const SelectionChange neighbours = NeighboursOfSelection(g);
     ExpectExtends(g, neighbours);
     checks.push_back("sorted(" + PyList(neighbours.selection) + ") == sorted(set(" + S + ").union(*(" + G +
@@ -128,8 +128,8 @@ TEST(SelectStructure, CliquesAndIndependentSetsAreMaximumAsNetworkxFinds)
     uint64_t seed;
     int32_t n, m, k;  // k = 0: the whole graph
   };
-  const Part parts[] = {{1, 30, 200, 0}, {2, 40, 300, 20}, {3, 25, 100, 0}, {4, 50, 80, 30}, {5, 8, 0, 0},
-                        {6, 20, 190, 12}};
+  const Part parts[] = {{1, 30, 200, 0}, {2, 40, 300, 20}, {3, 25, 100, 0},
+                        {4, 50, 80, 30}, {5, 8, 0, 0},     {6, 20, 190, 12}};
   for (const Part& p : parts) {
     const Graph g = RandomSelected(p.seed, p.n, p.m, p.k);
     IndexList part = g.selection;
@@ -240,8 +240,7 @@ TEST(SelectStructure, RefusalsSayWhy)
                    "A maximum clique is searched among at most " + std::to_string(kMaxCliqueVertices)});
   cases.push_back({"independent set too large", RandomSelected(1, 100, 10, kMaxIndependentVertices + 1),
                    [](const Graph& g) { MaximumIndependentSet(g); },
-                   "A maximum independent set is searched among at most " +
-                       std::to_string(kMaxIndependentVertices)});
+                   "A maximum independent set is searched among at most " + std::to_string(kMaxIndependentVertices)});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     try {
@@ -290,30 +289,30 @@ TEST(Properties, AreNetworkxs)
     graphs.push_back(std::move(g));
   }
   // networkx 2.8 has no girth: the shortest cycle through breadth-first search.
-  std::string script =
-      "def girth(g):\n"
-      "    best = float('inf')\n"
-      "    for s in g:\n"
-      "        dist, parent, queue = {s: 0}, {s: None}, [s]\n"
-      "        for u in queue:\n"
-      "            for v in g[u]:\n"
-      "                if v not in dist:\n"
-      "                    dist[v], parent[v] = dist[u] + 1, u\n"
-      "                    queue.append(v)\n"
-      "                elif parent[u] != v:\n"
-      "                    best = min(best, dist[u] + dist[v] + 1)\n"
-      "    return 'infinite' if best == float('inf') else best\n"
-      "def info(g):\n"
-      "    d = [k for _, k in g.degree()]\n"
-      "    c = nx.number_connected_components(g)\n"
-      "    for line in ['vertices: %d' % len(g), 'edges: %d' % g.number_of_edges(),\n"
-      "                 'degree min: %d' % min(d), 'degree max: %d' % max(d), 'degree mean: %.6g' % (sum(d) / len(d)),\n"
-      "                 'components: %d' % c, 'connected: ' + ('yes' if c == 1 else 'no'),\n"
-      "                 'bipartite: ' + ('yes' if nx.is_bipartite(g) else 'no'),\n"
-      "                 'diameter: ' + (str(nx.diameter(g)) if c == 1 else 'infinite'),\n"
-      "                 'girth: ' + str(girth(g)),\n"
-      "                 'clique number: %d' % max(len(q) for q in nx.find_cliques(g))]:\n"
-      "        print(line)\n";
+  std::string script = "def girth(g):\n"
+                       "    best = float('inf')\n"
+                       "    for s in g:\n"
+                       "        dist, parent, queue = {s: 0}, {s: None}, [s]\n"
+                       "        for u in queue:\n"
+                       "            for v in g[u]:\n"
+                       "                if v not in dist:\n"
+                       "                    dist[v], parent[v] = dist[u] + 1, u\n"
+                       "                    queue.append(v)\n"
+                       "                elif parent[u] != v:\n"
+                       "                    best = min(best, dist[u] + dist[v] + 1)\n"
+                       "    return 'infinite' if best == float('inf') else best\n"
+                       "def info(g):\n"
+                       "    d = [k for _, k in g.degree()]\n"
+                       "    c = nx.number_connected_components(g)\n"
+                       "    for line in ['vertices: %d' % len(g), 'edges: %d' % g.number_of_edges(),\n"
+                       "                 'degree min: %d' % min(d), 'degree max: %d' % max(d), 'degree mean: %.6g' % "
+                       "(sum(d) / len(d)),\n"
+                       "                 'components: %d' % c, 'connected: ' + ('yes' if c == 1 else 'no'),\n"
+                       "                 'bipartite: ' + ('yes' if nx.is_bipartite(g) else 'no'),\n"
+                       "                 'diameter: ' + (str(nx.diameter(g)) if c == 1 else 'infinite'),\n"
+                       "                 'girth: ' + str(girth(g)),\n"
+                       "                 'clique number: %d' % max(len(q) for q in nx.find_cliques(g))]:\n"
+                       "        print(line)\n";
   std::vector<std::string> ours;
   for (const Graph& g : graphs) {
     script += "info(" + PyGraph(g) + ")\n";

@@ -7,15 +7,15 @@
 #include <set>
 #include <string>
 
-#include "model/AttributeEdit.h"
-#include "base/Convert.h"
-#include "base/Errors.h"
 #include "GeneratorFixtures.h"
 #include "GraphFixtures.h"
 #include "Networkx.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
+#include "model/AttributeEdit.h"
+#include "model/Weight.h"
 #include "structure/Properties.h"
 #include "structure/SelectStructure.h"
-#include "model/Weight.h"
 
 namespace {
 
@@ -53,14 +53,13 @@ std::string PyWeighted(const Graph& g)
   return s + "])";
 }
 
-const char* kWeightedPreamble =
-    "def W(n, edges):\n"
-    "    g = nx.Graph()\n"
-    "    g.add_nodes_from(range(n))\n"
-    "    g.add_weighted_edges_from(edges)\n"
-    "    return g\n"
-    "def cost(g, p):\n"
-    "    return sum(g[u][v]['weight'] for u, v in zip(p, p[1:]))\n";
+const char* kWeightedPreamble = "def W(n, edges):\n"
+                                "    g = nx.Graph()\n"
+                                "    g.add_nodes_from(range(n))\n"
+                                "    g.add_weighted_edges_from(edges)\n"
+                                "    return g\n"
+                                "def cost(g, p):\n"
+                                "    return sum(g[u][v]['weight'] for u, v in zip(p, p[1:]))\n";
 
 // A triangle whose direct edge 0-1 weighs more than the way round by 2.
 Graph Triangle(const std::string& direct)
@@ -126,8 +125,9 @@ TEST(Weights, ShortestPathsWeighAsLittleAsNetworkxsDijkstra)
     const std::string a = std::to_string(g.selection[0]), b = std::to_string(g.selection[1]);
     try {
       const std::string P = PyList(ShortestPathOfSelection(g).selection);
-      script += "g = " + G + "\nprint(nx.is_path(g, " + P + ") and " + P + "[0] == " + a + " and " + P + "[-1] == " +
-                b + " and abs(cost(g, " + P + ") - nx.dijkstra_path_length(g, " + a + ", " + b + ")) < 1e-9)\n";
+      script += "g = " + G + "\nprint(nx.is_path(g, " + P + ") and " + P + "[0] == " + a + " and " + P +
+                "[-1] == " + b + " and abs(cost(g, " + P + ") - nx.dijkstra_path_length(g, " + a + ", " + b +
+                ")) < 1e-9)\n";
     } catch (const Exception&) {
       script += "print(not nx.has_path(" + G + ", " + a + ", " + b + "))\n";
     }
@@ -136,9 +136,11 @@ TEST(Weights, ShortestPathsWeighAsLittleAsNetworkxsDijkstra)
     Graph all = RandomWeighted(seed, 12, 20);
     all.selection.clear();
     const std::string Q = PyList(ShortestPathOfSelection(all).selection);
-    script += "g = " + PyWeighted(all) + "\nd = max(l for _, ls in nx.all_pairs_dijkstra_path_length(g) for l in "
-              "ls.values())\nprint(abs(cost(g, " + Q + ") - d) < 1e-9 and abs(cost(g, " + Q + ") - nx.dijkstra_path_length(g, " +
-              Q + "[0], " + Q + "[-1])) < 1e-9)\n";
+    script += "g = " + PyWeighted(all) +
+              "\nd = max(l for _, ls in nx.all_pairs_dijkstra_path_length(g) for l in "
+              "ls.values())\nprint(abs(cost(g, " +
+              Q + ") - d) < 1e-9 and abs(cost(g, " + Q + ") - nx.dijkstra_path_length(g, " + Q + "[0], " + Q +
+              "[-1])) < 1e-9)\n";
     ++checks;
   }
   const std::vector<std::string> lines = RunNetworkx(script);
@@ -149,14 +151,13 @@ TEST(Weights, PropertiesAddTheTotalWeightAndTheWeightedDiameter)
 {
   if (const std::string why = NetworkxMissing(); !why.empty())
     GTEST_SKIP() << why;
-  std::string script = std::string(kWeightedPreamble) +
-                       "def lines(g):\n"
-                       "    print('total weight: %.9f' % g.size(weight='weight'))\n"
-                       "    if not nx.is_connected(g):\n"
-                       "        print('weighted diameter: infinite')\n"
-                       "    else:\n"
-                       "        print('weighted diameter: %.9f' % max(l for _, ls in "
-                       "nx.all_pairs_dijkstra_path_length(g) for l in ls.values()))\n";
+  std::string script = std::string(kWeightedPreamble) + "def lines(g):\n"
+                                                        "    print('total weight: %.9f' % g.size(weight='weight'))\n"
+                                                        "    if not nx.is_connected(g):\n"
+                                                        "        print('weighted diameter: infinite')\n"
+                                                        "    else:\n"
+                                                        "        print('weighted diameter: %.9f' % max(l for _, ls in "
+                                                        "nx.all_pairs_dijkstra_path_length(g) for l in ls.values()))\n";
   std::vector<std::string> ours;
   for (const auto& [seed, n, m] : {std::tuple<uint64_t, int32_t, int32_t>{1, 20, 40}, {2, 30, 30}, {3, 8, 28}}) {
     const Graph g = RandomWeighted(seed, n, m);
@@ -183,10 +184,15 @@ TEST(Weights, ThePropertiesLinesSayWhatWasNotComputed)
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"no weights", [] { return Points({{0, 0}, {1, 1}}); }, {}},
+      {"no weights",
+       [] {
+         return Points({{0, 0}, {1, 1}});
+       },
+       {}},
       {"a triangle", [] { return Triangle("10"); }, {"total weight: 12", "weighted diameter: 2"}},
       {"a text weight weighs 1", [] { return Triangle("heavy"); }, {}},
-      {"negative", [] { return Triangle("-0.5"); },
+      {"negative",
+       [] { return Triangle("-0.5"); },
        {"total weight: 1.5", "weighted diameter: not computed with negative weights"}},
       {"disconnected",
        [] {

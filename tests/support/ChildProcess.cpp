@@ -6,9 +6,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 #include "base/Fd.h"
 
@@ -42,8 +42,8 @@ private:
 
 }  // namespace
 
-ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& cwd, int seconds)
+ChildResult RunChild(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
+                     int seconds)
 {
   ChildResult result;
   // Everything the child needs is made before the fork.
@@ -87,8 +87,8 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   int open = 2;
   bool killed = false;
   while (open > 0) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       kill(pid, SIGKILL);
       killed = true;

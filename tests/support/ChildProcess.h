@@ -23,8 +23,8 @@ struct ChildResult {
 // DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM (so no Qt platform could start).
 // A program still running after seconds is killed; the limit only keeps a
 // hanging program from stopping the tests.
-ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& cwd, int seconds = 120);
+ChildResult RunChild(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
+                     int seconds = 120);
 
 // The message of what f throws, or "returned", with f run in a child process
 // so that a call that blocks cannot hang the test program: a child still
@@ -73,8 +73,5 @@ std::string MessageInChild(F&& f)
 
 #ifdef NODWRIGHT_BINARY_DIR
 // The built program.
-inline std::string NodwrightProgram()
-{
-  return NODWRIGHT_BINARY_DIR "/bin/nodwright";
-}
+inline std::string NodwrightProgram() { return NODWRIGHT_BINARY_DIR "/bin/nodwright"; }
 #endif

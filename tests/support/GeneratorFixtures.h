@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "GraphFixtures.h"
-#include "model/GraphLib.h"
+#include "base/SysInfo.h"
 #include "generators/Generators.h"
-#include "render/Picture.h"
+#include "model/GraphLib.h"
 #include "model/Random.h"
 #include "paint/Scene.h"
-#include "base/SysInfo.h"
+#include "render/Picture.h"
 
 using Edge = std::tuple<int32_t, int32_t, std::string>;
 using Pos = std::pair<double, double>;
@@ -86,10 +86,8 @@ struct State {
   std::vector<Edge> edges;
   IndexList selection;
 
-  explicit State(const Graph& g)
-      : positions(Positions(g)), labels(Labels(g)), edges(EdgesOf(g)), selection(g.selection)
-  {
-  }
+  explicit State(const Graph& g) : positions(Positions(g)), labels(Labels(g)), edges(EdgesOf(g)), selection(g.selection)
+  {}
   bool operator==(const State&) const = default;
 };
 
@@ -102,8 +100,7 @@ public:
 
   ScriptedRandom(std::vector<double> r, std::vector<int32_t> i)
       : Random(1), reals(r.begin(), r.end()), ints(i.begin(), i.end())
-  {
-  }
+  {}
 
   double Real() override
   {

@@ -12,8 +12,9 @@ std::string NetworkxMissing(bool igraph)
   int status = -1;
   RunCommand(std::string(kOraclePython) + " -c 'import networkx" + (igraph ? ", igraph" : "") + "' 2>/dev/null",
              &status);
-  return status == 0 ? "" : std::string(kOraclePython) + " with networkx" + (igraph ? " and igraph" : "") +
-                                " is missing (scripts/install-deps installs them)";
+  return status == 0 ? ""
+                     : std::string(kOraclePython) + " with networkx" + (igraph ? " and igraph" : "") +
+                           " is missing (scripts/install-deps installs them)";
 }
 
 std::string PyGraph(const Graph& g)

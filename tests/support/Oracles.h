@@ -12,9 +12,9 @@ struct DecodedJpeg {
   int height = 0;
   int components = 0;
   bool progressive = false;
-  bool baseline = false;  // 8-bit quantisation and Huffman tables only
+  bool baseline = false;                        // 8-bit quantisation and Huffman tables only
   std::vector<std::array<uint16_t, 64>> quant;  // natural order, per table in use
-  std::vector<uint8_t> rgb;                      // width * height * 3
+  std::vector<uint8_t> rgb;                     // width * height * 3
 
   // The pixel at (x, y) as 0x00RRGGBB.
   uint32_t At(int x, int y) const;

@@ -55,8 +55,8 @@ inline bool SamePixels(Picture& a, Picture& b)
   if (a.PictureWidth() != b.PictureWidth() || a.PictureHeight() != b.PictureHeight())
     return false;
   for (int32_t y = 0; y < a.PictureHeight(); ++y)
-    if (std::memcmp(a.Data() + static_cast<ptrdiff_t>(y) * a.Stride(), b.Data() + static_cast<ptrdiff_t>(y) * b.Stride(),
-                    4 * static_cast<size_t>(a.PictureWidth())) != 0)
+    if (std::memcmp(a.Data() + static_cast<ptrdiff_t>(y) * a.Stride(),
+                    b.Data() + static_cast<ptrdiff_t>(y) * b.Stride(), 4 * static_cast<size_t>(a.PictureWidth())) != 0)
       return false;
   return true;
 }

@@ -17,20 +17,11 @@ void Screen::Press(Button button, Modifiers shift, int32_t x, int32_t y)
   doc.Press(PointerEvent{.x = x, .y = y, .button = button, .modifiers = shift});
 }
 
-void Screen::Move(Modifiers shift, int32_t x, int32_t y)
-{
-  doc.Move(PointerEvent{.x = x, .y = y, .modifiers = shift});
-}
+void Screen::Move(Modifiers shift, int32_t x, int32_t y) { doc.Move(PointerEvent{.x = x, .y = y, .modifiers = shift}); }
 
-void Screen::Release()
-{
-  doc.Release(PointerEvent{});
-}
+void Screen::Release() { doc.Release(PointerEvent{}); }
 
-void Screen::SwitchMode(Mode m)
-{
-  doc.SetMode(m);
-}
+void Screen::SwitchMode(Mode m) { doc.SetMode(m); }
 
 void Populate(Graph& g, uint32_t seed, int32_t n, int32_t m, double left, double top, double width, double height)
 {

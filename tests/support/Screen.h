@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "editor/Document.h"
-#include "model/GraphLib.h"
-#include "render/Picture.h"
-#include "paint/Scene.h"
 #include "editor/Tools.h"
+#include "model/GraphLib.h"
+#include "paint/Scene.h"
+#include "render/Picture.h"
 
 // A document with a picture of its own, driven through the document's pointer
 // events as the window drives it.

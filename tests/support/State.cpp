@@ -13,10 +13,7 @@ std::unique_ptr<VertexList> CopyVertices(const VertexList& vs)
   return out;
 }
 
-bool SameDouble(double a, double b)
-{
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool SameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 std::string VertexAsText(const Vertex& v)
 {

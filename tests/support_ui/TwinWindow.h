@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/AppearanceDialog.h"
-#include "editor/Document.h"
-#include "ui/MainWindow.h"
-#include "model/Random.h"
 #include "Widgets.h"
+#include "editor/Document.h"
+#include "model/Random.h"
+#include "ui/AppearanceDialog.h"
+#include "ui/MainWindow.h"
 
 struct TwinWindow {
   Document doc;

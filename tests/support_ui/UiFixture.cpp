@@ -57,10 +57,7 @@ void UiTest::Press(Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m)
   Send(QEvent::MouseButtonPress, b, p, m);
 }
 
-void UiTest::Move(QPoint p, Qt::KeyboardModifiers m)
-{
-  Send(QEvent::MouseMove, Qt::NoButton, p, m);
-}
+void UiTest::Move(QPoint p, Qt::KeyboardModifiers m) { Send(QEvent::MouseMove, Qt::NoButton, p, m); }
 
 void UiTest::Release(Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m)
 {
@@ -100,10 +97,7 @@ QRgb UiTest::Pixel(int x, int y)
   return row[x] | 0xFF000000u;
 }
 
-QRgb UiTest::Rgb(int32_t bgr)
-{
-  return FromBGR(bgr).rgb();
-}
+QRgb UiTest::Rgb(int32_t bgr) { return FromBGR(bgr).rgb(); }
 
 std::vector<std::pair<double, double>> UiTest::Positions()
 {

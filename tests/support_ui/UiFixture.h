@@ -14,15 +14,15 @@
 #include <utility>
 #include <vector>
 
-#include "ui/AppearanceDialog.h"
-#include "editor/Document.h"
-#include "ui/DrawingArea.h"
+#include "TempSettings.h"
+#include "Widgets.h"
 #include "base/Errors.h"
+#include "editor/Document.h"
+#include "ui/AppearanceDialog.h"
+#include "ui/DrawingArea.h"
 #include "ui/GeneratorPanel.h"
 #include "ui/MainWindow.h"
 #include "ui/Panels.h"
-#include "TempSettings.h"
-#include "Widgets.h"
 
 class UiTest : public ::testing::Test {
 protected:

@@ -7,10 +7,10 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "UiFixture.h"
 #include "ui/FieldMark.h"
 #include "ui/LocaleNumber.h"
 #include "ui/SpinEdit.h"
-#include "UiFixture.h"
 
 using ::testing::ElementsAre;
 
@@ -51,30 +51,18 @@ TEST_F(Algo, ControlsCaptionsPositionsAndInitialValues)
     const char* value;
   };
   const Row rows[] = {
-      {"cliqueCount", "Kn (n=)", {40, 62}, "5"},
-      {"cliqueRadius", "Radius", {40, 150}, "500"},
-      {"stableCount", "Sn (n=)", {32, 54}, "5"},
-      {"stableRadius", "Radius", {32, 142}, "500"},
-      {"cycleCount", "Cn (n=)", {40, 64}, "5"},
-      {"cycleRadius", "Radius", {40, 152}, "500"},
-      {"starCount", "Star n (n=)", {48, 72}, "5"},
-      {"starRadius", "Radius", {48, 160}, "500"},
-      {"bicliqueSource", "Source (n=)", {56, 80}, "5"},
-      {"bicliqueTarget", "Target (m=)", {208, 80}, "5"},
-      {"bicliqueWidth", "Width", {56, 161}, "800"},
-      {"bicliqueHeight", "Height", {208, 161}, "500"},
-      {"gridRows", "Rows (m=)", {64, 88}, "5"},
-      {"gridColumns", "Columns (n=)", {216, 88}, "5"},
-      {"gridWidth", "Width", {64, 176}, "800"},
-      {"gridHeight", "Height", {216, 176}, "600"},
-      {"spiderSpikes", "Spikes (m=)", {72, 96}, "5"},
-      {"spiderRings", "Rings (n=)", {224, 96}, "5"},
-      {"spiderRadius", "Radius", {72, 184}, "500"},
-      {"randomVertices", "Vertices", {80, 104}, "5"},
-      {"randomEdges", "Edges", {232, 104}, "5"},
-      {"randomDensity", "Density (%)", {344, 104}, "10"},
-      {"randomWidth", "Width", {80, 192}, "800"},
-      {"randomHeight", "Height", {232, 192}, "600"},
+      {"cliqueCount", "Kn (n=)", {40, 62}, "5"},        {"cliqueRadius", "Radius", {40, 150}, "500"},
+      {"stableCount", "Sn (n=)", {32, 54}, "5"},        {"stableRadius", "Radius", {32, 142}, "500"},
+      {"cycleCount", "Cn (n=)", {40, 64}, "5"},         {"cycleRadius", "Radius", {40, 152}, "500"},
+      {"starCount", "Star n (n=)", {48, 72}, "5"},      {"starRadius", "Radius", {48, 160}, "500"},
+      {"bicliqueSource", "Source (n=)", {56, 80}, "5"}, {"bicliqueTarget", "Target (m=)", {208, 80}, "5"},
+      {"bicliqueWidth", "Width", {56, 161}, "800"},     {"bicliqueHeight", "Height", {208, 161}, "500"},
+      {"gridRows", "Rows (m=)", {64, 88}, "5"},         {"gridColumns", "Columns (n=)", {216, 88}, "5"},
+      {"gridWidth", "Width", {64, 176}, "800"},         {"gridHeight", "Height", {216, 176}, "600"},
+      {"spiderSpikes", "Spikes (m=)", {72, 96}, "5"},   {"spiderRings", "Rings (n=)", {224, 96}, "5"},
+      {"spiderRadius", "Radius", {72, 184}, "500"},     {"randomVertices", "Vertices", {80, 104}, "5"},
+      {"randomEdges", "Edges", {232, 104}, "5"},        {"randomDensity", "Density (%)", {344, 104}, "10"},
+      {"randomWidth", "Width", {80, 192}, "800"},       {"randomHeight", "Height", {232, 192}, "600"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -280,8 +268,8 @@ TEST_F(Algo, DensitySetsTheEdgeCount)
     const char* shown;
   };
   Child<SpinEdit>(algo, "randomVertices")->SetValue(10);
-  for (const Row& r : {Row{"150", 45, "100"}, Row{"10", 4, "10"}, Row{"-10", -4, "-10"},
-                       Row{"100", 45, "100"}, Row{"1", 0, "1"}}) {
+  for (const Row& r :
+       {Row{"150", 45, "100"}, Row{"10", 4, "10"}, Row{"-10", -4, "-10"}, Row{"100", 45, "100"}, Row{"1", 0, "1"}}) {
     SCOPED_TRACE(r.density);
     Child<QLineEdit>(algo, "randomDensity")->setText(r.density);
     EXPECT_EQ(Edges(), r.edges);
@@ -327,10 +315,10 @@ TEST_F(Algo, TheDensityFollowsTheEdgeAndVertexCounts)
     SCOPED_TRACE(locale);
     QLocale::setDefault(QLocale(locale));
     vertices->SetValue(10);
-    for (const Row& r : {Row{"randomEdges", "20", 10, 20}, Row{"randomEdges", "45", 10, 45},
-                         Row{"randomVertices", "1000", 1000, 45}, Row{"randomEdges", "20000", 1000, 20000},
-                         Row{"randomEdges", "0", 1000, 0}, Row{"randomVertices", "300", 300, 0},
-                         Row{"randomEdges", "44850", 300, 44850}}) {
+    for (const Row& r :
+         {Row{"randomEdges", "20", 10, 20}, Row{"randomEdges", "45", 10, 45}, Row{"randomVertices", "1000", 1000, 45},
+          Row{"randomEdges", "20000", 1000, 20000}, Row{"randomEdges", "0", 1000, 0},
+          Row{"randomVertices", "300", 300, 0}, Row{"randomEdges", "44850", 300, 44850}}) {
       SCOPED_TRACE(std::string(r.field) + " " + r.text);
       typeInto(Child<SpinEdit>(algo, r.field), r.text);
       ASSERT_EQ(vertices->Value(), r.vertices);

@@ -3,14 +3,14 @@
 // and removing a key is one undo step each.
 #include <QApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
-#include "model/AttributeEdit.h"
 #include "UiFixture.h"
+#include "model/AttributeEdit.h"
 
 using ::testing::ElementsAre;
 

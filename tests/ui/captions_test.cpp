@@ -54,9 +54,9 @@ std::vector<std::string> Clipped(QWidget& root)
     if (!c || c->text.isEmpty())
       continue;
     if (c->need.width() > c->room.width() || c->need.height() > c->room.height())
-      clipped.push_back(std::string(w->metaObject()->className()) + " \"" + c->text.toStdString() +
-                        "\": needs " + std::to_string(c->need.width()) + "x" + std::to_string(c->need.height()) +
-                        ", has " + std::to_string(c->room.width()) + "x" + std::to_string(c->room.height()));
+      clipped.push_back(std::string(w->metaObject()->className()) + " \"" + c->text.toStdString() + "\": needs " +
+                        std::to_string(c->need.width()) + "x" + std::to_string(c->need.height()) + ", has " +
+                        std::to_string(c->room.width()) + "x" + std::to_string(c->room.height()));
   }
   return clipped;
 }

@@ -12,13 +12,13 @@
 #include <memory>
 #include <string>
 
-#include "ui/DrawingArea.h"
-#include "ui/ExportActions.h"
+#include "UiFixture.h"
+#include "base/TextFile.h"
 #include "formats/Formats.h"
 #include "formats/GraphFile.h"
 #include "paint/PdfExport.h"
-#include "base/TextFile.h"
-#include "UiFixture.h"
+#include "ui/DrawingArea.h"
+#include "ui/ExportActions.h"
 
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAreArray;
@@ -26,10 +26,7 @@ using P = std::pair<double, double>;
 
 namespace {
 
-QClipboard& Clip()
-{
-  return *QGuiApplication::clipboard();
-}
+QClipboard& Clip() { return *QGuiApplication::clipboard(); }
 
 void PutText(const QString& text)
 {
@@ -167,18 +164,24 @@ TEST_F(Clipboard, PasteReadsGraphsFromOtherWindowsAndProgramsAtThePointer)
            copy->setData(f, secondCopy->data(f));
          Clip().setMimeData(copy.release());
        },
-       {"x", "y", "z"}, 1},
+       {"x", "y", "z"},
+       1},
       {"GraphML text",
        [] {
          PutText("<?xml version=\"1.0\"?>\n<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">"
                  "<graph edgedefault=\"undirected\"><node id=\"p\"/><node id=\"q\"/><node id=\"r\"/>"
                  "<edge source=\"p\" target=\"q\"/><edge source=\"q\" target=\"r\"/></graph></graphml>\n");
        },
-       {"p", "q", "r"}, 2},
+       {"p", "q", "r"},
+       2},
       {"an edge list", [] { PutText("a b\nb c\n"); }, {"a", "b", "c"}, 2},
-      {"GML", [] { PutText("graph [\n node [ id 1 label \"u\" ]\n node [ id 2 label \"v\" ]\n"
-                           " edge [ source 1 target 2 ]\n]\n"); },
-       {"u", "v"}, 1},
+      {"GML",
+       [] {
+         PutText("graph [\n node [ id 1 label \"u\" ]\n node [ id 2 label \"v\" ]\n"
+                 " edge [ source 1 target 2 ]\n]\n");
+       },
+       {"u", "v"},
+       1},
       {"DOT", [] { PutText("graph { s -- t; t -- w; s -- w }\n"); }, {"s", "t", "w"}, 3},
   };
   Place({{100, 100}});

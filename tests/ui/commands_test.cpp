@@ -131,8 +131,7 @@ TEST_F(Commands, OpenReplacesTheGraphAndKeepsTheClipboard)
   g().selection = {0};
   QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
   g().appearance.fontSize = 33;
-  WriteFile(Path("g.csv"),
-            "vertexbrushsize=30\r\nedgesize=4\r\nV:A,120,80\r\nV:B,300,200\r\nE:E0,0,1\r\n");
+  WriteFile(Path("g.csv"), "vertexbrushsize=30\r\nedgesize=4\r\nV:A,120,80\r\nV:B,300,200\r\nE:E0,0,1\r\n");
   answers.push_back(Path("g.csv"));
   QTest::keyClick(&w, Qt::Key_F3);
   EXPECT_TRUE(errors.empty());
@@ -178,8 +177,8 @@ TEST_F(Commands, OpenOfABadOrMissingFileChangesNothing)
     QString name;
     QString message;
   };
-  for (const Row& r : {Row{Path("bad.csv"), "Cannot read \"" + Path("bad.csv") +
-                                                 "\", line 3: 'x' is not a valid floating point value"},
+  for (const Row& r : {Row{Path("bad.csv"),
+                           "Cannot read \"" + Path("bad.csv") + "\", line 3: 'x' is not a valid floating point value"},
                        Row{Path("nothere.csv"), "Cannot open file"}}) {
     errors.clear();
     answers.push_back(r.name);

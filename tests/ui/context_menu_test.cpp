@@ -56,8 +56,8 @@ TEST_F(AreaMenu, OffersTheWindowsOwnActions)
     if (!a->isSeparator())
       items.push_back(a);
   EXPECT_THAT(items, ElementsAre(ActionOf(w, "cutAction"), ActionOf(w, "copyAction"), ActionOf(w, "pasteAction"),
-                                 ActionOf(w, "editLabelAction"), ActionOf(w, "deleteKeyAction"), ActionOf(w, "selectAllKeyAction"),
-                                 Child<QMenu>(w, "alignMenu")->menuAction()));
+                                 ActionOf(w, "editLabelAction"), ActionOf(w, "deleteKeyAction"),
+                                 ActionOf(w, "selectAllKeyAction"), Child<QMenu>(w, "alignMenu")->menuAction()));
   // The same objects the menus hold, not copies.
   EXPECT_TRUE(Child<QMenu>(w, "editMenu")->actions().contains(ActionOf(w, "copyAction")));
   EXPECT_TRUE(Child<QMenu>(w, "selectMenu")->actions().contains(Child<QMenu>(w, "alignMenu")->menuAction()));

@@ -58,9 +58,9 @@ TEST_F(HelpTest, TheShortcutsWindowListsEveryKeyOfEveryAction)
   const QStringList shown = ShortcutsShown();
   // Every action the window holds, wherever it is (menus, submenus, the window's own keys).
   EXPECT_THAT(Tails(shown), ::testing::UnorderedElementsAreArray(Expected(w.findChildren<QAction*>())));
-  for (const char* row : {"Project \u2192 Open|F3, Ctrl+O", "Project \u2192 New Window|Ctrl+Shift+N", "Edit \u2192 Redo|Ctrl+Shift+Z, Ctrl+Y",
-                          "View \u2192 Zoom In|Ctrl+=, Ctrl++", "Config|F4", "Delete Selected|Del", "Select All|Ctrl+A",
-                          "Help \u2192 User Guide|F1"})
+  for (const char* row : {"Project \u2192 Open|F3, Ctrl+O", "Project \u2192 New Window|Ctrl+Shift+N",
+                          "Edit \u2192 Redo|Ctrl+Shift+Z, Ctrl+Y", "View \u2192 Zoom In|Ctrl+=, Ctrl++", "Config|F4",
+                          "Delete Selected|Del", "Select All|Ctrl+A", "Help \u2192 User Guide|F1"})
     EXPECT_TRUE(shown.contains(row)) << row;
 
   // An item added later is listed the next time: the list is read from the actions.
@@ -79,10 +79,9 @@ TEST_F(HelpTest, AboutNamesTheVersionAndTheLibrariesAsLoaded)
   ASSERT_EQ(shown.size(), 1);
   const QString about = shown.front();
   EXPECT_TRUE(about.contains(QRegularExpression("^Nodwright \\d+\\.\\d+"))) << about.toStdString();
-  for (const QString& library :
-       {QString("Qt ") + qVersion(), QString("cairo ") + cairo_version_string(),
-        QString("pango ") + pango_version_string(), QString("igraph ") + IGRAPH_VERSION,
-        QString("libxml2 ") + LIBXML_DOTTED_VERSION})
+  for (const QString& library : {QString("Qt ") + qVersion(), QString("cairo ") + cairo_version_string(),
+                                 QString("pango ") + pango_version_string(), QString("igraph ") + IGRAPH_VERSION,
+                                 QString("libxml2 ") + LIBXML_DOTTED_VERSION})
     EXPECT_TRUE(about.contains(library)) << library.toStdString();
   EXPECT_TRUE(about.contains(QRegularExpression("libjpeg(-turbo)? \\d+\\.\\d+"))) << about.toStdString();
   EXPECT_TRUE(about.contains("Licence: "));

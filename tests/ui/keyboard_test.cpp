@@ -21,8 +21,8 @@ protected:
 
 TEST_F(Keyboard, EveryItemOfTheBarHasItsOwnMnemonicAndReadsAsBefore)
 {
-  const QStringList captions{"Project", "Edit",       "View",  "Arrange", "Select", "Algorithms",
-                             "Config",  "Algos",      "Properties", "Style", "Help"};
+  const QStringList captions{"Project", "Edit",  "View",       "Arrange", "Select", "Algorithms",
+                             "Config",  "Algos", "Properties", "Style",   "Help"};
   QStringList shown;
   QSet<QChar> letters;
   for (QAction* a : w.menuBar()->actions()) {

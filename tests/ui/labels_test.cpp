@@ -9,8 +9,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "paint/LabelPlace.h"
 #include "UiFixture.h"
+#include "paint/LabelPlace.h"
 
 using ::testing::ElementsAre;
 
@@ -156,7 +156,10 @@ TEST_F(LabelEditing, EscapeOrAClickElsewhereGivesUp)
   };
   const Case cases[] = {
       {"Escape", [this] { Key(Qt::Key_Escape); }},
-      {"click elsewhere", [this] { QTest::mouseClick(AreaOf(w), Qt::LeftButton, {}, {900, 100}); }},
+      {"click elsewhere",
+       [this] {
+         QTest::mouseClick(AreaOf(w), Qt::LeftButton, {}, {900, 100});
+       }},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);

@@ -42,8 +42,8 @@ TEST_F(UiTest, VerticesRightOrMiddlePressDeletesWithinReachOrAdds)
     int32_t size;
     bool deleted;
   };
-  for (const Row r : {Row{Qt::RightButton, 50, true}, Row{Qt::MiddleButton, 50, true},
-                      Row{Qt::RightButton, 10, false}, Row{Qt::MiddleButton, 10, false}}) {
+  for (const Row r : {Row{Qt::RightButton, 50, true}, Row{Qt::MiddleButton, 50, true}, Row{Qt::RightButton, 10, false},
+                      Row{Qt::MiddleButton, 10, false}}) {
     SCOPED_TRACE(r.size);
     g().vertices.vertices.clear();
     g().edges = EdgeList();
@@ -213,9 +213,8 @@ TEST_F(UiTest, EdgesRightPressDeletesTheNearestEdgeAndKeepsItsIndex)
 {
   Place({{200, 200}, {600, 200}, {200, 600}, {600, 600}});
   SetMode(1);
-  for (auto [a, b] : {std::pair<QPoint, QPoint>{{200, 200}, {600, 200}},
-                      {{200, 600}, {600, 600}},
-                      {{200, 200}, {200, 600}}}) {
+  for (auto [a, b] :
+       {std::pair<QPoint, QPoint>{{200, 200}, {600, 200}}, {{200, 600}, {600, 600}}, {{200, 200}, {200, 600}}}) {
     Click(Qt::LeftButton, a);
     Click(Qt::LeftButton, b);
   }
@@ -224,8 +223,8 @@ TEST_F(UiTest, EdgesRightPressDeletesTheNearestEdgeAndKeepsItsIndex)
   EXPECT_EQ(g().edges.size(), 2);
   EXPECT_EQ(scene().highlightedEdge, 0);
   // Slot 0 now holds the former last edge, 0-2, highlighted until the next move.
-  EXPECT_THAT(EdgesOf(g()), ElementsAre(std::make_tuple(0, 2, std::string("E2")),
-                                         std::make_tuple(2, 3, std::string("E1"))));
+  EXPECT_THAT(EdgesOf(g()),
+              ElementsAre(std::make_tuple(0, 2, std::string("E2")), std::make_tuple(2, 3, std::string("E1"))));
   EXPECT_EQ(Pixel(200, 400), Rgb(0x000000FF));
   EXPECT_EQ(Pixel(400, 200), Rgb(0x00FFFFFF));
 }
@@ -269,7 +268,7 @@ TEST_F(UiTest, SelectDragStopsOnModifiersOrASecondButton)
   Place({{200, 200}});
   SetMode(2);
   for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
-                                   Qt::ShiftModifier | Qt::AltModifier}) {
+                                  Qt::ShiftModifier | Qt::AltModifier}) {
     Press(Qt::LeftButton, {200, 200});
     Move({300, 300}, m);
     Release(Qt::LeftButton, {300, 300});

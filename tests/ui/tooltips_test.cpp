@@ -28,17 +28,15 @@ QString Plain(QString caption)
   return caption.trimmed();
 }
 
-bool Tells(const QString& tip, const QString& caption)
-{
-  return !Plain(tip).isEmpty() && Plain(tip) != Plain(caption);
-}
+bool Tells(const QString& tip, const QString& caption) { return !Plain(tip).isEmpty() && Plain(tip) != Plain(caption); }
 
 bool IsControl(const QWidget& w)
 {
   if (w.objectName().startsWith("qt_") || qobject_cast<const QTabBar*>(w.parentWidget()))
     return false;  // Qt's own parts of a control (a spin's field, a tab bar's arrows)
   if (qobject_cast<const QLineEdit*>(&w))
-    return !qobject_cast<const QAbstractSpinBox*>(w.parentWidget()) && !qobject_cast<const QComboBox*>(w.parentWidget());
+    return !qobject_cast<const QAbstractSpinBox*>(w.parentWidget()) &&
+           !qobject_cast<const QComboBox*>(w.parentWidget());
   return qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w) ||
          qobject_cast<const QComboBox*>(&w);
 }

@@ -10,16 +10,13 @@
 #include <functional>
 #include <vector>
 
+#include "UiFixture.h"
 #include "ui/Colors.h"
 #include "ui/Panels.h"
-#include "UiFixture.h"
 
 namespace {
 
-QColor Face(QWidget* w)
-{
-  return w->palette().color(QPalette::Window);
-}
+QColor Face(QWidget* w) { return w->palette().color(QPalette::Window); }
 
 }  // namespace
 
@@ -139,9 +136,9 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
     return r;
   };
   EXPECT_EQ(listing(Child<QMenu>(w, "projectMenu")),
-            QStringList({"New|Ctrl+N", "New Window|Ctrl+Shift+N", "Open\tF3, Ctrl+O|F3", "Import…|", "Save\tF2, Ctrl+S|F2", "Save As…|Ctrl+Shift+S", "Recent files|", "-",
-                         "Save as Image|", "Save as PDF|", "Save as SVG|", "Save Fitted PDF|", "Save Fitted SVG|", "Export|",
-                         "Exit|"}));
+            QStringList({"New|Ctrl+N", "New Window|Ctrl+Shift+N", "Open\tF3, Ctrl+O|F3", "Import…|",
+                         "Save\tF2, Ctrl+S|F2", "Save As…|Ctrl+Shift+S", "Recent files|", "-", "Save as Image|",
+                         "Save as PDF|", "Save as SVG|", "Save Fitted PDF|", "Save Fitted SVG|", "Export|", "Exit|"}));
   EXPECT_EQ(ActionOf(w, "openAction")->shortcuts(),
             QList<QKeySequence>({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_O)}));
   EXPECT_EQ(ActionOf(w, "saveAction")->shortcuts(),
@@ -149,23 +146,23 @@ TEST_F(UiTest, MenuItemsSeparatorsAndShortcuts)
   EXPECT_EQ(listing(Child<QMenu>(w, "exportMenu")),
             QStringList({"Export GraphML|", "Export TikZ|", "Export TikZ Document|", "Export DOT|", "Export GML|",
                          "Export Edge List|", "TikZ in Grid Units|", "TikZ Width…|"}));
-  EXPECT_EQ(listing(Child<QMenu>(w, "arrangeMenu")), QStringList({"Force-directed|", "Kamada–Kawai|", "Circle|", "Grid|",
-                                                                  "Tree|", "Bipartite|", "-", "Spread…|"}));
+  EXPECT_EQ(listing(Child<QMenu>(w, "arrangeMenu")), QStringList({"Force-directed|", "Kamada–Kawai|", "Circle|",
+                                                                  "Grid|", "Tree|", "Bipartite|", "-", "Spread…|"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "selectMenu")),
             QStringList({"Components|", "Neighbours|", "Shortest Path|", "Maximum Clique|", "Maximum Independent Set|",
                          "Bipartite Sides|", "-", "Align|", "Pin|", "Unpin|"}));
-  EXPECT_EQ(listing(Child<QMenu>(w, "alignMenu")),
-            QStringList({"Align Left|", "Align Centre|", "Align Right|", "Align Top|", "Align Middle|", "Align Bottom|",
-                         "Distribute Horizontally|", "Distribute Vertically|", "Stack in a Row…|",
-                         "Stack in a Column…|", "-", "Rotate Left|", "Rotate Right|", "Rotate…|",
-                         "Reflect Horizontally|", "Reflect Vertically|"}));
-  EXPECT_EQ(listing(Child<QMenu>(w, "editMenu")), QStringList({"Undo|Ctrl+Z", "Redo\tCtrl+Shift+Z, Ctrl+Y|Ctrl+Shift+Z", "-", "Cut|Ctrl+X", "Copy|Ctrl+C",
-                                           "Paste|Ctrl+V", "-", "Copy as Image|", "-", "Find…|Ctrl+F",
-                                           "-", "Edit Label|Return", "Label Selected…|"}));
+  EXPECT_EQ(
+      listing(Child<QMenu>(w, "alignMenu")),
+      QStringList({"Align Left|", "Align Centre|", "Align Right|", "Align Top|", "Align Middle|", "Align Bottom|",
+                   "Distribute Horizontally|", "Distribute Vertically|", "Stack in a Row…|", "Stack in a Column…|", "-",
+                   "Rotate Left|", "Rotate Right|", "Rotate…|", "Reflect Horizontally|", "Reflect Vertically|"}));
+  EXPECT_EQ(listing(Child<QMenu>(w, "editMenu")),
+            QStringList({"Undo|Ctrl+Z", "Redo\tCtrl+Shift+Z, Ctrl+Y|Ctrl+Shift+Z", "-", "Cut|Ctrl+X", "Copy|Ctrl+C",
+                         "Paste|Ctrl+V", "-", "Copy as Image|", "-", "Find…|Ctrl+F", "-", "Edit Label|Return",
+                         "Label Selected…|"}));
   EXPECT_EQ(listing(Child<QMenu>(w, "viewMenu")),
             QStringList({"Zoom In\tCtrl+=, Ctrl++|Ctrl+=", "Zoom Out|Ctrl+-", "Actual Size|Ctrl+0", "Fit|Ctrl+9", "-",
-                         "Show Grid|", "Snap to Grid|Ctrl+Shift+G", "Grid Spacing…|",
-                         "-", "Show Weights|"}));
+                         "Show Grid|", "Snap to Grid|Ctrl+Shift+G", "Grid Spacing…|", "-", "Show Weights|"}));
   EXPECT_EQ(ActionOf(w, "zoomInAction")->shortcuts(),
             QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}));
   EXPECT_EQ(ActionOf(w, "redoAction")->shortcuts(),

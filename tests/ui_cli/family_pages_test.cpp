@@ -9,20 +9,20 @@
 #include <functional>
 
 #include "GenerateChild.h"
+#include "UiFixture.h"
 #include "formats/GraphFile.h"
 #include "model/Random.h"
 #include "ui/SpinEdit.h"
-#include "UiFixture.h"
 
 namespace {
 
 struct PageCase {
   const char* name;
-  const char* button;  // the page's Generate button
-  std::vector<std::pair<const char*, int32_t>> counts;  // spin fields
+  const char* button;                                      // the page's Generate button
+  std::vector<std::pair<const char*, int32_t>> counts;     // spin fields
   std::vector<std::pair<const char*, const char*>> texts;  // edit fields, with a decimal point
-  const char* famous;             // the drop-down's choice
-  std::vector<std::string> args;  // generate's words
+  const char* famous;                                      // the drop-down's choice
+  std::vector<std::string> args;                           // generate's words
 };
 
 const PageCase kPageCases[] = {
@@ -31,15 +31,35 @@ const PageCase kPageCases[] = {
     {"Hypercube", "hypercubeGenerate", {{"hypercubeDimension", 4}}, {}, nullptr, {"hypercube", "4"}},
     {"Tree", "treeGenerate", {{"treeChildren", 3}, {"treeDepth", 2}}, {}, nullptr, {"tree", "3", "2"}},
     {"Famous", "famousGenerate", {}, {}, "Heawood", {"famous", "Heawood"}},
-    {"Gnp", "gnpGenerate", {{"gnpCount", 15}}, {{"gnpProbability", "0.3"}}, nullptr,
+    {"Gnp",
+     "gnpGenerate",
+     {{"gnpCount", 15}},
+     {{"gnpProbability", "0.3"}},
+     nullptr,
      {"gnp", "15", "0.3", "--seed", "77"}},
-    {"BarabasiAlbert", "barabasiGenerate", {{"barabasiCount", 25}, {"barabasiJoins", 3}}, {}, nullptr,
+    {"BarabasiAlbert",
+     "barabasiGenerate",
+     {{"barabasiCount", 25}, {"barabasiJoins", 3}},
+     {},
+     nullptr,
      {"ba", "25", "3", "--seed", "77"}},
-    {"WattsStrogatz", "wattsGenerate", {{"wattsCount", 16}, {"wattsNearest", 4}}, {{"wattsRewiring", "0.25"}},
-     nullptr, {"ws", "16", "4", "0.25", "--seed", "77"}},
-    {"Regular", "regularGenerate", {{"regularCount", 12}, {"regularDegree", 3}}, {}, nullptr,
+    {"WattsStrogatz",
+     "wattsGenerate",
+     {{"wattsCount", 16}, {"wattsNearest", 4}},
+     {{"wattsRewiring", "0.25"}},
+     nullptr,
+     {"ws", "16", "4", "0.25", "--seed", "77"}},
+    {"Regular",
+     "regularGenerate",
+     {{"regularCount", 12}, {"regularDegree", 3}},
+     {},
+     nullptr,
      {"regular", "12", "3", "--seed", "77"}},
-    {"Geometric", "geometricGenerate", {{"geometricCount", 30}}, {{"geometricRadius", "0.3"}}, nullptr,
+    {"Geometric",
+     "geometricGenerate",
+     {{"geometricCount", 30}},
+     {{"geometricRadius", "0.3"}},
+     nullptr,
      {"geometric", "30", "0.3", "--seed", "77"}},
 };
 
@@ -92,8 +112,7 @@ TEST_F(FamilyPageAndCommandLine, ABadFieldShowsTheMessageGenerateGivesAndBuildsN
 {
   const PageCase kBad[] = {
       {"Gnp", "gnpGenerate", {{"gnpCount", 15}}, {{"gnpProbability", "x1"}}, nullptr, {"gnp", "15", "x1"}},
-      {"Regular", "regularGenerate", {{"regularCount", 5}, {"regularDegree", 3}}, {}, nullptr,
-       {"regular", "5", "3"}},
+      {"Regular", "regularGenerate", {{"regularCount", 5}, {"regularDegree", 3}}, {}, nullptr, {"regular", "5", "3"}},
       {"Wheel", "wheelGenerate", {{"wheelCount", -2}}, {}, nullptr, {"wheel", "-2"}},
   };
   for (const PageCase& b : kBad) {

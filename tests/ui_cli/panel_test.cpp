@@ -10,19 +10,19 @@
 #include <iterator>
 
 #include "GenerateChild.h"
-#include "formats/GraphFile.h"
 #include "GraphFixtures.h"
+#include "UiFixture.h"
+#include "formats/GraphFile.h"
 #include "model/Random.h"
 #include "ui/SpinEdit.h"
-#include "UiFixture.h"
 
 namespace {
 
 struct PanelCase {
   const char* name;
-  const char* button;  // the page's Generate button
+  const char* button;                         // the page's Generate button
   std::function<void(GeneratorPanel&)> fill;  // the page's fields, none left at its initial value
-  std::vector<std::string> args;         // the same family on the command line
+  std::vector<std::string> args;              // the same family on the command line
 };
 
 // The panel's fields, set by their names.
@@ -31,59 +31,101 @@ void Type(GeneratorPanel& a, const char* name, const QString& text) { Child<QLin
 void Check(GeneratorPanel& a, const char* name, bool on) { Child<QCheckBox>(a, name)->setChecked(on); }
 
 const PanelCase kPanelCases[] = {
-    {"Clique", "cliqueGenerate",
-     [](GeneratorPanel& a) { Spin(a, "cliqueCount", 7); Type(a, "cliqueRadius", "321.5"); },
+    {"Clique",
+     "cliqueGenerate",
+     [](GeneratorPanel& a) {
+       Spin(a, "cliqueCount", 7);
+       Type(a, "cliqueRadius", "321.5");
+     },
      {"complete", "7", "321.5"}},
-    {"Stable", "stableGenerate",
-     [](GeneratorPanel& a) { Spin(a, "stableCount", 4); Type(a, "stableRadius", "250"); },
+    {"Stable",
+     "stableGenerate",
+     [](GeneratorPanel& a) {
+       Spin(a, "stableCount", 4);
+       Type(a, "stableRadius", "250");
+     },
      {"edgeless", "4", "250"}},
-    {"Cycle", "cycleGenerate",
-     [](GeneratorPanel& a) { Spin(a, "cycleCount", 9); Type(a, "cycleRadius", "180.25"); },
+    {"Cycle",
+     "cycleGenerate",
+     [](GeneratorPanel& a) {
+       Spin(a, "cycleCount", 9);
+       Type(a, "cycleRadius", "180.25");
+     },
      {"cycle", "9", "180.25"}},
-    {"Star", "starGenerate",
-     [](GeneratorPanel& a) { Spin(a, "starCount", 6); Type(a, "starRadius", "210"); },
+    {"Star",
+     "starGenerate",
+     [](GeneratorPanel& a) {
+       Spin(a, "starCount", 6);
+       Type(a, "starRadius", "210");
+     },
      {"star", "6", "210"}},
     // Height comes before width, as the generator takes them.
-    {"Biclique", "bicliqueGenerate",
+    {"Biclique",
+     "bicliqueGenerate",
      [](GeneratorPanel& a) {
-       Spin(a, "bicliqueSource", 3); Spin(a, "bicliqueTarget", 4);
-       Type(a, "bicliqueHeight", "300"); Type(a, "bicliqueWidth", "700");
+       Spin(a, "bicliqueSource", 3);
+       Spin(a, "bicliqueTarget", 4);
+       Type(a, "bicliqueHeight", "300");
+       Type(a, "bicliqueWidth", "700");
      },
      {"bipartite", "3", "4", "300", "700"}},
-    {"Grid", "gridGenerate",
+    {"Grid",
+     "gridGenerate",
      [](GeneratorPanel& a) {
-       Spin(a, "gridRows", 3); Spin(a, "gridColumns", 4);
-       Type(a, "gridWidth", "500"); Type(a, "gridHeight", "260");
-       Check(a, "gridHorizontal", false); Check(a, "gridVertical", true);
-       Check(a, "gridFirstDiagonal", true); Check(a, "gridSecondDiagonal", false);
+       Spin(a, "gridRows", 3);
+       Spin(a, "gridColumns", 4);
+       Type(a, "gridWidth", "500");
+       Type(a, "gridHeight", "260");
+       Check(a, "gridHorizontal", false);
+       Check(a, "gridVertical", true);
+       Check(a, "gridFirstDiagonal", true);
+       Check(a, "gridSecondDiagonal", false);
      },
      {"grid", "3", "4", "500", "260", "--v", "--d1"}},
-    {"Grid other boxes", "gridGenerate",
+    {"Grid other boxes",
+     "gridGenerate",
      [](GeneratorPanel& a) {
-       Spin(a, "gridRows", 4); Spin(a, "gridColumns", 2);
-       Type(a, "gridWidth", "300"); Type(a, "gridHeight", "420");
-       Check(a, "gridHorizontal", true); Check(a, "gridVertical", false);
-       Check(a, "gridFirstDiagonal", false); Check(a, "gridSecondDiagonal", true);
+       Spin(a, "gridRows", 4);
+       Spin(a, "gridColumns", 2);
+       Type(a, "gridWidth", "300");
+       Type(a, "gridHeight", "420");
+       Check(a, "gridHorizontal", true);
+       Check(a, "gridVertical", false);
+       Check(a, "gridFirstDiagonal", false);
+       Check(a, "gridSecondDiagonal", true);
      },
      {"grid", "4", "2", "300", "420", "--h", "--d2"}},
-    {"Spider", "spiderGenerate",
+    {"Spider",
+     "spiderGenerate",
      [](GeneratorPanel& a) {
-       Spin(a, "spiderSpikes", 5); Spin(a, "spiderRings", 3); Type(a, "spiderRadius", "240");
-       Check(a, "spiderSpikeEdges", true); Check(a, "spiderRingEdges", false);
-       Check(a, "spiderFirstDiagonal", false); Check(a, "spiderSecondDiagonal", true);
+       Spin(a, "spiderSpikes", 5);
+       Spin(a, "spiderRings", 3);
+       Type(a, "spiderRadius", "240");
+       Check(a, "spiderSpikeEdges", true);
+       Check(a, "spiderRingEdges", false);
+       Check(a, "spiderFirstDiagonal", false);
+       Check(a, "spiderSecondDiagonal", true);
      },
      {"spider", "5", "3", "240", "--s", "--d2"}},
-    {"Spider other boxes", "spiderGenerate",
+    {"Spider other boxes",
+     "spiderGenerate",
      [](GeneratorPanel& a) {
-       Spin(a, "spiderSpikes", 4); Spin(a, "spiderRings", 2); Type(a, "spiderRadius", "120");
-       Check(a, "spiderSpikeEdges", false); Check(a, "spiderRingEdges", true);
-       Check(a, "spiderFirstDiagonal", true); Check(a, "spiderSecondDiagonal", false);
+       Spin(a, "spiderSpikes", 4);
+       Spin(a, "spiderRings", 2);
+       Type(a, "spiderRadius", "120");
+       Check(a, "spiderSpikeEdges", false);
+       Check(a, "spiderRingEdges", true);
+       Check(a, "spiderFirstDiagonal", true);
+       Check(a, "spiderSecondDiagonal", false);
      },
      {"spider", "4", "2", "120", "--c", "--d1"}},
-    {"Random", "randomGenerate",
+    {"Random",
+     "randomGenerate",
      [](GeneratorPanel& a) {
-       Spin(a, "randomVertices", 12); Spin(a, "randomEdges", 20);
-       Type(a, "randomWidth", "640"); Type(a, "randomHeight", "360");
+       Spin(a, "randomVertices", 12);
+       Spin(a, "randomEdges", 20);
+       Type(a, "randomWidth", "640");
+       Type(a, "randomHeight", "360");
      },
      {"random", "12", "20", "640", "360", "--seed", "77"}},
 };
@@ -110,12 +152,11 @@ TEST_P(PanelAndCommandLine, GenerateWritesThePanelsFamily)
   EXPECT_EQ(Generated(dir.path(), c.args, width, height), GraphFileText(g()));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFamily, PanelAndCommandLine, ::testing::ValuesIn(kPanelCases),
-                         [](const auto& test) {
-                           std::string n = test.param.name;
-                           std::replace(n.begin(), n.end(), ' ', '_');
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryFamily, PanelAndCommandLine, ::testing::ValuesIn(kPanelCases), [](const auto& test) {
+  std::string n = test.param.name;
+  std::replace(n.begin(), n.end(), ' ', '_');
+  return n;
+});
 
 class OpenAtStart : public UiTest {};
 

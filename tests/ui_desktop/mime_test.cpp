@@ -118,7 +118,7 @@ TEST_F(Mime, ContentDecidesBetweenAGraphAndATable)
   const Case cases[] = {
       {"net.csv", text, graph},
       {"empty.csv", GraphFileText(Graph()), graph},
-      {"net", text, graph},                       // no extension: the content alone
+      {"net", text, graph},                          // no extension: the content alone
       {"marked.csv", "\xEF\xBB\xBF" + text, graph},  // a UTF-8 mark before the first line
       {"people.csv", "name,age\r\nAda,36\r\n", "text/csv"},
       {"colours.csv", "vertexpencolor,edgecolor\r\n1,2\r\n", "text/csv"},
@@ -136,7 +136,7 @@ TEST_F(Mime, TheMenuEntryOpensThisType)
   const size_t at = entry.find("\nMimeType=");
   ASSERT_NE(at, std::string::npos);
   const size_t from = at + 10;
-  const QStringList types = QString::fromStdString(entry.substr(from, entry.find('\n', from) - from))
-                                .split(';', Qt::SkipEmptyParts);
+  const QStringList types =
+      QString::fromStdString(entry.substr(from, entry.find('\n', from) - from)).split(';', Qt::SkipEmptyParts);
   EXPECT_THAT(types, ::testing::Contains(DeclaredType()));
 }

@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include "UiFixture.h"
 #include "formats/Formats.h"
 #include "formats/Open.h"
-#include "UiFixture.h"
 
 namespace {
 
@@ -58,10 +58,8 @@ TEST_F(EditMode, TheProgramLearnsWhetherTheFileWasSavedHoweverTheWindowCloses)
     bool closed;
   };
   const Case cases[] = {
-      {"Ctrl+S, then close", End::SaveKeyThenClose, 1, true},
-      {"close, Save", End::SaveAtTheQuestion, 1, true},
-      {"close, Discard", End::DiscardAtTheQuestion, 0, true},
-      {"close, Cancel", End::CancelAtTheQuestion, 0, false},
+      {"Ctrl+S, then close", End::SaveKeyThenClose, 1, true}, {"close, Save", End::SaveAtTheQuestion, 1, true},
+      {"close, Discard", End::DiscardAtTheQuestion, 0, true}, {"close, Cancel", End::CancelAtTheQuestion, 0, false},
       {"close unchanged", End::Unchanged, 0, true},
   };
   for (const Case& c : cases) {
@@ -84,16 +82,23 @@ TEST_F(EditMode, TheProgramLearnsWhetherTheFileWasSavedHoweverTheWindowCloses)
       EXPECT_EQ(saves, 1);
       EXPECT_EQ(Title(), "from-python.graphml \u2014 Nodwright (from Python)");
       break;
-    case End::SaveAtTheQuestion: choices = {SaveChoice::Save}; break;
-    case End::DiscardAtTheQuestion: choices = {SaveChoice::Discard}; break;
-    case End::CancelAtTheQuestion: choices = {SaveChoice::Cancel}; break;
-    case End::Unchanged: break;
+    case End::SaveAtTheQuestion:
+      choices = {SaveChoice::Save};
+      break;
+    case End::DiscardAtTheQuestion:
+      choices = {SaveChoice::Discard};
+      break;
+    case End::CancelAtTheQuestion:
+      choices = {SaveChoice::Cancel};
+      break;
+    case End::Unchanged:
+      break;
     }
     EXPECT_EQ(w.close(), c.closed);
-    EXPECT_EQ(questions.size(), c.end == End::SaveAtTheQuestion || c.end == End::DiscardAtTheQuestion ||
-                                        c.end == End::CancelAtTheQuestion
-                                    ? 1u
-                                    : 0u);
+    EXPECT_EQ(questions.size(),
+              c.end == End::SaveAtTheQuestion || c.end == End::DiscardAtTheQuestion || c.end == End::CancelAtTheQuestion
+                  ? 1u
+                  : 0u);
     EXPECT_EQ(saves, c.saves);
     if (c.saves) {
       // Written back as GraphML, with the new vertex and the attribute it had.

@@ -3,18 +3,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <unistd.h>
 #include <deque>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <unistd.h>
 
-#include "editor/Document.h"
-#include "ui/FileCommands.h"
-#include "ui/FormatActions.h"
-#include "formats/GraphFile.h"
 #include "GraphFiles.h"
 #include "TempSettings.h"
+#include "editor/Document.h"
+#include "formats/GraphFile.h"
+#include "ui/FileCommands.h"
+#include "ui/FormatActions.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ protected:
   FileCommands files{doc, dialogs, nullptr, [this](const std::string& f) { return Load(f); }};
 
   std::deque<std::optional<QString>> names;  // answers to the file dialogs; nullopt cancels
-  std::deque<SaveChoice> choices;             // answers to the question
-  QStringList asked;                          // every dialog and question, in order
+  std::deque<SaveChoice> choices;            // answers to the question
+  QStringList asked;                         // every dialog and question, in order
   QStringList errors;
 
   Files()
@@ -93,7 +93,10 @@ protected:
       errors << QString::fromUtf8(e.what());
     }
   }
-  void Edit() { doc.Step([this] { doc.graph().AddVertex(10, 10); }); }
+  void Edit()
+  {
+    doc.Step([this] { doc.graph().AddVertex(10, 10); });
+  }
   QString Write(const QString& name, int n) { return WriteRow(dir.path(), name, n); }
   std::string Local(const QString& name) { return QFile::encodeName(name).toStdString(); }
   static int Vertices(const QString& file) { return VerticesIn(file); }

@@ -10,11 +10,11 @@
 #include <QToolButton>
 
 #include "GeneratorFixtures.h"
-#include "ui/ProgressDialog.h"
-#include "ui/SpinEdit.h"
 #include "State.h"
 #include "UiFixture.h"
 #include "Widgets.h"
+#include "ui/ProgressDialog.h"
+#include "ui/SpinEdit.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST_F(LongWork, CancellingAMillionVertexGenerationLeavesEverythingAsItWas)
   EXPECT_EQ(doc.history().Steps(), steps);  // no undo step
   EXPECT_EQ(ModesOf(w)->ItemIndex(), 0);    // not switched to Select
   EXPECT_EQ(w.windowTitle(), title);
-  EXPECT_TRUE(errors.empty());               // a cancel is no error
+  EXPECT_TRUE(errors.empty());  // a cancel is no error
   EXPECT_FALSE(Result().startsWith("Generate"));
 }
 

@@ -15,10 +15,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "model/Graph.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldMark.h"
 #include "ui/FileCommands.h"
-#include "model/Graph.h"
 #include "ui/ProgressDialog.h"
 #include "ui/SavePrompt.h"
 #include "ui/StatusLine.h"
@@ -30,7 +30,7 @@ TEST(SavePrompt, EachAnswerAndTheSavesOutcome)
   struct Case {
     bool modified;
     SaveChoice answer;
-    bool saves;      // what save() reports
+    bool saves;  // what save() reports
     bool asked;
     bool saveCalled;
     bool goOn;
@@ -138,8 +138,8 @@ TEST(StatusLineTest, CountsHintAndResult)
 struct GraphDialogs : ::testing::Test {
   Dialogs dialogs;
   QTemporaryDir dir;
-  QStringList names;        // the names the dialogs are answered with, in order
-  QStringList proposals;    // the names they proposed
+  QStringList names;      // the names the dialogs are answered with, in order
+  QStringList proposals;  // the names they proposed
   QStringList filters;
   QStringList questions;
   std::vector<bool> replies;  // the answers to Confirm
@@ -179,7 +179,8 @@ TEST_F(GraphDialogs, SavingAsksBeforeReplacingTheFileWithItsExtension)
   replies = {false, true};
   ASSERT_TRUE(save.Execute());
   EXPECT_EQ(save.FileName, dir.filePath("net.csv"));
-  EXPECT_EQ(questions, QStringList({"\"net.csv\" already exists. Replace it?", "\"net.csv\" already exists. Replace it?"}));
+  EXPECT_EQ(questions,
+            QStringList({"\"net.csv\" already exists. Replace it?", "\"net.csv\" already exists. Replace it?"}));
   EXPECT_EQ(proposals, QStringList({dir.filePath("old.csv"), dir.filePath("net.csv")}));
   EXPECT_EQ(filters.front(), "Graph files (*.csv);;All files (*)");
 

@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ui/RecentFiles.h"
 #include "TempSettings.h"
+#include "ui/RecentFiles.h"
 
 namespace {
 

@@ -16,19 +16,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "ui/Autosave.h"
-#include "formats/GraphFile.h"
 #include "GraphFiles.h"
-#include "editor/Recovery.h"
-#include "base/SafeFile.h"
 #include "UiFixture.h"
+#include "base/SafeFile.h"
+#include "editor/Recovery.h"
+#include "formats/GraphFile.h"
+#include "ui/Autosave.h"
 
 namespace {
 
-std::string Local(const QString& name)
-{
-  return QFile::encodeName(name).toStdString();
-}
+std::string Local(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 std::string ReadAll(const std::string& name)
 {
@@ -37,10 +34,7 @@ std::string ReadAll(const std::string& name)
 }
 
 // The graph as its file would hold it.
-std::string Text(const Graph& g)
-{
-  return GraphFileText(g);
-}
+std::string Text(const Graph& g) { return GraphFileText(g); }
 
 // The graph a recovery file holds, as its file would hold it.
 std::string GraphIn(const std::string& recoveryFile)
@@ -71,10 +65,7 @@ protected:
     return file;
   }
   std::string OwnFile() { return StoreOf(w).fileName(); }
-  static RecoveryStore& StoreOf(MainWindow& window)
-  {
-    return window.findChild<Autosave*>()->store;
-  }
+  static RecoveryStore& StoreOf(MainWindow& window) { return window.findChild<Autosave*>()->store; }
 };
 
 enum class Way { Save, DiscardAtOpen, UndoToTheSaved, CleanExit };
@@ -162,7 +153,8 @@ TEST_F(Recovery, OnAFullDiskTheWriteFailsInTheStatusLineAndTheOldFileStays)
     Place({{400, 200}});
     QLabel* result = Child<QLabel>(w, "statusResult");
     EXPECT_TRUE(QTest::qWaitFor([&] { return result->text().startsWith("Autosave failed: "); }, 5000));
-    EXPECT_EQ(result->text(), "Autosave failed: " + QString::fromStdString(CreateFileMessage(file, std::strerror(ENOSPC))));
+    EXPECT_EQ(result->text(),
+              "Autosave failed: " + QString::fromStdString(CreateFileMessage(file, std::strerror(ENOSPC))));
   }
   EXPECT_EQ(ReadAll(file), old);
   EXPECT_TRUE(errors.empty());  // quietly: no dialog
@@ -278,7 +270,8 @@ TEST_F(Recovery, KilledWorkIsOfferedOnceItsProgramIsGoneAndRecoveredAsItWas)
         left = Local(found.front());
         return GraphIn(left) == ReadAll(expected);
       },
-      10000)) << Files().join(" ").toStdString() << " " << ReadAll(expected);
+      10000))
+      << Files().join(" ").toStdString() << " " << ReadAll(expected);
   {
     // While the child runs, its file is not another start's to take.
     Start second;
@@ -304,7 +297,11 @@ TEST_F(Recovery, KilledWorkIsOfferedOnceItsProgramIsGoneAndRecoveredAsItWas)
 
   EXPECT_EQ(Text(third.doc.graph()), ReadAll(expected));
   EXPECT_EQ(third.doc.graph().edges.size(), 1);  // the child's edge came through
-  EXPECT_NE(Text(third.doc.graph()), Text([&] { Graph g; ReadGraphFile(g, Local(file)); return g; }()));
+  EXPECT_NE(Text(third.doc.graph()), Text([&] {
+              Graph g;
+              ReadGraphFile(g, Local(file));
+              return g;
+            }()));
   EXPECT_TRUE(third.w.isWindowModified());
   EXPECT_EQ(third.doc.fileName(), Local(file));
   EXPECT_TRUE(third.w.windowTitle().startsWith("row.csv[*]"));
@@ -322,8 +319,8 @@ TEST_F(Recovery, KilledWorkIsOfferedOnceItsProgramIsGoneAndRecoveredAsItWas)
 TEST_F(Recovery, SavingRecoveredWorkAsksBeforeReplacingAFileWrittenSince)
 {
   struct Case {
-    bool changed;   // another program wrote the file after the lost start read it
-    bool replace;   // the answer to the question
+    bool changed;  // another program wrote the file after the lost start read it
+    bool replace;  // the answer to the question
   };
   for (const Case c : {Case{false, true}, Case{true, true}, Case{true, false}}) {
     SCOPED_TRACE(std::to_string(c.changed) + std::to_string(c.replace));

@@ -13,11 +13,11 @@ namespace {
 
 struct Case {
   const char* name;
-  bool edited;          // unsaved changes before the file changes on disk
-  bool reload;          // the answer to the reload question
-  SaveChoice choice;    // to the question about the changes, when asked
-  int vertices;         // in the graph afterwards, of 2 opened + 1 placed, 5 on disk
-  size_t questions;     // asked in all
+  bool edited;        // unsaved changes before the file changes on disk
+  bool reload;        // the answer to the reload question
+  SaveChoice choice;  // to the question about the changes, when asked
+  int vertices;       // in the graph afterwards, of 2 opened + 1 placed, 5 on disk
+  size_t questions;   // asked in all
 };
 
 class Reload : public UiTest, public ::testing::WithParamInterface<Case> {
@@ -61,14 +61,13 @@ TEST_P(Reload, AFileChangedOnDiskIsOfferedOnceWhenTheWindowIsActivated)
   EXPECT_EQ(questions.size(), c.questions);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, Reload,
-    ::testing::Values(Case{"Reloaded", false, true, SaveChoice::Cancel, 5, 1},
-                      Case{"Kept", false, false, SaveChoice::Cancel, 2, 1},
-                      Case{"EditedAndDiscarded", true, true, SaveChoice::Discard, 5, 2},
-                      Case{"EditedAndCancelled", true, true, SaveChoice::Cancel, 3, 2},
-                      Case{"EditedAndKept", true, false, SaveChoice::Discard, 3, 1}),
-    [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, Reload,
+                         ::testing::Values(Case{"Reloaded", false, true, SaveChoice::Cancel, 5, 1},
+                                           Case{"Kept", false, false, SaveChoice::Cancel, 2, 1},
+                                           Case{"EditedAndDiscarded", true, true, SaveChoice::Discard, 5, 2},
+                                           Case{"EditedAndCancelled", true, true, SaveChoice::Cancel, 3, 2},
+                                           Case{"EditedAndKept", true, false, SaveChoice::Discard, 3, 1}),
+                         [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 class ReloadOwn : public UiTest {};
 

@@ -12,13 +12,13 @@
 #include <memory>
 #include <vector>
 
-#include "ui/AppearanceDialog.h"
-#include "editor/Document.h"
-#include "ui/GeneratorPanel.h"
 #include "GraphFiles.h"
-#include "ui/MainWindow.h"
 #include "TempSettings.h"
 #include "Widgets.h"
+#include "editor/Document.h"
+#include "ui/AppearanceDialog.h"
+#include "ui/GeneratorPanel.h"
+#include "ui/MainWindow.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST_F(Restart, ToolWindowsStandBelowTheMenuKeepTheirPlaceAndComeBackAsLeft)
   struct Tool {
     const char* action;
     QWidget* (*window)(ProgramRun& run);
-    QPoint offset;     // where the user drags it
+    QPoint offset;  // where the user drags it
     bool shownAtEnd;
   };
   const Tool tools[] = {

@@ -14,12 +14,12 @@
 #include <QWindow>
 #include <functional>
 
-#include "formats/Formats.h"
 #include "GraphFiles.h"
+#include "UiFixture.h"
+#include "formats/Formats.h"
+#include "model/Weight.h"
 #include "ui/IntEdit.h"
 #include "ui/RecentFiles.h"
-#include "UiFixture.h"
-#include "model/Weight.h"
 
 namespace {
 
@@ -105,10 +105,10 @@ TEST_F(Keeping, EachWayOfLosingChangesAsksAndEachAnswerDoesWhatItSays)
     SaveChoice choice;
   };
   const Case cases[] = {
-      {Trigger::Exit, SaveChoice::Save},        {Trigger::Exit, SaveChoice::Discard},
-      {Trigger::Exit, SaveChoice::Cancel},      {Trigger::CloseButton, SaveChoice::Save},
+      {Trigger::Exit, SaveChoice::Save},           {Trigger::Exit, SaveChoice::Discard},
+      {Trigger::Exit, SaveChoice::Cancel},         {Trigger::CloseButton, SaveChoice::Save},
       {Trigger::CloseButton, SaveChoice::Discard}, {Trigger::CloseButton, SaveChoice::Cancel},
-      {Trigger::Open, SaveChoice::Save},        {Trigger::Open, SaveChoice::Discard},
+      {Trigger::Open, SaveChoice::Save},           {Trigger::Open, SaveChoice::Discard},
       {Trigger::Open, SaveChoice::Cancel},
   };
   const QString other = Write("other.csv", 5);

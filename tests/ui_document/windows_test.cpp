@@ -11,25 +11,22 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <gtest/gtest.h>
 #include <deque>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "ui/Autosave.h"
 #include "GraphFiles.h"
-#include "ui/MainWindow.h"
-#include "ui/RecentFiles.h"
 #include "TempSettings.h"
 #include "Widgets.h"
+#include "ui/Autosave.h"
+#include "ui/MainWindow.h"
+#include "ui/RecentFiles.h"
 #include "ui/Windows.h"
 
 namespace {
 
-std::string Local(const QString& name)
-{
-  return QFile::encodeName(name).toStdString();
-}
+std::string Local(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 class WindowsTest : public ::testing::Test {
 protected:
@@ -248,8 +245,8 @@ TEST_F(WindowsTest, ClosingOneWindowAsksAboutItsChangesAndTheOthersStay)
     bool closed;
     int inFile;  // vertices in b.csv afterwards
   };
-  for (const Case c : {Case{SaveChoice::Cancel, false, 1}, Case{SaveChoice::Discard, true, 1},
-                       Case{SaveChoice::Save, true, 2}}) {
+  for (const Case c :
+       {Case{SaveChoice::Cancel, false, 1}, Case{SaveChoice::Discard, true, 1}, Case{SaveChoice::Save, true, 2}}) {
     SCOPED_TRACE(static_cast<int>(c.choice));
     Windows all;
     MainWindow& first = Start(all);

@@ -5,15 +5,13 @@
 #include <QGuiApplication>
 
 #include "GraphFixtures.h"
+#include "Pixels.h"
 #include "model/GraphLib.h"
+#include "paint/Scene.h"
 #include "render/Picture.h"
 #include "ui/ExportActions.h"
-#include "Pixels.h"
-#include "paint/Scene.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(PictureClipboard, HoldsACopyOfThePictureAsLastPainted)
 {

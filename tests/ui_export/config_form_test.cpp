@@ -3,39 +3,42 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QImage>
 #include <QTest>
 
 #include <cstring>
 #include <deque>
 
-#include "ui/AppearanceDialog.h"
+#include "Pixels.h"
+#include "Widgets.h"
 #include "model/GraphLib.h"
 #include "render/Picture.h"
+#include "ui/AppearanceDialog.h"
 #include "ui/IntEdit.h"
 #include "ui/MainWindow.h"
 #include "ui/Panels.h"
-#include "Pixels.h"
-#include "Widgets.h"
 
 namespace {
 
 // Every setting, to compare whole configurations.
 std::vector<int64_t> Fields(const Appearance& c)
 {
-  return {c.vertexOutlineColor, c.vertexFillColor, c.vertexSize, c.startOutlineColor,
-          c.startFillColor, c.endOutlineColor, c.endFillColor, c.selectedOutlineColor,
-          c.selectedFillColor, c.edgeColor, c.edgeWidth, c.selectorColor, c.selectorWidth,
-          c.showVertexLabels, c.showEdgeLabels, c.fontSize};
+  return {c.vertexOutlineColor, c.vertexFillColor,  c.vertexSize,     c.startOutlineColor,
+          c.startFillColor,     c.endOutlineColor,  c.endFillColor,   c.selectedOutlineColor,
+          c.selectedFillColor,  c.edgeColor,        c.edgeWidth,      c.selectorColor,
+          c.selectorWidth,      c.showVertexLabels, c.showEdgeLabels, c.fontSize};
 }
 
 // 0x00RRGGBB of a preview pixel.
 uint32_t Pixel(Preview* p, int x, int y)
 {
   uint32_t v;
-  std::memcpy(&v, p->picture.Data() + static_cast<size_t>(y) * static_cast<size_t>(p->picture.Stride()) + 4 * static_cast<size_t>(x), 4);
+  std::memcpy(&v,
+              p->picture.Data() + static_cast<size_t>(y) * static_cast<size_t>(p->picture.Stride()) +
+                  4 * static_cast<size_t>(x),
+              4);
   return v & 0xFFFFFF;
 }
 
@@ -138,14 +141,10 @@ TEST_F(AppearanceDialogTest, ColourButtonsWriteTheSettingOfTheChosenKind)
   RadioGroup* vertexKinds = Child<RadioGroup>(form, "vertexKinds");
   RadioGroup* edgeKinds = Child<RadioGroup>(form, "edgeKinds");
   const Case cases[] = {
-      {inner, vertexKinds, 0, &Appearance::vertexFillColor},
-      {inner, vertexKinds, 1, &Appearance::startFillColor},
-      {inner, vertexKinds, 2, &Appearance::endFillColor},
-      {outer, vertexKinds, 0, &Appearance::vertexOutlineColor},
-      {outer, vertexKinds, 1, &Appearance::startOutlineColor},
-      {outer, vertexKinds, 2, &Appearance::endOutlineColor},
-      {edgeColor, edgeKinds, 0, &Appearance::edgeColor},
-      {edgeColor, edgeKinds, 1, &Appearance::selectorColor},
+      {inner, vertexKinds, 0, &Appearance::vertexFillColor},   {inner, vertexKinds, 1, &Appearance::startFillColor},
+      {inner, vertexKinds, 2, &Appearance::endFillColor},      {outer, vertexKinds, 0, &Appearance::vertexOutlineColor},
+      {outer, vertexKinds, 1, &Appearance::startOutlineColor}, {outer, vertexKinds, 2, &Appearance::endOutlineColor},
+      {edgeColor, edgeKinds, 0, &Appearance::edgeColor},       {edgeColor, edgeKinds, 1, &Appearance::selectorColor},
   };
   for (const Case& c : cases) {
     g.appearance = Appearance();
@@ -171,7 +170,8 @@ TEST_F(AppearanceDialogTest, ColourDialogOpensWithTheLastConfirmedColour)
 TEST_F(AppearanceDialogTest, CancelledColourDialogChangesAndRepaintsNothing)
 {
   const auto before = Fields(g.appearance);
-  for (QPushButton* b : {Child<QPushButton>(form, "innerButton"), Child<QPushButton>(form, "outerButton"), Child<QPushButton>(form, "edgeColorButton")}) {
+  for (QPushButton* b : {Child<QPushButton>(form, "innerButton"), Child<QPushButton>(form, "outerButton"),
+                         Child<QPushButton>(form, "edgeColorButton")}) {
     Mark();
     b->click();
     EXPECT_EQ(Fields(g.appearance), before);
@@ -279,7 +279,10 @@ TEST_F(AppearanceDialogTest, IntegerFieldsFilterKeysAndReadOddTextAsZero)
   Retype(e, "99999999999");
   EXPECT_EQ(g.appearance.vertexSize, 0);
 
-  struct Case { const char* text; int32_t value; };
+  struct Case {
+    const char* text;
+    int32_t value;
+  };
   for (const Case c : {Case{"", 0}, Case{"+", 0}, Case{"-", 0}, Case{"+15", 15}, Case{"-0", 0}, Case{"1.5", 0},
                        Case{"1,5", 0}, Case{"abc", 0}, Case{"2147483647", 2147483647},
                        Case{"-2147483648", -2147483647 - 1}, Case{"2147483648", 0}, Case{"1e3", 0}})

@@ -11,11 +11,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "ui/DrawingArea.h"
-#include "ui/MainWindow.h"
-#include "Widgets.h"
 #include "Oracles.h"
 #include "Pixels.h"
+#include "Widgets.h"
+#include "ui/DrawingArea.h"
+#include "ui/MainWindow.h"
 
 namespace {
 
@@ -24,12 +24,12 @@ protected:
   TempDir dir;
   Document doc;
   MainWindow win{doc};
-  QString answer;                 // the name the save dialog returns; empty cancels
-  std::vector<QString> filters;   // the filters it was shown with
+  QString answer;                // the name the save dialog returns; empty cancels
+  std::vector<QString> filters;  // the filters it was shown with
   std::vector<QString> errors;
   std::vector<QString> warnings;
-  std::vector<QString> opened;    // files handed to the viewer
-  bool viewer = true;             // whether a viewer can be started
+  std::vector<QString> opened;  // files handed to the viewer
+  bool viewer = true;           // whether a viewer can be started
 
   MainExports()
   {
@@ -130,7 +130,8 @@ TEST_F(MainExports, SaveAsPdfWithoutAViewerSaysWhereTheFileIs)
   EXPECT_EQ(opened, std::vector<QString>{name});
   EXPECT_EQ(warnings, std::vector<QString>{"Saved \"" + name + "\". No PDF viewer could be started."});
   EXPECT_EQ(dir.List(), std::vector<std::string>{"graph.pdf"});
-  EXPECT_NE(RunCommand("pdfinfo " + ShellQuote(name.toStdString())).find("Page size:       400 x 300 pts"), std::string::npos);
+  EXPECT_NE(RunCommand("pdfinfo " + ShellQuote(name.toStdString())).find("Page size:       400 x 300 pts"),
+            std::string::npos);
 }
 
 // PATH as a test sets it, and as it was again afterwards.
@@ -198,8 +199,12 @@ TEST_F(MainExports, SaveAsPdfReportsAViewerThatFailsWithoutWaitingForIt)
 
 TEST_F(MainExports, WriteFailuresShowTheMessageAndStartNothing)
 {
-  struct Case { QAction* action; const char* name; };
-  for (const Case c : {Case{ActionOf(win, "saveImageAction"), "missing/pic.jpg"}, Case{ActionOf(win, "savePdfAction"), "missing/graph.pdf"}}) {
+  struct Case {
+    QAction* action;
+    const char* name;
+  };
+  for (const Case c : {Case{ActionOf(win, "saveImageAction"), "missing/pic.jpg"},
+                       Case{ActionOf(win, "savePdfAction"), "missing/graph.pdf"}}) {
     errors.clear();
     answer = Path(c.name);
     c.action->trigger();

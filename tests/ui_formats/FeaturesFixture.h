@@ -14,13 +14,13 @@
 #include "layouts/Fit.h"
 #include <QLabel>
 
-#include "formats/Formats.h"
-#include "formats/GraphFile.h"
 #include "GraphFixtures.h"
-#include "render/Picture.h"
-#include "ui/PropertiesPanel.h"
 #include "UiFixture.h"
 #include "Widgets.h"
+#include "formats/Formats.h"
+#include "formats/GraphFile.h"
+#include "render/Picture.h"
+#include "ui/PropertiesPanel.h"
 
 class Features : public UiTest {
 protected:
@@ -54,11 +54,11 @@ protected:
   }
 
   std::vector<QString> warnings;
-  std::vector<QString> news;     // ShowInformation's messages
+  std::vector<QString> news;  // ShowInformation's messages
 
   // The status line's report of the last operation.
   QString StatusResult() const { return Child<QLabel>(w, "statusResult")->text(); }
-  std::vector<QString> filters;  // of the file dialogs, in order
+  std::vector<QString> filters;               // of the file dialogs, in order
   std::deque<std::optional<double>> numbers;  // answers to AskNumber; nullopt cancels
   std::vector<double> asked;                  // the values it proposed
 

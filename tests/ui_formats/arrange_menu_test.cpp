@@ -1,7 +1,7 @@
 // The "Arrange" menu: each item one undo step that arranges what layouts/
 // arranges, inside the visible area, leaving the unselected vertices alone.
-#include "layouts/Arrange.h"
 #include "FeaturesFixture.h"
+#include "layouts/Arrange.h"
 #include "model/Random.h"
 
 namespace {
@@ -67,8 +67,8 @@ TEST_F(Features, BipartiteRefusesAnOddCycleAndChangesNothing)
   triangle.AddEdge(*triangle.vertices.Get(0), *triangle.vertices.Get(1));
   triangle.AddEdge(*triangle.vertices.Get(1), *triangle.vertices.Get(2));
   triangle.AddEdge(*triangle.vertices.Get(2), *triangle.vertices.Get(0));
-  for (const auto& [selection, message] :
-       {std::pair{IndexList{0, 1, 2}, "The selection is not bipartite"}, std::pair{IndexList{}, "The graph is not bipartite"}}) {
+  for (const auto& [selection, message] : {std::pair{IndexList{0, 1, 2}, "The selection is not bipartite"},
+                                           std::pair{IndexList{}, "The graph is not bipartite"}}) {
     triangle.selection = selection;
     Use(triangle);
     const std::string before = State(g());

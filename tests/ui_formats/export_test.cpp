@@ -36,8 +36,8 @@ struct ExportCase {
 };
 
 const ExportCase kExports[] = {
-    {"exportTikzAction", TikzFormat, false},  {"exportTikzDocumentAction", TikzFormat, true},
-    {"exportDotAction", DotFormat, false},    {"exportGmlAction", GmlFormat, false},
+    {"exportTikzAction", TikzFormat, false},         {"exportTikzDocumentAction", TikzFormat, true},
+    {"exportDotAction", DotFormat, false},           {"exportGmlAction", GmlFormat, false},
     {"exportEdgeListAction", EdgeListFormat, false},
 };
 

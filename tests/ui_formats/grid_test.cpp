@@ -124,8 +124,8 @@ TEST_F(GridTest, SpacingOutOfRangeIsRefusedWithAMessage)
     double spacing;  // after it
     bool message;
   };
-  const Case cases[] = {{0.5, 50, true}, {20000, 50, true}, {std::nullopt, 50, false}, {1, 1, false},
-                        {12.5, 12.5, false}, {10000, 10000, false}};
+  const Case cases[] = {{0.5, 50, true}, {20000, 50, true},   {std::nullopt, 50, false},
+                        {1, 1, false},   {12.5, 12.5, false}, {10000, 10000, false}};
   for (const Case& c : cases) {
     errors.clear();
     grid().spacing = 50;

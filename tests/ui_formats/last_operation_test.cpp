@@ -99,8 +99,8 @@ TEST_F(LastOperation, StructureSelectionsCountWhatTheySelectAlsoOfTheWholeGraph)
       EXPECT_EQ(g().selection, expected.selection);
       EXPECT_FALSE(g().selection.empty());
       const size_t n = g().selection.size();
-      EXPECT_EQ(line.toStdString(), c.caption + (": " + std::to_string(n)) + (n == 1 ? " vertex" : " vertices") +
-                                        " selected");
+      EXPECT_EQ(line.toStdString(),
+                c.caption + (": " + std::to_string(n)) + (n == 1 ? " vertex" : " vertices") + " selected");
     }
   }
 }

@@ -13,9 +13,9 @@ struct ForeignFile {
   const char* name;
   const char* extension;  // the format's
   std::string text;
-  bool positions;      // the file places every vertex
-  const char* line;    // the result line
-  bool partial;        // something of the file was left out: shown as a warning
+  bool positions;    // the file places every vertex
+  const char* line;  // the result line
+  bool partial;      // something of the file was left out: shown as a warning
 };
 
 const ForeignFile kFiles[] = {

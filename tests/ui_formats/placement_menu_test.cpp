@@ -37,14 +37,17 @@ TEST_F(Features, AlignAndRotateAreOneNamedStepEachOfTheSelection)
     std::function<std::vector<Point>(const std::vector<Point>&)> place;
   } cases[] = {
       {"alignLeftAction", "Align Left", {}, [](const auto& p) { return Placed(p, PlaceCommand::AlignLeft); }},
-      {"distributeVerticallyAction", "Distribute Vertically", {},
+      {"distributeVerticallyAction",
+       "Distribute Vertically",
+       {},
        [](const auto& p) { return Placed(p, PlaceCommand::DistributeVertically); }},
       {"rotateRightAction", "Rotate Right", {}, [](const auto& p) { return Placed(p, PlaceCommand::RotateRight); }},
-      {"reflectHorizontallyAction", "Reflect Horizontally", {},
+      {"reflectHorizontallyAction",
+       "Reflect Horizontally",
+       {},
        [](const auto& p) { return Placed(p, PlaceCommand::ReflectHorizontally); }},
       {"rotateAction", "Rotate", 30.0, [](const auto& p) { return Rotated(p, 30); }},
-      {"stackColumnAction", "Stack in a Column", 75.0,
-       [](const auto& p) { return Stacked(p, Stacking::Column, 75); }},
+      {"stackColumnAction", "Stack in a Column", 75.0, [](const auto& p) { return Stacked(p, Stacking::Column, 75); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.action);
@@ -147,10 +150,8 @@ TEST_F(Features, ArrowKeysNudgeByGridStepsWhileTheGridIsOn)
     Qt::KeyboardModifiers mods;
     double dx, dy;  // in grid steps; with neither, in screen pixels
   } cases[] = {
-      {true, false, Qt::Key_Right, Qt::NoModifier, 1, 0},
-      {false, true, Qt::Key_Down, Qt::NoModifier, 0, 1},
-      {true, true, Qt::Key_Left, Qt::ShiftModifier, -10, 0},
-      {true, false, Qt::Key_Up, Qt::ShiftModifier, 0, -10},
+      {true, false, Qt::Key_Right, Qt::NoModifier, 1, 0},    {false, true, Qt::Key_Down, Qt::NoModifier, 0, 1},
+      {true, true, Qt::Key_Left, Qt::ShiftModifier, -10, 0}, {true, false, Qt::Key_Up, Qt::ShiftModifier, 0, -10},
       {false, false, Qt::Key_Right, Qt::NoModifier, 1, 0},
   };
   Use(Four());

@@ -8,9 +8,9 @@
 #include <QToolButton>
 
 #include "FeaturesFixture.h"
+#include "layouts/Placement.h"
 #include "ui/FieldMark.h"
 #include "ui/LocaleNumber.h"
-#include "layouts/Placement.h"
 
 namespace {
 
@@ -42,10 +42,7 @@ private:
 
 class Position : public Features {
 protected:
-  Position()
-  {
-    Item("propertiesAction")->trigger();
-  }
+  Position() { Item("propertiesAction")->trigger(); }
   QLineEdit* Field(const char* name) { return Child<QLineEdit>(w, name); }
   QString Text(const char* name) { return Field(name)->text(); }
   // Types text over the field's and presses Enter, as the user does.

@@ -31,8 +31,9 @@ TEST_F(Features, PropertiesShowTheValuesAfterEachEdit)
   Place({{100, 100}, {300, 100}, {200, 250}, {500, 300}});
   EXPECT_EQ(Shown(panel), PropertyLines(PropertiesOf(g())));
   SetMode(static_cast<int>(Mode::Edges));
-  for (const auto& [a, b] : {std::pair{QPoint(100, 100), QPoint(300, 100)}, std::pair{QPoint(300, 100), QPoint(200, 250)},
-                             std::pair{QPoint(200, 250), QPoint(100, 100)}}) {
+  for (const auto& [a, b] :
+       {std::pair{QPoint(100, 100), QPoint(300, 100)}, std::pair{QPoint(300, 100), QPoint(200, 250)},
+        std::pair{QPoint(200, 250), QPoint(100, 100)}}) {
     Click(Qt::LeftButton, a);
     Click(Qt::LeftButton, b);
   }

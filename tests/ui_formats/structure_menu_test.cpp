@@ -1,10 +1,10 @@
 // The "Select" menu: each item selects what structure/ finds, as one step in
 // Select mode; a refused search shows its message and changes nothing.
 #include "FeaturesFixture.h"
+#include "StructureSearches.h"
 #include "generators/Generators.h"
 #include "model/Random.h"
 #include "structure/SelectStructure.h"
-#include "StructureSearches.h"
 
 namespace {
 

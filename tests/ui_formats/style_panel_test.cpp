@@ -8,9 +8,9 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "ui/Colors.h"
-#include "model/ElementLook.h"
 #include "FeaturesFixture.h"
+#include "model/ElementLook.h"
+#include "ui/Colors.h"
 #include "ui/FieldMark.h"
 #include "ui/StylePanel.h"
 
@@ -58,11 +58,13 @@ public:
     std::string s;
     for (const VertexPtr& v : g().vertices.vertices) {
       const VertexLook l = LookOf(g().appearance, *v);
-      s += std::to_string(l.fill) + "/" + std::to_string(l.size) + "/" + std::to_string(static_cast<int>(l.shape)) + " ";
+      s +=
+          std::to_string(l.fill) + "/" + std::to_string(l.size) + "/" + std::to_string(static_cast<int>(l.shape)) + " ";
     }
     for (int32_t k = 0; k < g().edges.size(); ++k) {
       const EdgeLook l = LookOf(g().appearance, g().edges, k);
-      s += std::to_string(l.color) + "/" + std::to_string(l.width) + "/" + std::to_string(static_cast<int>(l.dash)) + " ";
+      s += std::to_string(l.color) + "/" + std::to_string(l.width) + "/" + std::to_string(static_cast<int>(l.dash)) +
+           " ";
     }
     return s;
   }
@@ -75,7 +77,7 @@ public:
     Item("redoAction")->trigger();
     EXPECT_EQ(Styles(), after);
   }
-  std::deque<int32_t> colors;      // answers of the colour dialog
+  std::deque<int32_t> colors;     // answers of the colour dialog
   std::vector<int32_t> proposed;  // what it proposed
 };
 
@@ -97,7 +99,10 @@ TEST_F(Style, ShowsSharedValuesAndMixedOnes)
   EXPECT_EQ(Control<QComboBox>("styleEdgeDash")->currentIndex(), -1);
   EXPECT_TRUE(Control<QPushButton>("styleReset")->isEnabled());
   // Two plain vertices: the appearance's values, nothing to reset; no edge between them.
-  w.Guard([this] { g().selection = {2, 0}; g().vertices.vertices[0]->ClearData(); });
+  w.Guard([this] {
+    g().selection = {2, 0};
+    g().vertices.vertices[0]->ClearData();
+  });
   EXPECT_EQ(Shown("styleFill"), FromBGR(g().appearance.vertexFillColor).name());
   EXPECT_EQ(Control<QSpinBox>("styleSize")->value(), g().appearance.vertexSize);
   EXPECT_EQ(Control<QComboBox>("styleShape")->currentText(), "Circle");
@@ -122,21 +127,31 @@ TEST_F(Style, EachChangeGoesToTheWholeSelectionAsOneStep)
     std::function<bool(const Graph&)> took;
   };
   const Case cases[] = {
-      {"fill", [](Style& t) { t.colors.push_back(0x00008800); QTest::mouseClick(t.Control<QPushButton>("styleFill"), Qt::LeftButton); },
+      {"fill",
+       [](Style& t) {
+         t.colors.push_back(0x00008800);
+         QTest::mouseClick(t.Control<QPushButton>("styleFill"), Qt::LeftButton);
+       },
        [](const Graph& g) { return LookOf(g.appearance, *g.vertices.vertices[1]).fill == 0x00008800; }},
       {"size", [](Style& t) { t.Control<QSpinBox>("styleSize")->setValue(33); },
        [](const Graph& g) { return LookOf(g.appearance, *g.vertices.vertices[0]).size == 33; }},
-      {"shape", [](Style& t) {
+      {"shape",
+       [](Style& t) {
          QComboBox* c = t.Control<QComboBox>("styleShape");
          c->setCurrentIndex(2);
          emit c->activated(2);
        },
        [](const Graph& g) { return LookOf(g.appearance, *g.vertices.vertices[2]).shape == VertexShape::Diamond; }},
-      {"edge colour", [](Style& t) { t.colors.push_back(0x00FF00FF); QTest::mouseClick(t.Control<QPushButton>("styleEdgeColor"), Qt::LeftButton); },
+      {"edge colour",
+       [](Style& t) {
+         t.colors.push_back(0x00FF00FF);
+         QTest::mouseClick(t.Control<QPushButton>("styleEdgeColor"), Qt::LeftButton);
+       },
        [](const Graph& g) { return LookOf(g.appearance, g.edges, 3).color == 0x00FF00FF; }},
       {"edge width", [](Style& t) { t.Control<QSpinBox>("styleEdgeWidth")->setValue(2); },
        [](const Graph& g) { return LookOf(g.appearance, g.edges, 0).width == 2; }},
-      {"dash", [](Style& t) {
+      {"dash",
+       [](Style& t) {
          QComboBox* c = t.Control<QComboBox>("styleEdgeDash");
          c->setCurrentIndex(1);
          emit c->activated(1);
@@ -178,7 +193,8 @@ TEST_F(Style, NamedStylesAreSavedFromTheSelectionAndApplied)
   // Vertices 0 and 2 share a size and a shape of their own.
   w.Guard([this] {
     for (int32_t i : {0, 2})
-      g().vertices.vertices[static_cast<size_t>(i)]->EditData().style = VertexStyle{{}, 0x00112233, 15, VertexShape::Diamond};
+      g().vertices.vertices[static_cast<size_t>(i)]->EditData().style =
+          VertexStyle{{}, 0x00112233, 15, VertexShape::Diamond};
     g().selection = {0, 2};
   });
   QLineEdit* name = Control<QLineEdit>("styleName");

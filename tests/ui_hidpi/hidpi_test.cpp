@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
-#include "ui/ExportActions.h"
 #include "UiFixture.h"
+#include "ui/ExportActions.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <tuple>
 #include <vector>
 
-#include "formats/GraphFile.h"
 #include "GraphFixtures.h"
 #include "UiFixture.h"
+#include "formats/GraphFile.h"
 
 using ::testing::ElementsAre;
 
@@ -62,7 +62,8 @@ protected:
   {
     Place({{200, 200}, {500, 200}, {350, 450}});
     SetMode(1);
-    for (auto [a, b] : {std::pair{QPoint(200, 200), QPoint(500, 200)}, {QPoint(500, 200), QPoint(350, 450)},
+    for (auto [a, b] : {std::pair{QPoint(200, 200), QPoint(500, 200)},
+                        {QPoint(500, 200), QPoint(350, 450)},
                         {QPoint(350, 450), QPoint(200, 200)}}) {
       Click(Qt::LeftButton, a);
       Click(Qt::LeftButton, b);
@@ -179,8 +180,10 @@ TEST_F(Undo, EachToolButtonIsOneStep)
   SetMode(0);
   Click(Qt::LeftButton, {700, 450});
   SetMode(2);
-  const std::vector<QToolButton*> buttons = {Child<QToolButton>(w, "selectAllButton"), Child<QToolButton>(w, "invertSelectionButton"), Child<QToolButton>(w, "cliqueButton"),
-                                             Child<QToolButton>(w, "stableButton"), Child<QToolButton>(w, "complementButton"), Child<QToolButton>(w, "deleteButton")};
+  const std::vector<QToolButton*> buttons = {
+      Child<QToolButton>(w, "selectAllButton"),  Child<QToolButton>(w, "invertSelectionButton"),
+      Child<QToolButton>(w, "cliqueButton"),     Child<QToolButton>(w, "stableButton"),
+      Child<QToolButton>(w, "complementButton"), Child<QToolButton>(w, "deleteButton")};
   for (size_t i = 0; i < buttons.size(); ++i) {
     SCOPED_TRACE(buttons[i]->toolTip().toStdString());
     // A selection of three of the four vertices for every button.
@@ -196,7 +199,7 @@ TEST_F(Undo, EachToolButtonIsOneStep)
     ASSERT_NE(before, after);
     EXPECT_EQ(doc.history().UndoSteps(), steps + 1);
     ExpectOneStep(before, after);
-    CtrlZ();  // back to the triangle for the next button
+    CtrlZ();                             // back to the triangle for the next button
     Press(Qt::LeftButton, {1000, 700});  // empty the selection
     Release(Qt::LeftButton, {1000, 700});
   }
@@ -254,15 +257,15 @@ TEST_F(Undo, ActionsThatChangeNothingLeaveNoStep)
 {
   Triangle();
   const size_t steps = doc.history().UndoSteps();
-  Click(Qt::LeftButton, {1000, 700});     // Edges mode, nothing pending, empty space
-  Click(Qt::LeftButton, {200, 200});      // a start vertex ...
-  Click(Qt::LeftButton, {500, 200});      // ... joined to a neighbour again: refused
+  Click(Qt::LeftButton, {1000, 700});  // Edges mode, nothing pending, empty space
+  Click(Qt::LeftButton, {200, 200});   // a start vertex ...
+  Click(Qt::LeftButton, {500, 200});   // ... joined to a neighbour again: refused
   for (int i = 0; i < 5; ++i)
-    Move({300 + 20 * i, 300});            // highlights only
+    Move({300 + 20 * i, 300});  // highlights only
   SetMode(2);
   SetMode(0);
   answers.push_back(Path("g.csv"));
-  QTest::keyClick(&w, Qt::Key_F2);        // Save
+  QTest::keyClick(&w, Qt::Key_F2);  // Save
   EXPECT_EQ(doc.history().UndoSteps(), steps);
   EXPECT_FALSE(ActionOf(w, "redoAction")->isEnabled());
 }

@@ -82,9 +82,9 @@ protected:
       EXPECT_LT(Area(spy.painted) * 4, whole);
     }
 
-    const QImage picture = QImage(pic.Data(), pic.PictureWidth(), pic.PictureHeight(), pic.Stride(),
-                                  QImage::Format_ARGB32_Premultiplied)
-                               .convertToFormat(QImage::Format_RGB32);
+    const QImage picture =
+        QImage(pic.Data(), pic.PictureWidth(), pic.PictureHeight(), pic.Stride(), QImage::Format_ARGB32_Premultiplied)
+            .convertToFormat(QImage::Format_RGB32);
     const QPoint at = AreaOf(w)->mapTo(&w, QPoint(0, 0));
     const QImage shown = w.screen()
                              ->grabWindow(w.winId(), at.x(), at.y(), picture.width(), picture.height())

@@ -16,16 +16,16 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/AppearanceDialog.h"
-#include "ui/DrawingArea.h"
-#include "generators/Generators.h"
 #include "GraphFixtures.h"
-#include "ui/MainWindow.h"
-#include "ui/Panels.h"
-#include "model/Random.h"
 #include "Screen.h"  // Compare
 #include "TwinWindow.h"
 #include "Widgets.h"
+#include "generators/Generators.h"
+#include "model/Random.h"
+#include "ui/AppearanceDialog.h"
+#include "ui/DrawingArea.h"
+#include "ui/MainWindow.h"
+#include "ui/Panels.h"
 
 namespace {
 
@@ -128,9 +128,11 @@ protected:
       break;
     }
     case K::Tool: {
-      QToolButton* b = std::vector{Child<QToolButton>(t.w, "selectAllButton"), Child<QToolButton>(t.w, "invertSelectionButton"), Child<QToolButton>(t.w, "cliqueButton"),
-                                   Child<QToolButton>(t.w, "stableButton"), Child<QToolButton>(t.w, "complementButton"), Child<QToolButton>(t.w, "deleteButton")}
-                           .at(static_cast<size_t>(e.arg));
+      QToolButton* b =
+          std::vector{Child<QToolButton>(t.w, "selectAllButton"),  Child<QToolButton>(t.w, "invertSelectionButton"),
+                      Child<QToolButton>(t.w, "cliqueButton"),     Child<QToolButton>(t.w, "stableButton"),
+                      Child<QToolButton>(t.w, "complementButton"), Child<QToolButton>(t.w, "deleteButton")}
+              .at(static_cast<size_t>(e.arg));
       ASSERT_TRUE(b->isVisible());
       QTest::mouseClick(b, Qt::LeftButton);
       break;
@@ -173,8 +175,8 @@ protected:
       ++done;
       Do(full, e);
       Do(cached, e);
-      Check(Name(e) + " at vertex " + std::to_string(e.v) + " + (" +
-            std::to_string(e.p.x()) + ", " + std::to_string(e.p.y()) + ")");
+      Check(Name(e) + " at vertex " + std::to_string(e.v) + " + (" + std::to_string(e.p.x()) + ", " +
+            std::to_string(e.p.y()) + ")");
       if (::testing::Test::HasFatalFailure())
         return;  // the first difference tells; the rest would repeat it
     }
@@ -187,39 +189,98 @@ std::vector<Ev> Session()
   return {
       // Edges: the nearest edge follows the pointer, a vertex within reach becomes the end vertex.
       Mode(1),
-      Move(None, {40, 30}), Move(None, {500, 300}), Move(None, {980, 640}), Move(7, {2, 1}), Move(7, {30, 30}),
-      Move(12, {0, 0}), Move(None, {-5, -5}),
+      Move(None, {40, 30}),
+      Move(None, {500, 300}),
+      Move(None, {980, 640}),
+      Move(7, {2, 1}),
+      Move(7, {30, 30}),
+      Move(12, {0, 0}),
+      Move(None, {-5, -5}),
       // A start vertex, the rubber band, an edge to another vertex.
-      Press(L, 3, {1, 1}), Release(L, 3, {1, 1}), Move(None, {300, 200}), Move(9, {40, -20}), Move(None, {10, 600}),
-      Press(L, 9, {0, 0}), Release(L, 9, {0, 0}), Move(9, {3, 2}),
+      Press(L, 3, {1, 1}),
+      Release(L, 3, {1, 1}),
+      Move(None, {300, 200}),
+      Move(9, {40, -20}),
+      Move(None, {10, 600}),
+      Press(L, 9, {0, 0}),
+      Release(L, 9, {0, 0}),
+      Move(9, {3, 2}),
       // A start vertex and empty space: a new end vertex joined to it.
-      Press(L, 5, {0, 0}), Release(L, 5, {0, 0}), Move(None, {8, 8}), Press(M, None, {4, 6}), Release(M, None, {4, 6}),
+      Press(L, 5, {0, 0}),
+      Release(L, 5, {0, 0}),
+      Move(None, {8, 8}),
+      Press(M, None, {4, 6}),
+      Release(M, None, {4, 6}),
       // Right presses delete the nearest edge, or only cancel a start vertex.
-      Move(None, {450, 280}), Press(R, None, {450, 280}), Release(R, None, {450, 280}), Move(None, {700, 100}),
-      Press(R, None, {700, 100}), Release(R, None, {700, 100}),
-      Press(L, 20, {0, 0}), Release(L, 20, {0, 0}), Press(R, 20, {0, 0}), Release(R, 20, {0, 0}), Move(None, {600, 400}),
+      Move(None, {450, 280}),
+      Press(R, None, {450, 280}),
+      Release(R, None, {450, 280}),
+      Move(None, {700, 100}),
+      Press(R, None, {700, 100}),
+      Release(R, None, {700, 100}),
+      Press(L, 20, {0, 0}),
+      Release(L, 20, {0, 0}),
+      Press(R, 20, {0, 0}),
+      Release(R, 20, {0, 0}),
+      Move(None, {600, 400}),
       // Select: a rectangle from the empty margin, another added with Ctrl, a plain one that
       // replaces them.
       Mode(2),
-      Press(L, None, {20, 20}), Move(None, {200, 150}), Move(None, {320, 260}), Release(L, None, {320, 260}),
-      Press(L, None, {880, 640}, Qt::ControlModifier), Move(None, {600, 420}, Qt::ControlModifier),
-      Move(None, {560, 380}, Qt::ControlModifier), Release(L, None, {560, 380}, Qt::ControlModifier),
-      Press(L, None, {10, 640}), Move(None, {150, 450}), Move(None, {260, 460}), Release(L, None, {260, 460}),
+      Press(L, None, {20, 20}),
+      Move(None, {200, 150}),
+      Move(None, {320, 260}),
+      Release(L, None, {320, 260}),
+      Press(L, None, {880, 640}, Qt::ControlModifier),
+      Move(None, {600, 420}, Qt::ControlModifier),
+      Move(None, {560, 380}, Qt::ControlModifier),
+      Release(L, None, {560, 380}, Qt::ControlModifier),
+      Press(L, None, {10, 640}),
+      Move(None, {150, 450}),
+      Move(None, {260, 460}),
+      Release(L, None, {260, 460}),
       // A small selection dragged by one of its vertices, across the edge of the area and back.
       Press(L, 4, {0, 0}),
-      Move(4, {30, 10}), Move(4, {60, -20}), Move(None, {-20, 300}), Move(None, {400, 350}), Release(L, None, {400, 350}),
+      Move(4, {30, 10}),
+      Move(4, {60, -20}),
+      Move(None, {-20, 300}),
+      Move(None, {400, 350}),
+      Release(L, None, {400, 350}),
       // Moves without a button, and with Shift held, leave the selection in place.
-      Move(4, {50, 50}), Press(L, 4, {0, 0}), Move(4, {20, 0}, Qt::ShiftModifier), Release(L, 4, {20, 0}),
+      Move(4, {50, 50}),
+      Press(L, 4, {0, 0}),
+      Move(4, {20, 0}, Qt::ShiftModifier),
+      Release(L, 4, {20, 0}),
       // All selected, dragged as one.
-      Tool(0), Press(L, 11, {0, 0}), Move(11, {15, 5}), Move(11, {-40, 30}), Move(11, {5, -60}), Release(L, 11, {5, -60}),
+      Tool(0),
+      Press(L, 11, {0, 0}),
+      Move(11, {15, 5}),
+      Move(11, {-40, 30}),
+      Move(11, {5, -60}),
+      Release(L, 11, {5, -60}),
       // The complement of a small selection, then the clique on it.
-      Press(L, None, {880, 20}), Move(None, {700, 200}), Move(None, {560, 280}), Release(L, None, {560, 280}),
-      Tool(4), Tool(2),
+      Press(L, None, {880, 20}),
+      Move(None, {700, 200}),
+      Move(None, {560, 280}),
+      Release(L, None, {560, 280}),
+      Tool(4),
+      Tool(2),
       // Undo and redo bring back earlier graphs, which paint in full.
-      Undo(), Undo(), Redo(), Press(L, 8, {0, 0}), Move(8, {25, 25}), Release(L, 8, {25, 25}), Undo(),
+      Undo(),
+      Undo(),
+      Redo(),
+      Press(L, 8, {0, 0}),
+      Move(8, {25, 25}),
+      Release(L, 8, {25, 25}),
+      Undo(),
       // Back to Edges over the changed graph.
-      Mode(1), Move(None, {350, 220}), Move(2, {0, 0}), Press(L, 2, {0, 0}), Move(None, {800, 500}),
-      Press(L, 6, {0, 0}), Release(L, 6, {0, 0}), Mode(0),
+      Mode(1),
+      Move(None, {350, 220}),
+      Move(2, {0, 0}),
+      Press(L, 2, {0, 0}),
+      Move(None, {800, 500}),
+      Press(L, 6, {0, 0}),
+      Release(L, 6, {0, 0}),
+      Mode(0),
   };
 }
 

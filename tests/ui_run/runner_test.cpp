@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "UiFixture.h"
 #include "algorithms/Catalogue.h"
 #include "paint/MarksPaint.h"
 #include "paint/Scene.h"
-#include "UiFixture.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "base/Errors.h"
 #include "GraphFixtures.h"
+#include "base/Errors.h"
 #include "model/GraphLib.h"
-#include "render/SvgDocument.h"
 #include "paint/SvgDraw.h"
+#include "render/SvgDocument.h"
 
 namespace fs = std::filesystem;
 
@@ -55,8 +55,7 @@ struct Shape {
   // A closed run of curves: how cairo writes a circle.
   bool IsCurve() const
   {
-    return !commands.empty() && commands[0] == "M" &&
-           std::count(commands.begin(), commands.end(), "C") >= 4;
+    return !commands.empty() && commands[0] == "M" && std::count(commands.begin(), commands.end(), "C") >= 4;
   }
   bool IsLine() const { return commands == std::vector<QString>{"M", "L"}; }
   // Centre and radius from the extreme points of the curve.
@@ -237,14 +236,14 @@ TEST(Svg, LabelsFollowTheirElementsWhenSwitchedOn)
     else if (s.IsCurve())
       kinds.push_back("circle");
     else if (s.Filled() && !s.Stroked())
-      kinds.push_back(ParseColor(s.fill) == 0xFFFFFF ? "white box" : ParseColor(s.fill) == g.appearance.vertexFillColor
-                                                                          ? "vertex box"
-                                                                          : "other box");
+      kinds.push_back(ParseColor(s.fill) == 0xFFFFFF                       ? "white box"
+                      : ParseColor(s.fill) == g.appearance.vertexFillColor ? "vertex box"
+                                                                           : "other box");
     else
       kinds.push_back("other");
   }
-  const std::vector<std::string> expected = {"line",   "white box",  "line",   "white box",  "circle",
-                                             "vertex box", "circle", "vertex box", "circle", "vertex box"};
+  const std::vector<std::string> expected = {"line",       "white box", "line",       "white box", "circle",
+                                             "vertex box", "circle",    "vertex box", "circle",    "vertex box"};
   EXPECT_EQ(kinds, expected);
   EXPECT_GT(svg.glyphUses, 0);
   // A vertex label box starts at the top-right corner of the circle's box.
@@ -282,7 +281,9 @@ TEST(Svg, FailureNamesTheFileAndLeavesAnOldFileAlone)
   }
   // A drawing that is abandoned half way (an error while drawing) replaces nothing.
   const fs::path old = dir / "old.svg";
-  { std::ofstream(old) << "previous"; }
+  {
+    std::ofstream(old) << "previous";
+  }
   {
     SvgDocument doc(old.string(), 100, 100);
     DrawSvg(g, doc.canvas());

@@ -10,9 +10,9 @@
 #include <cmath>
 #include <utility>
 
-#include "ui/MainWindow.h"
-#include "paint/Scene.h"
 #include "Widgets.h"
+#include "paint/Scene.h"
+#include "ui/MainWindow.h"
 
 // One wheel event over the drawing area at p: angle in eighths of a degree (120 a notch).
 inline void Wheel(QWidget& window, QPoint p, QPoint angle, Qt::KeyboardModifiers m = {})

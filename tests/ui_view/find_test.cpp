@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <gmock/gmock.h>
 
-#include "ui/FindBar.h"
 #include "UiFixture.h"
 #include "ViewDriving.h"
+#include "ui/FindBar.h"
 
 namespace {
 
@@ -75,12 +75,12 @@ TEST_F(FindTest, TypingSelectsTheLabelsFoundAndCountsThem)
     const char* count;
   };
   const Case cases[] = {
-      {"alpha", {"Alpha", "ALPHABET"}, "2 found"},         // any case
-      {"BET", {"beta", "ALPHABET"}, "2 found"},            // anywhere in the label
-      {"/^a", {"Alpha", "ALPHABET"}, "2 found"},           // an expression, any case
+      {"alpha", {"Alpha", "ALPHABET"}, "2 found"},  // any case
+      {"BET", {"beta", "ALPHABET"}, "2 found"},     // anywhere in the label
+      {"/^a", {"Alpha", "ALPHABET"}, "2 found"},    // an expression, any case
       {"/\\d$", {"delta7"}, "1 found"},
       {"/^(x|gamma)$", {"Gamma", "x"}, "2 found"},
-      {"a.p", {}, "No match"},                             // plain text: the dot is a dot
+      {"a.p", {}, "No match"},  // plain text: the dot is a dot
       {"zzz", {}, "No match"},
       // Attribute values find their vertex too; keys do not.
       {"officer", {"Gamma"}, "1 found"},
@@ -139,10 +139,13 @@ TEST_F(FindTest, EnterAndShiftEnterCentreOnTheNextAndPreviousFound)
     const char* count;
   };
   const Step steps[] = {
-      {{}, "Alpha", "1 of 5"},         {{}, "beta", "2 of 5"},
-      {{}, "ALPHABET", "3 of 5"},      {Qt::ShiftModifier, "beta", "2 of 5"},
-      {Qt::ShiftModifier, "Alpha", "1 of 5"}, {Qt::ShiftModifier, "delta7", "5 of 5"},  // round to the last
-      {{}, "Alpha", "1 of 5"},  // and back to the first
+      {{}, "Alpha", "1 of 5"},
+      {{}, "beta", "2 of 5"},
+      {{}, "ALPHABET", "3 of 5"},
+      {Qt::ShiftModifier, "beta", "2 of 5"},
+      {Qt::ShiftModifier, "Alpha", "1 of 5"},
+      {Qt::ShiftModifier, "delta7", "5 of 5"},  // round to the last
+      {{}, "Alpha", "1 of 5"},                  // and back to the first
   };
   for (const Step& s : steps) {
     QTest::keyClick(Field(), Qt::Key_Return, s.shift);

@@ -9,10 +9,10 @@
 #include <gmock/gmock.h>
 #include <tuple>
 
-#include "ui/ExportActions.h"
 #include "UiFixture.h"
-#include "ui/ViewControls.h"
 #include "ViewDriving.h"
+#include "ui/ExportActions.h"
+#include "ui/ViewControls.h"
 
 namespace {
 

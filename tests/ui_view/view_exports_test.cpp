@@ -7,11 +7,11 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "ui/ExportActions.h"
-#include "paint/PdfExport.h"
-#include "paint/SvgDraw.h"
 #include "UiFixture.h"
 #include "ViewDriving.h"
+#include "paint/PdfExport.h"
+#include "paint/SvgDraw.h"
+#include "ui/ExportActions.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 #include <tuple>
 #include <vector>
 
-#include "ui/ExportActions.h"
-#include "generators/Generators.h"
 #include "GraphFixtures.h"
-#include "model/Random.h"
 #include "Screen.h"  // Compare
 #include "TwinWindow.h"
-#include "ui/ViewControls.h"
 #include "ViewDriving.h"
+#include "generators/Generators.h"
+#include "model/Random.h"
+#include "ui/ExportActions.h"
+#include "ui/ViewControls.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ struct Window : TwinWindow {
   }
 };
 
-using Model = std::tuple<std::vector<std::tuple<double, double, std::string>>, std::vector<std::tuple<int32_t, int32_t, std::string>>,
-                         IndexList>;
+using Model = std::tuple<std::vector<std::tuple<double, double, std::string>>,
+                         std::vector<std::tuple<int32_t, int32_t, std::string>>, IndexList>;
 
 Model Take(const Graph& g)
 {

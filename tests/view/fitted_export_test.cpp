@@ -11,14 +11,14 @@
 #include <sstream>
 
 #include "GraphFixtures.h"
+#include "Oracles.h"
 #include "base/Errors.h"
 #include "model/GraphLib.h"
-#include "render/Picture.h"
-#include "Oracles.h"
 #include "paint/DrawingBox.h"
 #include "paint/PdfExport.h"
 #include "paint/Scene.h"
 #include "paint/SvgDraw.h"
+#include "render/Picture.h"
 
 namespace {
 

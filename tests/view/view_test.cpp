@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "GraphFixtures.h"
-#include "render/Picture.h"
-#include "paint/Scene.h"
 #include "Screen.h"
+#include "paint/Scene.h"
 #include "paint/View.h"
+#include "render/Picture.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ TEST(SceneView, ZoomPreviewShowsAScaledPictureAndDrawTheExactOne)
   cached.scene.PreviewZoom(2, 100, 80);
   EXPECT_DOUBLE_EQ(cached.scene.view.Zoom(), 2);
   EXPECT_GT(Compare(full.img, cached.img).max, 1);  // scaled, not yet exact
-  cached.scene.PreviewZoom(3, 100, 80);  // from the same exact picture again
+  cached.scene.PreviewZoom(3, 100, 80);             // from the same exact picture again
   full.scene.view.ZoomAbout(2, 100, 80);
   full.scene.view.ZoomAbout(3, 100, 80);
   cached.scene.Draw();
