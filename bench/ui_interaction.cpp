@@ -50,7 +50,7 @@ void BM_EdgesModeMove(benchmark::State& state)
   Graph& g = document->graph();
   Scene& scene = document->scene();
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)), state.range(2) != 0);
-  modes->SetItemIndex(1);
+  modes->setCheckedIndex(1);
   scene.startVertex = g.vertices.Get(0);  // a pending edge: the rubber band is drawn too
   int32_t step = 0;
   for (auto _ : state) {
@@ -66,7 +66,7 @@ void BM_SelectModeDragStep(benchmark::State& state)
 {
   Graph& g = document->graph();
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)), state.range(2) != 0);
-  modes->SetItemIndex(2);
+  modes->setCheckedIndex(2);
   // A family just generated is wholly selected; drag it by the vertex nearest
   // the centre, back and forth, so that the whole graph stays on the picture.
   const VertexPtr grab = g.vertices.Get(g.vertices.NearestVertex(960, 540));
@@ -90,7 +90,7 @@ void BM_SelectModeDragOf20(benchmark::State& state)
   Graph& g = document->graph();
   Fill(g, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)), state.range(3) != 0);
   g.appearance.showVertexLabels = g.appearance.showEdgeLabels = state.range(2) != 0;
-  modes->SetItemIndex(2);
+  modes->setCheckedIndex(2);
   std::vector<std::pair<double, int32_t>> d;
   for (int32_t i = 0; i < g.vertices.size(); ++i) {
     const Vertex& v = *g.vertices.vertices[static_cast<size_t>(i)];

@@ -106,21 +106,21 @@ AppearanceDialog::AppearanceDialog(Document& document, WindowHost& windowHost)
   edgeLabels->setGeometry(16, 102, 250, 20);
   edgeLabels->setToolTip("Write each edge's label beside it");
 
-  vertexKinds->SetItemIndex(0);
-  edgeKinds->SetItemIndex(0);
+  vertexKinds->setCheckedIndex(0);
+  edgeKinds->setCheckedIndex(0);
   // Every handler runs inside the main window's error guard.
   auto guarded = [this](void (AppearanceDialog::*handler)()) {
     return [this, handler] { host.Guard([&] { (this->*handler)(); }); };
   };
-  vertexKinds->OnChange = guarded(&AppearanceDialog::onKindChanged);
-  edgeKinds->OnChange = guarded(&AppearanceDialog::onKindChanged);
+  connect(vertexKinds, &RadioGroup::checkedChanged, this, guarded(&AppearanceDialog::onKindChanged));
+  connect(edgeKinds, &RadioGroup::checkedChanged, this, guarded(&AppearanceDialog::onKindChanged));
   connect(innerButton, &QPushButton::clicked, this, guarded(&AppearanceDialog::onInner));
   connect(outerButton, &QPushButton::clicked, this, guarded(&AppearanceDialog::onOuter));
   connect(edgeColorButton, &QPushButton::clicked, this, guarded(&AppearanceDialog::onEdgeColor));
   connect(applyButton, &QPushButton::clicked, this, guarded(&AppearanceDialog::onApply));
-  contourWidth->OnChange = guarded(&AppearanceDialog::onContourWidth);
-  edgeWidth->OnChange = guarded(&AppearanceDialog::onEdgeWidth);
-  fontSize->OnChange = guarded(&AppearanceDialog::onFontSize);
+  connect(contourWidth, &IntEdit::edited, this, guarded(&AppearanceDialog::onContourWidth));
+  connect(edgeWidth, &IntEdit::edited, this, guarded(&AppearanceDialog::onEdgeWidth));
+  connect(fontSize, &IntEdit::edited, this, guarded(&AppearanceDialog::onFontSize));
   connect(vertexLabels, &QCheckBox::toggled, this, guarded(&AppearanceDialog::onVertexLabels));
   connect(edgeLabels, &QCheckBox::toggled, this, guarded(&AppearanceDialog::onEdgeLabels));
 }
@@ -159,21 +159,21 @@ void AppearanceDialog::PickInto(int32_t* target)
 void AppearanceDialog::onInner()
 {
   Appearance& c = graph().appearance;
-  const int k = vertexKinds->ItemIndex();
+  const int k = vertexKinds->checkedIndex();
   PickInto(k == 0 ? &c.vertexFillColor : k == 1 ? &c.startFillColor : &c.endFillColor);
 }
 
 void AppearanceDialog::onOuter()
 {
   Appearance& c = graph().appearance;
-  const int k = vertexKinds->ItemIndex();
+  const int k = vertexKinds->checkedIndex();
   PickInto(k == 0 ? &c.vertexOutlineColor : k == 1 ? &c.startOutlineColor : &c.endOutlineColor);
 }
 
 void AppearanceDialog::onEdgeColor()
 {
   Appearance& c = graph().appearance;
-  PickInto(edgeKinds->ItemIndex() == 0 ? &c.edgeColor : &c.selectorColor);
+  PickInto(edgeKinds->checkedIndex() == 0 ? &c.edgeColor : &c.selectorColor);
 }
 
 void AppearanceDialog::onApply()
@@ -191,7 +191,7 @@ void AppearanceDialog::onContourWidth()
 void AppearanceDialog::onEdgeWidth()
 {
   Appearance& c = graph().appearance;
-  (edgeKinds->ItemIndex() == 0 ? c.edgeWidth : c.selectorWidth) = edgeWidth->Value();
+  (edgeKinds->checkedIndex() == 0 ? c.edgeWidth : c.selectorWidth) = edgeWidth->Value();
   Draw();
 }
 
@@ -218,7 +218,7 @@ void AppearanceDialog::Draw()
 
   Canvas& v = vertexPreview->picture.canvas();
   const int w = vertexPreview->picture.Width, h = vertexPreview->picture.Height;
-  const int k = vertexKinds->ItemIndex();
+  const int k = vertexKinds->checkedIndex();
   v.PenColor(k == 0 ? cfg.vertexOutlineColor : k == 1 ? cfg.startOutlineColor : cfg.endOutlineColor);
   v.BrushColor(k == 0 ? cfg.vertexFillColor : k == 1 ? cfg.startFillColor : cfg.endFillColor);
   v.PenWidth(cfg.vertexSize);
@@ -227,7 +227,7 @@ void AppearanceDialog::Draw()
 
   Canvas& e = edgePreview->picture.canvas();
   const int ew = edgePreview->picture.Width, eh = edgePreview->picture.Height;
-  if (edgeKinds->ItemIndex() == 0) {
+  if (edgeKinds->checkedIndex() == 0) {
     e.PenWidth(cfg.edgeWidth);
     e.PenColor(cfg.edgeColor);
   } else {

@@ -149,14 +149,11 @@ void DrawingArea::resizeEvent(QResizeEvent* event)
   picture.Width = width();
   picture.Height = height();
   QWidget::resizeEvent(event);
-  if (OnResize)
-    OnResize();
+  emit resized();
 }
 
 void DrawingArea::Report(PointerPhase phase, QMouseEvent* event, Modifiers extra)
 {
-  if (!OnPointer)
-    return;
   PointerEvent e;
   if (phase != PointerPhase::Move) {
     // A button this program does not use is no event.
@@ -169,7 +166,7 @@ void DrawingArea::Report(PointerPhase phase, QMouseEvent* event, Modifiers extra
   e.x = Pixel(p.x());
   e.y = Pixel(p.y());
   e.modifiers = Held(event->modifiers(), event->buttons()) | extra;
-  OnPointer(phase, e);
+  emit pointer(phase, e);
 }
 
 Modifiers DrawingArea::Held(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) const
@@ -181,8 +178,6 @@ Modifiers DrawingArea::Held(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons
 void DrawingArea::wheelEvent(QWheelEvent* event)
 {
   event->accept();
-  if (!OnWheel)
-    return;
   PointerEvent e;
   const QPointF p = event->position();
   e.x = Pixel(p.x());
@@ -192,19 +187,19 @@ void DrawingArea::wheelEvent(QWheelEvent* event)
   e.turnY = event->angleDelta().y();
   e.pixelsX = event->pixelDelta().x();
   e.pixelsY = event->pixelDelta().y();
-  OnWheel(e);
+  emit wheel(e);
 }
 
 void DrawingArea::Repoint()
 {
-  if (!underMouse() || !OnPointer)
+  if (!underMouse())
     return;
   const QPointF p = mapFromGlobal(QCursor::pos());
   PointerEvent e;
   e.x = Pixel(p.x());
   e.y = Pixel(p.y());
   e.modifiers = Held(QApplication::keyboardModifiers(), QApplication::mouseButtons());
-  OnPointer(PointerPhase::Move, e);
+  emit pointer(PointerPhase::Move, e);
 }
 
 void DrawingArea::mousePressEvent(QMouseEvent* event) { Report(PointerPhase::Press, event); }

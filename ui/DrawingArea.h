@@ -18,13 +18,8 @@ public:
   // The picture the graph paints into; it learns the area's size on every resize.
   Picture picture;
 
-  // Each press, move and release of the pointer, and each turn of the wheel.
-  std::function<void(PointerPhase, const PointerEvent&)> OnPointer;
-  std::function<void(const PointerEvent&)> OnWheel;
   // Space is held (the view's controls follow the key): each event says so.
   bool spaceHeld = false;
-  // Runs after the picture has learnt a new size.
-  std::function<void()> OnResize;
   // Runs from the event loop after the picture could not be shown (memory ran out).
   std::function<void()> OnPaintFailed;
   // Runs after the picture's changes were asked to be shown, as after every handler.
@@ -37,6 +32,13 @@ public:
   // The pointer is seen again where it is, as after a zoom changed what lies
   // under it: a move, if it is over the area.
   void Repoint();
+
+signals:
+  // Each press, move and release of the pointer, and each turn of the wheel.
+  void pointer(PointerPhase phase, const PointerEvent& e);
+  void wheel(const PointerEvent& e);
+  // The picture has learnt a new size.
+  void resized();
 
 protected:
   void paintEvent(QPaintEvent* event) override;

@@ -28,10 +28,7 @@ IntEdit::IntEdit(QWidget* parent) : QAbstractSpinBox(parent)
   setAccelerated(false);
   setKeyboardTracking(true);
   lineEdit()->setText("0");
-  connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-    if (OnChange)
-      OnChange();
-  });
+  connect(lineEdit(), &QLineEdit::textEdited, this, &IntEdit::edited);
 }
 
 int32_t IntEdit::Value() const { return IntFieldValue(lineEdit()->text()); }
@@ -46,8 +43,7 @@ void IntEdit::stepBy(int steps)
   if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
     return;
   SetValue(static_cast<int32_t>(v));
-  if (OnChange)
-    OnChange();
+  emit edited();
 }
 
 QAbstractSpinBox::StepEnabled IntEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }

@@ -4,22 +4,23 @@
 
 #include <QAbstractSpinBox>
 #include <cstdint>
-#include <functional>
 
 class IntEdit : public QAbstractSpinBox {
+  Q_OBJECT
 public:
   explicit IntEdit(QWidget* parent = nullptr);
 
   // The text read as a decimal integer; 0 when it is not one.
   int32_t Value() const;
-  // Shows v; this is no change by the user, so OnChange is not called.
+  // Shows v; this is no change by the user, so edited is not sent.
   void SetValue(int32_t v);
   QString Text() const;
 
-  // Called after every change the user makes, by typing or with the arrows.
-  std::function<void()> OnChange;
-
   void stepBy(int steps) override;
+
+signals:
+  // After every change the user makes, by typing or with the arrows.
+  void edited();
 
 protected:
   StepEnabled stepEnabled() const override;

@@ -87,27 +87,14 @@ MainWindow::MainWindow(Document& document, QWidget* parent) : QMainWindow(parent
   exports = std::make_unique<ExportActions>(doc, dialogs, *this, *drawingArea);
   BuildMenu();
 
-  drawingArea->OnPointer = [this](PointerPhase phase, const PointerEvent& e) { Pointer(phase, e); };
-  drawingArea->OnWheel = [this](const PointerEvent& e) {
+  connect(drawingArea, &DrawingArea::pointer, this, &MainWindow::Pointer);
+  connect(drawingArea, &DrawingArea::wheel, this, [this](const PointerEvent& e) {
     WheelResult turned = WheelResult::Nothing;
     Handle([&] { turned = doc.Wheel(e); });
     if (turned == WheelResult::ZoomPreviewed)
       viewControls->ZoomPreviewed();
-  };
-
-  // A picture painted at another size would show stale or blank areas; paint it
-  // anew at the new size (an overlay comes back with the next mouse move).
-  drawingArea->OnResize = [this] {
-    if (!drawingArea->picture.HasPicture())
-      return;
-    // Not while a step is open: a long operation letting events through may
-    // have its graph half made. Tried again once the events come back.
-    if (doc.history().IsOpen())
-      QMetaObject::invokeMethod(
-          this, [this] { drawingArea->OnResize(); }, Qt::QueuedConnection);
-    else
-      Guard([this] { doc.scene().Draw(); });
-  };
+  });
+  connect(drawingArea, &DrawingArea::resized, this, &MainWindow::onAreaResized);
 
   drawingArea->OnPaintFailed = [this] { RunGuarded(dialogs, this, [] { throw EOutOfMemory(); }); };
   documentActions = std::make_unique<DocumentActions>(
@@ -128,6 +115,21 @@ MainWindow::MainWindow(Document& document, QWidget* parent) : QMainWindow(parent
 
 MainWindow::~MainWindow() = default;
 
+// A picture painted at another size would show stale or blank areas; paint it
+// anew at the new size (an overlay comes back with the next mouse move).
+void MainWindow::onAreaResized()
+{
+  if (!drawingArea->picture.HasPicture())
+    return;
+  // Not while a step is open: a long operation letting events through may
+  // have its graph half made. Tried again once the events come back.
+  if (doc.history().IsOpen())
+    QMetaObject::invokeMethod(
+        this, [this] { onAreaResized(); }, Qt::QueuedConnection);
+  else
+    Guard([this] { doc.scene().Draw(); });
+}
+
 void MainWindow::SetToolWindows(QWidget* appearanceWindow, QWidget* generatorWindow)
 {
   appearance = appearanceWindow;
@@ -145,20 +147,20 @@ void MainWindow::BuildTopBar()
 {
   modeSwitch = new RadioGroup("modeSwitch", "Operations", {"Vertices", "Edges", "Select"}, 4, LightGreen, topBar);
   modeSwitch->setGeometry(3, 3, 329, 43);
-  modeSwitch->SetItemIndex(0);
+  modeSwitch->setCheckedIndex(0);
   modeSwitch->SetHints({"Clicks place vertices; a right click deletes one (key 1)",
                         "Clicks join vertices by edges; a right click deletes one (key 2)",
                         "Clicks and rectangles select, drags move the selection; a right click opens a menu (key 3)"});
   // The switch shows the document's mode; a click on it sets the document's.
-  modeSwitch->OnChange = [this] { Guard([this] { onModeChanged(); }); };
+  connect(modeSwitch, &RadioGroup::checkedChanged, this, [this] { Guard([this] { onModeChanged(); }); });
 
   selectionBar = new Panel("selectionBar", LightMagenta, topBar);
   selectionBar->setGeometry(SelectionBarLeft, 3, 487, 42);
   selectionBar->hide();
-  topBar->OnResize = [this] {
+  connect(topBar, &Panel::resized, this, [this] {
     selectionBar->resize(std::max(0, topBar->width() - SelectionBarLeft - SelectionBarRightGap),
                          selectionBar->height());
-  };
+  });
   selectAllButton = ToolButton("selectAllButton", 8, "*", 16, "Select All", &MainWindow::onSelectAll);
   invertSelectionButton =
       ToolButton("invertSelectionButton", 37, "*/-", 13, "Invert Selection", &MainWindow::onInvertSelection);
@@ -266,7 +268,7 @@ void MainWindow::BuildMenu()
     auto* a = new QAction(modes[k][1], this);
     a->setObjectName(modes[k][0]);
     a->setShortcut(QKeySequence(Qt::Key_1 + k));
-    connect(a, &QAction::triggered, this, [this, k] { modeSwitch->SetItemIndex(k); });
+    connect(a, &QAction::triggered, this, [this, k] { modeSwitch->setCheckedIndex(k); });
     addAction(a);
   }
 
@@ -342,7 +344,7 @@ void MainWindow::GuardHeld(const std::function<void()>& handler, Gesture part, c
   Handle([&] { doc.Gesture(part, handler, name); });
 }
 
-void MainWindow::SwitchToSelect() { modeSwitch->SetItemIndex(static_cast<int>(Mode::Select)); }
+void MainWindow::SwitchToSelect() { modeSwitch->setCheckedIndex(static_cast<int>(Mode::Select)); }
 
 void MainWindow::FitView() { viewControls->Fit(); }
 
@@ -353,7 +355,7 @@ void MainWindow::ShowResult(const std::string& line)
 
 void MainWindow::onModeChanged()
 {
-  const auto mode = static_cast<Mode>(modeSwitch->ItemIndex());
+  const auto mode = static_cast<Mode>(modeSwitch->checkedIndex());
   selectionBar->setVisible(mode == Mode::Select);
   doc.SetMode(mode);
 }

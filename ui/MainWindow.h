@@ -143,6 +143,7 @@ private:
   // when it is long; its result goes to the status line.
   void RunOperation(Operation operation, const std::function<GraphChange(Progress*)>& run);
   void onModeChanged();
+  void onAreaResized();
   // An event of the drawing area's pointer, handed to the document.
   void Pointer(PointerPhase phase, const PointerEvent& e);
   void onSelectAll();

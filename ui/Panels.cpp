@@ -27,8 +27,7 @@ Panel::Panel(const QString& name, int32_t color, QWidget* parent) : QFrame(paren
 void Panel::resizeEvent(QResizeEvent* event)
 {
   QFrame::resizeEvent(event);
-  if (OnResize)
-    OnResize();
+  emit resized();
 }
 
 RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns,
@@ -48,8 +47,8 @@ RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStrin
   for (int c = 0; c < columns; ++c)
     grid->setColumnStretch(c, 1);
   connect(buttons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-    if (checked && OnChange)
-      OnChange();
+    if (checked)
+      emit checkedChanged();
   });
 }
 
@@ -60,9 +59,9 @@ void RadioGroup::SetHints(const QStringList& hints)
       b->setToolTip(hints[i]);
 }
 
-int RadioGroup::ItemIndex() const { return buttons->checkedId(); }
+int RadioGroup::checkedIndex() const { return buttons->checkedId(); }
 
-void RadioGroup::SetItemIndex(int index)
+void RadioGroup::setCheckedIndex(int index)
 {
   if (QAbstractButton* b = buttons->button(index))
     b->setChecked(true);

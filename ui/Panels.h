@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QStringList>
-#include <functional>
 
 class QButtonGroup;
 
@@ -14,29 +13,31 @@ class Panel : public QFrame {
 public:
   Panel(const QString& name, int32_t color, QWidget* parent = nullptr);
 
-  // Runs after every resize, for children anchored to more than the top-left.
-  std::function<void()> OnResize;
+signals:
+  // After every resize, for children anchored to more than the top-left.
+  void resized();
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
 };
 
-// A captioned group of radio buttons laid out in columns; ItemIndex is the
-// checked item, -1 for none. OnChange runs whenever the checked item changes,
-// whether the user or the program changed it.
+// A captioned group of radio buttons laid out in columns; checkedIndex is the
+// checked item, -1 for none. checkedChanged is sent whenever the checked item
+// changes, whether the user or the program changed it.
 class RadioGroup : public QGroupBox {
   Q_OBJECT
 public:
   RadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns, int32_t color,
              QWidget* parent = nullptr);
 
-  int ItemIndex() const;
-  void SetItemIndex(int index);
+  int checkedIndex() const;
+  void setCheckedIndex(int index);
   int Count() const;
   // The tooltips of the items, in their order.
   void SetHints(const QStringList& hints);
 
-  std::function<void()> OnChange;
+signals:
+  void checkedChanged();
 
 private:
   QButtonGroup* buttons;

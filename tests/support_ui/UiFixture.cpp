@@ -76,7 +76,7 @@ void UiTest::SetMode(int mode)
   const auto buttons = ModesOf(w)->findChildren<QRadioButton*>();
   ASSERT_LT(mode, buttons.size());
   QTest::mouseClick(buttons[mode], Qt::LeftButton);
-  ASSERT_EQ(ModesOf(w)->ItemIndex(), mode);
+  ASSERT_EQ(ModesOf(w)->checkedIndex(), mode);
 }
 
 void UiTest::Place(const std::vector<QPoint>& pts)

@@ -152,7 +152,7 @@ TEST_F(Algo, CliqueFromTheInitialValuesIsSelectedInSelectMode)
   EXPECT_EQ(g().vertices.size(), 5);
   EXPECT_EQ(g().edges.size(), 10);
   EXPECT_THAT(g().selection, ElementsAre(0, 1, 2, 3, 4));
-  EXPECT_EQ(ModesOf(w)->ItemIndex(), 2);
+  EXPECT_EQ(ModesOf(w)->checkedIndex(), 2);
   EXPECT_TRUE(Child<Panel>(w, "selectionBar")->isVisible());
   // On a circle of radius 500 around the drawing area's centre.
   const double cx = AreaOf(w)->width() / 2.0, cy = AreaOf(w)->height() / 2.0;
@@ -189,12 +189,12 @@ TEST_F(Algo, EveryPageGeneratesAndSwitchesToSelect)
                       {button("gridGenerate"), 25},  {button("spiderGenerate"), 26}, {button("randomGenerate"), 5}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.button->objectName().toStdString());
-    ModesOf(w)->SetItemIndex(0);
+    ModesOf(w)->setCheckedIndex(0);
     const int32_t before = g().vertices.size();
     Generate(r.button);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(g().vertices.size() - before, r.vertices);
-    EXPECT_EQ(ModesOf(w)->ItemIndex(), 2);
+    EXPECT_EQ(ModesOf(w)->checkedIndex(), 2);
     EXPECT_EQ(static_cast<int32_t>(g().selection.size()), r.vertices);
   }
 }
@@ -207,7 +207,7 @@ TEST_F(Algo, BadRadiusIsReportedAndChangesNothing)
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "'abc' is not a valid floating point value");
   EXPECT_EQ(g().vertices.size(), 1);
-  EXPECT_EQ(ModesOf(w)->ItemIndex(), 0);
+  EXPECT_EQ(ModesOf(w)->checkedIndex(), 0);
   EXPECT_FALSE(Child<Panel>(w, "selectionBar")->isVisible());
 }
 
@@ -221,7 +221,7 @@ TEST_F(Algo, NonIntegerSpinTextReadsZero)
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(g().vertices.size(), 1);
   EXPECT_TRUE(g().selection.empty());
-  EXPECT_EQ(ModesOf(w)->ItemIndex(), 2);
+  EXPECT_EQ(ModesOf(w)->checkedIndex(), 2);
 }
 
 TEST_F(Algo, SpinEditsHaveNoBounds)

@@ -76,7 +76,7 @@ TEST_F(Keyboard, OneTwoThreeCheckTheModesButNotInATextField)
   for (const Case& c : cases) {
     Activate();
     QTest::keyClick(&w, c.key);
-    EXPECT_EQ(ModesOf(w)->ItemIndex(), c.mode);
+    EXPECT_EQ(ModesOf(w)->checkedIndex(), c.mode);
   }
   // Select mode shows the selection bar, as its button does.
   EXPECT_TRUE(Child<QWidget>(w, "selectionBar")->isVisible());
@@ -88,7 +88,7 @@ TEST_F(Keyboard, OneTwoThreeCheckTheModesButNotInATextField)
   ASSERT_TRUE(field->hasFocus());
   QTest::keyClick(field, Qt::Key_1);
   EXPECT_EQ(field->text(), "1");
-  EXPECT_EQ(ModesOf(w)->ItemIndex(), 2);
+  EXPECT_EQ(ModesOf(w)->checkedIndex(), 2);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(UiTest, StartsWithAnEmptyGraphInVerticesMode)
   EXPECT_EQ(scene().picture, &AreaOf(w)->picture);
   EXPECT_EQ(g().vertices.size(), 0);
   EXPECT_EQ(g().edges.size(), 0);
-  EXPECT_EQ(ModesOf(w)->ItemIndex(), 0);
+  EXPECT_EQ(ModesOf(w)->checkedIndex(), 0);
   EXPECT_FALSE(Child<Panel>(w, "selectionBar")->isVisible());
   EXPECT_FALSE(config.isVisible());
   EXPECT_FALSE(algo.isVisible());

@@ -91,7 +91,7 @@ TEST_P(FamilyPageAndCommandLine, GenerateWritesThePagesFamily)
   ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
   ASSERT_GT(g().vertices.size(), 0);
   EXPECT_EQ(static_cast<int32_t>(g().selection.size()), g().vertices.size());
-  EXPECT_EQ(ModesOf(w)->ItemIndex(), static_cast<int>(Mode::Select));
+  EXPECT_EQ(ModesOf(w)->checkedIndex(), static_cast<int>(Mode::Select));
   const int width = AreaOf(w)->width(), height = AreaOf(w)->height();
   ASSERT_EQ(AreaOf(w)->picture.Width, width);
 

@@ -72,8 +72,8 @@ TEST_F(LongWork, CancellingAMillionVertexGenerationLeavesEverythingAsItWas)
   EXPECT_EQ(progressShown, 1);
   EXPECT_TRUE(SameState(g(), before));
   EXPECT_EQ(Pixels(AreaOf(w)->picture), picture);
-  EXPECT_EQ(doc.history().Steps(), steps);  // no undo step
-  EXPECT_EQ(ModesOf(w)->ItemIndex(), 0);    // not switched to Select
+  EXPECT_EQ(doc.history().Steps(), steps);   // no undo step
+  EXPECT_EQ(ModesOf(w)->checkedIndex(), 0);  // not switched to Select
   EXPECT_EQ(w.windowTitle(), title);
   EXPECT_TRUE(errors.empty());  // a cancel is no error
   EXPECT_FALSE(Result().startsWith("Generate"));

@@ -57,7 +57,7 @@ void Choose(RadioGroup* group, int i)
   const QList<QRadioButton*> items = group->findChildren<QRadioButton*>();
   ASSERT_LT(i, items.size());
   QTest::mouseClick(items[i], Qt::LeftButton);
-  ASSERT_EQ(group->ItemIndex(), i);
+  ASSERT_EQ(group->checkedIndex(), i);
 }
 
 class AppearanceDialogTest : public ::testing::Test {
@@ -115,8 +115,8 @@ TEST_F(AppearanceDialogTest, CaptionSizeAndInitialState)
 {
   EXPECT_EQ(form.windowTitle(), "Configuration");
   EXPECT_EQ(form.size(), QSize(508, 553));
-  EXPECT_EQ(Child<RadioGroup>(form, "vertexKinds")->ItemIndex(), 0);
-  EXPECT_EQ(Child<RadioGroup>(form, "edgeKinds")->ItemIndex(), 0);
+  EXPECT_EQ(Child<RadioGroup>(form, "vertexKinds")->checkedIndex(), 0);
+  EXPECT_EQ(Child<RadioGroup>(form, "edgeKinds")->checkedIndex(), 0);
   EXPECT_EQ(Child<QPushButton>(form, "edgeColorButton")->text(), "Edge Color");
   EXPECT_EQ(Child<IntEdit>(form, "fontSize")->Text(), "20");
   EXPECT_FALSE(Child<QCheckBox>(form, "vertexLabels")->isChecked());
@@ -249,7 +249,7 @@ TEST_F(AppearanceDialogTest, WidthFieldsAfterHideAndShow)
   EXPECT_EQ(Child<IntEdit>(form, "contourWidth")->Text(), "33");
   EXPECT_EQ(Child<IntEdit>(form, "edgeWidth")->Text(), "12");
   EXPECT_EQ(g.appearance.selectorWidth, 7);
-  EXPECT_EQ(Child<RadioGroup>(form, "edgeKinds")->ItemIndex(), 1);
+  EXPECT_EQ(Child<RadioGroup>(form, "edgeKinds")->checkedIndex(), 1);
   EXPECT_TRUE(Child<QCheckBox>(form, "vertexLabels")->isChecked());
   // The previews show the loaded values at once.
   // Ring from 16.5 to 49.5.

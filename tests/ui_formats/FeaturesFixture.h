@@ -115,7 +115,7 @@ protected:
   }
   void Undo() { Item("undoAction")->trigger(); }
   QString UndoText() { return Item("undoAction")->text(); }
-  int ModeIndex() { return ModesOf(w)->ItemIndex(); }
+  int ModeIndex() { return ModesOf(w)->checkedIndex(); }
   // Selection included, which the graph file leaves out.
   static std::string State(const Graph& g)
   {

@@ -124,7 +124,7 @@ protected:
     case K::Mode: {
       const auto buttons = ModesOf(t.w)->findChildren<QRadioButton*>();
       QTest::mouseClick(buttons.at(e.arg), Qt::LeftButton);
-      ASSERT_EQ(ModesOf(t.w)->ItemIndex(), e.arg);
+      ASSERT_EQ(ModesOf(t.w)->checkedIndex(), e.arg);
       break;
     }
     case K::Tool: {
