@@ -143,27 +143,25 @@ void PutGraphFileText(const Graph& g, const std::function<void(std::string_view)
   const auto line = [&](std::string_view text) { done(Put(room(text.size() + 2), text)); };
   // A label that is not UTF-8 goes on the line repaired, and as its bytes on
   // a data line after it: any other byte would make the reader take the
-  // whole file for another encoding.
-  const auto repaired = [&](char kind, size_t i, const Label& l, const auto& put) {
+  // whole file for another encoding. The label is made text once per line.
+  const auto element = [&](char kind, size_t i, const Label& l, const auto& put) {
     Label::Buffer b;
     const std::string_view label = l.View(b);
-    const auto exact = LabelLine(kind + std::to_string(i), label);
-    if (!exact)
-      return false;
+    if (IsUtf8(label)) {
+      done(put(room(label.size() + 2 * kFloatTextMax + 32), label));
+      return;
+    }
     const std::string safe = RepairedUtf8(label);
     done(put(room(safe.size() + 2 * kFloatTextMax + 32), safe));
-    line(*exact);
-    return true;
+    line(*LabelLine(kind + std::to_string(i), label));
   };
   const auto& vs = g.vertices.vertices;
   for (size_t i = 0; i < vs.size(); ++i) {
     const Vertex& v = *vs[i];
-    if (!repaired('V', i, v.label, [&](char* p, std::string_view l) { return PutVertex(Put(p, "V:"), v, l); }))
-      done(PutVertex(Put(room(2 + VertexRoom(v) + 2), "V:"), v));
+    element('V', i, v.label, [&](char* p, std::string_view l) { return PutVertex(Put(p, "V:"), v, l); });
   }
   for (size_t i = 0; i < g.edges.labels.size(); ++i)
-    if (!repaired('E', i, g.edges.labels[i], [&](char* p, std::string_view l) { return PutEdge(p, g.edges, i, l); }))
-      done(PutEdge(room(EdgeRoom(g.edges, i) + 2), g.edges, i));
+    element('E', i, g.edges.labels[i], [&](char* p, std::string_view l) { return PutEdge(p, g.edges, i, l); });
   WriteDataLines(g, line);
   flush(std::string_view(chunk.data(), used));
 }
