@@ -30,7 +30,7 @@ QPushButton* BarButton(QToolBar& bar, const char* name, const QString& caption, 
 }  // namespace
 
 AlgorithmRunner::AlgorithmRunner(WindowHost& host, QMenuBar& menuBar, QAction* before)
-    : QObject(&host.Owner()), host(host)
+    : QObject(&host.Owner()), host(host), scene(host.scene())
 {
   // Its own letter, so that the bar's others keep theirs (Alt+L stays the generator panel's).
   auto* menu = new QMenu("Al&gorithms", &host.Owner());
@@ -105,7 +105,7 @@ AlgorithmRunner::AlgorithmRunner(WindowHost& host, QMenuBar& menuBar, QAction* b
 AlgorithmRunner::~AlgorithmRunner()
 {
   if (run)
-    host.scene().marks = nullptr;
+    scene.marks = nullptr;
 }
 
 AlgorithmRunner::Seen AlgorithmRunner::Look() const

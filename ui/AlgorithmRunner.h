@@ -12,6 +12,8 @@
 #include "algorithms/Catalogue.h"
 #include "ui/WindowHost.h"
 
+class Scene;
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -35,6 +37,9 @@ public:
 
 private:
   WindowHost& host;
+  // The document's, which outlives the window: the runner goes when the
+  // window is already half destroyed, past asking it.
+  Scene& scene;
   QToolBar* bar = nullptr;
   QLabel* count = nullptr;
   QLabel* text = nullptr;
